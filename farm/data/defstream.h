@@ -1,0 +1,111 @@
+#pragma once
+// TDefinedStream: base of every farm data class. A node of an ownership tree whose children are
+// found by class, with every published property persistent through object streams.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace tarvo::farm {
+
+using platform::ClassInfo;
+using platform::PropInfo;
+using platform::PropKind;
+
+class TDefinedStream;
+
+// Comparison callbacks of the two child sorts (the context object is whatever the callable binds).
+using TCompareItemsEvent =
+    std::function<void(TDefinedStream* sender, TDefinedStream* child1, TDefinedStream* child2, bool& needSwap)>;
+using TQuickCompareItemsEvent =
+    std::function<int(TDefinedStream* sender, TDefinedStream* child1, TDefinedStream* child2)>;
+
+class TDefinedStream : public platform::TComponent {
+  TARVO_CLASS(TDefinedStream)
+ public:
+  explicit TDefinedStream(platform::TComponent* owner);
+  ~TDefinedStream() override;
+
+  TDefinedStream* Parent = nullptr;
+  TCompareItemsEvent OnCompareItems;
+  TQuickCompareItemsEvent OnQuickCompareItems;
+  bool LoadError = false;
+
+  virtual void Initialize() {}
+  virtual void SetParent(TDefinedStream* parent) { Parent = parent; }
+  bool IsDesigning() const { return designing_; }
+  virtual void BuildPropertyList();
+  virtual void ClearProperties();
+  virtual void SortByClassName();
+  virtual void QuickSortByClassName();
+  virtual void SortChildren();
+  virtual void QuickSortChildren();
+  virtual void ClearChildren();
+  virtual void Reset();
+  virtual void Delete();
+
+  int PropertyCount();
+  const PropInfo& PropertyInfo(int index);  // "Property index out of bounds"
+
+  int ChildCount() const;
+  TDefinedStream* GetChild(int index) const;
+
+  TDefinedStream* AddChild(TDefinedStream* node);  // "New child can not be NIL.. Use AddNewChild"
+  TDefinedStream* AddCopy(const TDefinedStream* source);
+  TDefinedStream* AddNewChild(const ClassInfo& cls);
+  TDefinedStream* AddNewChildByName(std::string_view className);
+  template <class T>
+  T* AddNewChild() {
+    return static_cast<T*>(AddNewChild(T::StaticClass()));
+  }
+
+  // Deep copy through an in-memory stream: the destination's children are replaced.
+  void Assign(const TDefinedStream& source);
+  virtual void AssignTo(TDefinedStream& destination) const;
+
+  // Persistence carriers (binary form signature "TPF0", and its text form).
+  void SaveToStream(std::vector<uint8_t>& stream);
+  void LoadFromStream(const std::vector<uint8_t>& stream);
+  void SaveToFile(const std::string& fileName);
+  void LoadFromFile(const std::string& fileName);
+  void SaveToStrings(std::vector<std::string>& strings);
+  void LoadFromStrings(const std::vector<std::string>& strings);
+  void SaveToTextFile(const std::string& fileName);
+  void LoadFromTextFile(const std::string& fileName);
+  size_t SaveToBuffer(void* buffer, size_t size);        // "Destination buffer too small"
+  size_t LoadFromBuffer(const void* buffer, size_t size);
+
+ protected:
+  void Notification(platform::TComponent* component, platform::Operation operation) override;
+
+ private:
+  std::vector<const PropInfo*> propertyList_;
+  bool designing_ = false;
+  friend class StreamReader;
+};
+
+// Look-ups by class; the class argument includes its descendants.
+int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
+// Raises "Index out of bounds: <owner name>.<class name> (<index>)".
+TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
+void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes);
+void SwapChildren(TDefinedStream* child, int index);
+
+template <class T>
+int ChildCountOfClass(const TDefinedStream* parent) {
+  return ChildCountOfClass(parent, T::StaticClass());
+}
+template <class T>
+T* ChildOfClass(const TDefinedStream* parent, int index) {
+  return static_cast<T*>(ChildOfClass(parent, T::StaticClass(), index));
+}
+// The get-or-create pattern of single children.
+template <class T>
+T* GetOrCreate(TDefinedStream* parent) {
+  if (ChildCountOfClass<T>(parent) >= 1) return ChildOfClass<T>(parent, 0);
+  return parent->AddNewChild<T>();
+}
+
+}  // namespace tarvo::farm

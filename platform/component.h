@@ -1,0 +1,136 @@
+#pragma once
+// Component ownership tree and class registry: the part of the class library that the farm data
+// tree stands on. A component owns the components created with it as owner, frees them with
+// itself, and keeps them in the order they were added. Classes describe themselves through a
+// ClassInfo (name, base, factory, published properties) so that object streams can create nodes
+// by class name and walk their properties without a schema.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::platform {
+
+class TComponent;
+
+// Value kinds of published properties. DateTime is held as a double (days since 1899-12-30).
+enum class PropKind : uint8_t { Int32, Double, Single, DateTime, Text, Bool };
+
+struct PropInfo {
+  const char* name;
+  PropKind kind;
+  bool hasDefault;       // the class declares a default: the value is left out of a stream when equal
+  int32_t defaultValue;  // declared default of an integer or Boolean property
+  void* (*address)(TComponent* object);  // where the value lives in an object of the class
+};
+
+struct ClassInfo {
+  const char* name;
+  const ClassInfo* parent;                     // null for the root class
+  TComponent* (*create)(TComponent* owner);    // null for an abstract class
+  std::span<const PropInfo> own;               // this class's own published properties, in order
+  bool InheritsFrom(const ClassInfo& other) const;
+};
+
+enum class Operation { Insert, Remove };
+
+class TComponent {
+ public:
+  explicit TComponent(TComponent* owner);
+  virtual ~TComponent();
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  static const ClassInfo& StaticClass();
+  virtual const ClassInfo& ClassType() const;
+  const char* ClassName() const { return ClassType().name; }
+  bool InheritsFrom(const ClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
+
+  TComponent* Owner() const { return owner_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Component(int index) const { return components_.at(static_cast<size_t>(index)); }
+  int ComponentIndex(const TComponent* child) const;  // -1 when not owned here
+  void InsertComponent(TComponent* child);            // appends; the child must have no owner
+  void RemoveComponent(TComponent* child);            // detaches without freeing
+  void MoveComponent(int from, int to);               // reorders the owned list
+  void ExchangeComponents(int a, int b);
+
+  std::string ComponentName;  // the component name (empty for nodes made by the data tree)
+  int32_t Tag = 0;
+
+ protected:
+  virtual void Notification(TComponent* component, Operation operation) {}
+
+ private:
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+};
+
+// Registry of classes by name, filled by the library's start-up.
+void RegisterClass(const ClassInfo& cls);
+const ClassInfo* FindClass(std::string_view name);
+// Raises std::runtime_error "Class <name> not found" when the name is not registered.
+const ClassInfo& GetClass(std::string_view name);
+
+// All published properties of a class, ancestors' first, a redeclared name taking the ancestor's place.
+std::vector<const PropInfo*> CollectProperties(const ClassInfo& cls);
+
+}  // namespace tarvo::platform
+
+// ---- Class-definition macros -------------------------------------------------------------------
+// A class's published properties are one X-macro list, written once:
+//   #define TBlockV6_PROPS(P) P(Text, Name, 0, 0) P(Double, Area, 0, 0) P(Int32, NType, 1, -1)
+// with P(kind, name, hasDefault, defaultValue). In the class body:
+//   TARVO_CLASS(TBlockV6) TARVO_FIELDS(TBlockV6_PROPS)
+// and in one source file:
+//   TARVO_DEFINE_CLASS(TBlockV6, TDefinedStream, TBlockV6_PROPS)
+// Fields start at 0, 0.0, False or empty; constructors set any other starting value.
+#define TARVO_CPPTYPE_Int32 int32_t
+#define TARVO_CPPTYPE_Double double
+#define TARVO_CPPTYPE_Single float
+#define TARVO_CPPTYPE_DateTime double
+#define TARVO_CPPTYPE_Text std::string
+#define TARVO_CPPTYPE_Bool bool
+
+#define TARVO_FIELD_DECL_(kind, name, hasDefault, defaultValue) TARVO_CPPTYPE_##kind name{};
+#define TARVO_FIELDS(LIST) LIST(TARVO_FIELD_DECL_)
+
+#define TARVO_CLASS(Cls)                                   \
+ public:                                                   \
+  static const ::tarvo::platform::ClassInfo& StaticClass(); \
+  const ::tarvo::platform::ClassInfo& ClassType() const override;
+
+// Inside TARVO_DEFINE_CLASS the class being defined is named Self.
+#define TARVO_PROPINFO_(kind, name, hasDefault, defaultValue)                              \
+  ::tarvo::platform::PropInfo{#name, ::tarvo::platform::PropKind::kind, (hasDefault) != 0, \
+                              (defaultValue), [](::tarvo::platform::TComponent* o) -> void* { \
+                                return &static_cast<Self*>(o)->name;                     \
+                              }},
+
+#define TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, Factory)                                     \
+  namespace {                                                                                          \
+  struct Cls##_PropTable {                                                                             \
+    using Self = Cls;                                                                                  \
+    static std::span<const ::tarvo::platform::PropInfo> Props() {                                      \
+      static const ::tarvo::platform::PropInfo table[] = {                                             \
+          LIST(TARVO_PROPINFO_)::tarvo::platform::PropInfo{nullptr, ::tarvo::platform::PropKind::Int32, \
+                                                           false, 0, nullptr}};                        \
+      return {table, sizeof(table) / sizeof(table[0]) - 1};                                            \
+    }                                                                                                  \
+  };                                                                                                   \
+  }                                                                                                    \
+  const ::tarvo::platform::ClassInfo& Cls::StaticClass() {                                             \
+    static const ::tarvo::platform::ClassInfo info{#Cls, &Base::StaticClass(), Factory,                \
+                                                   Cls##_PropTable::Props()};                          \
+    return info;                                                                                       \
+  }                                                                                                    \
+  const ::tarvo::platform::ClassInfo& Cls::ClassType() const { return StaticClass(); }
+
+#define TARVO_DEFINE_CLASS(Cls, Base, LIST)                                                              \
+  TARVO_DEFINE_CLASS_WITH_FACTORY(                                                                       \
+      Cls, Base, LIST, [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* {     \
+        return new Cls(owner);                                                                           \
+      })
+#define TARVO_DEFINE_ABSTRACT_CLASS(Cls, Base, LIST) TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, nullptr)
