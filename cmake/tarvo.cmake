@@ -3,6 +3,13 @@
 # tarvo_add_unit(<target> SOURCES ... LIBS ...): a static layer library.
 function(tarvo_add_unit target)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    # A layer whose sources have not landed yet still links.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${A_LIBS})
+    return()
+  endif()
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
