@@ -1,0 +1,25 @@
+#include "farm/data/UdataSupplement.h"
+
+namespace tarvo::farm {
+
+TARVO_DEFINE_CLASS(TSupplementMonthV6, TDefinedStream, TSupplementMonthV6_PROPS)
+TARVO_DEFINE_CLASS(TBlockAppliedV6, TDefinedStream, TBlockAppliedV6_PROPS)
+TARVO_DEFINE_CLASS(TBlockNamesV6, TDefinedStream, TBlockNamesV6_PROPS)
+TARVO_DEFINE_CLASS(TSuppCalcItemV6, TDefinedStream, TSuppCalcItemV6_PROPS)
+TARVO_DEFINE_CLASS(TSupStoredV6, TDefinedStream, TSupStoredV6_PROPS)
+TARVO_DEFINE_CLASS(TBlockSuppRemovedV6, TDefinedStream, TBlockSuppRemovedV6_PROPS)
+TARVO_DEFINE_CLASS(TFarmSuppItemV6, TDefinedStream, TFarmSuppItemV6_PROPS)
+TARVO_DEFINE_CLASS(TFarmSuppV6, TDefinedStream, TFarmSuppV6_PROPS)
+
+TSuppCalcItemV6* TFarmSuppItemV6::GetSuppCalcItem() { return GetOrCreate<TSuppCalcItemV6>(this); }
+TBlockAppliedV6* TFarmSuppItemV6::GetBlockApplied() { return GetOrCreate<TBlockAppliedV6>(this); }
+TBlockNamesV6* TFarmSuppItemV6::GetBlockNames() { return GetOrCreate<TBlockNamesV6>(this); }
+
+TSuppCalcItemV6* TBlockSuppRemovedV6::GetSuppCalcItem() { return GetOrCreate<TSuppCalcItemV6>(this); }
+TBlockAppliedV6* TBlockSuppRemovedV6::GetBlockApplied() { return GetOrCreate<TBlockAppliedV6>(this); }
+TBlockNamesV6* TBlockSuppRemovedV6::GetBlockNames() { return GetOrCreate<TBlockNamesV6>(this); }
+
+TBlockAppliedV6* TSupStoredV6::GetBlockApplied() { return GetOrCreate<TBlockAppliedV6>(this); }
+TBlockNamesV6* TSupStoredV6::GetBlockNames() { return GetOrCreate<TBlockNamesV6>(this); }
+
+}  // namespace tarvo::farm
