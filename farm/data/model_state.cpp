@@ -1,0 +1,310 @@
+#include "farm/data/model_state.h"
+
+#include <string>
+
+namespace tarvo::farm {
+
+TBlockNutrientBudget BlockNutrientBudget;
+TReportStringTables ReportStringTables;
+TRunResultTables RunResultTables;
+TModelWorkingArrays ModelWorkingArrays;
+
+void ThrowTableIndexError(int index, std::size_t extent) {
+  throw std::out_of_range("Table index " + std::to_string(index) + " outside 0.." +
+                          std::to_string(extent - 1));
+}
+
+namespace {
+
+template <class... Ts>
+void Zero(Ts&... tables) {
+  (tables.Fill(typename Ts::value_type{}), ...);
+}
+
+// One case of each case-outermost table.
+template <class... Ts>
+void ZeroCase(int c, Ts&... tables) {
+  (tables.FillFirst(c, typename Ts::value_type{}), ...);
+}
+
+void ClearCaseRows(Table<std::string, kCaseDim, 10>& t, int c, int count) {
+  for (int r = 0; r < count; ++r) t(c, r).clear();
+}
+void ClearCaseRows(Table<std::string, kCaseDim, 9>& t, int c, int count) {
+  for (int r = 0; r < count; ++r) t(c, r).clear();
+}
+
+void ClearBlockInputFlags(TBlockInputFlags& f) {
+  Zero(f.Snow, f.SoilTypeChosen, f.WetlandData, f.PastoralRiparianData, f.MonthlyPastureQuality,
+       f.MonthlyPastureN, f.MonthlyPastureP, f.PastureData, f.IrrigationWaterData, f.RiparianBlockData,
+       f.WetlandContributions, f.LimeData, f.PriorAnimalData, f.EffluentMonths);
+}
+
+// Strings are released by assigning a fresh value, which also frees their storage.
+template <class T>
+void Release(T& table) {
+  for (std::size_t k = 0; k < T::size(); ++k) table.data()[k] = std::string();
+}
+
+}  // namespace
+
+void ClearScenarioResults(int c) {
+  if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
+  ZeroCase(c, BlockNutrientBudget);
+
+  TRunResultTables& run = RunResultTables;
+  if (c == 1) {
+    run.CaseReportMessages[0].clear();
+    run.CaseReportMessages[1].clear();
+    run.GHGFactorSourceNote.clear();
+    run.CaseReportMessageCounts = {0, 0};
+    run.ReportFertiliserCosts.Fill(0.0);
+  }
+
+  TReportStringTables& r = ReportStringTables;
+  ZeroCase(c, r.DataRequirementTable.Label, r.DataRequirementTable.Basis, r.DataRequirementTable.Unit,
+           r.DataRequirementTable.Value);
+  ZeroCase(c, r.BlockOtherValueLabels, r.BlockOtherValueTexts, r.BlockOtherValueCount);
+  ZeroCase(c, r.BudgetInputRows, r.BudgetOutputRows, r.BudgetChangeRows, r.BudgetInputRowCodes,
+           r.BudgetOutputRowCodes, r.BudgetChangeRowCodes, r.BudgetInputRowCount, r.BudgetOutputRowCount,
+           r.BudgetChangeRowCount);
+  ZeroCase(c, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages,
+           r.BlockSoilMonthTables);
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int row = 1; row <= 33; ++row)
+      for (int m = 1; m <= 12; ++m) r.CaseStockPresenceTexts(c, t, row, m).clear();
+
+  ZeroCase(c, r.CaseNames, r.CaseNWetlandRemoved, r.CaseNLossOffBlocks, r.CaseNLossAfterWetlands,
+           r.CaseNLossAfterWetlandsPerHa, r.CasePRiparianRemoved, r.CasePLossOffBlocks,
+           r.CasePLossAfterRiparian, r.CasePLossAfterRiparianPerHa);
+  ZeroCase(c, r.CasePastoralArea, r.CaseBlockCount, r.CaseHasEffluentArea, r.CaseHasPondPLoss,
+           r.CaseHasFodderArea, r.CaseDrainageNotApplicable, r.CaseLysimeterPLossFlag);
+  ZeroCase(c, r.CaseBlockNames, r.CaseBlockAreaTexts, r.CaseBlockTypes);
+  ZeroCase(c, r.CaseNSummaryValues, r.CaseOverviewValues, r.CaseEffluentSummary, r.CaseNonEffluentMaintenance,
+           r.CaseGHGSummary, r.CaseEnergySummary, r.CaseGHGByCategory, r.CaseEnergyByCategory,
+           r.CaseGHGByProduct, r.CaseEnergyByProduct);
+  ClearCaseRows(r.CasePSummaryValues, c, 9);
+  ClearCaseRows(r.CaseOverviewRanges, c, 6);
+  ZeroCase(c, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
+  ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts, r.DietSourceTexts1,
+           r.DietSourceTexts2, r.DietSourceTexts3, r.DietSourceTexts4, r.DietSourceTexts5,
+           r.DietSourceShareTexts1, r.DietSourceShareTexts2, r.DietSourceShareTexts3, r.DietSourceShareTexts4,
+           r.DietSourceShareTexts5, r.DietSupplyRatioTexts);
+  ZeroCase(c, r.BlockStockingRates, r.FarmStockingRates, r.CaseStockByType);
+  ZeroCase(c, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
+  ZeroCase(c, r.AnimalIntakeReportTexts, r.BlockPastureReportCells, r.CropOtherValueNumbers,
+           r.BlockEffluentMaintenanceTexts);
+  ZeroCase(c, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
+           r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
+           r.BlockRelativeYieldTexts);
+  ZeroCase(c, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag, r.CaseNote);
+  ZeroCase(c, r.CaseGHGRows, r.CaseEnergyRows, r.CaseGHGCategoryTotals, r.CaseEnergyCategoryTotals,
+           r.CaseEntericMethane);
+  // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
+
+  // Case-free tables of the current run, whatever the case.
+  Zero(run.SlotResultValues, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB,
+       run.BlockMonthlyGHGC, run.BlockSoilNValue, run.LysimeterMonthA, run.LysimeterMonthB,
+       run.BlockMonthlyNineValues, run.AnimalFeedBalanceTable, run.IrrigationMonthTexts);
+}
+
+// Block and per-type tables of the set-up.
+void ClearWorkingTablesA() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.ModelBlockNames, w.ModelBlockTypes, w.ModelBlockAreas, w.BlockSoilOrder, w.BlockSoilGroup,
+       w.BlockTopographyClass, w.BlockHighSupplementRemoval, w.BlockMerino, w.BlockFinishingBeef,
+       w.BlockFinishingDeer, w.BlockStreamAccess, w.BlockInFodderRotation, w.BlockReceivesLiquidEffluent,
+       w.BlockCarriesAnimals, w.BlockFloodIrrigated, w.BlockSubsoilClay, w.BlockDrainageClass,
+       w.BlockDrainageSelect, w.BlockSoilFactor, w.BlockRiparianFlags);
+  ClearBlockInputFlags(w.BlockInputFlags);
+  Zero(w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
+       w.BlockAnnualGrowth, w.BlockPastureProduction, w.BlockSupplementRemovedDM, w.BlockRelativeYield,
+       w.BlockUnderstoreyFactor, w.BlockSowsPerHa, w.BlockPLossTotal, w.BlockPLossComponents,
+       w.BlockUrineNLoad, w.BlockDCDLeachingReduction, w.BlockDCDN2OReduction, w.BlockDirectN2O,
+       w.BlockSeedWeight, w.BlockRegrassedArea);
+}
+
+// Animal type presence and the per-type tables of the animal models.
+void ClearWorkingTablesB() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.AnimalTypePresent, w.AnimalTypeStockUnits, w.AnimalAnnualME, w.WinterPadGrazingMethod,
+       w.AutumnHardGrazing, w.AnimalUsesWinterPad, w.AnimalGrazedOff, w.DefaultStorageLossClass,
+       w.DefaultPaddockUtilisationClass, w.DefaultFeederUtilisationClass, w.OtherStockUnits, w.PadAnimalTime,
+       w.AnimalLiveweightBought, w.AnimalStandingLiveweight, w.AnimalBreedingStandingLiveweight,
+       w.AnimalLiveweightSoldStore, w.AnimalLiveweightSoldWorks, w.AnimalBoughtTransport);
+  Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.MonthlyFeedShareTables[0], w.MonthlyFeedShareTables[1],
+       w.MonthlyFeedShareTables[2], w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
+       w.MonthlyInShedPercent, w.MonthlyFeedPadPercent, w.MonthlyFeedPadHours, w.MonthlyStandOffPercent,
+       w.MonthlyStandOffHours, w.AnimalOnBlocks, w.AnimalGrazingOnBlocks, w.AnimalMonthlyPastureME,
+       w.AnimalMonthlyPastureDigestibility);
+}
+
+// Per-block monthly tables, shares, presence and intake.
+void ClearWorkingTablesC() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.BlockMonthlyPastureME, w.BlockMonthlyPastureDigestibility, w.BlockMonthlyGrowthShare,
+       w.BlockMonthlyPastureN, w.BlockMonthlyPastureSecond, w.BlockMonthlyEF3, w.BlockMonthlyTemperature);
+  Zero(w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
+       w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients, w.BlockCutSupplementNutrients,
+       w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB, w.BlockRemovedSupplementAmounts);
+  Zero(w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
+       w.BlockMonthlyAnimalFraction, w.BlockClassGrazingFactor, w.BlockPastureIntake);
+}
+
+// Excreta and animal products.
+void ClearWorkingTablesD() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.AnimalDungExcreta, w.AnimalUrineExcreta, w.BlockDungExcreta, w.BlockUrineExcreta,
+       w.AnimalProductNutrients, w.AnimalBodyNutrients, w.AnimalNetProductNutrients);
+}
+
+// Supplement and imported effluent totals.
+void ClearWorkingTablesE() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.ImportedShedDM, w.StoredShedDM, w.RemovedShedDM, w.ImportedShedME, w.StoredShedME, w.RemovedShedME,
+       w.ImportedFeedPadDM, w.StoredFeedPadDM, w.RemovedFeedPadDM, w.ImportedFeedPadME, w.StoredFeedPadME,
+       w.RemovedFeedPadME, w.ImportedPadDM, w.StoredPadDM, w.RemovedPadDM, w.ImportedPadME, w.StoredPadME,
+       w.RemovedPadME, w.ImportedPaddockDM, w.StoredPaddockDM, w.RemovedPaddockDM, w.ImportedPaddockME,
+       w.StoredPaddockME, w.RemovedPaddockME);
+  Zero(w.ImportedPaddockMonthDM, w.StoredPaddockMonthDM, w.RemovedPaddockMonthDM, w.ImportedPaddockMonthME,
+       w.StoredPaddockMonthME, w.RemovedPaddockMonthME, w.ImportedPaddockMonthForageME);
+  Zero(w.ImportedShedFresh, w.StoredShedFresh, w.RemovedShedFresh, w.ImportedFeedPadFresh,
+       w.StoredFeedPadFresh, w.RemovedFeedPadFresh, w.ImportedPadFresh, w.StoredPadFresh, w.RemovedPadFresh,
+       w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
+  Zero(w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM, w.RemovedSuppBlockHarvest,
+       w.RemovedSuppItemDM, w.RemovedSuppTypeDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
+       w.RemovedSuppToStorageDM, w.SuppWrappedDM, w.BlockRemovedSuppFeeding);
+  Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
+  Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.RemovedSuppOffFarmNutrient,
+       w.RemovedSuppToStorageNutrient, w.ImportedSuppStorageLoss, w.RemovedSuppStorageLoss,
+       w.SuppStackLeakage);
+  Zero(w.ImportedSuppShedIntake, w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake,
+       w.StoredSuppShedIntake, w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake,
+       w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake, w.RemovedSuppWinteringPadIntake, w.SuppShedWaste,
+       w.SuppFeedPadWaste, w.SuppWinteringPadWaste, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
+       w.RemovedSuppWinteringPadWaste);
+  Zero(w.RemovedSuppBlockHarvestNutrient, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient,
+       w.RemovedSuppBlockNutrient, w.SuppResidueN, w.SuppResidueDM);
+  Zero(w.LeftoverCompostedNutrient, w.RemovedLeftoverCompostedNutrient, w.LeftoverExportedNutrient,
+       w.RemovedLeftoverExportedNutrient, w.LeftoverPadNutrients, w.RemovedLeftoverPadNutrients,
+       w.LeftoverPaddockNutrients, w.RemovedLeftoverPaddockNutrients, w.LeftoverPadWaste,
+       w.RemovedLeftoverPadWaste, w.LeftoverBlockNutrient, w.RemovedLeftoverBlockNutrient,
+       w.MineralSupplementNutrient);
+  Zero(w.ImportedDairyLiquid, w.ImportedDairySolid, w.ImportedPigLiquid, w.ImportedPigScreenSolids,
+       w.ImportedPigPondSolids, w.ImportedDairyLiquidMonthlyN);
+}
+
+void ClearModelResults() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ModelClimateIndex = 0;
+  w.ModelBlockCount = 0;
+  w.ModelTotalFarmArea = 0.0;
+  w.ModelAnimalTypeCount = 0;
+  w.ModelGrazedBlockCount = 0;
+  w.ModelPondFrequency = 0;
+  w.ModelDairyCowNumber = 0;
+  w.ModelMilkingGoatNumber = 0;
+  w.FarmMilkVolume = 0;
+  w.GoatMilkVolume = 0;
+  w.BlocksTakeFarmStockRatios = false;
+  w.FarmInputFlags.StockReconEntered = false;
+  w.FeedRerunFlag = false;
+  w.AllocationRelaxedFlag = false;
+  w.FarmHasFodderCrop = false;
+  w.FeedOnPaddocksFlag = false;
+  w.HasFarmAnimals = false;
+  w.FeedPadAnimalTime = 0.0;
+  w.FarmBeefClassPercent = 0.0;
+  w.RemovedSuppToStorageTotal = 0.0;
+  w.ModelRunNote.clear();
+  w.ModelOutwashNote.clear();
+
+  ClearWorkingTablesB();
+  ClearWorkingTablesA();
+  ClearWorkingTablesC();
+  ClearWorkingTablesD();
+  ClearWorkingTablesE();
+}
+
+void ReleaseReportTables() {
+  TReportStringTables& r = ReportStringTables;
+  Release(r.DataRequirementTable.Label);
+  Release(r.DataRequirementTable.Basis);
+  Release(r.DataRequirementTable.Unit);
+  Release(r.DataRequirementTable.Value);
+  Release(r.BlockOtherValueLabels);
+  Release(r.BlockOtherValueTexts);
+  Release(r.BudgetInputRows);
+  Release(r.BudgetOutputRows);
+  Release(r.BudgetChangeRows);
+  Release(r.BlockComments);
+  Release(r.BlockPLossTexts);
+  Release(r.BlockMaintenanceTexts);
+  Release(r.BlockMaintenanceMessages);
+  Release(r.CaseStockPresenceTexts);
+  Release(r.CaseNames);
+  Release(r.CaseNWetlandRemoved);
+  Release(r.CaseNLossOffBlocks);
+  Release(r.CaseNLossAfterWetlands);
+  Release(r.CaseNLossAfterWetlandsPerHa);
+  Release(r.CasePRiparianRemoved);
+  Release(r.CasePLossOffBlocks);
+  Release(r.CasePLossAfterRiparian);
+  Release(r.CasePLossAfterRiparianPerHa);
+  Release(r.CaseBlockNames);
+  Release(r.CaseBlockAreaTexts);
+  Release(r.CaseNSummaryValues);
+  Release(r.CasePSummaryValues);
+  Release(r.CaseOverviewValues);
+  Release(r.CaseOverviewRanges);
+  Release(r.CaseEffluentSummary);
+  Release(r.CaseNonEffluentMaintenance);
+  Release(r.CaseGHGSummary);
+  Release(r.CaseEnergySummary);
+  Release(r.CaseGHGByCategory);
+  Release(r.CaseEnergyByCategory);
+  Release(r.CaseGHGByProduct);
+  Release(r.CaseEnergyByProduct);
+  Release(r.BlockNLossTexts);
+  Release(r.CaseBlockMonthlyTexts);
+  for (auto* t : {&r.MonthlyFeedTextsA, &r.MonthlyFeedTextsB, &r.MonthlyMETexts, &r.DietSourceTexts1,
+                  &r.DietSourceTexts2, &r.DietSourceTexts3, &r.DietSourceTexts4, &r.DietSourceTexts5,
+                  &r.DietSourceShareTexts1, &r.DietSourceShareTexts2, &r.DietSourceShareTexts3,
+                  &r.DietSourceShareTexts4, &r.DietSourceShareTexts5, &r.DietSupplyRatioTexts})
+    Release(*t);
+  Release(r.CaseStockByType);
+  Release(r.CaseIrrigationSystemNames);
+  Release(r.CaseIrrigationLabels);
+  Release(r.CaseIrrigationValues);
+  Release(r.AnimalIntakeReportTexts);
+  Release(r.BlockPastureReportCells);
+  Release(r.BlockEffluentMaintenanceTexts);
+  Release(r.BlockMaintenanceComparisonA);
+  Release(r.BlockMaintenanceComparisonB);
+  Release(r.BlockMaintenanceKNotes);
+  Release(r.BlockMaintenanceCompareTextsA);
+  Release(r.BlockMaintenanceCompareTextsB);
+  Release(r.BlockMaintenanceNutrientTexts);
+  Release(r.BlockRelativeYieldTexts);
+  Release(r.BlockMaintenanceSummaryTexts);
+  Release(r.BlockMonthlyClimateTexts);
+  Release(r.BlockClimateSourceTexts);
+  Release(r.CaseNote);
+
+  TRunResultTables& run = RunResultTables;
+  Release(run.IrrigationMonthTexts);
+  for (auto& s : run.CaseReportMessages) s = std::string();
+  for (auto& s : run.UrineBreakpointTexts) s = std::string();
+  run.GHGFactorSourceNote = std::string();
+  run.GHGNonDefaultNote = std::string();
+  run.FuelFactorNote = std::string();
+}
+
+void ReleaseModelWorkingArrays() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Release(w.ModelBlockNames);
+  w.ModelRunNote = std::string();
+  w.ModelOutwashNote = std::string();
+}
+
+}  // namespace tarvo::farm

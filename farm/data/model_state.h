@@ -1,0 +1,442 @@
+#pragma once
+// The shared model state of the farm model: the per-case results (nutrient budgets, report texts
+// and their numeric companions), the case-free tables of the current run, and the working arrays
+// that the set-up loads and every stage reads. Tables are indexed as the model describes them:
+// from 1 where it counts from 1 (one spare element 0 is declared rather than shifting indexes),
+// budget slots 0 (the farm) and 1..30 (the blocks), and the case 1..5 always outermost.
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace tarvo::farm {
+
+// Indexes are checked in debug and sanitizer builds so that a wrong index fails a test; an
+// optimised build indexes directly.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(TARVO_CHECKED_TABLES)
+inline constexpr bool kCheckedTables = true;
+#else
+inline constexpr bool kCheckedTables = false;
+#endif
+
+[[noreturn]] void ThrowTableIndexError(int index, std::size_t extent);
+
+// A fixed-size table of N0 x N1 x ... elements, the last index varying fastest. Table(i, j, ...)
+// reaches one element; every index runs from 0 to its extent - 1.
+template <class T, std::size_t... N>
+class Table {
+ public:
+  static constexpr std::size_t kRank = sizeof...(N);
+  static constexpr std::array<std::size_t, kRank> kExtents{N...};
+  static constexpr std::size_t kSize = (N * ...);
+  using value_type = T;
+
+  template <class... I>
+  requires(sizeof...(I) == kRank) T& operator()(I... index) { return data_[Offset(index...)]; }
+  template <class... I>
+  requires(sizeof...(I) == kRank) const T& operator()(I... index) const { return data_[Offset(index...)]; }
+
+  static constexpr std::size_t Extent(std::size_t dim) { return kExtents[dim]; }
+  T* data() { return data_.data(); }
+  const T* data() const { return data_.data(); }
+  static constexpr std::size_t size() { return kSize; }
+
+  void Fill(const T& value) { data_.fill(value); }
+  // Every element whose first index is `first` (one case of a case-outermost table).
+  void FillFirst(int first, const T& value) {
+    const std::size_t stride = kSize / kExtents[0];
+    const std::size_t at = Checked(first, 0) * stride;
+    for (std::size_t k = 0; k < stride; ++k) data_[at + k] = value;
+  }
+
+ private:
+  static std::size_t Checked(int index, std::size_t dim) {
+    if constexpr (kCheckedTables) {
+      if (index < 0 || static_cast<std::size_t>(index) >= kExtents[dim])
+        ThrowTableIndexError(index, kExtents[dim]);
+    }
+    return static_cast<std::size_t>(index);
+  }
+  template <class... I>
+  static std::size_t Offset(I... index) {
+    const int idx[] = {static_cast<int>(index)...};
+    std::size_t at = 0;
+    for (std::size_t d = 0; d < kRank; ++d) at = at * kExtents[d] + Checked(idx[d], d);
+    return at;
+  }
+
+  std::array<T, kSize> data_{};
+};
+
+// Extents of the shared index ranges (one spare element where the range starts at 1).
+inline constexpr std::size_t kCaseDim = 6;        // case 1..5
+inline constexpr std::size_t kSlotDim = 31;       // budget slot 0..30
+inline constexpr std::size_t kBlockDim = 31;      // block 1..30
+inline constexpr std::size_t kNutrientDim = 9;    // nutrient 1..8
+inline constexpr std::size_t kAnimalDim = 9;      // animal type 1..8
+inline constexpr std::size_t kMonthDim = 13;      // month 1..12
+inline constexpr std::size_t kMonth24Dim = 25;    // month 1..24 of the two-year series
+inline constexpr std::size_t kBudgetRowDim = 57;  // BudgetRow 1..56
+
+inline constexpr int kMaxCases = 5;
+inline constexpr int kMaxBlocks = 30;
+inline constexpr int kNutrients = 8;
+inline constexpr int kAnimalTypes = 8;
+inline constexpr int kBudgetRows = 56;
+inline constexpr int kDataRequirementRows = 35;
+inline constexpr int kOtherValueLines = 35;
+inline constexpr int kBudgetReportLines = 10;
+inline constexpr int kSoilMonthTables = 15;
+
+template <class T>
+using PerBlock = Table<T, kBlockDim>;
+template <class T>
+using PerType = Table<T, kAnimalDim>;
+using PerNutrient = Table<double, kNutrientDim>;
+using PerMonth = Table<double, kMonthDim>;
+template <class T>
+using TypeByMonth = Table<T, kAnimalDim, kMonthDim>;
+using TypeByNutrient = Table<double, kAnimalDim, kNutrientDim>;
+template <class T>
+using BlockByMonth = Table<T, kBlockDim, kMonthDim>;
+using BlockByMonth24 = Table<double, kBlockDim, kMonth24Dim>;
+template <class T>
+using BlockByType = Table<T, kBlockDim, kAnimalDim>;
+using BlockByNutrient = Table<double, kBlockDim, kNutrientDim>;
+template <class T>
+using BlockByTypeByMonth = Table<T, kBlockDim, kAnimalDim, kMonthDim>;
+using TypeByNutrientByMonth = Table<double, kAnimalDim, kNutrientDim, kMonthDim>;
+
+// ---------------------------------------------------------------------------------------------
+// Results kept per case.
+
+// kg of nutrient per ha per year: [case 1..5][slot 0..30][nutrient 1..8][BudgetRow 1..56].
+using TBlockNutrientBudget = Table<double, kCaseDim, kSlotDim, kNutrientDim, kBudgetRowDim>;
+extern TBlockNutrientBudget BlockNutrientBudget;
+
+template <class T>
+using CaseTable = Table<T, kCaseDim>;
+template <class T>
+using CaseBySlot = Table<T, kCaseDim, kSlotDim>;
+template <class T>
+using CaseByBlock = Table<T, kCaseDim, kBlockDim>;
+using CaseSlotLines = Table<std::string, kCaseDim, kSlotDim, 36>;  // [case][slot][line 1..35]
+using CaseBudgetRows =
+    Table<std::string, kCaseDim, kSlotDim, 11, 9>;              // [case][slot][line 1..10][column 0..8]
+using CaseBudgetRowCodes = Table<int, kCaseDim, kSlotDim, 11>;  // [case][slot][line 1..10]
+using CaseTypeMonthTexts =
+    Table<std::string, kCaseDim, kAnimalDim, 13>;  // [case][type][0 year, 1..12 months]
+
+// The data-requirement table of a case: four parallel columns [case][slot 0..30][row 1..35].
+struct TDataRequirementTable {
+  CaseSlotLines Label, Basis, Unit, Value;
+};
+
+// Per-case report texts and their numeric companions. Every table is cleared for its case by
+// ClearScenarioResults except where a comment says otherwise.
+struct TReportStringTables {
+  TDataRequirementTable DataRequirementTable;
+  CaseSlotLines BlockOtherValueLabels, BlockOtherValueTexts;
+  CaseBySlot<int> BlockOtherValueCount;
+  CaseBudgetRows BudgetInputRows, BudgetOutputRows, BudgetChangeRows;
+  CaseBudgetRowCodes BudgetInputRowCodes, BudgetOutputRowCodes, BudgetChangeRowCodes;
+  CaseBySlot<int> BudgetInputRowCount, BudgetOutputRowCount, BudgetChangeRowCount;
+  CaseBySlot<std::string> BlockComments;
+  Table<std::string, kCaseDim, kSlotDim, 6>
+      BlockPLossTexts;  // [case][slot][column 1..5]; 0 used by the report
+  Table<std::string, kCaseDim, kBlockDim, kNutrientDim> BlockMaintenanceTexts;
+  CaseByBlock<std::string> BlockMaintenanceMessages;
+  // Fifteen monthly soil tables [case][table 1..15][block 1..30][month 1..24].
+  Table<double, kCaseDim, kSoilMonthTables + 1, kBlockDim, kMonth24Dim> BlockSoilMonthTables;
+  // [case][animal type][row][month]; rows 1..33 are in use.
+  Table<std::string, kCaseDim, kAnimalDim, 35, kMonthDim> CaseStockPresenceTexts;
+
+  // Case summary report.
+  CaseTable<std::string> CaseNames, CaseNWetlandRemoved, CaseNLossOffBlocks, CaseNLossAfterWetlands,
+      CaseNLossAfterWetlandsPerHa, CasePRiparianRemoved, CasePLossOffBlocks, CasePLossAfterRiparian,
+      CasePLossAfterRiparianPerHa;
+  CaseTable<double> CasePastoralArea;
+  CaseTable<double> CaseTotalArea;  // written by the case report; not cleared per case
+  CaseTable<int> CaseBlockCount;    // also set for a case that was checked but not run
+  CaseTable<bool> CaseHasEffluentArea, CaseHasPondPLoss, CaseHasFodderArea, CaseDrainageNotApplicable;
+  CaseTable<bool> CaseLysimeterPLossFlag;  // P-loss steps of the block models
+  CaseByBlock<std::string> CaseBlockNames, CaseBlockAreaTexts;
+  CaseByBlock<int> CaseBlockTypes;
+  Table<std::string, kCaseDim, 9> CaseNSummaryValues;    // [case][row 0..8]
+  Table<std::string, kCaseDim, 10> CasePSummaryValues;   // [case][row 0..9]; rows 0..8 cleared
+  Table<std::string, kCaseDim, 9> CaseOverviewValues;    // [case][row 0..8]
+  Table<std::string, kCaseDim, 9> CaseOverviewRanges;    // [case][row 0..8]; rows 0..5 cleared
+  Table<std::string, kCaseDim, 17> CaseEffluentSummary;  // [case][cell 0..16]
+  Table<std::string, kCaseDim, kNutrientDim> CaseNonEffluentMaintenance;
+  Table<std::string, kCaseDim, 17> CaseGHGSummary;                           // [case][column 0..16]
+  Table<std::string, kCaseDim, 9> CaseEnergySummary;                         // [case][column 0..8]
+  Table<std::string, kCaseDim, 12> CaseGHGByCategory, CaseEnergyByCategory;  // [case][category 1..11]
+  Table<std::string, kCaseDim, 19> CaseGHGByProduct, CaseEnergyByProduct;    // [case][row 0..18]
+  Table<std::string, kCaseDim, kSlotDim, 6> BlockNLossTexts;                 // [case][slot][column 0..5]
+  CaseByBlock<bool> BlockDrainageOver113;
+  Table<std::string, kCaseDim, kBlockDim, kMonthDim> CaseBlockMonthlyTexts;
+  CaseTypeMonthTexts MonthlyFeedTextsA, MonthlyFeedTextsB, MonthlyMETexts;
+  CaseTypeMonthTexts DietSourceTexts1, DietSourceTexts2, DietSourceTexts3, DietSourceTexts4, DietSourceTexts5;
+  CaseTypeMonthTexts DietSourceShareTexts1, DietSourceShareTexts2, DietSourceShareTexts3,
+      DietSourceShareTexts4, DietSourceShareTexts5;
+  CaseTypeMonthTexts DietSupplyRatioTexts;
+  Table<double, kCaseDim, kBlockDim, kAnimalDim, 13>
+      BlockStockingRates;  // [case][block][type][0 year, 1..12]
+  Table<double, kCaseDim, kAnimalDim> FarmStockingRates;
+  Table<std::string, kCaseDim, 9, 6> CaseStockByType;  // [case][row 0..8][column 0..5]
+  CaseByBlock<std::string> CaseIrrigationSystemNames;
+  Table<std::string, kCaseDim, kBlockDim, kMonthDim, 6> CaseIrrigationLabels,
+      CaseIrrigationValues;                                               // [..][row 1..5]
+  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;  // [case][type][row 1..104]
+  Table<std::string, kCaseDim, kSlotDim, 5> BlockPastureReportCells;      // [case][slot][cell 1..4]
+  CaseBySlot<double> CropOtherValueNumbers;
+  Table<std::string, kCaseDim, kBlockDim, 15> BlockEffluentMaintenanceTexts;  // [case][block][column 1..14]
+  CaseByBlock<std::string> BlockMaintenanceComparisonA, BlockMaintenanceComparisonB, BlockMaintenanceKNotes;
+  Table<std::string, kCaseDim, kBlockDim, kNutrientDim> BlockMaintenanceCompareTextsA,
+      BlockMaintenanceCompareTextsB;
+  Table<std::string, kCaseDim, kBlockDim, 10> BlockMaintenanceNutrientTexts, BlockRelativeYieldTexts;
+  Table<std::string, kCaseDim, kBlockDim, 10> BlockMaintenanceSummaryTexts;       // not cleared per case
+  Table<std::string, kCaseDim, kSlotDim, kMonthDim, 4> BlockMonthlyClimateTexts;  // [case][slot][month][1..3]
+  CaseBySlot<std::string> BlockClimateSourceTexts;
+  CaseByBlock<bool> BlockLysimeterUrineFlag;
+  CaseTable<std::string> CaseNote;
+
+  // Greenhouse-gas and energy results of a case.
+  Table<double, kCaseDim, 44> CaseGHGRows, CaseEnergyRows;                      // [case][row 1..43]
+  Table<double, kCaseDim, 12> CaseGHGCategoryTotals, CaseEnergyCategoryTotals;  // [case][category 1..11]
+  Table<double, kCaseDim, kAnimalDim> CaseEntericMethane;                       // [case][type]
+};
+extern TReportStringTables ReportStringTables;
+
+// Case-free tables: the current run and the current report only.
+struct TRunResultTables {
+  // Cleared by ClearScenarioResults of any case.
+  PerBlock<double> SlotResultValues;  // [slot 0..30]
+  Table<double, kBlockDim, kNutrientDim, kMonthDim, 10>
+      BlockMonthlySoilTerms;  // [block][nutrient][month][term 1..9]
+  BlockByMonth<double> BlockMonthlyGHGA, BlockMonthlyGHGB, BlockMonthlyGHGC;
+  PerBlock<double> BlockSoilNValue;
+  BlockByMonth24 LysimeterMonthA, LysimeterMonthB;
+  Table<double, kBlockDim, kMonthDim, 13> BlockMonthlyNineValues;    // [block][month][column 1..12]
+  Table<double, kAnimalDim, kMonthDim, 21> AnimalFeedBalanceTable;   // [type][month][column 1..20]
+  Table<std::string, kBlockDim, kMonthDim, 3> IrrigationMonthTexts;  // [block][month][text 1..2]
+  // Cleared by ClearScenarioResults of case 1 only.
+  PerNutrient ReportFertiliserCosts;
+  std::array<std::string, 2> CaseReportMessages;
+  std::array<int, 2> CaseReportMessageCounts{};
+  std::string GHGFactorSourceNote;  // the one note cleared with case 1
+  std::string GHGNonDefaultNote, FuelFactorNote;
+  // Rewritten by their builders, never cleared.
+  Table<double, kMonth24Dim> UrineLeachSteps, UrineUptakeSteps;
+  std::array<std::string, 4> UrineBreakpointTexts;
+  double FeedIterationValue = 0.0;
+  double FarmN2OTotal = 0.0;
+};
+extern TRunResultTables RunResultTables;
+
+// ---------------------------------------------------------------------------------------------
+// Working state of one run.
+
+// Outputs of GetFarmDataFlags in their order: fourteen flags and six flags per animal type.
+struct TFarmInputFlags {
+  bool StockReconEntered = false;
+  bool FuelData = false;
+  bool TransportApplicationData = false;
+  bool ElectricityData = false;
+  bool ChemicalsData = false;
+  bool OtherStockData = false;
+  bool CalvingDatesEntered = false;
+  bool StoredSupplementData = false;
+  bool SupplementStorageEntered = false;
+  bool WetlandContributionData = false;
+  bool FarmWetlandDefined = false;
+  bool CapitalData = false;
+  bool EmissionFactorsEdited = false;
+  bool PastureLeftOverData = false;
+  PerType<bool> InShedData, FeedPadData, WinterPadData, StandOffPadData, GrazeOffData, MineralSupplementData;
+};
+
+// The per-block input-section flags of GetBlockDataFlags, in its order (eighteen outputs).
+struct TBlockDataFlags {
+  bool Snow = false, SoilTypeChosen = false, WetlandData = false, PastoralRiparianData = false,
+       SoilDescriptionData = false, SoilPropertyData = false, OrganicMatterData = false,
+       MonthlyPastureQuality = false, MonthlyPastureN = false, MonthlyPastureP = false, PastureData = false,
+       IrrigationWaterData = false, MonthGrazing = false, RiparianBlockData = false,
+       WetlandContributions = false, LimeData = false, PriorAnimalData = false, EffluentMonths = false;
+};
+
+// The fourteen kept block flags: outputs 1..4, 8..12 and 14..18 of GetBlockDataFlags.
+struct TBlockInputFlags {
+  PerBlock<bool> Snow, SoilTypeChosen, WetlandData, PastoralRiparianData, MonthlyPastureQuality,
+      MonthlyPastureN, MonthlyPastureP, PastureData, IrrigationWaterData, RiparianBlockData,
+      WetlandContributions, LimeData, PriorAnimalData, EffluentMonths;
+};
+
+struct TModelWorkingArrays {
+  // Farm scalars and flags cleared by ClearModelResults.
+  int ModelClimateIndex = 0;
+  int ModelBlockCount = 0;
+  double ModelTotalFarmArea = 0.0;
+  int ModelAnimalTypeCount = 0;
+  int ModelGrazedBlockCount = 0;
+  int ModelPondFrequency = 0;
+  int ModelDairyCowNumber = 0;
+  int ModelMilkingGoatNumber = 0;
+  int FarmMilkVolume = 0;  // litres a year
+  int GoatMilkVolume = 0;  // litres a year
+  bool BlocksTakeFarmStockRatios = false;
+  bool FeedRerunFlag = false;
+  bool AllocationRelaxedFlag = false;
+  bool FarmHasFodderCrop = false;
+  bool FeedOnPaddocksFlag = false;
+  bool HasFarmAnimals = false;
+  double FeedPadAnimalTime = 0.0;
+  double FarmBeefClassPercent = 0.0;
+  double RemovedSuppToStorageTotal = 0.0;  // kg DM before storage loss
+  std::string ModelRunNote;
+  std::string ModelOutwashNote;
+
+  // Farm input flags and farm totals: set by the set-up on every run, not cleared.
+  TFarmInputFlags FarmInputFlags;
+  double ModelEffectiveFarmArea = 0.0;
+  double ModelPastoralArea = 0.0, ModelFodderCropArea = 0.0, ModelFodderRotationArea = 0.0,
+         ModelCutCarryArea = 0.0, ModelFruitArea = 0.0, ModelCropArea = 0.0, ModelOutdoorPigArea = 0.0,
+         ModelTreesScrubArea = 0.0, ModelRiparianArea = 0.0, ModelHouseArea = 0.0;
+  double ModelLiquidEffluentArea = 0.0, ModelPadEffluentArea = 0.0, ModelEffluentArea = 0.0,
+         ModelPastoralEffluentArea = 0.0, ModelDairyImportEffluentArea = 0.0,
+         ModelPigImportEffluentArea = 0.0, ModelVillageEffluentArea = 0.0;
+  Table<double, 12> ModelSolidEffluentArea;  // [solid effluent kind 1..11], ha
+  double ModelMeanRainfall = 0.0, ModelMeanCoast = 0.0, ModelMeanAnionStorage = 0.0;
+  bool ModelNonMerinoFlag = false;
+  Table<double, kAnimalDim, 3> AnimalProductFactors;  // [type][1..2]
+  PerNutrient HouseExportedNutrients;                 // farm kg a year, cleared with the farm totals
+
+  // Per animal type.
+  PerType<bool> AnimalTypePresent;
+  PerType<double> AnimalTypeStockUnits, AnimalAnnualME;
+  PerType<double> WinterPadGrazingMethod;
+  PerType<bool> AutumnHardGrazing, AnimalUsesWinterPad, AnimalGrazedOff;
+  Table<int, 6> DefaultStorageLossClass, DefaultPaddockUtilisationClass,
+      DefaultFeederUtilisationClass;  // [general type 1..5]
+  Table<double, 5> OtherStockUnits;   // [kind 1..4]
+  PerType<double> PadAnimalTime;
+  PerType<double> AnimalLiveweightBought, AnimalStandingLiveweight, AnimalBreedingStandingLiveweight,
+      AnimalLiveweightSoldStore, AnimalLiveweightSoldWorks, AnimalBoughtTransport;
+
+  // Per animal type and month.
+  TypeByMonth<double> AnimalMonthlyME, MonthlyPastureDemand;
+  std::array<TypeByMonth<double>, 3> MonthlyFeedShareTables;
+  TypeByMonth<double> MonthlyGrazeOffPercent, MonthlyPadPercent, MonthlyPadHours, MonthlyInShedPercent,
+      MonthlyFeedPadPercent, MonthlyFeedPadHours, MonthlyStandOffPercent, MonthlyStandOffHours;
+  TypeByMonth<bool> AnimalOnBlocks, AnimalGrazingOnBlocks;
+  TypeByMonth<double> AnimalMonthlyPastureME, AnimalMonthlyPastureDigestibility;
+
+  // Per animal type and nutrient, and by month.
+  TypeByNutrient AnimalProductNutrients, AnimalBodyNutrients, AnimalNetProductNutrients;
+  TypeByNutrientByMonth AnimalDungExcreta, AnimalUrineExcreta;
+
+  // Per block.
+  PerBlock<std::string> ModelBlockNames;
+  PerBlock<int> ModelBlockTypes;
+  PerBlock<double> ModelBlockAreas;  // ha
+  PerBlock<double> BlockSoilOrder, BlockSoilGroup;
+  PerBlock<int> BlockTopographyClass;
+  PerBlock<bool> BlockHighSupplementRemoval, BlockMerino, BlockFinishingBeef, BlockFinishingDeer,
+      BlockStreamAccess, BlockInFodderRotation, BlockReceivesLiquidEffluent, BlockCarriesAnimals,
+      BlockFloodIrrigated;
+  PerBlock<int> BlockSubsoilClay, BlockDrainageClass, BlockDrainageSelect;
+  PerBlock<double> BlockSoilFactor;
+  TBlockInputFlags BlockInputFlags;
+  PerBlock<double> BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff;        // mm/yr
+  PerBlock<double> BlockProfileAvailableWater;                                           // mm
+  PerBlock<double> BlockAnnualGrowth, BlockPastureProduction, BlockSupplementRemovedDM;  // kg DM/ha/yr
+  PerBlock<double> BlockRelativeYield, BlockUnderstoreyFactor, BlockSowsPerHa;
+  PerBlock<double> BlockPLossTotal;                  // kg P a year
+  Table<double, kBlockDim, 6> BlockPLossComponents;  // [block][term 1..5], kg P/ha/yr
+  PerBlock<double> BlockUrineNLoad, BlockDCDLeachingReduction, BlockDCDN2OReduction, BlockDirectN2O;
+  PerBlock<double> BlockSeedWeight, BlockRegrassedArea;
+  PerBlock<bool> BlockRiparianFlags;
+
+  // Per block and month.
+  BlockByMonth<double> BlockMonthlyPastureME;
+  BlockByMonth<int> BlockMonthlyPastureDigestibility;
+  BlockByMonth<double> BlockMonthlyGrowthShare, BlockMonthlyPastureN, BlockMonthlyPastureSecond,
+      BlockMonthlyEF3, BlockMonthlyTemperature;
+
+  // Per block and animal type or nutrient.
+  BlockByType<bool> BlockAnimalTypePresent;
+  BlockByType<double> BlockAnimalTypeShare;  // percent of the block's stock units
+  BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta,
+      BlockAnimalProductNutrients, BlockCutSupplementNutrients;
+  Table<double, kBlockDim, 3, kNutrientDim> BlockOtherInputNutrientsA;  // [block][kind 1..2][nutrient]
+  Table<double, kBlockDim, 4, kNutrientDim> BlockOtherInputNutrientsB;  // [block][kind 1..3][nutrient]
+  Table<double, kBlockDim, 17> BlockRemovedSupplementAmounts;           // [block][cut 1..16]
+
+  // Per block, animal type and month.
+  BlockByTypeByMonth<bool> BlockMonthlyAnimalPresence, BlockCropGrazingPresence, BlockCropGrazingTime;
+  BlockByTypeByMonth<double> BlockMonthlyAnimalFraction, BlockClassGrazingFactor, BlockPastureIntake;
+  // [block][animal type][month][nutrient], per ha of block.
+  Table<double, kBlockDim, kAnimalDim, kMonthDim, kNutrientDim> BlockDungExcreta, BlockUrineExcreta;
+
+  // Supplement passes (kg DM, MJ ME, kg fresh weight, kg nutrient).
+  PerType<double> ImportedShedDM, StoredShedDM, RemovedShedDM, ImportedShedME, StoredShedME, RemovedShedME;
+  PerType<double> ImportedFeedPadDM, StoredFeedPadDM, RemovedFeedPadDM, ImportedFeedPadME, StoredFeedPadME,
+      RemovedFeedPadME;
+  PerType<double> ImportedPadDM, StoredPadDM, RemovedPadDM, ImportedPadME, StoredPadME, RemovedPadME;
+  PerType<double> ImportedPaddockDM, StoredPaddockDM, RemovedPaddockDM, ImportedPaddockME, StoredPaddockME,
+      RemovedPaddockME;
+  TypeByMonth<double> ImportedPaddockMonthDM, StoredPaddockMonthDM, RemovedPaddockMonthDM,
+      ImportedPaddockMonthME, StoredPaddockMonthME, RemovedPaddockMonthME, ImportedPaddockMonthForageME;
+  PerType<double> ImportedShedFresh, StoredShedFresh, RemovedShedFresh, ImportedFeedPadFresh,
+      StoredFeedPadFresh, RemovedFeedPadFresh, ImportedPadFresh, StoredPadFresh, RemovedPadFresh,
+      ImportedPaddockFresh, StoredPaddockFresh, RemovedPaddockFresh;
+  PerBlock<double> ImportedPaddockBlockDM, StoredPaddockBlockDM, RemovedPaddockBlockDM,
+      RemovedSuppBlockHarvest;
+  Table<double, kBlockDim, 17> RemovedSuppItemDM;  // [block][item 1..16]
+  PerType<double> RemovedSuppTypeDM;
+  BlockByType<double> RemovedSuppSourceTypeDM;
+  PerBlock<double> RemovedSuppOffFarmDM, RemovedSuppToStorageDM, SuppWrappedDM;
+  BlockByTypeByMonth<bool> BlockRemovedSuppFeeding;
+  TypeByMonth<double> LeftoverPadDM, LeftoverPadME, LeftoverPaddockDM, LeftoverPaddockME;
+  PerNutrient ImportedSuppNutrient, StoredSuppNutrient, RemovedSuppOffFarmNutrient,
+      RemovedSuppToStorageNutrient, ImportedSuppStorageLoss, RemovedSuppStorageLoss, SuppStackLeakage;
+  TypeByNutrient ImportedSuppShedIntake, ImportedSuppFeedPadIntake, ImportedSuppWinteringPadIntake,
+      StoredSuppShedIntake, StoredSuppFeedPadIntake, StoredSuppWinteringPadIntake, RemovedSuppShedIntake,
+      RemovedSuppFeedPadIntake, RemovedSuppWinteringPadIntake;
+  TypeByNutrient SuppShedWaste, SuppFeedPadWaste, SuppWinteringPadWaste, RemovedSuppShedWaste,
+      RemovedSuppFeedPadWaste, RemovedSuppWinteringPadWaste;
+  BlockByNutrient RemovedSuppBlockHarvestNutrient, ImportedSuppBlockNutrient, StoredSuppBlockNutrient,
+      RemovedSuppBlockNutrient;
+  PerBlock<double> SuppResidueN, SuppResidueDM;
+  PerNutrient LeftoverCompostedNutrient, RemovedLeftoverCompostedNutrient, LeftoverExportedNutrient,
+      RemovedLeftoverExportedNutrient;
+  TypeByNutrientByMonth LeftoverPadNutrients, RemovedLeftoverPadNutrients, LeftoverPaddockNutrients,
+      RemovedLeftoverPaddockNutrients;
+  TypeByNutrient LeftoverPadWaste, RemovedLeftoverPadWaste;
+  BlockByNutrient LeftoverBlockNutrient, RemovedLeftoverBlockNutrient;
+  TypeByNutrient MineralSupplementNutrient;
+
+  // Imported effluents of the run.
+  PerNutrient ImportedDairyLiquid, ImportedDairySolid, ImportedPigLiquid, ImportedPigScreenSolids,
+      ImportedPigPondSolids;
+  PerMonth ImportedDairyLiquidMonthlyN;
+};
+extern TModelWorkingArrays ModelWorkingArrays;
+
+// ---------------------------------------------------------------------------------------------
+// Resets.
+
+// Resets the result tables of one case (1..5) before the case is checked and run.
+void ClearScenarioResults(int caseIndex);
+// Resets the working state before every run.
+void ClearModelResults();
+void ClearWorkingTablesA();
+void ClearWorkingTablesB();
+void ClearWorkingTablesC();
+void ClearWorkingTablesD();
+void ClearWorkingTablesE();
+// Shut-down: release every string the tables hold.
+void ReleaseReportTables();
+void ReleaseModelWorkingArrays();
+
+}  // namespace tarvo::farm
