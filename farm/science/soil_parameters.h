@@ -1,0 +1,27 @@
+#pragma once
+// Soil constants of the farm model: one row of parameters per soil group and per soil order, and the
+// single lookup through which every soil-dependent constant is read.
+
+namespace tarvo::farm {
+
+inline constexpr int SoilGroupCount = 7;        // soil groups 1..7 (Sedimentary .. Recent/YGE/BGE)
+inline constexpr int SoilOrderCount = 14;       // soil orders 1..14 (Allophanic .. Ultic)
+inline constexpr int SoilGroupParamCount = 44;  // parameter keys of the group table
+inline constexpr int SoilOrderParamCount = 45;  // the order table adds key 45, the order's soil group
+inline constexpr int SandSoilGroup = 5;         // "Sand (High P loss)"
+inline constexpr int SandTopsoilTexture = 11;   // topsoil texture "Sand"
+inline constexpr int SoilGroupOfOrderParam = 45;
+inline constexpr int DrainageClassParam = 31;
+
+// [parameter 1..44][soil group 1..7]; row and column 0 unused so that keys and codes index directly.
+extern const double SoilGroupParameterTable[SoilGroupParamCount + 1][SoilGroupCount + 1];
+// [parameter 1..45][soil order 1..14]
+extern const double SoilOrderParameterTable[SoilOrderParamCount + 1][SoilOrderCount + 1];
+
+// Precedence: Value1 (entered), Value2 (soil map), Value3 (typical profile), the Sand column, the soil
+// order, the soil group. A key, order or group outside its table gives 0, as a soil with neither order
+// nor group does.
+double SoilParameter(int Param, int SoilOrder, int SoilGroup, double Value3, double Value2, double Value1,
+                     bool UseSandColumn);
+
+}  // namespace tarvo::farm

@@ -1,0 +1,248 @@
+#include "farm/science/climate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarvo::farm {
+namespace {
+
+double Sum12(const MonthValues& v) {
+  double s = 0;
+  for (int m = 1; m <= MonthsPerYear; ++m) s += v[m];
+  return s;
+}
+
+struct Estimated {
+  MonthValues rain{}, pet{};
+  double totalRain = 0, totalPET = 0;
+};
+
+Estimated Estimate(int region, int town, int rainSeason, int petClass, double annualPET, double annualRain,
+                   int source = 0, const ClimateStationValues& station = {}) {
+  Estimated e;
+  GetMonthlyRainfallAndPET(region, town, rainSeason, petClass, 2, annualPET, 0, annualRain, source, station,
+                           e.rain, e.pet, e.totalRain, e.totalPET);
+  return e;
+}
+
+TEST(ClimateClasses, BoundariesOfRainfallAndPET) {
+  struct Case {
+    double x;
+    int band, offset, pet;
+  };
+  const Case cases[] = {{0, 1, 0, 1},    {499, 1, 0, 1},  {500, 1, 0, 2},  {650, 1, 0, 2},  {651, 1, 0, 3},
+                        {730, 1, 0, 3},  {731, 2, 3, 3},  {950, 2, 3, 4},  {951, 2, 3, 5},  {1449, 2, 3, 5},
+                        {1450, 3, 6, 5}, {2899, 3, 6, 5}, {2900, 4, 9, 5}, {5849, 4, 9, 5}, {5850, 5, 12, 5}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetRainfallBand(c.x), c.band) << c.x;
+    EXPECT_EQ(RainfallBandOffset(c.x), c.offset) << c.x;
+    EXPECT_EQ(GetPETClass(c.x), c.pet) << c.x;
+  }
+  EXPECT_EQ(GetRainfallClass(731, 2, 0), 5);
+  EXPECT_EQ(GetRainfallClass(730, 2, 0), 2);
+  EXPECT_EQ(GetRainfallClass(0, 2, 0), 0);
+  EXPECT_EQ(GetRainfallClass(0, 2, 7), 7);  // an entered category stands
+}
+
+TEST(ClimateTables, ShapesAndSums) {
+  for (int row = 1; row <= RainfallSeasonRowCount; ++row) {
+    double s = 0;
+    for (int m = 1; m <= MonthsPerYear; ++m) s += RainfallSeasonPattern[row][m];
+    EXPECT_NEAR(s, 1.0, 1e-6) << row;
+  }
+  for (int r = 1; r <= ClimateRegionCount; ++r) {
+    double s = 0;
+    for (int m = 1; m <= MonthsPerYear; ++m) s += RegionRainfallPattern[r][m];
+    EXPECT_NEAR(s, 1.0, 1e-5) << r;
+  }
+  for (int t = 1; t <= NearestTownCount; ++t) {
+    double s = 0;
+    for (int m = 1; m <= MonthsPerYear; ++m) s += TownRainfallPattern[t][m];
+    EXPECT_NEAR(s, 1.0, 1e-5) << t;
+    EXPECT_GE(TownRegion[t], 1);
+    EXPECT_LE(TownRegion[t], ClimateRegionCount);
+  }
+  EXPECT_EQ(MonthStartDay[12] + MonthLength[12] - 1, DaysPerYear);
+  for (int m = 2; m <= MonthsPerYear; ++m)
+    EXPECT_EQ(MonthStartDay[m], MonthStartDay[m - 1] + MonthLength[m - 1]);
+  EXPECT_DOUBLE_EQ(PETHarmonics[5][2][3], -0.207);
+  EXPECT_DOUBLE_EQ(RegionTemperature[1][7], 9.2);
+  EXPECT_DOUBLE_EQ(TownTemperature[1][2], 20.0);
+  EXPECT_EQ(RegionClimateTenths[1][12], 214);
+  EXPECT_EQ(TownClimateTenths[1][1], 212);
+}
+
+TEST(MonthlyRainfall, EvenPatternOfA1000mmSite) {
+  const Estimated e = Estimate(3, 0, 1, 3, 0, 1000);
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    const double expected = (m >= 5 && m <= 8) ? 84 : 83;
+    EXPECT_NEAR(e.rain[m], expected, 1e-9) << m;
+  }
+  EXPECT_NEAR(e.totalRain, 1000, 1e-9);
+}
+
+TEST(MonthlyRainfall, LowSeasonalityDiffersBetweenIslands) {
+  const Estimated north = Estimate(10, 0, 2, 3, 0, 1200);
+  const Estimated south = Estimate(11, 0, 2, 3, 0, 1200);
+  EXPECT_NEAR(north.rain[1], 1200 * RainfallSeasonPattern[2][1], 1e-9);
+  EXPECT_NEAR(south.rain[1], 1200 * RainfallSeasonPattern[3][1], 1e-9);
+  // Moderate and winter-drier classes take rows 4 and 5.
+  EXPECT_NEAR(Estimate(10, 0, 4, 3, 0, 1200).rain[6], 1200 * RainfallSeasonPattern[5][6], 1e-9);
+}
+
+TEST(MonthlyRainfall, TownThenRegionThenNothing) {
+  EXPECT_NEAR(Estimate(5, 12, 0, 3, 0, 1000).rain[2], 1000 * TownRainfallPattern[12][2], 1e-9);
+  EXPECT_NEAR(Estimate(5, 0, 0, 3, 0, 1000).rain[2], 1000 * RegionRainfallPattern[5][2], 1e-9);
+  const Estimated none = Estimate(0, 0, 0, 3, 0, 1000);
+  EXPECT_EQ(none.totalRain, 0);
+  // Out-of-range region and town codes read no table row.
+  EXPECT_EQ(Estimate(18, 31, 0, 3, 0, 1000).totalRain, 0);
+  EXPECT_EQ(Estimate(-1, -2, 9, 3, 0, 1000).totalRain, 0);
+}
+
+TEST(MonthlyPET, DryYearSumsToItsAnnualPET) {
+  // Without rainfall every day is on the dry-day curve, which is the one scaled to the year's PET.
+  for (int k = 1; k <= PETClassCount; ++k) {
+    const Estimated e = Estimate(3, 0, 1, k, 0, 0);
+    EXPECT_NEAR(e.totalPET, DefaultAnnualPET[k], 1e-6) << k;
+    EXPECT_NEAR(Sum12(e.pet), e.totalPET, 1e-6);
+    // Rain days lower the PET.
+    const Estimated wet = Estimate(3, 0, 1, k, 0, 1000);
+    EXPECT_LT(wet.totalPET, e.totalPET);
+    EXPECT_GT(wet.totalPET, 0.8 * e.totalPET);
+  }
+  // An entered PET picks its own class and a dry year sums to it.
+  EXPECT_NEAR(Estimate(3, 0, 1, 1, 980, 0).totalPET, 980, 1e-6);
+  // No class and no PET: no curve to follow.
+  EXPECT_EQ(Estimate(3, 0, 1, 0, 0, 1000).totalPET, 0);
+  EXPECT_EQ(Estimate(3, 0, 1, 6, 0, 1000).totalPET, 0);
+}
+
+TEST(MonthlyRainfall, StationValues) {
+  ClimateStationValues station;
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    station.RainMonths[m] = 10 * m;
+    station.PETMonths[m] = 5;
+  }
+  Estimated kept = Estimate(3, 0, 1, 3, 0, 999, 2, station);
+  for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_DOUBLE_EQ(kept.rain[m], 10 * m);
+  EXPECT_DOUBLE_EQ(kept.totalRain, 780);
+  EXPECT_DOUBLE_EQ(kept.totalPET, 60);
+
+  station.Rain = 1560;
+  station.PET = 120;
+  const Estimated scaled = Estimate(3, 0, 1, 3, 0, 999, 3, station);
+  EXPECT_DOUBLE_EQ(scaled.rain[3], 60);
+  EXPECT_DOUBLE_EQ(scaled.pet[3], 10);
+  EXPECT_DOUBLE_EQ(scaled.totalRain, 1560);
+
+  // Without station PET the days follow the unscaled curve of the class.
+  station.PET = 0;
+  station.PETMonths.fill(0);
+  const Estimated daily = Estimate(3, 0, 1, 3, 0, 999, 2, station);
+  double curve = 0;
+  for (int d = 1; d <= DaysPerYear; ++d)
+    curve += DailyPETModel(d, 3, 2, GetDailyRainfall(d, GetRainfallClass(1560, 1, 0)));
+  EXPECT_NEAR(daily.totalPET, curve, 1e-6);
+}
+
+TEST(DailyPET, RainShiftsBetweenTheCurves) {
+  const double dry = DailyPETModel(200, 3, 2, 0);
+  const double wet = DailyPETModel(200, 3, 2, 5);
+  EXPECT_GT(dry, 0);
+  EXPECT_NEAR(DailyPETModel(200, 3, 2, 2.5), dry - 0.5 * (dry - wet), 1e-12);
+  EXPECT_EQ(DailyPETModel(200, 3, 2, 40), wet);
+  EXPECT_EQ(DailyPETModel(200, 0, 2, 0), 0);
+  EXPECT_EQ(DailyPETModel(200, 3, 4, 0), 0);
+
+  EXPECT_DOUBLE_EQ(DailyPETFromMonthly(1, 0, 31), 1);
+  EXPECT_DOUBLE_EQ(DailyPETFromMonthly(1, 6, 31), RainDayPETRatio[1]);
+  EXPECT_DOUBLE_EQ(DailyPETFromMonthly(1, 2.5, 31), 1 - 0.5 * (1 - RainDayPETRatio[1]));
+  EXPECT_EQ(DailyPETFromMonthly(13, 0, 31), 0);
+}
+
+TEST(DailyRainfall, LookupScaleAndRange) {
+  MonthValues rain{};
+  rain[2] = 100;
+  double series = 0;
+  for (int d = 32; d <= 59; ++d) series += GetDailyRainfall(d, 4);
+  EXPECT_NEAR(GetMonthRainfallScale(2, 4, rain), 100 / series, 1e-12);
+  EXPECT_EQ(GetMonthRainfallScale(3, 4, rain), 0);  // no rain that month
+  EXPECT_EQ(GetMonthRainfallScale(13, 4, rain), 0);
+  EXPECT_EQ(GetMonthRainfallScale(2, 0, rain), 1);  // no series: no scaling
+  for (auto [day, cat] : {std::pair{0, 1}, {366, 1}, {1, 0}, {1, 16}})
+    EXPECT_EQ(GetDailyRainfall(day, cat), 0);
+}
+
+TEST(Temperature, RegressionWithLatitude) {
+  const double lat = 40, alt = 100, coast = 10;
+  const double base = TemperatureRegression[0][5] + TemperatureRegression[1][5] * lat +
+                      TemperatureRegression[2][5] * alt + TemperatureRegression[3][5] * coast +
+                      TemperatureRegression[4][5] * std::exp(-0.1 * coast);
+  EXPECT_NEAR(EstimateMonthlyTemperature(5, 3, 0, coast, alt, lat), base - TemperatureRegression[5][5],
+              1e-12);
+  EXPECT_NEAR(EstimateMonthlyTemperature(5, 13, 0, coast, alt, lat), base + TemperatureRegression[5][5],
+              1e-12);
+  EXPECT_DOUBLE_EQ(EstimateMonthlyTemperature(7, 4, 1, coast, alt, 0), TownTemperature[1][7]);
+  EXPECT_DOUBLE_EQ(EstimateMonthlyTemperature(7, 1, 0, coast, alt, 0), 9.2);
+  for (auto [region, town] : {std::pair{0, 0}, {18, 31}, {-1, -1}})
+    EXPECT_EQ(EstimateMonthlyTemperature(7, region, town, coast, alt, 0), NoClimateValue);
+  EXPECT_NEAR(EstimateMeanAnnualTemperature(0, 0, 0, 0, 0), NoClimateValue, 1e-9);
+}
+
+TEST(Temperature, RescaledToAnEnteredMean) {
+  MonthValues months{}, none{};
+  double annual = 0;
+  // A high, inland site has months below 0; the rescaled months still average exactly 12.
+  GetMonthlyTemperatures(17, 0, 1500, none, 0, 0, 12, 200, 46, months, annual);
+  EXPECT_EQ(annual, 12);
+  EXPECT_NEAR(DayWeightedAnnualMean(months), 12, 1e-9);
+  MonthValues raw{};
+  GetMonthlyTemperatures(17, 0, 1500, none, 0, 0, 0, 200, 46, raw, annual);
+  EXPECT_LT(*std::min_element(raw.begin() + 1, raw.end()), 0);
+  EXPECT_NEAR(annual, DayWeightedAnnualMean(raw), 1e-12);
+
+  GetMonthlyTemperatures(0, 0, 0, none, 0, 0, 0, 0, 0, months, annual);
+  EXPECT_EQ(months[1], NoClimateValue);
+  EXPECT_NEAR(annual, NoClimateValue, 1e-9);
+}
+
+TEST(Temperature, StationMonths) {
+  MonthValues station{}, months{};
+  for (int m = 1; m <= MonthsPerYear; ++m) station[m] = 8 + m;
+  double annual = 0;
+  GetMonthlyTemperatures(1, 0, 0, station, 0, 2, 20, 0, 0, months, annual);
+  EXPECT_EQ(months[4], 12);
+  EXPECT_NEAR(annual, DayWeightedAnnualMean(station), 1e-12);
+  GetMonthlyTemperatures(1, 0, 0, station, 10, 3, 0, 0, 0, months, annual);
+  EXPECT_EQ(annual, 10);
+  EXPECT_NEAR(DayWeightedAnnualMean(months), 10, 1e-9);
+  EXPECT_EQ(GetMeanAnnualTemperature(1, 0, 0, station, 11, 2, 0, 0), 11);
+  EXPECT_NEAR(GetMeanAnnualTemperature(1, 0, 0, station, 0, 3, 0, 0), DayWeightedAnnualMean(station), 1e-12);
+  EXPECT_NEAR(GetMeanAnnualTemperature(1, 0, 0, station, 11, 1, 0, 0),
+              EstimateMeanAnnualTemperature(1, 0, 0, 0, 0), 1e-12);
+}
+
+TEST(ClimateTenths, TownThenRegionThenUnknown) {
+  MonthIntegers v{};
+  GetTownOrRegionMonthlyValues(4, 1, v);
+  EXPECT_EQ(v[1], 212);
+  GetTownOrRegionMonthlyValues(1, 0, v);
+  EXPECT_EQ(v[1], 220);
+  for (auto [region, town] : {std::pair{0, 0}, {18, 0}, {0, 31}}) {
+    GetTownOrRegionMonthlyValues(region, town, v);
+    for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_EQ(v[m], -99);
+  }
+}
+
+TEST(ClimateTotals, RatioOfStationTotals) {
+  MonthValues v{};
+  for (int m = 1; m <= MonthsPerYear; ++m) v[m] = 50;
+  EXPECT_DOUBLE_EQ(GetClimateTotalRatio(2, v, 1200, 7), 2);
+  EXPECT_DOUBLE_EQ(GetClimateTotalRatio(3, v, 0, 7), 600);
+  EXPECT_DOUBLE_EQ(GetClimateTotalRatio(1, v, 1200, 7), 7);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
