@@ -1,0 +1,74 @@
+#include "overlay_files/scratch_raster.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace tarvo::overlay {
+
+ScratchRaster::~ScratchRaster() {
+  if (cells_ != nullptr) munmap(cells_, bytes_);
+  if (fd_ >= 0) close(fd_);
+}
+
+bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_t rows, std::string& error) {
+  if (columns < 0 || rows < 0) {
+    error = "scratch raster of " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+            " rows cannot be made";
+    return false;
+  }
+  columns_ = columns;
+  rows_ = rows;
+  const auto cells = static_cast<unsigned long long>(columns) * static_cast<unsigned long long>(rows);
+  if (columns != 0 &&
+      cells / static_cast<unsigned long long>(columns) != static_cast<unsigned long long>(rows)) {
+    error = "scratch raster too large";
+    return false;
+  }
+  if (cells > std::numeric_limits<size_t>::max() / sizeof(int32_t)) {
+    error = "scratch raster too large";
+    return false;
+  }
+  std::string path = (directory.empty() ? std::string(".") : directory) + "/tempast.XXXXXX";
+  std::vector<char> name(path.begin(), path.end());
+  name.push_back('\0');
+  fd_ = mkstemp(name.data());
+  if (fd_ < 0) {
+    error = "scratch raster cannot be made in " + directory + ": " + std::strerror(errno);
+    return false;
+  }
+  unlink(name.data());
+  bytes_ = static_cast<size_t>(cells) * sizeof(int32_t);
+  if (bytes_ == 0) return true;
+  if (ftruncate(fd_, static_cast<off_t>(bytes_)) != 0) {
+    error = std::string("scratch raster cannot be sized: ") + std::strerror(errno);
+    return false;
+  }
+  void* map = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (map == MAP_FAILED) {
+    error = std::string("scratch raster cannot be mapped: ") + std::strerror(errno);
+    return false;
+  }
+  cells_ = static_cast<int32_t*>(map);
+  return true;
+}
+
+void ScratchRaster::CopyRows(std::FILE* base) {
+  rowsCopied_ = 0;
+  if (columns_ == 0) {
+    rowsCopied_ = rows_;
+    return;
+  }
+  const size_t columns = static_cast<size_t>(columns_);
+  for (int64_t r = 1; r <= rows_; ++r) {
+    if (std::fread(Row(r), sizeof(int32_t), columns, base) != columns) return;
+    rowsCopied_ = r;
+  }
+}
+
+}  // namespace tarvo::overlay

@@ -1,0 +1,43 @@
+#pragma once
+// The scratch raster of an overlay: a copy of the base raster that the overlay rewrites and the
+// tally reads. It lives in a file of its own, unique in the directory it is made in and removed
+// from that directory as soon as it is made, so that it never replaces a user's file and never
+// outlives the call on any return path. The file is mapped, so that the tally reads a cell without
+// reading its row.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tarvo::overlay {
+
+class ScratchRaster {
+ public:
+  ScratchRaster() = default;
+  ScratchRaster(const ScratchRaster&) = delete;
+  ScratchRaster& operator=(const ScratchRaster&) = delete;
+  ~ScratchRaster();
+
+  // Makes a scratch raster of columns x rows cells in `directory`.
+  bool Create(const std::string& directory, int64_t columns, int64_t rows, std::string& error);
+
+  // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes) until the
+  // grid's rows are copied or a row cannot be read.
+  void CopyRows(std::FILE* base);
+
+  int64_t Columns() const { return columns_; }
+  int64_t Rows() const { return rows_; }
+  int64_t RowsCopied() const { return rowsCopied_; }
+  // Row r (from 1) of the copied rows.
+  int32_t* Row(int64_t r) { return cells_ + (r - 1) * columns_; }
+  const int32_t* Cells() const { return cells_; }
+
+ private:
+  int fd_ = -1;
+  int32_t* cells_ = nullptr;
+  size_t bytes_ = 0;
+  int64_t columns_ = 0;
+  int64_t rows_ = 0;
+  int64_t rowsCopied_ = 0;
+};
+
+}  // namespace tarvo::overlay

@@ -1,0 +1,19 @@
+#pragma once
+// Sequential binary files of the overlay (the zone-cell list and the zone table): each record is
+// framed by its length in bytes as a 4-byte integer before and after it, the framing of the
+// sequential unformatted files of the tools that write and read these lists.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tarvo::overlay {
+
+// Reads one record of exactly `bytes` bytes. 1: read; 0: end of file before the record;
+// -1: a broken or wrongly sized record (error set).
+int ReadSequentialRecord(std::FILE* file, void* data, size_t bytes, std::string& error);
+
+// Appends one framed record to `out`.
+void AppendSequentialRecord(std::string& out, const void* data, size_t bytes);
+
+}  // namespace tarvo::overlay

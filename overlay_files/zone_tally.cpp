@@ -1,0 +1,165 @@
+#include "overlay_files/zone_tally.h"
+
+#include <cstddef>
+
+namespace tarvo::overlay {
+namespace {
+
+constexpr float kPercent = 100.0f;
+
+// Running sums of the zone being tallied.
+struct ZoneSums {
+  float zoneArea = 0.0f;
+  std::array<float, kAttributeColumns + 1> percent{};  // by attribute column
+  float flaggedArea = 0.0f;
+  std::array<float, kValueAttributes> valueArea{};
+  std::array<float, kValueAttributes> valueSum{};
+};
+
+void AddClass(ZoneSums& sums, const ClassAttributes& a, float cellArea) {
+  for (int column : kPercentColumns) {
+    sums.percent[static_cast<size_t>(column)] +=
+        static_cast<float>(a.percent[static_cast<size_t>(column)]) / kPercent * cellArea;
+  }
+  if (a.flag > 0) sums.flaggedArea += cellArea;
+  for (size_t k = 0; k < a.value.size(); ++k) {
+    if (a.value[k] > 0.0f) {
+      sums.valueArea[k] += cellArea;
+      sums.valueSum[k] += a.value[k] * cellArea;
+    }
+  }
+}
+
+ZoneLandUseRecord RecordOf(int32_t zone, const ZoneSums& sums) {
+  ZoneLandUseRecord r;
+  r.zone = zone;
+  r.values[0] = sums.zoneArea;
+  for (int column : kPercentColumns) {
+    r.values[static_cast<size_t>(column - 1)] = sums.percent[static_cast<size_t>(column)];
+  }
+  r.values[kFlagColumn - 1] = sums.flaggedArea / sums.zoneArea;
+  for (size_t k = 0; k < sums.valueArea.size(); ++k) {
+    r.values[kFirstValueColumn - 1 + k] =
+        sums.valueArea[k] > 0.0f ? sums.valueSum[k] / sums.valueArea[k] : 0.0f;
+  }
+  return r;
+}
+
+ZoneLandUseRecord ZeroRecord(int32_t zone) {
+  ZoneLandUseRecord r;
+  r.zone = zone;
+  return r;
+}
+
+class Tally {
+ public:
+  Tally(const std::vector<int32_t>& zoneList, const RasterView& raster, const ClassAttributeTable& attributes,
+        const TallySettings& settings, std::vector<ZoneLandUseRecord>& records)
+      : zoneList_(zoneList),
+        raster_(raster),
+        attributes_(attributes),
+        settings_(settings),
+        records_(records) {}
+
+  bool AddCell(const ZoneCell& cell, std::string& error) {
+    if (cell.row < 1 || cell.row > raster_.gridRows || cell.column < 1 || cell.column > raster_.columns) {
+      error = "zone-cell record of zone " + std::to_string(cell.zone) + " at row " +
+              std::to_string(cell.row) + ", column " + std::to_string(cell.column) +
+              " lies outside the base grid";
+      return false;
+    }
+    if (cell.row > raster_.rowsCopied) {
+      error = "scratch raster row " + std::to_string(cell.row) +
+              " cannot be read: the base raster holds only " + std::to_string(raster_.rowsCopied) + " rows";
+      return false;
+    }
+    const size_t at = static_cast<size_t>(cell.row - 1) * static_cast<size_t>(raster_.columns) +
+                      static_cast<size_t>(cell.column - 1);
+    int32_t code = raster_.cells[at];
+    sums_.zoneArea += settings_.cellArea;
+    const ClassAttributeLayer* layer = &attributes_.base;
+    if (code >= kOverlayMarker) {
+      code -= kOverlayMarker;
+      layer = &attributes_.overlay;
+    }
+    if (code == kNotAClass || code == settings_.noData) return true;
+    if (const ClassAttributes* a = layer->Find(code)) AddClass(sums_, *a, settings_.cellArea);
+    return true;
+  }
+
+  void Start(int32_t zone) {
+    current_ = zone;
+    sums_ = ZoneSums{};
+  }
+
+  // Writes zero records for the zone-list entries before the current zone, then its own record.
+  bool Close(std::string& error) {
+    size_t at = next_;
+    while (at < zoneList_.size() && zoneList_[at] != current_) ++at;
+    if (at == zoneList_.size()) {
+      error = "zone " + std::to_string(current_) +
+              " of the zone-cell list is not in the zone list, or not in the zone list's order";
+      return false;
+    }
+    while (next_ < at) records_.push_back(ZeroRecord(zoneList_[next_++]));
+    records_.push_back(RecordOf(current_, sums_));
+    ++next_;
+    return true;
+  }
+
+  bool ListEnded() const { return next_ == zoneList_.size(); }
+  int32_t Current() const { return current_; }
+
+  void ZeroRest() {
+    while (next_ < zoneList_.size()) records_.push_back(ZeroRecord(zoneList_[next_++]));
+  }
+
+ private:
+  const std::vector<int32_t>& zoneList_;
+  const RasterView& raster_;
+  const ClassAttributeTable& attributes_;
+  const TallySettings& settings_;
+  std::vector<ZoneLandUseRecord>& records_;
+  size_t next_ = 0;  // first zone-list entry not yet written
+  int32_t current_ = 0;
+  ZoneSums sums_;
+};
+
+}  // namespace
+
+bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& cells, const RasterView& raster,
+                const ClassAttributeTable& attributes, const TallySettings& settings,
+                std::vector<ZoneLandUseRecord>& records, std::string& error, std::string& note) {
+  records.clear();
+  note.clear();
+  Tally tally(zoneList, raster, attributes, settings, records);
+  ZoneCell cell;
+  int status = cells.Next(cell, error);
+  if (status < 0) return false;
+  if (status == 0) {
+    // No zone has a cell: every zone of the list gets its zero record.
+    tally.ZeroRest();
+    return true;
+  }
+  tally.Start(cell.zone);
+  if (!tally.AddCell(cell, error)) return false;
+  for (;;) {
+    status = cells.Next(cell, error);
+    if (status < 0) return false;
+    if (status == 0) return tally.Close(error);  // later zone-list entries get no record
+    if (cell.zone == tally.Current()) {
+      if (!tally.AddCell(cell, error)) return false;
+      continue;
+    }
+    if (!tally.Close(error)) return false;
+    if (tally.ListEnded()) {
+      note = "the zone list ends before zone " + std::to_string(cell.zone) +
+             " of the zone-cell list; its cells and those after them are not tallied";
+      return true;
+    }
+    tally.Start(cell.zone);
+    if (!tally.AddCell(cell, error)) return false;
+  }
+}
+
+}  // namespace tarvo::overlay
