@@ -28,9 +28,9 @@ struct PropInfo {
 
 struct ClassInfo {
   const char* name;
-  const ClassInfo* parent;                     // null for the root class
-  TComponent* (*create)(TComponent* owner);    // null for an abstract class
-  std::span<const PropInfo> own;               // this class's own published properties, in order
+  const ClassInfo* parent;                   // null for the root class
+  TComponent* (*create)(TComponent* owner);  // null for an abstract class
+  std::span<const PropInfo> own;             // this class's own published properties, in order
   bool InheritsFrom(const ClassInfo& other) const;
 };
 
@@ -49,13 +49,17 @@ class TComponent {
   bool InheritsFrom(const ClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
 
   TComponent* Owner() const { return owner_; }
+  // True when `other` is this component or one of its owners, up to the root.
+  bool IsOwnedBy(const TComponent* other) const;
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Component(int index) const { return components_.at(static_cast<size_t>(index)); }
   int ComponentIndex(const TComponent* child) const;  // -1 when not owned here
-  void InsertComponent(TComponent* child);            // appends; the child must have no owner
-  void RemoveComponent(TComponent* child);            // detaches without freeing
-  void MoveComponent(int from, int to);               // reorders the owned list
-  void ExchangeComponents(int a, int b);
+  // Appends; a child that still has an owner is first removed from it. Raises EError when the
+  // child is this component or one of its owners (that would make the tree a cycle).
+  void InsertComponent(TComponent* child);
+  void RemoveComponent(TComponent* child);  // detaches without freeing; nothing when not owned here
+  void MoveComponent(int from, int to);     // reorders the owned list
+  void ExchangeComponents(int a, int b);    // raises EError "List index out of bounds (<i>)"
 
   std::string ComponentName;  // the component name (empty for nodes made by the data tree)
   int32_t Tag = 0;
@@ -71,7 +75,10 @@ class TComponent {
 // Registry of classes by name, filled by the library's start-up.
 void RegisterClass(const ClassInfo& cls);
 const ClassInfo* FindClass(std::string_view name);
-// Raises std::runtime_error "Class <name> not found" when the name is not registered.
+// Names are matched without regard to letter case, as the class library does. Registering a
+// second, different class under a name already taken raises EError; registering the same class
+// again does nothing.
+// Raises EError (a std::runtime_error) "Class <name> not found" when the name is not registered.
 const ClassInfo& GetClass(std::string_view name);
 
 // All published properties of a class, ancestors' first, a redeclared name taking the ancestor's place.
@@ -97,40 +104,37 @@ std::vector<const PropInfo*> CollectProperties(const ClassInfo& cls);
 #define TARVO_FIELD_DECL_(kind, name, hasDefault, defaultValue) TARVO_CPPTYPE_##kind name{};
 #define TARVO_FIELDS(LIST) LIST(TARVO_FIELD_DECL_)
 
-#define TARVO_CLASS(Cls)                                   \
- public:                                                   \
+#define TARVO_CLASS(Cls)                                    \
+ public:                                                    \
   static const ::tarvo::platform::ClassInfo& StaticClass(); \
   const ::tarvo::platform::ClassInfo& ClassType() const override;
 
 // Inside TARVO_DEFINE_CLASS the class being defined is named Self.
-#define TARVO_PROPINFO_(kind, name, hasDefault, defaultValue)                              \
-  ::tarvo::platform::PropInfo{#name, ::tarvo::platform::PropKind::kind, (hasDefault) != 0, \
-                              (defaultValue), [](::tarvo::platform::TComponent* o) -> void* { \
-                                return &static_cast<Self*>(o)->name;                     \
-                              }},
+#define TARVO_PROPINFO_(kind, name, hasDefault, defaultValue)                      \
+  ::tarvo::platform::PropInfo{                                                     \
+      #name, ::tarvo::platform::PropKind::kind, (hasDefault) != 0, (defaultValue), \
+      [](::tarvo::platform::TComponent* o) -> void* { return &static_cast<Self*>(o)->name; }},
 
-#define TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, Factory)                                     \
-  namespace {                                                                                          \
-  struct Cls##_PropTable {                                                                             \
-    using Self = Cls;                                                                                  \
-    static std::span<const ::tarvo::platform::PropInfo> Props() {                                      \
-      static const ::tarvo::platform::PropInfo table[] = {                                             \
-          LIST(TARVO_PROPINFO_)::tarvo::platform::PropInfo{nullptr, ::tarvo::platform::PropKind::Int32, \
-                                                           false, 0, nullptr}};                        \
-      return {table, sizeof(table) / sizeof(table[0]) - 1};                                            \
-    }                                                                                                  \
-  };                                                                                                   \
-  }                                                                                                    \
-  const ::tarvo::platform::ClassInfo& Cls::StaticClass() {                                             \
-    static const ::tarvo::platform::ClassInfo info{#Cls, &Base::StaticClass(), Factory,                \
-                                                   Cls##_PropTable::Props()};                          \
-    return info;                                                                                       \
-  }                                                                                                    \
+#define TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, Factory)                                           \
+  namespace {                                                                                               \
+  struct Cls##_PropTable {                                                                                  \
+    using Self = Cls;                                                                                       \
+    static std::span<const ::tarvo::platform::PropInfo> Props() {                                           \
+      static const ::tarvo::platform::PropInfo table[] = {LIST(TARVO_PROPINFO_)::tarvo::platform::PropInfo{ \
+          nullptr, ::tarvo::platform::PropKind::Int32, false, 0, nullptr}};                                 \
+      return {table, sizeof(table) / sizeof(table[0]) - 1};                                                 \
+    }                                                                                                       \
+  };                                                                                                        \
+  }                                                                                                         \
+  const ::tarvo::platform::ClassInfo& Cls::StaticClass() {                                                  \
+    static const ::tarvo::platform::ClassInfo info{#Cls, &Base::StaticClass(), Factory,                     \
+                                                   Cls##_PropTable::Props()};                               \
+    return info;                                                                                            \
+  }                                                                                                         \
   const ::tarvo::platform::ClassInfo& Cls::ClassType() const { return StaticClass(); }
 
-#define TARVO_DEFINE_CLASS(Cls, Base, LIST)                                                              \
-  TARVO_DEFINE_CLASS_WITH_FACTORY(                                                                       \
-      Cls, Base, LIST, [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* {     \
-        return new Cls(owner);                                                                           \
-      })
+#define TARVO_DEFINE_CLASS(Cls, Base, LIST) \
+  TARVO_DEFINE_CLASS_WITH_FACTORY(          \
+      Cls, Base, LIST,                      \
+      [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* { return new Cls(owner); })
 #define TARVO_DEFINE_ABSTRACT_CLASS(Cls, Base, LIST) TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, nullptr)

@@ -33,7 +33,8 @@ std::string PlatformLibraryFileName(std::string_view systemName);
 // Directory (with trailing '/') of the loaded module that holds the given address.
 std::string ModuleDirectory(const void* addressInModule);
 // Loads the library of that system name from the directory of the module holding the anchor.
-LoadedLibrary LoadLibraryBesideModule(std::string_view systemName, const void* anchor, std::string* error = nullptr);
+LoadedLibrary LoadLibraryBesideModule(std::string_view systemName, const void* anchor,
+                                      std::string* error = nullptr);
 // Loads a library from an explicit path.
 LoadedLibrary LoadLibraryFromPath(const std::string& path, std::string* error = nullptr);
 

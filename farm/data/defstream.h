@@ -2,8 +2,11 @@
 // TDefinedStream: base of every farm data class. A node of an ownership tree whose children are
 // found by class, with every published property persistent through object streams.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -17,8 +20,8 @@ using platform::PropKind;
 class TDefinedStream;
 
 // Comparison callbacks of the two child sorts (the context object is whatever the callable binds).
-using TCompareItemsEvent =
-    std::function<void(TDefinedStream* sender, TDefinedStream* child1, TDefinedStream* child2, bool& needSwap)>;
+using TCompareItemsEvent = std::function<void(TDefinedStream* sender, TDefinedStream* child1,
+                                              TDefinedStream* child2, bool& needSwap)>;
 using TQuickCompareItemsEvent =
     std::function<int(TDefinedStream* sender, TDefinedStream* child1, TDefinedStream* child2)>;
 
@@ -33,6 +36,7 @@ class TDefinedStream : public platform::TComponent {
   TQuickCompareItemsEvent OnQuickCompareItems;
   bool LoadError = false;
 
+  // Hook run at the end of construction; no class overrides it.
   virtual void Initialize() {}
   virtual void SetParent(TDefinedStream* parent) { Parent = parent; }
   bool IsDesigning() const { return designing_; }
@@ -46,6 +50,8 @@ class TDefinedStream : public platform::TComponent {
   virtual void Reset();
   virtual void Delete();
 
+  // The list built by the last BuildPropertyList (or ClearProperties): every published property
+  // but "Name" and "Tag", ancestors' first.
   int PropertyCount();
   const PropInfo& PropertyInfo(int index);  // "Property index out of bounds"
 
@@ -65,7 +71,11 @@ class TDefinedStream : public platform::TComponent {
   void Assign(const TDefinedStream& source);
   virtual void AssignTo(TDefinedStream& destination) const;
 
-  // Persistence carriers (binary form signature "TPF0", and its text form).
+  // Persistence carriers (binary form signature "TPF0", and its text form). Every load first frees
+  // the node's children; properties that the stream leaves out keep their values. Unknown
+  // properties and classes are skipped and set LoadError (of the node being read at the time);
+  // any other fault of the data raises platform::EError, keeping what was read before it.
+  // SaveToStream replaces the content of `stream`; the root's component name is not stored.
   void SaveToStream(std::vector<uint8_t>& stream);
   void LoadFromStream(const std::vector<uint8_t>& stream);
   void SaveToFile(const std::string& fileName);
@@ -74,8 +84,11 @@ class TDefinedStream : public platform::TComponent {
   void LoadFromStrings(const std::vector<std::string>& strings);
   void SaveToTextFile(const std::string& fileName);
   void LoadFromTextFile(const std::string& fileName);
-  size_t SaveToBuffer(void* buffer, size_t size);        // "Destination buffer too small"
+  size_t SaveToBuffer(void* buffer, size_t size);  // "Destination buffer too small"
   size_t LoadFromBuffer(const void* buffer, size_t size);
+
+  // The reader's error rule: true (handled, LoadError set) for an unknown property or class.
+  bool ReaderError(const std::string& message);
 
  protected:
   void Notification(platform::TComponent* component, platform::Operation operation) override;
@@ -83,14 +96,17 @@ class TDefinedStream : public platform::TComponent {
  private:
   std::vector<const PropInfo*> propertyList_;
   bool designing_ = false;
-  friend class StreamReader;
 };
+
+// Registers TDefinedStream with the class registry; the library start-up calls it first.
+void RegisterDefstreamClasses();
 
 // Look-ups by class; the class argument includes its descendants.
 int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
 // Raises "Index out of bounds: <owner name>.<class name> (<index>)".
 TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
 void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes);
+// Exchanges the child with the child at `index` of the same owner.
 void SwapChildren(TDefinedStream* child, int index);
 
 template <class T>

@@ -1,0 +1,363 @@
+#include "farm/data/defstream.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/error.h"
+#include "platform/object_stream.h"
+#include "platform/string_list.h"
+
+namespace tarvo::farm {
+
+using platform::EError;
+
+// The base declares no properties of its own: Name and Tag come from the component, and the two
+// sort callbacks are events, which are neither listed nor streamed.
+#define TDefinedStream_PROPS(PROP_)
+TARVO_DEFINE_CLASS(TDefinedStream, platform::TComponent, TDefinedStream_PROPS)
+
+namespace {
+
+const char kNilChild[] = "New child can not be NIL.. Use AddNewChild";
+const char kNilSource[] = "Source of a copy can not be NIL";
+const char kPropertyIndex[] = "Property index out of bounds";
+const char kBufferTooSmall[] = "Destination buffer too small";
+const char kNoBuffer[] = "Source buffer can not be NIL";
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
+
+// Linguistic order as the user's locale collates: letters compare without case first, and only
+// names equal but for case put the lower-case letter first.
+int CollateNames(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t k = 0; k < n; ++k) {
+    const int ca = std::tolower(static_cast<unsigned char>(a[k]));
+    const int cb = std::tolower(static_cast<unsigned char>(b[k]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (size_t k = 0; k < n; ++k) {
+    if (a[k] == b[k]) continue;
+    return std::islower(static_cast<unsigned char>(a[k])) ? -1 : 1;
+  }
+  return 0;
+}
+
+// Byte order, shorter first on a common prefix.
+bool ClassNameGreater(const TDefinedStream* a, const TDefinedStream* b) {
+  return std::string_view(a->ClassName()) > std::string_view(b->ClassName());
+}
+
+}  // namespace
+
+TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TComponent(owner) {
+  // The owner's insertion notice ran while this object was still being built, so the link is
+  // made here; nodes created by a stream read get theirs from the reader.
+  if (auto* parent = dynamic_cast<TDefinedStream*>(owner); parent != nullptr && !parent->IsDesigning())
+    SetParent(parent);
+  Initialize();
+}
+
+TDefinedStream::~TDefinedStream() = default;
+
+void TDefinedStream::Notification(platform::TComponent* component, platform::Operation operation) {
+  auto* child = dynamic_cast<TDefinedStream*>(component);
+  if (child == nullptr) return;
+  if (operation == platform::Operation::Insert) {
+    if (!designing_ && child->Owner() == this) child->SetParent(this);
+  } else if (child->Parent == this) {
+    child->Parent = nullptr;
+  }
+}
+
+void TDefinedStream::BuildPropertyList() {
+  propertyList_.clear();
+  for (const PropInfo* p : platform::CollectProperties(ClassType())) {
+    const std::string_view name(p->name);
+    if (name == "Name" || name == "Tag") continue;
+    propertyList_.push_back(p);
+  }
+}
+
+void TDefinedStream::ClearProperties() {
+  BuildPropertyList();
+  for (const PropInfo* p : propertyList_) {
+    void* a = p->address(this);
+    switch (p->kind) {
+      case PropKind::Int32:
+        *static_cast<int32_t*>(a) = 0;
+        break;
+      case PropKind::Double:
+      case PropKind::DateTime:
+        *static_cast<double*>(a) = 0.0;
+        break;
+      case PropKind::Single:
+        *static_cast<float*>(a) = 0.0f;
+        break;
+      case PropKind::Text:
+        static_cast<std::string*>(a)->clear();
+        break;
+      case PropKind::Bool:
+        *static_cast<bool*>(a) = false;
+        break;
+    }
+  }
+}
+
+int TDefinedStream::PropertyCount() { return static_cast<int>(propertyList_.size()); }
+
+const PropInfo& TDefinedStream::PropertyInfo(int index) {
+  if (index < 0 || index >= PropertyCount()) throw EError(kPropertyIndex);
+  return *propertyList_[static_cast<size_t>(index)];
+}
+
+int TDefinedStream::ChildCount() const { return ComponentCount(); }
+
+TDefinedStream* TDefinedStream::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount())
+    throw EError("List index out of bounds (" + std::to_string(index) + ")");
+  return static_cast<TDefinedStream*>(Component(index));
+}
+
+void TDefinedStream::SortByClassName() {
+  const int n = ChildCount();
+  for (int pass = 0; pass < n; ++pass)
+    for (int i = 0; i + 1 < n; ++i)
+      if (ClassNameGreater(GetChild(i), GetChild(i + 1))) SwapChildren(GetChild(i), i + 1);
+}
+
+void TDefinedStream::QuickSortByClassName() {
+  TQuickCompareItemsEvent saved = std::move(OnQuickCompareItems);
+  OnQuickCompareItems = [](TDefinedStream*, TDefinedStream* a, TDefinedStream* b) {
+    return CollateNames(a->ClassName(), b->ClassName());
+  };
+  try {
+    QuickSortChildren();
+  } catch (...) {
+    OnQuickCompareItems = std::move(saved);
+    throw;
+  }
+  OnQuickCompareItems = std::move(saved);
+}
+
+void TDefinedStream::SortChildren() {
+  if (!OnCompareItems) return;
+  SortByClassName();
+  const int n = ChildCount();
+  for (int pass = 0; pass < n; ++pass)
+    for (int i = 0; i + 1 < n; ++i) {
+      bool needSwap = false;
+      OnCompareItems(this, GetChild(i), GetChild(i + 1), needSwap);
+      if (needSwap) SwapChildren(GetChild(i), i + 1);
+    }
+}
+
+void TDefinedStream::QuickSortChildren() {
+  if (!OnQuickCompareItems || ChildCount() < 2) return;
+  auto compare = [this](int a, int b) { return OnQuickCompareItems(this, GetChild(a), GetChild(b)); };
+  // Hoare partition around the middle child; the pivot's position follows it through exchanges.
+  auto sort = [&](auto& self, int l, int r) -> void {
+    int i = l;
+    do {
+      i = l;
+      int j = r;
+      int p = (l + r) / 2;
+      do {
+        while (compare(i, p) < 0) ++i;
+        while (compare(j, p) > 0) --j;
+        if (i <= j) {
+          if (i != j) SwapChildren(GetChild(i), j);
+          if (p == i)
+            p = j;
+          else if (p == j)
+            p = i;
+          ++i;
+          --j;
+        }
+      } while (i <= j);
+      if (l < j) self(self, l, j);
+      l = i;
+    } while (i < r);
+  };
+  sort(sort, 0, ChildCount() - 1);
+}
+
+void TDefinedStream::ClearChildren() {
+  while (ChildCount() > 0) delete Component(ChildCount() - 1);
+}
+
+void TDefinedStream::Reset() {
+  ClearChildren();
+  ClearProperties();
+}
+
+void TDefinedStream::Delete() { delete this; }
+
+TDefinedStream* TDefinedStream::AddChild(TDefinedStream* node) {
+  if (node == nullptr) throw EError(kNilChild);
+  InsertComponent(node);
+  return node;
+}
+
+TDefinedStream* TDefinedStream::AddCopy(const TDefinedStream* source) {
+  if (source == nullptr) throw EError(kNilSource);
+  TDefinedStream* child = AddNewChild(source->ClassType());
+  child->Assign(*source);
+  return child;
+}
+
+TDefinedStream* TDefinedStream::AddNewChild(const ClassInfo& cls) {
+  if (cls.create == nullptr)
+    throw EError(std::string("Cannot create an instance of abstract class ") + cls.name);
+  platform::TComponent* made = cls.create(this);
+  auto* child = dynamic_cast<TDefinedStream*>(made);
+  if (child == nullptr) {
+    delete made;
+    throw EError(std::string("Class ") + cls.name + " is not a data-tree class");
+  }
+  return child;
+}
+
+TDefinedStream* TDefinedStream::AddNewChildByName(std::string_view className) {
+  return AddNewChild(platform::GetClass(className));
+}
+
+void TDefinedStream::Assign(const TDefinedStream& source) { source.AssignTo(*this); }
+
+void TDefinedStream::AssignTo(TDefinedStream& destination) const {
+  std::vector<uint8_t> stream;
+  platform::WriteObjectStream(stream, *this, "");
+  destination.LoadFromStream(stream);
+}
+
+void TDefinedStream::SaveToStream(std::vector<uint8_t>& stream) {
+  // The root's name is not part of the stream, so a tree can be read into a node of any name.
+  stream.clear();
+  platform::WriteObjectStream(stream, *this, "");
+}
+
+void TDefinedStream::LoadFromStream(const std::vector<uint8_t>& stream) {
+  LoadError = false;
+  ClearChildren();
+  struct DesigningMark {
+    bool& flag;
+    explicit DesigningMark(bool& f) : flag(f) { flag = true; }
+    ~DesigningMark() { flag = false; }
+  } mark(designing_);
+  platform::ObjectReader reader(stream);
+  reader.SetErrorHandler([&reader](const std::string& message) {
+    auto* node = dynamic_cast<TDefinedStream*>(reader.Current());
+    return node != nullptr && node->ReaderError(message);
+  });
+  reader.SetReadStateHook(
+      [](platform::ObjectReader&, platform::TComponent* node, platform::TComponent* parent) {
+        auto* self = dynamic_cast<TDefinedStream*>(node);
+        auto* owner = dynamic_cast<TDefinedStream*>(parent);
+        if (self != nullptr && owner != nullptr) self->SetParent(owner);
+      });
+  reader.ReadRoot(*this);
+}
+
+bool TDefinedStream::ReaderError(const std::string& message) {
+  const std::string m = Lower(message);
+  const bool handled = (Contains(m, "property") && Contains(m, "does not exist")) ||
+                       Contains(m, "invalid property") ||
+                       (m.starts_with("class") && Contains(m, "not found"));
+  if (handled) LoadError = true;
+  return handled;
+}
+
+void TDefinedStream::SaveToFile(const std::string& fileName) {
+  std::vector<uint8_t> stream;
+  SaveToStream(stream);
+  platform::SaveFileBytes(std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()),
+                          fileName);
+}
+
+void TDefinedStream::LoadFromFile(const std::string& fileName) {
+  ClearChildren();
+  const std::string bytes = platform::LoadFileBytes(fileName);
+  LoadFromStream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void TDefinedStream::SaveToStrings(std::vector<std::string>& strings) {
+  std::vector<uint8_t> stream;
+  SaveToStream(stream);
+  strings = platform::SplitLines(platform::ObjectBinaryToText(stream));
+}
+
+void TDefinedStream::LoadFromStrings(const std::vector<std::string>& strings) {
+  ClearChildren();
+  LoadFromStream(platform::ObjectTextToBinary(platform::JoinLines(strings)));
+}
+
+void TDefinedStream::SaveToTextFile(const std::string& fileName) {
+  std::vector<std::string> strings;
+  SaveToStrings(strings);
+  platform::SaveStringsToFile(strings, fileName);
+}
+
+void TDefinedStream::LoadFromTextFile(const std::string& fileName) {
+  LoadFromStrings(platform::LoadStringsFromFile(fileName));
+}
+
+size_t TDefinedStream::SaveToBuffer(void* buffer, size_t size) {
+  std::vector<uint8_t> stream;
+  SaveToStream(stream);
+  if (buffer == nullptr || size < stream.size()) throw EError(kBufferTooSmall);
+  std::memcpy(buffer, stream.data(), stream.size());
+  return stream.size();
+}
+
+size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
+  ClearChildren();
+  if (buffer == nullptr && size > 0) throw EError(kNoBuffer);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  LoadFromStream(size == 0 ? std::vector<uint8_t>() : std::vector<uint8_t>(bytes, bytes + size));
+  return size;
+}
+
+void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
+
+int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls) {
+  int count = 0;
+  for (int k = 0; k < parent->ChildCount(); ++k)
+    if (parent->GetChild(k)->InheritsFrom(cls)) ++count;
+  return count;
+}
+
+TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index) {
+  if (index >= 0) {
+    int seen = 0;
+    for (int k = 0; k < parent->ChildCount(); ++k) {
+      TDefinedStream* child = parent->GetChild(k);
+      if (!child->InheritsFrom(cls)) continue;
+      if (seen == index) return child;
+      ++seen;
+    }
+  }
+  throw EError("Index out of bounds: " + parent->ComponentName + "." + cls.name + " (" +
+               std::to_string(index) + ")");
+}
+
+void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes) {
+  for (const ClassInfo* cls : classes)
+    for (int k = parent->ChildCount() - 1; k >= 0; --k)
+      if (parent->GetChild(k)->InheritsFrom(*cls)) parent->GetChild(k)->Delete();
+}
+
+void SwapChildren(TDefinedStream* child, int index) {
+  platform::TComponent* owner = child->Owner();
+  if (owner == nullptr) return;
+  const int at = owner->ComponentIndex(child);
+  if (at != index) owner->ExchangeComponents(at, index);
+}
+
+}  // namespace tarvo::farm
