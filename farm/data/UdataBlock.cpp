@@ -1,5 +1,7 @@
 #include "farm/data/UdataBlock.h"
 
+#include "farm/data/UdataListItems.h"
+
 namespace tarvo::farm {
 
 TARVO_DEFINE_CLASS(TBlockV6, TDefinedStream, TBlockV6_PROPS)
@@ -155,6 +157,46 @@ void TBlockV6::SetBlockDefaults() {
       break;
     default:
       break;
+  }
+}
+
+namespace {
+constexpr int kBlockSlots = 31;  // slot 0 the farm, 1..30 the blocks
+}  // namespace
+
+bool TBlockV6::GetMonEffApp(int32_t month) const {
+  return list_items::BoolItem(SMonEffApp, kMonthsPerYear, month - 1);
+}
+int32_t TBlockV6::GetRipBlockContribution(int32_t slot) const {
+  return list_items::IntItem(RipBlockContributionst, kBlockSlots, slot);
+}
+int32_t TBlockV6::GetWetBlockRatio(int32_t slot) const {
+  return list_items::IntItem(WetBlockRatiost, kBlockSlots, slot);
+}
+
+namespace {
+template <class Month>
+bool AnyMonthGrazed(const TBlockV6* block) {
+  const int n = ChildCountOfClass<Month>(block);
+  for (int i = 0; i < n; ++i) {
+    const Month* m = ChildOfClass<Month>(block, i);
+    if (m->Monthgrazed || m->MonthgrazedDairy || m->MonthgrazedDairyRep || m->MonthgrazedSheep ||
+        m->MonthgrazedBeef || m->MonthgrazedDeer || m->MonthgrazedDairyGoats || m->MonthgrazedOther)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TBlockV6::HasMonthGrazing() const {
+  switch (BlockType) {
+    case 1:  // pastoral
+    case 3:  // cut and carry
+      return AnyMonthGrazed<TBlockMonthV6>(this);
+    case 4:  // fruit crop
+      return AnyMonthGrazed<THortBlockMonthV6>(this);
+    default:
+      return false;
   }
 }
 

@@ -477,6 +477,9 @@ class TBlockV6 : public TDefinedStream {
   // Block slots count from 0 (slot 0 the farm).
   int32_t GetRipBlockContribution(int32_t slot) const;
   int32_t GetWetBlockRatio(int32_t slot) const;
+  // Any grazed flag set in the months of a pastoral or cut-and-carry block (its 12 pastoral months)
+  // or of a fruit-crop block (its 12 fruit-crop months); false for every other block type.
+  bool HasMonthGrazing() const;
 };
 
 class TIrrManageSetupV6 : public TDefinedStream {

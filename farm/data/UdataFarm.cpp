@@ -1,11 +1,37 @@
 #include "farm/data/UdataFarm.h"
 
+#include "farm/data/UdataListItems.h"
+
 namespace tarvo::farm {
 
 TARVO_DEFINE_CLASS(TFarmDataV6, TFarmV6, TFarmDataV6_PROPS)
 
 namespace {
 constexpr int32_t kDairyKind = 1;
+
+// Item counts of the farm's comma lists.
+constexpr int kMonthGridItems = 24;  // two rows of 12 months
+constexpr int kMonths = 12;
+constexpr int kWetlands = 12;
+constexpr int kWetBlockSlots = 31;  // slot 0 off the blocks, 1..30 the blocks
+constexpr int kContractActivities = 23;
+constexpr int kCropContractActivities = 10;
+constexpr int kUserContractActivities = 10;
+constexpr int kNutrients = 8;
+
+// Animal classes that have grids of their own.
+constexpr int32_t kDairyClass = 1;
+constexpr int32_t kSheepClass = 3;
+constexpr int32_t kBeefClass = 4;
+constexpr int32_t kDeerClass = 5;
+constexpr int32_t kDairyGoatClass = 6;
+
+double MonthGridValue(const std::string* list, int32_t row, int32_t month) {
+  if (list == nullptr || row < 1 || row > 2 || month < 1 || month > kMonths) return 0.0;
+  MonthGrid grid;
+  TFarmDataV6::ReadMonthGrid(*list, grid);
+  return grid[static_cast<size_t>(row - 1)][static_cast<size_t>(month - 1)];
+}
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -141,6 +167,114 @@ int32_t TFarmDataV6::GetSaltBlockType(int32_t kind, int32_t blockNumber) const {
 int32_t TFarmDataV6::GetSaltBlockRate(int32_t kind, int32_t blockNumber) const {
   if (blockNumber == 1) return kind == kDairyKind ? saltblockrate_dairy1 : saltblockrate_nondairy1;
   return kind == kDairyKind ? saltblockrate_dairy2 : saltblockrate_nondairy2;
+}
+
+void TFarmDataV6::ReadMonthGrid(const std::string& list, MonthGrid& grid) {
+  double items[kMonthGridItems];
+  list_items::FloatGrid(list, items);
+  for (int k = 0; k < kMonthGridItems; ++k)
+    grid[static_cast<size_t>(k / kMonths)][static_cast<size_t>(k % kMonths)] = items[k];
+}
+
+double TFarmDataV6::GetGrazeOffValue(int32_t animalClass, int32_t row, int32_t month) const {
+  const std::string* list = nullptr;
+  switch (animalClass) {
+    case kDairyClass:
+      list = &spadmongrazeoffDairy;
+      break;
+    case kSheepClass:
+      list = &spadmongrazeoffSheep;
+      break;
+    case kBeefClass:
+      list = &spadmongrazeoffBeef;
+      break;
+    case kDeerClass:
+      list = &spadmongrazeoffDeer;
+      break;
+    default:
+      break;
+  }
+  return MonthGridValue(list, row, month);
+}
+
+double TFarmDataV6::GetFeedPadValue(int32_t animalClass, int32_t row, int32_t month) const {
+  return MonthGridValue(animalClass == kDairyClass ? &spadmonFeedPadDairy : nullptr, row, month);
+}
+
+double TFarmDataV6::GetInShedValue(int32_t animalClass, int32_t row, int32_t month) const {
+  const std::string* list = animalClass == kDairyClass       ? &spadmonInShedDairy
+                            : animalClass == kDairyGoatClass ? &spadmonInShedDairygoats
+                                                             : nullptr;
+  return MonthGridValue(list, row, month);
+}
+
+double TFarmDataV6::GetStandoffValue(int32_t animalClass, int32_t row, int32_t month) const {
+  return MonthGridValue(animalClass == kDairyClass ? &spadmonStandoffDairy : nullptr, row, month);
+}
+
+int32_t TFarmDataV6::GetLactationPropDairy(int32_t month) const {
+  return list_items::IntItem(propLactationDairyst, kMonths, month - 1);
+}
+int32_t TFarmDataV6::GetLactationPropGoats(int32_t month) const {
+  return list_items::IntItem(propLactationDairyGoatsst, kMonths, month - 1);
+}
+
+double TFarmDataV6::GetWetEffArea(int32_t wetland) const {
+  return list_items::FloatItem(WetEffAreast, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetCatchArea(int32_t wetland) const {
+  return list_items::IntItem(WetCatchAreast, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetConvergence(int32_t wetland) const {
+  return list_items::IntItem(WetConvergencest, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetType(int32_t wetland) const {
+  return list_items::IntItem(WetTypest, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetAquitard(int32_t wetland) const {
+  return list_items::IntItem(WetAquitardst, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetCondition(int32_t wetland) const {
+  return list_items::IntItem(WetConditionst, kWetlands, wetland - 1);
+}
+int32_t TFarmDataV6::GetWetBlockRatio(int32_t slot, int32_t wetland) const {
+  if (slot < 0 || slot >= kWetBlockSlots || wetland < 1 || wetland > kWetlands) return 0;
+  return list_items::IntItem(WetBlockRatiost, kWetBlockSlots * kWetlands, slot * kWetlands + wetland - 1);
+}
+int32_t TFarmDataV6::GetWetOffFarmType(int32_t wetland) const {
+  return list_items::IntItem(WetoffFarmTypest, kWetlands, wetland - 1);
+}
+
+int32_t TFarmDataV6::GetAdvContracting(int32_t activity) const {
+  return list_items::IntItem(SAdvContracting, kContractActivities, activity - 1);
+}
+int32_t TFarmDataV6::GetFuelContracting(int32_t activity) const {
+  return list_items::IntItem(SFuelContracting, kContractActivities, activity - 1);
+}
+int32_t TFarmDataV6::GetAdvContractingCrop(int32_t activity) const {
+  return list_items::IntItem(SAdvContractingCrop, kCropContractActivities, activity - 1);
+}
+int32_t TFarmDataV6::GetFuelContractingCrop(int32_t activity) const {
+  return list_items::IntItem(SFuelContractingCrop, kCropContractActivities, activity - 1);
+}
+std::string TFarmDataV6::GetUserContractActivity(int32_t activity) const {
+  return list_items::TextItem(SUserContractActivity, kUserContractActivities, activity - 1, " ");
+}
+int32_t TFarmDataV6::GetUserContractFuel(int32_t activity) const {
+  return list_items::IntItem(SUserContractFuel, kUserContractActivities, activity - 1);
+}
+int32_t TFarmDataV6::GetUserContractArea(int32_t activity) const {
+  return list_items::IntItem(SUserContractArea, kUserContractActivities, activity - 1);
+}
+
+double TFarmDataV6::GetImportDairySolid(int32_t nutrient) const {
+  return list_items::FloatItem(ImportDairySolidst, kNutrients, nutrient - 1);
+}
+double TFarmDataV6::GetImportDairyLiq(int32_t nutrient) const {
+  return list_items::FloatItem(ImportDairyLiqst, kNutrients, nutrient - 1);
+}
+double TFarmDataV6::GetImportDairyLiqN(int32_t month) const {
+  return list_items::FloatItem(ImportDairyLiqNst, kMonths, month - 1);
 }
 
 }  // namespace tarvo::farm

@@ -1,5 +1,7 @@
 #include "farm/data/UdataFarmStructure.h"
 
+#include "farm/data/UdataListItems.h"
+
 namespace tarvo::farm {
 
 TARVO_DEFINE_CLASS(TDCDV6, TDefinedStream, TDCDV6_PROPS)
@@ -12,5 +14,49 @@ TARVO_DEFINE_CLASS(TScenarioSettingsV6, TDefinedStream, TScenarioSettingsV6_PROP
 TARVO_DEFINE_CLASS(TWinterPadV6, TDefinedStream, TWinterPadV6_PROPS)
 
 TFarmSuppItemV6* TScenarioSettingsV6::GetAddedSupplement() { return GetOrCreate<TFarmSuppItemV6>(this); }
+
+namespace {
+constexpr int kDCDClasses = 9;     // 0 all stock, 1..8 the animal classes
+constexpr int kOldDCDClasses = 8;  // lists written before the ninth class
+constexpr int kPadMonths = 12;
+}  // namespace
+
+bool TDCDV6::GetDCDStock(int32_t animalClass) {
+  // An old list lacks the last class: it takes the value of the class before it.
+  if (list_items::ItemCount(DCDstockst) == kOldDCDClasses) {
+    const std::string last = list_items::TextItem(DCDstockst, kOldDCDClasses, kOldDCDClasses - 1);
+    DCDstockst.push_back(',');
+    DCDstockst.append(last);
+  }
+  return list_items::BoolItem(DCDstockst, kDCDClasses, animalClass);
+}
+
+void TCapitalInputsV6::ReadCapitalList(const std::string& list, double (&grid)[kCapitalItems]) {
+  list_items::FloatGrid(list, grid);
+}
+
+double TCapitalInputsV6::GetCapital(int32_t item) const {
+  if (item < 1 || item > kCapitalItems) return 0.0;
+  double grid[kCapitalItems];
+  ReadCapitalList(SCapital, grid);
+  return grid[item - 1];
+}
+
+int32_t TCapitalInputsV6::GetCapitalImp(int32_t item) const {
+  if (item < 1 || item > kCapitalItems) return 0;
+  double grid[kCapitalItems];
+  ReadCapitalList(SCapitalImp, grid);
+  const double value = grid[item - 1];
+  // Truncation of a value outside the integer range would be undefined.
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return 0;
+  return static_cast<int32_t>(value);
+}
+
+int32_t TWinterPadV6::GetPadMonthProp(int32_t month) const {
+  return list_items::IntItem(sPadmonProp, kPadMonths, month - 1);
+}
+double TWinterPadV6::GetPadMonthTime(int32_t month) const {
+  return list_items::FloatItem(sPadmonTime, kPadMonths, month - 1);
+}
 
 }  // namespace tarvo::farm

@@ -1,5 +1,7 @@
 #include "farm/data/UdataMonthlyData.h"
 
+#include "farm/data/UdataListItems.h"
+
 namespace tarvo::farm {
 
 TARVO_DEFINE_CLASS(TIrrManagementMonV6, TDefinedStream, TIrrManagementMonV6_PROPS)
@@ -16,6 +18,34 @@ TMonthFertInputV6* TCropBlockMonthV6::GetFertInput() { return GetOrCreate<TMonth
 TMonthFertInputV6* TCropBlockMonthV6::GetFertInput2() {
   while (ChildCountOfClass<TMonthFertInputV6>(this) < 2) AddNewChild<TMonthFertInputV6>();
   return ChildOfClass<TMonthFertInputV6>(this, 1);
+}
+
+namespace {
+// Lists written for seven feeding groups, before the eighth was added, are read with their own
+// stride; the eighth group then reads as 0.
+constexpr int kOldCropGroups = 7;
+
+int GroupsOfList(std::string_view list, int itemsPerGroup) {
+  const int n = list_items::ItemCount(list);
+  if (n == TCropBlockMonthV6::kCropGroups * itemsPerGroup) return TCropBlockMonthV6::kCropGroups;
+  if (n == kOldCropGroups * itemsPerGroup) return kOldCropGroups;
+  return 0;
+}
+}  // namespace
+
+int32_t TCropBlockMonthV6::GetCropMonPlace(int32_t group, int32_t place) const {
+  if (place < 1 || place > kCropPlaces) return 0;
+  const int groups = GroupsOfList(CropMonPlaceSt, kCropPlaces);
+  if (group < 1 || group > groups) return 0;
+  return list_items::IntItem(CropMonPlaceSt, groups * kCropPlaces, (place - 1) * groups + (group - 1));
+}
+
+int32_t TCropBlockMonthV6::GetCropMonStorage(int32_t group, int32_t month, int32_t place) const {
+  if (month < 1 || month > kStorageMonths || place < 1 || place > kCropPlaces) return 0;
+  const int groups = GroupsOfList(CropMonStorageSt, kStorageMonths * kCropPlaces);
+  if (group < 1 || group > groups) return 0;
+  const int pos = ((place - 1) * kStorageMonths + (month - 1)) * groups + (group - 1);
+  return list_items::IntItem(CropMonStorageSt, groups * kStorageMonths * kCropPlaces, pos);
 }
 
 }  // namespace tarvo::farm

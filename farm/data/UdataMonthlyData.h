@@ -151,9 +151,11 @@ class TCropBlockMonthV6 : public TDefinedStream {
   TMonthFertInputV6* GetFertInput2();
 
   // Feeding shares of a cut crop, percent: group 1..8 that eats it, place 1..4 (and storage month 1..12).
-  // Each (group, place) and (group, month, place) has an element of its own: the place list holds
-  // 8 x 4 items, group fastest; the storage list 8 x 12 x 4 items, group fastest, then month.
-  // Arguments outside those ranges, and lists of another count, read as 0.
+  // Each (group, place) and (group, month, place) has an element of its own, group fastest: the place
+  // list holds 8 x 4 items, item (place - 1) x 8 + group - 1; the storage list 8 x 12 x 4 items, item
+  // ((place - 1) x 12 + month - 1) x 8 + group - 1. Lists of seven groups (7 x 4 and 7 x 12 x 4 items)
+  // are read the same way with 7 in place of 8, their group 8 reading 0. Arguments outside the
+  // ranges, and lists of any other count, read as 0.
   static constexpr int kCropGroups = 8;
   static constexpr int kCropPlaces = 4;
   static constexpr int kStorageMonths = 12;

@@ -1,5 +1,7 @@
 #include "farm/data/UdataSupplement.h"
 
+#include "farm/data/UdataListItems.h"
+
 namespace tarvo::farm {
 
 TARVO_DEFINE_CLASS(TSupplementMonthV6, TDefinedStream, TSupplementMonthV6_PROPS)
@@ -21,5 +23,20 @@ TBlockNamesV6* TBlockSuppRemovedV6::GetBlockNames() { return GetOrCreate<TBlockN
 
 TBlockAppliedV6* TSupStoredV6::GetBlockApplied() { return GetOrCreate<TBlockAppliedV6>(this); }
 TBlockNamesV6* TSupStoredV6::GetBlockNames() { return GetOrCreate<TBlockNamesV6>(this); }
+
+namespace {
+constexpr int kBlockSlots = 30;
+constexpr int kSupplementMonths = 12;
+}  // namespace
+
+int32_t TSupplementMonthV6::GetMonthValue(int32_t month) const {
+  return list_items::IntItem(StSupplementMonth, kSupplementMonths, month - 1);
+}
+bool TBlockAppliedV6::GetApplied(int32_t block) const {
+  return list_items::BoolItem(BlockAppliedst, kBlockSlots, block - 1);
+}
+std::string TBlockNamesV6::GetBlockName(int32_t block) const {
+  return list_items::TextItem(BlockNamesst, kBlockSlots, block - 1);
+}
 
 }  // namespace tarvo::farm
