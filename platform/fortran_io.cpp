@@ -1,0 +1,463 @@
+#include "platform/fortran_io.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace tarvo::platform::fortran {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSeparator(char c) { return IsBlank(c) || c == ',' || c == '\n'; }
+
+std::string Quoted(std::string_view token) {
+  constexpr std::size_t kShown = 40;  // long tokens are cut in messages
+  std::string s = "'";
+  s.append(token.substr(0, kShown));
+  if (token.size() > kShown) s += "...";
+  return s + "'";
+}
+
+// Fortran writes exponents with D (and Q) as well as E; sign '+' is allowed before mantissa.
+std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  if (token.find_first_of("dDqQ") == std::string_view::npos) return token;
+  buffer.assign(token);
+  for (char& c : buffer)
+    if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
+  return buffer;
+}
+
+template <class Real>
+bool ParseReal(std::string_view token, Real& value) {
+  std::string buffer;
+  token = NormaliseReal(token, buffer);
+  if (token.empty()) return false;
+  Real v{};
+  const char* last = token.data() + token.size();
+  auto [end, ec] = std::from_chars(token.data(), last, v);
+  if (ec == std::errc::result_out_of_range && end == last) {
+    // Too small a value underflows to zero or a subnormal, as on input in Fortran; too large a
+    // value is refused.
+    double wide = std::strtod(std::string(token).c_str(), nullptr);
+    if (std::fabs(wide) >= 1.0) return false;
+    value = static_cast<Real>(wide);
+    return true;
+  }
+  if (ec != std::errc() || end != last) return false;
+  value = v;
+  return true;
+}
+
+template <class Int>
+bool ParseInteger(std::string_view token, Int& value) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  if (token.empty()) return false;
+  Int v{};
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+  if (ec != std::errc() || end != token.data() + token.size()) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// ListReader
+
+ListReader::ListReader(std::string source, std::string text)
+    : source_(std::move(source)), text_(std::move(text)) {}
+
+std::optional<ListReader> ListReader::OpenFile(const std::string& path) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return std::nullopt;
+  std::string text;
+  char buf[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
+  if (std::ferror(f.get())) return std::nullopt;
+  return ListReader(path, std::move(text));
+}
+
+void ListReader::Fail(std::string_view what) const {
+  throw ReadError(source_ + ", line " + std::to_string(line_) + ": " + std::string(what));
+}
+
+bool ListReader::SkipLine() {
+  if (AtEnd()) return false;
+  started_ = false;
+  EndRead();
+  return true;
+}
+
+void ListReader::EndRead() {
+  // Both a read that took values and one that took none end by leaving their line.
+  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+  if (pos_ < text_.size()) {
+    ++pos_;
+    ++line_;
+  }
+  afterValue_ = false;
+  taken_ = false;
+  started_ = false;
+}
+
+ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
+  started_ = true;
+  quoted = false;
+  auto skipBlanks = [this] {
+    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\n')) {
+      if (text_[pos_] == '\n') ++line_;
+      ++pos_;
+    }
+  };
+  skipBlanks();
+  if (afterValue_ && pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;  // the separator of the previous value
+    skipBlanks();
+  }
+  afterValue_ = true;
+  if (pos_ >= text_.size()) {
+    afterValue_ = false;
+    return Token::End;
+  }
+  taken_ = true;
+  if (text_[pos_] == ',') return Token::Empty;  // this comma ends the empty value
+  char c = text_[pos_];
+  if (c == '\'' || c == '"') {
+    quoted = true;
+    scratch_.clear();
+    ++pos_;
+    for (;;) {
+      if (pos_ >= text_.size() || text_[pos_] == '\n') Fail("quoted text is not closed on its line");
+      if (text_[pos_] == c) {
+        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == c) {
+          scratch_ += c;
+          pos_ += 2;
+          continue;
+        }
+        ++pos_;
+        break;
+      }
+      scratch_ += text_[pos_++];
+    }
+    token = scratch_;
+    return Token::Value;
+  }
+  std::size_t start = pos_;
+  while (pos_ < text_.size() && !IsSeparator(text_[pos_])) ++pos_;
+  token = std::string_view(text_).substr(start, pos_ - start);
+  return Token::Value;
+}
+
+template <class Int>
+bool ListReader::ReadInteger(Int& value) {
+  std::string_view token;
+  bool quoted;
+  switch (NextToken(token, quoted)) {
+    case Token::End:
+      return false;
+    case Token::Empty:
+      return true;
+    case Token::Value:
+      break;
+  }
+  if (quoted || !ParseInteger(token, value)) {
+    long long wide;
+    if (!quoted && ParseInteger(token, wide))
+      Fail(Quoted(token) + " does not fit a " + std::to_string(sizeof(Int) * 8) + "-bit integer");
+    Fail(Quoted(token) + " is not an integer");
+  }
+  return true;
+}
+
+template <class Real>
+bool ListReader::ReadReal(Real& value) {
+  std::string_view token;
+  bool quoted;
+  switch (NextToken(token, quoted)) {
+    case Token::End:
+      return false;
+    case Token::Empty:
+      return true;
+    case Token::Value:
+      break;
+  }
+  if (quoted || !ParseReal(token, value)) Fail(Quoted(token) + " is not a number");
+  return true;
+}
+
+bool ListReader::Read(int32_t& value) { return ReadInteger(value); }
+bool ListReader::Read(int16_t& value) { return ReadInteger(value); }
+bool ListReader::Read(float& value) { return ReadReal(value); }
+bool ListReader::Read(double& value) { return ReadReal(value); }
+
+bool ListReader::ReadText(std::string& value, std::size_t width) {
+  std::string_view token;
+  bool quoted;
+  switch (NextToken(token, quoted)) {
+    case Token::End:
+      return false;
+    case Token::Empty:
+      return true;
+    case Token::Value:
+      break;
+  }
+  value.assign(token.substr(0, width));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fixed-width field reads
+
+std::optional<int32_t> ParseIntegerField(std::string_view field) {
+  std::string packed;
+  for (char c : field)
+    if (!IsBlank(c)) packed += c;
+  if (packed.empty()) return 0;
+  int32_t v = 0;
+  if (!ParseInteger(std::string_view(packed), v)) return std::nullopt;
+  return v;
+}
+
+std::optional<float> ParseRealField(std::string_view field, int decimals) {
+  std::string packed;
+  for (char c : field)
+    if (!IsBlank(c)) packed += c;
+  if (packed.empty()) return 0.0f;
+  std::string buffer;
+  std::string_view token = NormaliseReal(packed, buffer);
+  std::string text(token);
+  if (text.find('.') == std::string::npos) {
+    // Implied decimals: shift the decimal exponent by the field's decimal count.
+    std::size_t e = text.find_first_of("eE");
+    long exponent = 0;
+    if (e != std::string::npos) {
+      int32_t ex = 0;
+      if (!ParseInteger(std::string_view(text).substr(e + 1), ex)) return std::nullopt;
+      exponent = ex;
+      text.resize(e);
+    }
+    if (text.empty() || text == "-" || text == "+") return std::nullopt;
+    text += 'e';
+    text += std::to_string(exponent - decimals);
+  }
+  float v = 0;
+  if (!ParseReal(std::string_view(text), v)) return std::nullopt;
+  return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+// Whether |v| x 10^k lies exactly halfway between two integers. With |v| = m x 2^e (m odd),
+// 2 |v| 10^k = m 5^k 2^(e+k+1) is an odd integer only when e + k + 1 = 0 and, for k < 0,
+// 5^-k divides m.
+bool IsHalfway(double v, int k) {
+  if (v == 0 || !std::isfinite(v)) return false;
+  int e2;
+  double f = std::frexp(std::fabs(v), &e2);
+  auto m = static_cast<uint64_t>(std::ldexp(f, 53));
+  int e = e2 - 53;
+  int tz = std::countr_zero(m);
+  m >>= tz;
+  e += tz;
+  if (e + k + 1 != 0) return false;
+  if (k >= 0) return true;
+  if (-k > 22) return false;  // 5^23 exceeds any 53-bit mantissa
+  uint64_t p = 1;
+  for (int i = 0; i < -k; ++i) p *= 5;
+  return m % p == 0;
+}
+
+// Adds one unit in the last digit of a digit string (a '.' is passed over); a carry out of the
+// first digit prepends a '1'.
+void IncrementDigits(std::string& s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] != '9') {
+      ++s[i];
+      return;
+    }
+    s[i] = '0';
+  }
+  s.insert(s.begin(), '1');
+}
+
+std::string ToChars(double a, std::chars_format fmt, int precision) {
+  // Up to 309 integer digits of a double, the point, the decimals and an exponent.
+  std::string buf(340 + static_cast<std::size_t>(precision), '\0');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, fmt, precision);
+  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+// |a| rounded to d decimals, halves away from zero: "123.45" (d = 0: "123").
+std::string FixedDigits(double a, int d) {
+  if (!IsHalfway(a, d)) return ToChars(a, std::chars_format::fixed, d);
+  std::string s = ToChars(a, std::chars_format::fixed, d + 1);  // exact, ends in 5
+  s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  IncrementDigits(s);
+  return s;
+}
+
+// |a| rounded to n significant digits, halves away from zero, as 0.DIGITS x 10^exp10.
+void SignificantDigits(double a, int n, std::string& digits, int& exp10) {
+  digits.clear();
+  if (a == 0) {
+    digits.assign(static_cast<std::size_t>(n), '0');
+    exp10 = 0;
+    return;
+  }
+  // The exponent of the unrounded value: 17 significant digits never round a double up to the
+  // next power of ten.
+  std::string wide = ToChars(a, std::chars_format::scientific, 16);
+  int e = std::atoi(wide.c_str() + wide.find('e') + 1);
+  int k = (n - 1) - e;
+  std::string s;
+  if (IsHalfway(a, k)) {
+    s = ToChars(a, std::chars_format::scientific, n);  // exact, n + 1 digits ending in 5
+    std::size_t ep = s.find('e');
+    std::string mant = s.substr(0, ep);
+    mant.pop_back();
+    if (!mant.empty() && mant.back() == '.') mant.pop_back();
+    IncrementDigits(mant);
+    for (char c : mant)
+      if (c != '.') digits += c;
+    if (digits.size() > static_cast<std::size_t>(n)) {  // 9.99..5 became 10.00..
+      digits.pop_back();
+      ++e;
+    }
+  } else {
+    s = ToChars(a, std::chars_format::scientific, n - 1);
+    std::size_t ep = s.find('e');
+    for (std::size_t i = 0; i < ep; ++i)
+      if (s[i] != '.') digits += s[i];
+    e = std::atoi(s.c_str() + ep + 1);
+  }
+  exp10 = e + 1;
+}
+
+void Emit(std::string& out, const std::string& text, int w, Overflow overflow) {
+  auto len = static_cast<int>(text.size());
+  if (len > w) {
+    if (overflow == Overflow::Asterisks)
+      out.append(static_cast<std::size_t>(std::max(w, 0)), '*');
+    else
+      out += text;
+    return;
+  }
+  out.append(static_cast<std::size_t>(w - len), ' ');
+  out += text;
+}
+
+bool EmitNonFinite(std::string& out, double v, int w, Overflow overflow) {
+  if (std::isfinite(v)) return false;
+  if (std::isnan(v)) {
+    Emit(out, "NaN", w, overflow);
+  } else {
+    std::string longForm = v < 0 ? "-Infinity" : "Infinity";
+    std::string shortForm = v < 0 ? "-Inf" : "Inf";
+    Emit(out, static_cast<int>(longForm.size()) <= w ? longForm : shortForm, w, overflow);
+  }
+  return true;
+}
+
+std::string Signed(bool negative, std::string_view body) {
+  std::string text;
+  text.reserve(body.size() + 1);
+  if (negative) text.push_back('-');
+  text.append(body);
+  return text;
+}
+
+bool AllZero(std::string_view digits) {
+  for (char c : digits)
+    if (c >= '1' && c <= '9') return false;
+  return true;
+}
+
+}  // namespace
+
+void AppendI(std::string& out, int64_t value, int w, int m, Overflow overflow) {
+  if (m == 0 && value == 0) {
+    out.append(static_cast<std::size_t>(std::max(w, 0)), ' ');
+    return;
+  }
+  uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(mag);
+  if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+  if (value < 0) digits.insert(digits.begin(), '-');
+  Emit(out, digits, w, overflow);
+}
+
+void AppendF(std::string& out, double value, int w, int d, Overflow overflow) {
+  if (EmitNonFinite(out, value, w, overflow)) return;
+  std::string s = FixedDigits(std::fabs(value), d);
+  if (d == 0) s += '.';
+  bool negative = std::signbit(value) && !AllZero(s);
+  std::string text = Signed(negative, s);
+  // The zero before the point is optional: drop it rather than overflow the field.
+  if (static_cast<int>(text.size()) > w && s.size() > 1 && s[0] == '0' && s[1] == '.')
+    text = Signed(negative, std::string_view(s).substr(1));
+  if (static_cast<int>(text.size()) > w && overflow == Overflow::Widen) text = Signed(negative, s);
+  Emit(out, text, w, overflow);
+}
+
+void AppendE(std::string& out, double value, int w, int d, Overflow overflow) {
+  if (EmitNonFinite(out, value, w, overflow)) return;
+  std::string digits;
+  int exp10;
+  SignificantDigits(std::fabs(value), d, digits, exp10);
+  int ae = std::abs(exp10);
+  std::string body = ".";
+  body += digits;
+  if (ae <= 99) body += 'E';  // three-digit exponents take the place of the E
+  body += exp10 < 0 ? '-' : '+';
+  if (ae < 10) body += '0';
+  body += std::to_string(ae);
+  bool negative = std::signbit(value) && value != 0;
+  std::string text = Signed(negative, "0" + body);
+  if (static_cast<int>(text.size()) > w && overflow == Overflow::Asterisks) text = Signed(negative, body);
+  Emit(out, text, w, overflow);
+}
+
+void AppendG(std::string& out, double value, int w, int d, Overflow overflow) {
+  if (EmitNonFinite(out, value, w, overflow)) return;
+  constexpr int kTrailingBlanks = 4;
+  std::string digits;
+  int exp10;
+  SignificantDigits(std::fabs(value), d, digits, exp10);
+  if (value == 0) exp10 = 1;  // zero: d - 1 decimals
+  if (exp10 < 0 || exp10 > d) {
+    AppendE(out, value, w, d, overflow);
+    return;
+  }
+  std::string fixed = exp10 == 0 ? "0" : digits.substr(0, static_cast<std::size_t>(exp10));
+  fixed += '.';
+  fixed += digits.substr(static_cast<std::size_t>(exp10));
+  bool negative = std::signbit(value) && value != 0;
+  std::string text = Signed(negative, fixed);
+  int fw = w - kTrailingBlanks;
+  if (static_cast<int>(text.size()) > fw && overflow == Overflow::Asterisks) {
+    out.append(static_cast<std::size_t>(std::max(w, 0)), '*');
+    return;
+  }
+  Emit(out, text, fw, overflow);
+  out.append(kTrailingBlanks, ' ');
+}
+
+std::string ListTextLine(std::initializer_list<std::string_view> texts) {
+  std::string line = " ";
+  for (std::string_view t : texts) line += t;
+  return line;
+}
+
+}  // namespace tarvo::platform::fortran
