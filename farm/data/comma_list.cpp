@@ -1,0 +1,103 @@
+#include "farm/data/comma_list.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/number_format.h"
+#include "platform/string_list.h"
+
+namespace tarvo::farm {
+
+namespace {
+
+// The item at `position` when the list has exactly `count` items; null otherwise.
+const std::string* ItemAt(const std::vector<std::string>& items, int count, int position) {
+  if (static_cast<int>(items.size()) != count || position < 0 || position >= count) return nullptr;
+  return &items[static_cast<size_t>(position)];
+}
+
+}  // namespace
+
+std::vector<std::string> CommaItems(std::string_view list) { return platform::SplitCommaText(list); }
+
+int CommaCount(std::string_view list) { return static_cast<int>(CommaItems(list).size()); }
+
+int32_t CommaInt(std::string_view list, int count, int position) {
+  const auto items = CommaItems(list);
+  int32_t value = 0;
+  const std::string* item = ItemAt(items, count, position);
+  if (item == nullptr || !platform::TryStrToInt(*item, value)) return 0;
+  return value;
+}
+
+double CommaFloat(std::string_view list, int count, int position) {
+  const auto items = CommaItems(list);
+  double value = 0.0;
+  const std::string* item = ItemAt(items, count, position);
+  if (item == nullptr || !platform::TryStrToFloat(*item, value)) return 0.0;
+  return value;
+}
+
+bool CommaBool(std::string_view list, int count, int position) {
+  const auto items = CommaItems(list);
+  bool value = false;
+  const std::string* item = ItemAt(items, count, position);
+  if (item == nullptr || !platform::TryStrToBool(*item, value)) return false;
+  return value;
+}
+
+std::string CommaName(std::string_view list, int count, int position, std::string_view whenCountDiffers) {
+  const auto items = CommaItems(list);
+  const std::string* item = ItemAt(items, count, position);
+  return item == nullptr ? std::string(whenCountDiffers) : *item;
+}
+
+void ReadCommaGrid(std::string_view list, std::span<double> grid) {
+  std::fill(grid.begin(), grid.end(), 0.0);
+  const auto items = CommaItems(list);
+  if (items.size() != grid.size()) return;
+  for (size_t k = 0; k < items.size(); ++k) {
+    double value = 0.0;
+    if (platform::TryStrToFloat(items[k], value)) grid[k] = value;
+  }
+}
+
+std::string CommaListOf(std::span<const int32_t> values) {
+  std::string out;
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) out += ',';
+    out += std::to_string(values[k]);
+  }
+  return out;
+}
+
+std::string CommaListOf(std::span<const double> values) {
+  std::string out;
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) out += ',';
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof(buf), values[k]);
+    out.append(buf, r.ptr);
+  }
+  return out;
+}
+
+std::string CommaListOfBools(std::span<const bool> values) {
+  std::string out;
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) out += ',';
+    out += values[k] ? "True" : "False";
+  }
+  return out;
+}
+
+std::string CommaListOfNames(std::span<const std::string> names) {
+  return platform::CommaText(platform::TStringList(names.begin(), names.end()));
+}
+
+void AppendCommaItem(std::string& list, std::string_view item) {
+  list += ',';
+  list += item;
+}
+
+}  // namespace tarvo::farm

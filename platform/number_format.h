@@ -1,0 +1,31 @@
+#pragma once
+// Numbers to text and back as the class library does them, with '.' as the decimal separator.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvo::platform {
+
+// A number through a picture such as "0", "0.0", "0.00", "#0", "##0.0", "0.#" or "#,##0":
+//  - before the point, '0' is a digit always written and '#' one written only when needed;
+//    a ',' anywhere there groups the whole part in thousands;
+//  - after the point, '0' is a decimal always written and '#' one dropped when it is a trailing 0;
+//    the point itself is dropped when no decimal is written;
+//  - any other character is copied as it stands (before or after the number).
+// The value is first taken to 15 significant digits, then rounded to the picture's decimals with
+// halves away from zero (0.125 -> "0.13", -2.5 -> "-3"). A value that rounds to zero has no sign.
+std::string FormatFloat(std::string_view picture, double value);
+
+// The general form: the shortest text of at most 15 significant digits; fixed point for
+// magnitudes from 1e-5 up to 1e15, otherwise a mantissa and "E" exponent ("1E-5", "1.5E20").
+std::string FloatToStrGeneral(double value);
+
+// Conversions that report failure instead of raising. Leading and trailing blanks are allowed.
+// Integers: decimal with an optional sign, or hexadecimal after "$" or "0x" (up to 8 digits).
+bool TryStrToInt(std::string_view text, int32_t& value);
+// Decimal numbers: optional sign, digits with an optional point, optional exponent.
+bool TryStrToFloat(std::string_view text, double& value);
+// "True" / "False" in any letter case, or a number (0 is False, any other number True).
+bool TryStrToBool(std::string_view text, bool& value);
+
+}  // namespace tarvo::platform
