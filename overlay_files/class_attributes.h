@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fortran_io.h"
+
 namespace tarvo::overlay {
 
 inline constexpr int32_t kMaxDirectClassCode = 280000;
@@ -51,10 +53,8 @@ struct ClassAttributeTable {
 };
 
 // "luseattr.txt": no header, 28 numbers per class record.
-bool ReadOverlayAttributes(std::string_view text, std::string_view fileName, ClassAttributeLayer& layer,
-                           std::string& error);
+bool ReadOverlayAttributes(platform::fortran::ListReader& in, ClassAttributeLayer& layer, std::string& error);
 // The base class table: a header line, then 23 numbers per class record.
-bool ReadBaseAttributes(std::string_view text, std::string_view fileName, ClassAttributeLayer& layer,
-                        std::string& error);
+bool ReadBaseAttributes(platform::fortran::ListReader& in, ClassAttributeLayer& layer, std::string& error);
 
 }  // namespace tarvo::overlay

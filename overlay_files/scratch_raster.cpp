@@ -58,17 +58,27 @@ bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_
   return true;
 }
 
-void ScratchRaster::CopyRows(std::FILE* base) {
+bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error) {
   rowsCopied_ = 0;
   if (columns_ == 0) {
     rowsCopied_ = rows_;
-    return;
+    return true;
   }
   const size_t columns = static_cast<size_t>(columns_);
   for (int64_t r = 1; r <= rows_; ++r) {
-    if (std::fread(Row(r), sizeof(int32_t), columns, base) != columns) return;
+    int32_t* row = Row(r);
+    if (std::fread(row, sizeof(int32_t), columns, base) != columns) return true;
+    for (size_t c = 0; c < columns; ++c) {
+      if (row[c] >= refusedFrom) {
+        error = "base raster row " + std::to_string(r) + ", column " + std::to_string(c + 1) +
+                " holds class " + std::to_string(row[c]) + ", which is not below " +
+                std::to_string(refusedFrom);
+        return false;
+      }
+    }
     rowsCopied_ = r;
   }
+  return true;
 }
 
 }  // namespace tarvo::overlay

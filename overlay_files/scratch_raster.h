@@ -21,8 +21,9 @@ class ScratchRaster {
   bool Create(const std::string& directory, int64_t columns, int64_t rows, std::string& error);
 
   // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes) until the
-  // grid's rows are copied or a row cannot be read.
-  void CopyRows(std::FILE* base);
+  // grid's rows are copied or a row cannot be read. A base code at or above `refusedFrom` would read
+  // as an overlay cell later: the copy is refused (false, error set).
+  bool CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error);
 
   int64_t Columns() const { return columns_; }
   int64_t Rows() const { return rows_; }

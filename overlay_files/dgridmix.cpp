@@ -1,0 +1,175 @@
+#include "overlay_files/dgridmix.h"
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "overlay_files/class_attributes.h"
+#include "overlay_files/land_use_overlay.h"
+#include "overlay_files/overlay_control.h"
+#include "overlay_files/scratch_raster.h"
+#include "overlay_files/sequential_records.h"
+#include "overlay_files/zone_tally.h"
+#include "platform/fortran_io.h"
+
+namespace tarvo::overlay {
+namespace {
+
+namespace fio = tarvo::platform::fortran;
+
+constexpr const char* kOverlayAttributesFile = "luseattr.txt";
+constexpr const char* kScratchDirectory = ".";
+constexpr size_t kZoneCellBytes = 3 * sizeof(int32_t);
+constexpr size_t kZoneRecordBytes = sizeof(int32_t) + kAttributeColumns * sizeof(float);
+constexpr size_t kWriteChunk = 1 << 20;  // bytes of zone records built before they are written
+
+class File {
+ public:
+  File(const std::string& name, const char* mode) : file_(std::fopen(name.c_str(), mode)) {}
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  std::FILE* get() const { return file_; }
+  explicit operator bool() const { return file_ != nullptr; }
+
+ private:
+  std::FILE* file_;
+};
+
+class FileZoneCells : public ZoneCellSource {
+ public:
+  explicit FileZoneCells(std::FILE* file) : file_(file) {}
+  int Next(ZoneCell& cell, std::string& error) override {
+    int32_t fields[3];
+    const int status = ReadSequentialRecord(file_, fields, kZoneCellBytes, error);
+    if (status == 1) cell = {fields[0], fields[1], fields[2]};
+    return status;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+struct Messages {
+  std::FILE* out;
+  bool Fail(const std::string& what) const {
+    Note(what + "; the overlay ends here");
+    return false;
+  }
+  void Note(const std::string& what) const {
+    if (out != nullptr && !what.empty()) std::fprintf(out, "gridMix: %s\n", what.c_str());
+  }
+};
+
+bool ReadText(const std::string& name, std::optional<fio::ListReader>& reader, const Messages& m) {
+  reader = fio::ListReader::OpenFile(name);
+  if (!reader) m.Fail(name + " cannot be opened");
+  return reader.has_value();
+}
+
+bool ReadZoneList(const std::string& name, std::vector<int32_t>& zones, const Messages& m) {
+  std::optional<fio::ListReader> in;
+  if (!ReadText(name, in, m)) return false;
+  try {
+    int32_t zone = 0;
+    while (in->Read(zone)) {
+      zones.push_back(zone);
+      in->EndRead();
+    }
+  } catch (const fio::ReadError& e) {
+    return m.Fail(e.what());
+  }
+  return true;
+}
+
+bool WriteZoneTable(std::FILE* table, const std::vector<ZoneLandUseRecord>& records) {
+  std::string bytes;
+  bool written = true;
+  for (const ZoneLandUseRecord& r : records) {
+    char record[kZoneRecordBytes];
+    std::memcpy(record, &r.zone, sizeof r.zone);
+    std::memcpy(record + sizeof r.zone, r.values.data(), r.values.size() * sizeof(float));
+    AppendSequentialRecord(bytes, record, sizeof record);
+    if (bytes.size() >= kWriteChunk) {
+      written = written && std::fwrite(bytes.data(), 1, bytes.size(), table) == bytes.size();
+      bytes.clear();
+    }
+  }
+  return written && std::fwrite(bytes.data(), 1, bytes.size(), table) == bytes.size();
+}
+
+}  // namespace
+
+bool dgridmix(std::FILE* messages) {
+  const Messages m{messages};
+  // Every table is filled afresh, so that no class keeps attributes from an earlier call.
+  auto attributes = std::make_unique<ClassAttributeTable>();
+
+  std::optional<fio::ListReader> controlText;
+  if (!ReadText(kControlFileName, controlText, m)) return false;
+  OverlayControlFile control;
+  std::string error;
+  const ControlRead read = ParseOverlayControl(*controlText, control, error);
+  if (read != ControlRead::Ok) return m.Fail(error);
+
+  File zoneTable(control.zoneTable, "wb");
+  if (!zoneTable) return m.Fail(control.zoneTable + " cannot be written");
+
+  const OverlayGrid grid = SelectGrid(control);
+  File zoneCells(grid.zoneCells, "rb");
+  if (!zoneCells) return m.Fail(grid.zoneCells + " cannot be opened");
+
+  ScratchRaster scratch;
+  {
+    File base(grid.baseRaster, "rb");
+    if (!base) return m.Fail(grid.baseRaster + " cannot be opened");
+    if (!scratch.Create(kScratchDirectory, grid.columns, grid.rows, error)) return m.Fail(error);
+    if (!scratch.CopyRows(base.get(), kOverlayMarker, error)) return m.Fail(error);
+    if (scratch.RowsCopied() < scratch.Rows()) {
+      m.Note(grid.baseRaster + " holds " + std::to_string(scratch.RowsCopied()) + " of its " +
+             std::to_string(scratch.Rows()) + " rows");
+    }
+  }
+
+  {
+    File overlay(control.overlayRaster, "rb");
+    if (!overlay) return m.Fail(control.overlayRaster + " cannot be opened");
+    OverlayPlacement placement;
+    placement.columns = control.overlayColumns;
+    placement.rows = control.overlayRows;
+    placement.noData = control.noData;
+    if (!CellOffset(grid.x, control.overlayX, grid.cellSize, placement.columnOffset) ||
+        !CellOffset(control.overlayY, grid.y, grid.cellSize, placement.rowOffset)) {
+      return m.Fail("the overlay raster's edges give no cell offset");
+    }
+    std::string note;
+    if (!OverlayLandUse(overlay.get(), placement, scratch, error, note)) return m.Fail(error);
+    m.Note(note);
+  }
+
+  std::optional<fio::ListReader> table;
+  if (!ReadText(kOverlayAttributesFile, table, m)) return false;
+  if (!ReadOverlayAttributes(*table, attributes->overlay, error)) return m.Fail(error);
+  if (!ReadText(control.baseAttributes, table, m)) return false;
+  if (!ReadBaseAttributes(*table, attributes->base, error)) return m.Fail(error);
+
+  std::vector<int32_t> zones;
+  if (!ReadZoneList(control.zoneList, zones, m)) return false;
+
+  FileZoneCells cells(zoneCells.get());
+  RasterView raster{scratch.Cells(), scratch.Columns(), scratch.Rows(), scratch.RowsCopied()};
+  std::vector<ZoneLandUseRecord> records;
+  std::string note;
+  const bool tallied =
+      TallyZones(zones, cells, raster, *attributes, {grid.cellArea, control.noData}, records, error, note);
+  m.Note(note);
+  // Records of the zones tallied before a failure stay in the table.
+  if (!WriteZoneTable(zoneTable.get(), records)) return m.Fail(control.zoneTable + " cannot be written");
+  if (!tallied) return m.Fail(error);
+  return true;
+}
+
+}  // namespace tarvo::overlay

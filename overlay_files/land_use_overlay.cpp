@@ -1,0 +1,70 @@
+#include "overlay_files/land_use_overlay.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "overlay_files/zone_tally.h"
+
+namespace tarvo::overlay {
+namespace {
+
+// Beyond this many cells an offset cannot address any raster.
+constexpr float kLargestOffset = 1.0e15f;
+
+}  // namespace
+
+bool CellOffset(float from, float to, float cellSize, int64_t& offset) {
+  const float cells = (to - from) / cellSize;
+  if (!std::isfinite(cells) || std::fabs(cells) > kLargestOffset) return false;
+  offset = static_cast<int64_t>(cells);
+  return true;
+}
+
+bool OverlayLandUse(std::FILE* overlay, const OverlayPlacement& placement, ScratchRaster& scratch,
+                    std::string& error, std::string& note) {
+  note.clear();
+  if (placement.columns <= 0 || placement.rows <= 0) return true;
+  std::vector<int32_t> row(static_cast<size_t>(placement.columns));
+  int64_t outside = 0;
+  for (int64_t r = 1; r <= placement.rows; ++r) {
+    if (std::fread(row.data(), sizeof(int32_t), row.size(), overlay) != row.size()) {
+      note =
+          "the overlay raster ends in its row " + std::to_string(r) + "; the overlay stops before that row";
+      break;
+    }
+    const int64_t target = placement.rowOffset + r;
+    if (target < 1 || target > scratch.Rows()) {
+      outside += placement.columns;
+      continue;
+    }
+    if (target > scratch.RowsCopied()) {
+      error = "scratch raster row " + std::to_string(target) +
+              " cannot be read: the base raster holds only " + std::to_string(scratch.RowsCopied()) + " rows";
+      return false;
+    }
+    int32_t* cells = scratch.Row(target);
+    for (int64_t c = 1; c <= placement.columns; ++c) {
+      const int32_t value = row[static_cast<size_t>(c - 1)];
+      if (value == kNotAClass || value == placement.noData) continue;
+      if (value < 0 || value > std::numeric_limits<int32_t>::max() - kOverlayMarker) {
+        error = "overlay raster row " + std::to_string(r) + ", column " + std::to_string(c) +
+                " holds class " + std::to_string(value) + ", which cannot be told from a base class";
+        return false;
+      }
+      const int64_t column = placement.columnOffset + c;
+      if (column < 1 || column > scratch.Columns()) {
+        ++outside;
+        continue;
+      }
+      cells[column - 1] = value + kOverlayMarker;
+    }
+  }
+  if (outside > 0) {
+    if (!note.empty()) note += "; ";
+    note += std::to_string(outside) + " overlay cells lie outside the base grid and are skipped";
+  }
+  return true;
+}
+
+}  // namespace tarvo::overlay

@@ -1,0 +1,21 @@
+// hydOrderS: reach ordering of records with four leading integers and n reals.
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/export.h"
+#include "reaches/hydorder/hydOrder.h"
+
+TARVO_EXPORT void hydOrderS(const char* inputFile, int32_t inputLength, const char* outputFile,
+                            int32_t outputLength, const int32_t* n) {
+  try {
+    if (n == nullptr) return;
+    tarvo::reaches::ReachOrderRequest request;
+    request.inputFile = tarvo::reaches::FileNameArgument(inputFile, inputLength);
+    request.outputFile = tarvo::reaches::FileNameArgument(outputFile, outputLength);
+    request.layout = tarvo::reaches::ReachLayout::Sediment;
+    request.n = *n;
+    tarvo::reaches::hydOrder(request);
+  } catch (...) {
+    std::fputs("hydOrderS: the reach table could not be ordered\n", stderr);
+  }
+}
