@@ -5,54 +5,13 @@
 #include <limits>
 #include <vector>
 
+#include "platform/string_list.h"
+
 namespace tarvo::farm::list_items {
 
 namespace {
 
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-// Comma text with non-strict delimiters: blanks as well as commas separate items; a quoted item
-// keeps its commas and blanks and a doubled quote inside stands for one.
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> items;
-  size_t i = 0;
-  const size_t n = text.size();
-  auto skipBlanks = [&] {
-    while (i < n && text[i] != '\0' && IsSeparator(text[i])) ++i;
-  };
-  skipBlanks();
-  while (i < n && text[i] != '\0') {
-    std::string item;
-    if (text[i] == '"') {
-      ++i;
-      while (i < n) {
-        if (text[i] == '"') {
-          if (i + 1 < n && text[i + 1] == '"') {
-            item += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        item += text[i++];
-      }
-    } else {
-      while (i < n && text[i] != ',' && !IsSeparator(text[i])) item += text[i++];
-    }
-    items.push_back(std::move(item));
-    skipBlanks();
-    if (i < n && text[i] == ',') {
-      ++i;
-      if (i >= n || text[i] == '\0') {
-        items.emplace_back();  // a comma at the very end adds one empty item
-        break;
-      }
-      skipBlanks();
-    }
-  }
-  return items;
-}
+std::vector<std::string> Split(std::string_view text) { return platform::SplitCommaText(text); }
 
 bool ParseInt(std::string_view s, int32_t& value) {
   if (s.empty()) return false;
