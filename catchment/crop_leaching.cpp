@@ -1,7 +1,8 @@
 #include "catchment/crop_leaching.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/fortran_io.h"
 
 namespace tarvo::catchment {
 namespace {
@@ -22,80 +23,24 @@ std::string_view TrimTrailingBlanks(std::string_view s) {
   return s;
 }
 
-// The numeric field as the formatted read sees it: its first characters, blanks ignored.
-std::string FieldDigits(std::string_view text) {
-  std::string out;
-  for (char c : text.substr(0, kConvertedCharacters))
-    if (c != ' ') out += c;
-  return out;
-}
-
 std::string Padded(std::string_view text) {
   std::string s(text.substr(0, kCropFieldLength));
   s.resize(kCropTextLength, ' ');
   return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::optional<int32_t> TextToInteger(std::string_view text) {
-  std::string s = FieldDigits(text);
-  if (s.empty()) return 0;  // an all-blank field reads as zero
-  const char* first = s.data();
-  const char* last = s.data() + s.size();
-  if (*first == '+') ++first;
-  int32_t value = 0;
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
-  return value;
+  return platform::fortran::ParseIntegerField(text.substr(0, kConvertedCharacters));
 }
 
 std::optional<float> TextToReal(std::string_view text) {
-  std::string s = FieldDigits(text);
-  if (s.empty()) return 0.0f;
-  size_t i = 0;
-  std::string mantissa;
-  if (s[i] == '+' || s[i] == '-') mantissa += s[i++];
-  bool point = false;
-  int digits = 0;
-  for (; i < s.size(); ++i) {
-    if (IsDigit(s[i])) {
-      mantissa += s[i];
-      ++digits;
-    } else if (s[i] == '.' && !point) {
-      mantissa += '.';
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  std::string exponent;
-  if (i < s.size()) {
-    char c = s[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q')
-      ++i;
-    else if (c != '+' && c != '-')
-      return std::nullopt;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exponent += s[i++];
-    if (i == s.size()) return std::nullopt;
-    for (; i < s.size(); ++i) {
-      if (!IsDigit(s[i])) return std::nullopt;
-      exponent += s[i];
-    }
-  }
-  std::string number = mantissa;
-  if (!exponent.empty())
-    number += "e" + exponent;
-  else if (!point)
-    number += "e-" + std::to_string(kImpliedDecimals);
-  if (number[0] == '+') number.erase(0, 1);
-  float value = 0;
-  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
-  return value;
+  std::string_view field = text.substr(0, kConvertedCharacters);
+  // A number with an exponent but no decimal point counts as written, not in implied decimals.
+  bool exponentOnly =
+      field.find('.') == std::string_view::npos && field.find_first_of("eEdD") != std::string_view::npos;
+  return platform::fortran::ParseRealField(field, exponentOnly ? 0 : kImpliedDecimals);
 }
 
 std::string UpperCase(std::string_view text) {

@@ -1,8 +1,8 @@
 #pragma once
-// Free-format reading of the catchment input table and the lookup tables: values separated by
-// commas or blanks, a record running over as many lines as it needs and the rest of its last line
-// skipped, texts optionally quoted, and an empty item (two commas in a row) leaving its target as
-// it was.
+// The catchment input record and the rows of the lookup tables, read with the free-format
+// reader: values separated by commas or blanks, a record running over as many lines as it needs
+// and the rest of its last line skipped, texts optionally quoted, and an empty item (two commas
+// in a row) leaving its target as it was.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,9 +42,5 @@ class TableReader {
   std::unique_ptr<Impl> impl_;
   std::string error_;
 };
-
-// Conversions of one free-format item; nullopt when the text is not a number of that kind.
-std::optional<int32_t> ParseInteger(const std::string& text, int32_t min, int32_t max);
-std::optional<float> ParseReal(const std::string& text);
 
 }  // namespace tarvo::catchment

@@ -16,17 +16,9 @@ TEST(CropLeaching, TextConversionsOfTheFirstTenCharacters) {
   struct RealCase {
     const char* text;
     std::optional<float> value;
-  } reals[] = {{"2.5", 2.5f},
-               {"-0.75", -0.75f},
-               {"2", 2e-15f},
-               {"15", 1.5e-14f},
-               {"1.5e2", 150.0f},
-               {"1.5E+2", 150.0f},
-               {"", 0.0f},
-               {"abc", {}},
-               {"1.5x", {}},
-               {" 3 .5", 3.5f},
-               {"0.000123456789", 0.00012345f}};
+  } reals[] = {{"2.5", 2.5f},     {"-0.75", -0.75f},  {"2", 2e-15f},     {"15", 1.5e-14f},
+               {"1.5e2", 150.0f}, {"1.5E+2", 150.0f}, {"15E2", 1500.0f}, {"", 0.0f},
+               {"abc", {}},       {"1.5x", {}},       {" 3 .5", 3.5f},   {"0.000123456789", 0.00012345f}};
   for (const auto& c : reals) EXPECT_EQ(TextToReal(c.text), c.value) << c.text;
   EXPECT_EQ(UpperCase("abc-Z9é"), "ABC-Z9é");
 }

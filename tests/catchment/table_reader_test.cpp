@@ -102,24 +102,8 @@ TEST(TableReader, KeyedRowsAndWhatDoesNotConvert) {
   EXPECT_EQ(key, 4);
   EXPECT_EQ(v, (std::vector<std::optional<float>>{std::nullopt, 100.0f, 7.0f}));
   EXPECT_EQ(r.ReadKeyedRow(3, key, v), ReadStatus::Error);
-  EXPECT_NE(r.Error().find("k.csv:4"), std::string::npos) << r.Error();
-  EXPECT_NE(r.Error().find("\"x\""), std::string::npos) << r.Error();
-}
-
-TEST(TableReader, ConversionsOfOneItem) {
-  EXPECT_EQ(ParseInteger("+12", -10, 100), 12);
-  EXPECT_EQ(ParseInteger("-10", -10, 100), -10);
-  EXPECT_EQ(ParseInteger("101", -10, 100), std::nullopt);
-  EXPECT_EQ(ParseInteger("3.0", -10, 100), std::nullopt);
-  EXPECT_EQ(ParseInteger("", -10, 100), std::nullopt);
-  EXPECT_EQ(ParseReal("1.5e9"), 1.5e9f);
-  EXPECT_EQ(ParseReal(".25"), 0.25f);
-  EXPECT_EQ(ParseReal("2.5D-1"), 0.25f);
-  EXPECT_EQ(ParseReal("1e-60"), 0.0f);
-  EXPECT_EQ(ParseReal("1e60"), std::nullopt);
-  EXPECT_EQ(ParseReal("nan"), std::nullopt);
-  EXPECT_EQ(ParseReal("12abc"), std::nullopt);
-  EXPECT_EQ(ParseReal("+"), std::nullopt);
+  EXPECT_NE(r.Error().find("k.csv, line 4"), std::string::npos) << r.Error();
+  EXPECT_NE(r.Error().find("'x'"), std::string::npos) << r.Error();
 }
 
 TEST(TableReader, IntegerItemsOutsideTheirRangeAreErrors) {

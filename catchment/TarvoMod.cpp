@@ -1,0 +1,50 @@
+// The catchment driver's one exported entry point.
+#include <cstdint>
+#include <string>
+
+#include "catchment/catchment_run.h"
+#include "platform/export.h"
+#include "platform/library_loader.h"
+
+TARVO_EXPORT void TarvoMod(const char* input, int32_t inputLength, const char* result1, int32_t result1Length,
+                           const char* result2, int32_t result2Length, const char* result3,
+                           int32_t result3Length, const char* result4, int32_t result4Length);
+
+namespace {
+
+// A file name passed as address and length: read within the length, up to a zero byte, trailing
+// blanks dropped.
+std::string FileNameArgument(const char* text, int32_t length) {
+  if (!text || length <= 0) return {};
+  std::string name(text, static_cast<size_t>(length));
+  if (auto zero = name.find('\0'); zero != std::string::npos) name.resize(zero);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+// The farm model is looked for beside this library, loaded on every call and never released.
+tarvo::catchment::FarmModelBinding BindFarmModel() {
+  tarvo::catchment::FarmModelBinding binding;
+  auto library =
+      tarvo::platform::LoadLibraryBesideModule("FrvTarvo.dll", reinterpret_cast<const void*>(&TarvoMod));
+  binding.LibraryLoaded = library.IsLoaded();
+  binding.Entry = reinterpret_cast<tarvo::catchment::TarvoFrvFunction>(library.EntryPoint("TarvoFrv"));
+  library.Keep();
+  return binding;
+}
+
+}  // namespace
+
+TARVO_EXPORT void TarvoMod(const char* input, int32_t inputLength, const char* result1, int32_t result1Length,
+                           const char* result2, int32_t result2Length, const char* result3,
+                           int32_t result3Length, const char* result4, int32_t result4Length) {
+  try {
+    tarvo::catchment::CatchmentFiles files;
+    files.Input = FileNameArgument(input, inputLength);
+    files.Results = {FileNameArgument(result1, result1Length), FileNameArgument(result2, result2Length),
+                     FileNameArgument(result3, result3Length), FileNameArgument(result4, result4Length)};
+    tarvo::catchment::RunCatchment(files, &BindFarmModel);
+  } catch (...) {
+    // Nothing may leave the library; the run's files are closed as it unwinds.
+  }
+}
