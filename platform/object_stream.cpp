@@ -270,15 +270,22 @@ void ObjectReader::ReadObjectBody(TComponent& node, TComponent* parent, int dept
   current_ = &node;
   if (onReadState_) onReadState_(*this, &node, parent);
   const std::vector<const PropInfo*> props = CollectProperties(node.ClassType());
+  size_t next = 0;
   for (std::string_view name = c.Name(); !name.empty(); name = c.Name()) {
     const std::string propName(name);
     const Value v = c.ReadValue();
+    // Streams hold properties in declaration order, so the one after the last match is tried first.
     const PropInfo* p = nullptr;
-    for (const PropInfo* q : props)
-      if (SameLetters(q->name, propName)) {
-        p = q;
-        break;
-      }
+    if (next < props.size() && SameLetters(props[next]->name, propName)) {
+      p = props[next++];
+    } else {
+      for (size_t k = 0; k < props.size(); ++k)
+        if (SameLetters(props[k]->name, propName)) {
+          p = props[k];
+          next = k + 1;
+          break;
+        }
+    }
     if (p == nullptr)
       RaiseOrSkip("Property " + propName + " does not exist");
     else if (!ApplyValue(node, *p, v))
@@ -498,6 +505,9 @@ class TextParser {
     return s;
   }
 
+  // A value ends at a blank, a line end or the end of the text.
+  bool AtValueEnd() const { return pos_ >= text_.size() || static_cast<unsigned char>(text_[pos_]) <= ' '; }
+
   void PutNumber(ByteStream& out) {
     bool negative = false;
     if (text_[pos_] == '+' || text_[pos_] == '-') negative = text_[pos_++] == '-';
@@ -507,7 +517,7 @@ class TextParser {
       while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       uint32_t u = 0;
       auto r = std::from_chars(text_.data() + digits, text_.data() + pos_, u, 16);
-      if (digits == pos_ || r.ec != std::errc()) Fail(kBadValue);
+      if (digits == pos_ || r.ec != std::errc() || !AtValueEnd()) Fail(kBadValue);
       out.push_back(kInt32);
       PutRaw(out, static_cast<int32_t>(negative ? 0u - u : u));
       return;
@@ -544,7 +554,7 @@ class TextParser {
       suffix = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[pos_++])));
       isFloat = true;
     }
-    if (pos_ < text_.size() && IdentChar(text_[pos_])) Fail(kBadValue);
+    if (!AtValueEnd()) Fail(kBadValue);
     // from_chars takes no leading '+', so the sign is applied here.
     const char* first = text_.data() + body;
     const char* last = text_.data() + end;
