@@ -1,0 +1,46 @@
+// `tarvo estuary <number> <Q> <V> <P> <b>`: dilution factor and time result of one estuary, from
+// "EstuaryInputs2.csv" in the current directory; the report goes to "testuary.out".
+#include <iostream>
+#include <memory>
+
+#include "host/command.h"
+
+namespace tarvo::host {
+namespace {
+
+using TARVOestuaryFn = void (*)(const float*, const float*, const float*, const float*, const float*, float*,
+                                float*);
+
+struct EstuaryOptions {
+  float number = 0.0f, Q = 0.0f, V = 0.0f, P = 0.0f, b = -1.0f;
+};
+
+void RunEstuary(const EstuaryOptions& o) {
+  std::string error;
+  auto lib = LoadDeliverable("TARVOestuary2016", error);
+  auto entry = reinterpret_cast<TARVOestuaryFn>(lib.EntryPoint("TARVOestuary"));
+  if (entry == nullptr) {
+    std::cerr << "TARVOestuary2016 cannot be loaded: " << error << '\n';
+    SetExitCode(1);
+    return;
+  }
+  float D = 0.0f, R = 0.0f;
+  entry(&o.number, &o.Q, &o.V, &o.P, &o.b, &D, &R);
+  std::cout.flush();
+  std::cout << "dilution factor " << D << '\n' << "time result (hours) " << R << '\n';
+  if (D == -1.0f) SetExitCode(1);  // not in the table, or no finite dilution
+}
+
+CommandRegistration reg(500, [](CLI::App& app) {
+  auto options = std::make_shared<EstuaryOptions>();
+  auto* cmd = app.add_subcommand("estuary", "Dilution factor of an estuary of EstuaryInputs2.csv");
+  cmd->add_option("number", options->number, "Estuary number")->required();
+  cmd->add_option("Q", options->Q, "River flow")->required();
+  cmd->add_option("V", options->V, "Volume")->required();
+  cmd->add_option("P", options->P, "Tidal prism")->required();
+  cmd->add_option("b", options->b, "Return-flow fraction (negative: computed)")->capture_default_str();
+  cmd->callback([options] { RunEstuary(*options); });
+});
+
+}  // namespace
+}  // namespace tarvo::host

@@ -1,0 +1,29 @@
+// `tarvo gridmix`: the land-use grid overlay under "gmix.txt" in the current directory.
+#include <cstdint>
+#include <iostream>
+
+#include "host/command.h"
+
+namespace tarvo::host {
+namespace {
+
+using GridMixFn = void (*)(const int32_t*, const int32_t*);
+
+CommandRegistration reg(600, [](CLI::App& app) {
+  auto* cmd = app.add_subcommand("gridmix", "Overlay land-use rasters and tally zones under gmix.txt");
+  cmd->callback([] {
+    std::string error;
+    auto lib = LoadDeliverable("gridmix", error);
+    auto entry = reinterpret_cast<GridMixFn>(lib.EntryPoint("gridMix"));
+    if (entry == nullptr) {
+      std::cerr << "gridmix cannot be loaded: " << error << '\n';
+      SetExitCode(1);
+      return;
+    }
+    const int32_t unused[2] = {0, 0};
+    entry(&unused[0], &unused[1]);
+  });
+});
+
+}  // namespace
+}  // namespace tarvo::host

@@ -1,0 +1,65 @@
+// `tarvo order S|P <input> <output> <counts>`: a reach table written in sequence-number order by
+// hydOrderS (one count: reals per record) or hydOrderP (three counts: the array lengths).
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/command.h"
+
+namespace tarvo::host {
+namespace {
+
+using HydOrderS = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*);
+using HydOrderP = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*, const int32_t*,
+                           const int32_t*);
+
+struct OrderOptions {
+  std::string layout;
+  std::string input;
+  std::string output;
+  std::vector<int32_t> counts;
+};
+
+void RunOrder(const OrderOptions& o) {
+  const bool sediment = o.layout == "S";
+  const size_t countsNeeded = sediment ? 1 : 3;
+  if (o.counts.size() != countsNeeded) {
+    std::cerr << "order " << o.layout << " takes " << countsNeeded << (sediment ? " count" : " counts")
+              << '\n';
+    SetExitCode(2);
+    return;
+  }
+  const std::string name = sediment ? "hydOrderS" : "hydOrderP";
+  std::string error;
+  auto lib = LoadDeliverable(name, error);
+  void* entry = lib.EntryPoint(name.c_str());
+  if (entry == nullptr) {
+    std::cerr << name << " cannot be loaded: " << error << '\n';
+    SetExitCode(1);
+    return;
+  }
+  const auto inLength = static_cast<int32_t>(o.input.size());
+  const auto outLength = static_cast<int32_t>(o.output.size());
+  if (sediment) {
+    reinterpret_cast<HydOrderS>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0]);
+  } else {
+    reinterpret_cast<HydOrderP>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0],
+                                       &o.counts[1], &o.counts[2]);
+  }
+}
+
+CommandRegistration reg(400, [](CLI::App& app) {
+  auto options = std::make_shared<OrderOptions>();
+  auto* cmd = app.add_subcommand("order", "Write a reach table in increasing sequence-number order");
+  cmd->add_option("layout", options->layout, "S: n reals per record; P: six reals and three arrays")
+      ->required()
+      ->check(CLI::IsMember({"S", "P"}));
+  cmd->add_option("input", options->input, "Reach table to order")->required();
+  cmd->add_option("output", options->output, "Ordered reach table to write")->required();
+  cmd->add_option("counts", options->counts, "S: the count of reals; P: the three array lengths")->required();
+  cmd->callback([options] { RunOrder(*options); });
+});
+
+}  // namespace
+}  // namespace tarvo::host
