@@ -1,6 +1,6 @@
 #include "farm/data/input_predicates.h"
 
-#include "farm/science/tolerance.h"
+#include "farm/data/float_compare.h"
 
 namespace tarvo::farm {
 
@@ -11,8 +11,6 @@ constexpr int kFirstMonthField = 3;     // July
 constexpr int kLastMonthField = 14;     // June
 constexpr int kEnteredGridFields = 19;  // class, breed, 12 months and the 5 following fields
 constexpr int kFarmWetlands = 12;
-
-using tolerance::IsZero;
 
 // Any value above 0; flags count when set.
 template <class... T>

@@ -1,0 +1,62 @@
+#pragma once
+// Questions the set-up, the checks, the block models and the reports ask of the farm tree: which
+// blocks carry animals, which animal classes are present, what a crop calendar allows, which input
+// sections hold data, a block's soil order and group, risk words, digestibility from ME, the estimated
+// weight of a supplement and the spreading of an amount over months. They read the tree only, except
+// that get-or-create accessors may add a missing single child.
+#include <cstdint>
+#include <string>
+
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataFarm.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataOtherStock.h"
+#include "farm/data/UdataStockreconcil.h"
+#include "farm/data/UdataSupplement.h"
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+
+// Animal class flags [1..8] in the shared animal-type order; block flags and month values from 1.
+using AnimalClassFlags = PerType<bool>;
+using BlockPositionFlags = PerBlock<bool>;
+using MonthAmounts = Table<int32_t, kMonthDim>;
+
+// Position i (1..30): block i exists and is not a fodder-crop, riparian or wetland block.
+void GetAnimalBlockFlags(TFarmDataV6& farm, BlockPositionFlags& flags);
+double SumAreaExceptFodderCrop(const TFarmDataV6& farm);  // ha
+bool AnyAnimalClassFlag(const AnimalClassFlags& flags);
+// Classes present among all but outdoor pigs.
+int CountAnimalClasses(const AnimalClassFlags& flags);
+bool IsPigsOnlyFarm(const AnimalClassFlags& flags);
+bool StockReconHasSheepBreed8(const TStockReconV6& recon, bool fromStockRecon);
+double CalcOtherStockUnits(const TOtherStockV6& otherStock);
+bool AnyPigMonthOff(const TOutDoorPigNumbersV6& pigs);
+std::string RiskCategoryWord(double value);
+// Digestibility percent of an ME in MJ/kg DM; 0 for an ME of 0 or less.
+double METoDigestibility(double me);
+
+// Fills the eight flags and returns flag 2 (dairy replacements).
+bool GetAnimalClassFlags(TFarmDataV6& farm, bool fromStockRecon, AnimalClassFlags& flags);
+int CountGrazedBlocks(TFarmDataV6& farm);
+bool HasGrazedBlocks(TFarmDataV6& farm);
+bool CropBlockGrazedByFarmAnimals(const TBlockV6& block);
+bool CropBlockUsesFarmAnimalsFirstYear(const TBlockV6& block);
+bool CropBlockAllowsSuppRemoval(const TBlockV6& block);
+bool CropBlockNeedsSuppRemoval(const TBlockV6& block);
+void GetBlockSoilOrderAndGroup(TBlockV6& block, int32_t& soilOrder, int32_t& soilGroup);
+TBlockDataFlags GetBlockDataFlags(TBlockV6& block);
+void GetFarmDataFlags(TFarmDataV6& farm, TFarmInputFlags& flags);
+bool BlockHasEffluentSource(TFarmDataV6& farm, const TBlockV6& block);
+
+// Tonnes of dry matter; the message is cleared and set when a cut area is needed.
+double EstimateSupplementWeight(const TSuppCalcItemV6& item, std::string& message);
+double DefaultBaleDensity(int32_t suppType, int32_t packaging);  // kg DM/m3
+double DefaultCutYield(int32_t suppType, int32_t packaging, int32_t pastureType,
+                       bool autumn);  // kg DM/ha a cut
+
+// Integer monthly amounts [1..12] of an amount A from day of year Day and start month S: kind 1
+// spreads over 4 months, kind 2 over 10, kind 3 fills all 12; any other kind gives zeros.
+void DistributeOverMonths(int32_t day, int32_t startMonth, int32_t kind, MonthAmounts& values, double amount);
+
+}  // namespace tarvo::farm
