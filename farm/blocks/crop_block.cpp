@@ -1,0 +1,25 @@
+#include "farm/blocks/crop_block.h"
+
+namespace tarvo::farm {
+
+TCropFeedTotals CropFeedTotals;
+
+void ClearCropFeedTotals() {
+  CropFeedTotals.Value.Fill(0.0);
+  CropFeedTotals.Weight.Fill(0.0);
+  CropFeedTotals.Mean.Fill(0.0);
+}
+
+void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
+                   int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors,
+                   bool FeedIteration) {}
+
+void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown,
+                      TGHGEmissionFactorsV6& GHGFactors, bool Iteration) {}
+
+void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
+                                     int BlockIndex, int ClimateIndex, int NearestTown,
+                                     const PerBlock<bool>& AnimalBlocks, bool Prepass,
+                                     const BlockByNutrient& FeedConcentrations) {}
+
+}  // namespace tarvo::farm

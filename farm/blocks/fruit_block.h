@@ -1,0 +1,15 @@
+#pragma once
+// The fruit-crop block model: the understorey pass inside the feed pass, the pre-pass and the final
+// pass.
+
+#include "farm/data/UdataFarm.h"
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+
+void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
+                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors);
+void CalcFruitBlockUnderstorey(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown);
+void PrepassFruitBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown, bool Prepass);
+
+}  // namespace tarvo::farm

@@ -1,0 +1,10 @@
+#pragma once
+// The lysimeter block model.
+
+#include "farm/data/UdataFarm.h"
+
+namespace tarvo::farm {
+
+void CalcLysimeterBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown);
+
+}  // namespace tarvo::farm

@@ -1,0 +1,18 @@
+#include "farm/blocks/pastoral_block.h"
+
+namespace tarvo::farm {
+
+void CalcPastoralBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
+                       int LiquidDisposal, int TargetEffluent, TDCDV6& DCD, TReportSettingsV6& ReportSettings,
+                       TGHGEmissionFactorsV6& GHGFactors) {}
+
+void PrepassPastoralBlock(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
+                          int BlockIndex, int ClimateIndex, int NearestTown,
+                          const PerBlock<bool>& AnimalBlocks, bool Prepass,
+                          const BlockByNutrient& FeedConcentrations) {}
+
+void RerunPastoralBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex) {}
+
+void CalcOutdoorPigBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown) {}
+
+}  // namespace tarvo::farm

@@ -1,0 +1,24 @@
+// The one exported operation of the farm model library.
+#include <cstdint>
+
+#include "farm/run/farm_entry.h"
+#include "platform/export.h"
+
+namespace {
+
+// The library's start-up runs when it is loaded, its shut-down when it is unloaded.
+struct FarmLibraryLifetime {
+  FarmLibraryLifetime() { tarvo::farm::StartFarmModelLibrary(); }
+  ~FarmLibraryLifetime() { tarvo::farm::StopFarmModelLibrary(); }
+} farmLibraryLifetime;
+
+}  // namespace
+
+TARVO_EXPORT int32_t TarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_t Topography,
+                              double Rainfall, int32_t SoilDepth, double DairyCows, double Sheep, double Beef,
+                              double Deer, double ExtraN, double Supplement, int32_t SupplementType,
+                              int32_t TableSource, double* NResult, double* PResult, uint8_t* Message) {
+  return tarvo::farm::CallTarvoFrv(Scenario, Region, SoilOrder, Topography, Rainfall, SoilDepth, DairyCows,
+                                   Sheep, Beef, Deer, ExtraN, Supplement, SupplementType, TableSource,
+                                   NResult, PResult, Message);
+}

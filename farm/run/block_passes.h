@@ -1,0 +1,34 @@
+#pragma once
+// The walks of the calculation driver over the farm's supplements and blocks: each clears the tables
+// it fills, then calls the model entry of each block's type for that pass.
+#include "farm/data/UdataFarm.h"
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+
+enum BlockTypeCode : int {
+  kPastoralBlockType = 1,
+  kFodderCropBlockType = 2,
+  kCutCarryBlockType = 3,
+  kFruitCropBlockType = 4,
+  kCropBlockType = 5,
+  kOutdoorPigsBlockType = 6,
+  kTreesScrubBlockType = 7,
+  kRiparianBlockType = 8,
+  kWetlandBlockType = 9,
+  kHouseBlockType = 10,
+  kLysimeterBlockType = 11,
+};
+
+void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const PerBlock<bool>& AnimalBlocks,
+                     const BlockByNutrient& FeedConcentrations, bool FeedIteration);
+void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown);
+void RunBlockPrepass(TFarmDataV6& Farm, bool Prepass, const PerBlock<bool>& AnimalBlocks,
+                     const BlockByNutrient& FeedConcentrations);
+void RerunPastoralBlocks(TFarmDataV6& Farm);
+void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& AnimalBlocks,
+                                const BlockByNutrient& FeedConcentrations);
+void RunOutdoorPigBlocks(TFarmDataV6& Farm);
+void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration);
+
+}  // namespace tarvo::farm

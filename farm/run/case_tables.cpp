@@ -1,0 +1,11 @@
+#include "farm/run/case_tables.h"
+
+namespace tarvo::farm {
+
+void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TMonthlyStockPresence& Presence) {}
+
+void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {}
+
+void BuildReportSubTables(int Case, double StandoffTimeUnits) {}
+
+}  // namespace tarvo::farm

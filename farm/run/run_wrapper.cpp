@@ -1,0 +1,72 @@
+#include "farm/run/run_wrapper.h"
+
+#include <cfenv>
+#include <exception>
+
+#include "farm/checks/input_check_driver.h"
+#include "farm/data/model_state.h"
+#include "farm/run/calculation_driver.h"
+#include "farm/system/animal_intake.h"
+#include "farm/system/farm_effluent.h"
+#include "farm/system/ghg_accounts.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr const char* kMsgBlocksA = "Maximum number of ";
+constexpr const char* kMsgBlocksB = " blocks has been exceeded";
+constexpr const char* kMsgErrorA =
+    "An error has occurred in the calculations.  Please send the FARVELIN file as an attachment to an email "
+    "to ";
+constexpr const char* kMsgErrorB =
+    " so that the error can be fixed.  All data contained within the file will be keep confidential.";
+
+// Floating-point conditions that make a run fail; underflow and inexact results stay silent.
+constexpr int kRunFloatingPointErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+struct RunFloatingPointError : std::exception {
+  const char* what() const noexcept override { return "floating-point error"; }
+};
+
+}  // namespace
+
+std::string RunErrorMessage() { return std::string(kMsgErrorA) + kSupportEmailAddress + kMsgErrorB; }
+
+bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& ErrorPaneCode,
+                      int& ErrorBlock, int& ErrorCase, std::string& Message) {
+  Message.clear();
+  ErrorPaneCode = 0;
+  ErrorCase = 0;
+  try {
+    // The run's own floating-point conditions are read from a clean slate.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearScenarioResults(Case);
+    ModelWorkingArrays.ModelBlockCount = ChildCountOfClass<TBlockV6>(&Farm);
+    bool ok = false;
+    if (ModelWorkingArrays.ModelBlockCount > kMaxBlocks)
+      Message = kMsgBlocksA + std::to_string(kMaxBlocks) + kMsgBlocksB;
+    if (Message.empty()) ok = CheckFarmInputs(Farm, Case, CaseKind, ErrorPaneCode, ErrorBlock, Message);
+    if (ErrorPaneCode > 0) ErrorCase = Case;
+    if (Mode == kInputChecksOnly) {
+      if (std::fetestexcept(kRunFloatingPointErrors)) throw RunFloatingPointError();
+      return ok;
+    }
+    if (ok) ok = RunFarmModel(Farm, Case, Mode, Message);
+    if (std::fetestexcept(kRunFloatingPointErrors)) throw RunFloatingPointError();
+    return ok;
+  } catch (...) {
+    ErrorPaneCode = kRunErrorPaneCode;
+    Message = RunErrorMessage();
+    return false;
+  }
+}
+
+bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
+  ClearModelResults();
+  ResetEffluentResults();
+  ResetAnimalIntake();
+  ResetGHGResults();
+  return CalculateFarm(Farm, Case, Mode, Message);
+}
+
+}  // namespace tarvo::farm

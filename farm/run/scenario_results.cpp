@@ -1,0 +1,349 @@
+#include "farm/run/scenario_results.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "farm/blocks/block_terms.h"
+#include "farm/blocks/minor_blocks.h"
+#include "farm/data/UdataFarmStructure.h"
+#include "farm/data/UdataStockreconcil.h"
+#include "farm/run/case_tables.h"
+#include "farm/science/tolerance.h"
+#include "farm/system/animal_intake.h"
+#include "farm/system/animal_production_setup.h"
+#include "farm/system/farm_effluent.h"
+#include "farm/system/supplement_partition.h"
+
+// Reads: the block lines of BlockNutrientBudget, ModelBlockCount, ModelBlockAreas, ModelTotalFarmArea,
+// ModelEffectiveFarmArea, ModelSolidEffluentArea, ModelRunNote, the farm-level terms of the effluent,
+// imported-effluent, supplement, house and animal-product models and RecycledOutwashTotals.
+namespace tarvo::farm {
+
+PerNutrient FarmOutwashStore;
+
+// Read without the get-or-create accessors: the report leaves the farm tree as it is.
+bool OutdoorPigsPresent(const TFarmDataV6& farm) {
+  if (ChildCountOfClass<TStockReconV6>(&farm) < 1) return false;
+  const TStockReconV6* recon = ChildOfClass<TStockReconV6>(&farm, 0);
+  if (ChildCountOfClass<TOutDoorPigNumbersV6>(recon) < 1) return false;
+  const TOutDoorPigNumbersV6& pigs = *ChildOfClass<TOutDoorPigNumbersV6>(recon, 0);
+  return pigs.NumberSows > 0 || pigs.WeanersFromOutdoor > 0 || pigs.WeanersBrought > 0;
+}
+
+namespace {
+
+constexpr int kFarmSlot = 0;
+constexpr int kNitrogen = 1;
+constexpr int kHydrogen = 8;
+constexpr int kEffluentStreams = 4;
+constexpr int kEffluentStreamTerms = 3;
+constexpr int kGaseousLosses = 16;
+constexpr const char* kParagraphBreak = "\r\n\r\n";  // two line breaks
+
+// Messages and labels of the farm budget and the farm note.
+constexpr const char* kOutwashNoteA =
+    "On a farm basis, input from recycled border dyke outwash exceeded outwash outputs when summed over "
+    "blocks.  ";
+constexpr const char* kOutwashNoteB =
+    "This may be caused by errors in block areas or irrgation rates, or due to recycled outwash being "
+    "diluted with "
+    "water from other sources.";
+
+struct BudgetLine {
+  const char* label;  // null: the label is chosen by the routine
+  std::initializer_list<int> plus;
+  std::initializer_list<int> minus;
+};
+
+const BudgetLine kFarmInputs[] = {
+    {"Fertiliser, lime & other", {1, 2, 4, 5, 3, 17, 19, 20}, {}},
+    {"Rain/clover N fixation", {6, 7}, {}},
+    {"Irrigation", {8}, {}},
+    {nullptr, {10, 12, 15, 16}, {}},
+};
+const BudgetLine kFarmOutputs[] = {
+    {"As products", {26}, {}},
+    {"Exported effluent", {50}, {}},
+    {nullptr, {45, 40, 29, 25}, {}},
+    {"To atmospheric", {35, 37, 36, 47, 48}, {}},
+    {"To water", {27, 46, 49, 55, 44, 38, 28}, {}},
+};
+const BudgetLine kFarmChanges[] = {
+    {"Plant material", {41, 42}, {24}},
+    {"Organic pool", {31, 43}, {18}},
+    {"Inorganic mineral", {33, 34}, {9}},
+    {"Inorganic soil pool", {32}, {}},
+};
+const BudgetLine kSmallInputs[] = {
+    {"Fertiliser, lime & other", {1, 2, 4, 3}, {}},
+    {"Rain/clover N fixation", {6, 7}, {}},
+    {"Irrigation", {8}, {}},
+    {"Supplements imported", {10, 15}, {}},
+    {"House imports", {16}, {}},
+};
+const BudgetLine kSmallOutputs[] = {
+    {"As products", {26}, {}},
+    {"As supplements", {45}, {}},
+    {nullptr, {38, 50}, {}},
+    {"To atmospheric", {35, 37, 36, 47, 48}, {}},
+    {"To water", {27, 46, 49, 55, 28}, {}},
+};
+const BudgetLine kSmallChanges[] = {
+    {"Organic pool", {31}, {}},
+    {"Inorganic mineral", {9, 33, 34}, {}},
+    {"Inorganic soil pool", {32}, {}},
+};
+
+// Report items of the other-value list: each is shown as a label beside the text "Click".
+constexpr const char* kItemClick = "Click";
+
+double& Farm(int c, int n, int r) { return BlockNutrientBudget(c, kFarmSlot, n, r); }
+
+// Number pictures round halves away from zero.
+std::string FormatFixed(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0.0) rounded = 0.0;  // no "-0"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+  return text;
+}
+
+// Money values: "$" followed by the "0.00" picture.
+std::string MoneyText(double value) {
+  std::string text = FormatFixed(value, 2);
+  text.insert(text.begin(), '$');
+  return text;
+}
+
+double SumRows(int c, int n, const BudgetLine& line) {
+  double total = 0.0;
+  for (int r : line.plus) total += Farm(c, n, r);
+  for (int r : line.minus) total -= Farm(c, n, r);
+  return total;
+}
+
+template <size_t N>
+int WriteSection(int c, CaseBudgetRows& rows, const BudgetLine (&lines)[N], const char* const (&labels)[N]) {
+  int line = 0;
+  for (size_t k = 0; k < N; ++k) {
+    ++line;
+    rows(c, kFarmSlot, line, 0) = labels[k];
+    for (int n = 1; n <= kNutrients; ++n)
+      rows(c, kFarmSlot, line, n) = FormatFixed(SumRows(c, n, lines[k]), n == kHydrogen ? 1 : 0);
+  }
+  return line;
+}
+
+template <size_t N>
+void LabelsOf(const BudgetLine (&lines)[N], const char* (&labels)[N]) {
+  for (size_t k = 0; k < N; ++k) labels[k] = lines[k].label;
+}
+
+// Label of the supplement row of the farm budget; set by StoreScenarioResults from the farm.
+const char* SupplementInputLabel = "Supplements imported";
+
+const char* RemovalLabel(int c) {
+  const bool s = Farm(c, kNitrogen, 45) > 0;
+  const bool r = Farm(c, kNitrogen, 40) + Farm(c, kNitrogen, 29) > 0;
+  const bool d = Farm(c, kNitrogen, 25) > 0;
+  if (s && r && d) return "As supplements, crop exports";
+  if (s && r) return "As supplements and residues";
+  if (s && d) return "As supplements and defoliation";
+  if (r && d) return "As residues and defoliation";
+  if (d) return "As exported defoliation";
+  if (r) return "As crop residues";
+  return "As supplements";
+}
+
+void AddOtherValue(int c, int& count, const std::string& label, const std::string& text) {
+  if (count >= kOtherValueLines) return;
+  ++count;
+  ReportStringTables.BlockOtherValueLabels(c, kFarmSlot, count) = label;
+  ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count) = text;
+}
+
+}  // namespace
+
+void StoreScenarioResults(TFarmDataV6& Farm, int Case, bool SubTables, bool Presence, bool ShortList) {
+  bool outwash = false;
+  if (Presence) {
+    BuildStockPresenceTable(Farm, ModelWorkingArrays.ModelClimateIndex, Case);
+    FillScenarioReportTables(Farm, Case, SubTables, Presence, ShortList);
+  } else if (SubTables) {
+    BuildReportSubTables(Case, Farm.StandoffTimeUnits_dairy);
+    FillScenarioReportTables(Farm, Case, SubTables, Presence, ShortList);
+  } else {
+    SupplementInputLabel = "Supplements imported";
+    if (OutdoorPigsPresent(Farm)) {
+      bool pigsOnly = true;
+      for (int i = 1; i <= kAnimalTypes; ++i)
+        if (i != 7 && ModelWorkingArrays.AnimalTypePresent(i)) pigsOnly = false;
+      SupplementInputLabel = pigsOnly ? "Feed and straw" : "Supplements, feed and straw";
+    }
+    CalcFarmNutrientBudget(Case, Farm.ExpressMode, Farm.FDEPondFrequency, outwash);
+  }
+  AddOutwashNote(Case, outwash);
+}
+
+void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool& Outwash) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const int c = Case;
+  Outwash = false;
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int r = 1; r <= kBudgetRows; ++r) Farm(c, n, r) = 0.0;
+  for (int i = 1; i <= w.ModelBlockCount; ++i)
+    for (int n = 1; n <= kNutrients; ++n)
+      for (int r = 1; r <= kBudgetRows; ++r)
+        Farm(c, n, r) += BlockNutrientBudget(c, i, n, r) * w.ModelBlockAreas(i);
+  FarmOutwashStore.Fill(0.0);
+
+  const TEffluentBudgetTerms& eff = EffluentBudgetTerms;
+  const TSupplementBudgetTerms& supp = SupplementBudgetTerms;
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r : {11, 12, 13, 14, 15, 19, 20, 45, 51, 52, 53, 54, 56}) Farm(c, n, r) = 0.0;
+    Farm(c, n, 44) = eff.PondLoss(n);
+    Farm(c, n, 43) = eff.SolidStoreChange(n);
+    if (PondFrequency > 0 && w.ModelSolidEffluentArea(1) > 0)
+      Farm(c, n, 43) -= PondFrequency * eff.SolidStoreChange(n);
+    Farm(c, n, 19) = w.ImportedDairyLiquid(n) + w.ImportedPigLiquid(n);
+    Farm(c, n, 20) = w.ImportedDairySolid(n) + w.ImportedPigScreenSolids(n) + w.ImportedPigPondSolids(n);
+    Farm(c, n, 10) = w.ImportedSuppNutrient(n);
+    Farm(c, n, 24) = supp.PlantRemoved(n) - supp.PlantStored(n);
+    Farm(c, n, 50) = eff.ExportedA(n) + eff.ExportedB(n) + w.HouseExportedNutrients(n) + supp.ExportedA(n) +
+                     supp.ExportedB(n);
+    for (int k = 1; k <= 4; ++k) Farm(c, n, 31) += supp.Organic(k, n);
+    if (Farm(c, n, 46) < RecycledOutwashTotals(n) &&
+        !tolerance::SameValue(Farm(c, n, 46), RecycledOutwashTotals(n))) {
+      FarmOutwashStore(n) = Farm(c, n, 46);
+      Farm(c, n, 8) -= Farm(c, n, 46);
+      Farm(c, n, 46) = 0.0;
+      Outwash = true;
+    }
+    Farm(c, n, 27) += supp.ToWater(n);
+    Farm(c, n, 45) = supp.Removed(n);
+    Farm(c, n, 51) = 0.0;
+    for (int a = 1; a <= kAnimalTypes; ++a) {
+      Farm(c, n, 26) += AnimalClassProductRemoval(a, n);
+      Farm(c, n, 15) += AnimalClassProductInputs(a, n);
+    }
+    for (int a = 1; a <= kAnimalTypes; ++a)
+      for (int s = 1; s <= kEffluentStreams; ++s) {
+        Farm(c, n, 27) += eff.StreamTerms(a, s, 1, n);
+        Farm(c, n, 31) += eff.StreamTerms(a, s, 2, n);
+        Farm(c, n, 32) += eff.StreamTerms(a, s, kEffluentStreamTerms, n);
+      }
+    if (n == kNitrogen)
+      for (int a = 1; a <= kAnimalTypes; ++a)
+        for (int g = 1; g <= kGaseousLosses; ++g) {
+          Farm(c, n, 37) += eff.GaseousN(a, g, 1);
+          Farm(c, n, 36) += eff.GaseousN(a, g, 2);
+        }
+  }
+  AddBlockRainNutrientInputs(c, w.ModelEffectiveFarmArea);
+  if (tolerance::IsZero(w.ModelTotalFarmArea)) return;
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int r = 1; r <= kBudgetRows; ++r) Farm(c, n, r) /= w.ModelTotalFarmArea;
+  if (ExpressMode)
+    FillSmallBlockBudgetReportRows(c);
+  else
+    FillFarmBudgetReportRows(c);
+}
+
+void FillFarmBudgetReportRows(int Case) {
+  TReportStringTables& t = ReportStringTables;
+  const char* inputs[4];
+  const char* outputs[5];
+  const char* changes[4];
+  LabelsOf(kFarmInputs, inputs);
+  LabelsOf(kFarmOutputs, outputs);
+  LabelsOf(kFarmChanges, changes);
+  inputs[3] = SupplementInputLabel;
+  outputs[2] = RemovalLabel(Case);
+  t.BudgetInputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetInputRows, kFarmInputs, inputs);
+  t.BudgetOutputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetOutputRows, kFarmOutputs, outputs);
+  t.BudgetChangeRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetChangeRows, kFarmChanges, changes);
+}
+
+void FillSmallBlockBudgetReportRows(int Case) {
+  TReportStringTables& t = ReportStringTables;
+  const char* inputs[5];
+  const char* outputs[5];
+  const char* changes[3];
+  LabelsOf(kSmallInputs, inputs);
+  LabelsOf(kSmallOutputs, outputs);
+  LabelsOf(kSmallChanges, changes);
+  outputs[2] = tolerance::IsZero(Farm(Case, kNitrogen, 38)) ? "Sewage removed" : "Septic tank outflow";
+  t.BudgetInputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetInputRows, kSmallInputs, inputs);
+  t.BudgetOutputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetOutputRows, kSmallOutputs, outputs);
+  t.BudgetChangeRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetChangeRows, kSmallChanges, changes);
+}
+
+void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool Presence, bool ShortList) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  int count = 0;
+  if (Presence) {
+    AddOtherValue(Case, count, "Animal locations", kItemClick);
+  } else {
+    bool anyAnimals = false;
+    for (int i = 1; i <= kAnimalTypes; ++i) anyAnimals = anyAnimals || w.AnimalTypePresent(i);
+    if (anyAnimals) {
+      AddOtherValue(Case, count, "Stocking rate", kItemClick);
+      if (OutdoorPigsPresent(Farm)) AddOtherValue(Case, count, "Sows per ha", kItemClick);
+      for (const char* item : {"Animal energy requirements", "Animal diet (% of sources)",
+                               "Animal diet (ME sources)", "Animal diet (ME by location)"})
+        AddOtherValue(Case, count, item, kItemClick);
+      if (!ShortList) {
+        AddOtherValue(Case, count, "Block pasture RSU", kItemClick);
+        AddOtherValue(Case, count, "Animal diet (DM sources)", kItemClick);
+      }
+      AddOtherValue(Case, count, "Animal locations", kItemClick);
+      if (!ShortList) {
+        AddOtherValue(Case, count, "Animal DM intake", kItemClick);
+        AddOtherValue(Case, count, "Animal excreta N", kItemClick);
+      }
+    }
+    if (!SubTables && w.ModelTotalFarmArea > 0.0) {
+      // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
+      const TReportSettingsV6& costs = *Farm.GetReportSettings();
+      const double perKg[7] = {costs.FertCostN,  costs.FertCostP,  costs.FertCostK, costs.FertCostS,
+                               costs.FertCostCa, costs.FertCostMg, costs.FertCostNa};
+      double total = 0.0;
+      for (int b = 1; b <= w.ModelBlockCount; ++b)
+        for (int n = 1; n <= 7; ++n)
+          total += w.ModelBlockAreas(b) * perKg[n - 1] * BlockNutrientBudget(Case, b, n, 1);
+      if (Farm.MilkSolids > 0)
+        AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(total / Farm.MilkSolids));
+      AddOtherValue(Case, count, "$ on fertiliser per ha", MoneyText(total / w.ModelTotalFarmArea));
+    }
+  }
+  ReportStringTables.BlockOtherValueCount(Case, kFarmSlot) = count;
+}
+
+void AddOutwashNote(int Case, bool Outwash) {
+  const std::string& run = ModelWorkingArrays.ModelRunNote;
+  std::string note = run;
+  if (!run.empty()) note.append(kParagraphBreak);
+  note.append(AnimalIntakeNote);
+  if (Outwash) {
+    if (!note.empty()) note.append(kParagraphBreak);
+    note.append(kOutwashNoteA);
+    note.append(kOutwashNoteB);
+  }
+  ReportStringTables.BlockComments(Case, kFarmSlot) = note;
+}
+
+void GetCatchmentResults(double& NResult, double& PResult) {
+  constexpr int kCase = 1;
+  constexpr int kPhosphorus = 2;
+  NResult = 0.0;
+  PResult = 0.0;
+  for (int r : kToWaterRows) {
+    NResult += Farm(kCase, kNitrogen, r);
+    PResult += Farm(kCase, kPhosphorus, r);
+  }
+}
+
+}  // namespace tarvo::farm

@@ -1,0 +1,11 @@
+#include "farm/system/animal_intake.h"
+
+namespace tarvo::farm {
+
+std::string AnimalIntakeNote;
+
+void ResetAnimalIntake() { AnimalIntakeNote.clear(); }
+
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, TFeedRecord& Feed, std::string& Message) {}
+
+}  // namespace tarvo::farm

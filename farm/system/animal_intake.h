@@ -1,0 +1,16 @@
+#pragma once
+// Animal nutrient intake, products and excreta.
+#include <string>
+
+#include "farm/data/UdataFarm.h"
+#include "farm/data/run_records.h"
+
+namespace tarvo::farm {
+
+// Note of the intake model that the farm note of the case shows.
+extern std::string AnimalIntakeNote;
+
+void ResetAnimalIntake();
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, TFeedRecord& Feed, std::string& Message);
+
+}  // namespace tarvo::farm

@@ -1,0 +1,78 @@
+// `tarvo farm`: one call of the farm model as a host makes it, run in the current directory (which
+// must hold "FrvTarvo.dat").
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "host/command.h"
+
+namespace tarvo::host {
+namespace {
+
+using TarvoFrvEntry = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double, int32_t, double, double, double,
+                                  double, double, double, int32_t, int32_t, double*, double*, uint8_t*);
+
+struct FarmArguments {
+  int32_t scenario = 0, region = 0, soilOrder = 0, topography = 0, soilDepth = 0, supplementType = 0,
+          tableSource = 0;
+  double rainfall = 0, dairyCows = 0, sheep = 0, beef = 0, deer = 0, extraN = 0, supplement = 0;
+};
+
+FarmArguments args;
+
+int RunFarm() {
+  std::string error;
+  auto lib = LoadDeliverable("FrvTarvo", error);
+  if (!lib.IsLoaded()) {
+    std::cerr << "tarvo farm: " << error << '\n';
+    return 2;
+  }
+  auto entry = reinterpret_cast<TarvoFrvEntry>(lib.EntryPoint("TarvoFrv"));
+  if (entry == nullptr) {
+    std::cerr << "tarvo farm: the farm model library has no entry point TarvoFrv\n";
+    return 2;
+  }
+  double n = 0.0, p = 0.0;
+  uint8_t message[256] = {};
+  const int32_t result = entry(args.scenario, args.region, args.soilOrder, args.topography, args.rainfall,
+                               args.soilDepth, args.dairyCows, args.sheep, args.beef, args.deer, args.extraN,
+                               args.supplement, args.supplementType, args.tableSource, &n, &p, message);
+  std::cout << "result: " << result << '\n';
+  if (result != 0) {
+    std::cout << "N: " << n << " kg N/ha/yr\n";
+    std::cout << "P: " << p << " kg P/ha/yr\n";
+  }
+  std::cout << "message: " << std::string(reinterpret_cast<const char*>(message + 1), message[0]) << '\n';
+  return result == 0 ? 1 : 0;
+}
+
+CommandRegistration reg(100, [](CLI::App& app) {
+  auto* cmd = app.add_subcommand("farm", "Run the farm model (TarvoFrv) on one set of catchment parameters");
+  cmd->add_option("scenario", args.scenario,
+                  "Farm scenario: 1 dairy, 2 sheep and beef, 3 hill sheep and beef, 4 sheep and beef at the "
+                  "lowest stocking, 5 deer, 0 from the animal numbers")
+      ->required();
+  cmd->add_option("region", args.region, "Catchment region 1..15")->required();
+  cmd->add_option("soil-order", args.soilOrder, "Soil order 1..14")->required();
+  cmd->add_option("topography", args.topography, "Topography class 1..4")->required();
+  cmd->add_option("rainfall", args.rainfall, "Annual rainfall, mm/yr (400..6000)")->required();
+  cmd->add_option(
+         "soil-depth", args.soilDepth,
+         "Soil depth class: 1 deep, 2 soil matrix from 30 cm, 3 stony from 30 cm, 4 stony from 15 cm")
+      ->required();
+  cmd->add_option("dairy-cows", args.dairyCows, "Dairy cows, cows/ha")->required();
+  cmd->add_option("sheep", args.sheep, "Sheep, head/ha")->required();
+  cmd->add_option("beef", args.beef, "Beef cattle, head/ha")->required();
+  cmd->add_option("deer", args.deer, "Deer, head/ha")->required();
+  cmd->add_option("extra-n", args.extraN, "Extra fertiliser N, kg N/ha/yr (0..400)")->required();
+  cmd->add_option("supplement", args.supplement, "Imported supplement, t DM/ha/yr (0..5)")->required();
+  cmd->add_option("supplement-type", args.supplementType, "Supplement type: 2 silage, otherwise hay")
+      ->required();
+  cmd->add_option("table-source", args.tableSource,
+                  "Regional tables: 1 or more read \"FrvTarvo.dat\", 0 or less use the built-in tables")
+      ->required();
+  cmd->callback([] { SetExitCode(RunFarm()); });
+});
+
+}  // namespace
+}  // namespace tarvo::host
