@@ -1,6 +1,6 @@
 #include "farm/data/UdataBlock.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -164,14 +164,12 @@ namespace {
 constexpr int kBlockSlots = 31;  // slot 0 the farm, 1..30 the blocks
 }  // namespace
 
-bool TBlockV6::GetMonEffApp(int32_t month) const {
-  return list_items::BoolItem(SMonEffApp, kMonthsPerYear, month - 1);
-}
+bool TBlockV6::GetMonEffApp(int32_t month) const { return CommaBool(SMonEffApp, kMonthsPerYear, month - 1); }
 int32_t TBlockV6::GetRipBlockContribution(int32_t slot) const {
-  return list_items::IntItem(RipBlockContributionst, kBlockSlots, slot);
+  return CommaInt(RipBlockContributionst, kBlockSlots, slot);
 }
 int32_t TBlockV6::GetWetBlockRatio(int32_t slot) const {
-  return list_items::IntItem(WetBlockRatiost, kBlockSlots, slot);
+  return CommaInt(WetBlockRatiost, kBlockSlots, slot);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "farm/data/UdataFarm.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -171,7 +171,7 @@ int32_t TFarmDataV6::GetSaltBlockRate(int32_t kind, int32_t blockNumber) const {
 
 void TFarmDataV6::ReadMonthGrid(const std::string& list, MonthGrid& grid) {
   double items[kMonthGridItems];
-  list_items::FloatGrid(list, items);
+  ReadCommaGrid(list, items);
   for (int k = 0; k < kMonthGridItems; ++k)
     grid[static_cast<size_t>(k / kMonths)][static_cast<size_t>(k % kMonths)] = items[k];
 }
@@ -213,68 +213,66 @@ double TFarmDataV6::GetStandoffValue(int32_t animalClass, int32_t row, int32_t m
 }
 
 int32_t TFarmDataV6::GetLactationPropDairy(int32_t month) const {
-  return list_items::IntItem(propLactationDairyst, kMonths, month - 1);
+  return CommaInt(propLactationDairyst, kMonths, month - 1);
 }
 int32_t TFarmDataV6::GetLactationPropGoats(int32_t month) const {
-  return list_items::IntItem(propLactationDairyGoatsst, kMonths, month - 1);
+  return CommaInt(propLactationDairyGoatsst, kMonths, month - 1);
 }
 
 double TFarmDataV6::GetWetEffArea(int32_t wetland) const {
-  return list_items::FloatItem(WetEffAreast, kWetlands, wetland - 1);
+  return CommaFloat(WetEffAreast, kWetlands, wetland - 1);
 }
 int32_t TFarmDataV6::GetWetCatchArea(int32_t wetland) const {
-  return list_items::IntItem(WetCatchAreast, kWetlands, wetland - 1);
+  return CommaInt(WetCatchAreast, kWetlands, wetland - 1);
 }
 int32_t TFarmDataV6::GetWetConvergence(int32_t wetland) const {
-  return list_items::IntItem(WetConvergencest, kWetlands, wetland - 1);
+  return CommaInt(WetConvergencest, kWetlands, wetland - 1);
 }
-int32_t TFarmDataV6::GetWetType(int32_t wetland) const {
-  return list_items::IntItem(WetTypest, kWetlands, wetland - 1);
-}
+int32_t TFarmDataV6::GetWetType(int32_t wetland) const { return CommaInt(WetTypest, kWetlands, wetland - 1); }
 int32_t TFarmDataV6::GetWetAquitard(int32_t wetland) const {
-  return list_items::IntItem(WetAquitardst, kWetlands, wetland - 1);
+  return CommaInt(WetAquitardst, kWetlands, wetland - 1);
 }
 int32_t TFarmDataV6::GetWetCondition(int32_t wetland) const {
-  return list_items::IntItem(WetConditionst, kWetlands, wetland - 1);
+  return CommaInt(WetConditionst, kWetlands, wetland - 1);
 }
 int32_t TFarmDataV6::GetWetBlockRatio(int32_t slot, int32_t wetland) const {
   if (slot < 0 || slot >= kWetBlockSlots || wetland < 1 || wetland > kWetlands) return 0;
-  return list_items::IntItem(WetBlockRatiost, kWetBlockSlots * kWetlands, slot * kWetlands + wetland - 1);
+  return CommaInt(WetBlockRatiost, kWetBlockSlots * kWetlands, slot * kWetlands + wetland - 1);
 }
 int32_t TFarmDataV6::GetWetOffFarmType(int32_t wetland) const {
-  return list_items::IntItem(WetoffFarmTypest, kWetlands, wetland - 1);
+  return CommaInt(WetoffFarmTypest, kWetlands, wetland - 1);
 }
 
 int32_t TFarmDataV6::GetAdvContracting(int32_t activity) const {
-  return list_items::IntItem(SAdvContracting, kContractActivities, activity - 1);
+  return CommaInt(SAdvContracting, kContractActivities, activity - 1);
 }
 int32_t TFarmDataV6::GetFuelContracting(int32_t activity) const {
-  return list_items::IntItem(SFuelContracting, kContractActivities, activity - 1);
+  return CommaInt(SFuelContracting, kContractActivities, activity - 1);
 }
 int32_t TFarmDataV6::GetAdvContractingCrop(int32_t activity) const {
-  return list_items::IntItem(SAdvContractingCrop, kCropContractActivities, activity - 1);
+  return CommaInt(SAdvContractingCrop, kCropContractActivities, activity - 1);
 }
 int32_t TFarmDataV6::GetFuelContractingCrop(int32_t activity) const {
-  return list_items::IntItem(SFuelContractingCrop, kCropContractActivities, activity - 1);
+  return CommaInt(SFuelContractingCrop, kCropContractActivities, activity - 1);
 }
 std::string TFarmDataV6::GetUserContractActivity(int32_t activity) const {
-  return list_items::TextItem(SUserContractActivity, kUserContractActivities, activity - 1, " ");
+  return CommaName(SUserContractActivity, kUserContractActivities, activity - 1, " ");
 }
 int32_t TFarmDataV6::GetUserContractFuel(int32_t activity) const {
-  return list_items::IntItem(SUserContractFuel, kUserContractActivities, activity - 1);
+  return CommaInt(SUserContractFuel, kUserContractActivities, activity - 1);
 }
 int32_t TFarmDataV6::GetUserContractArea(int32_t activity) const {
-  return list_items::IntItem(SUserContractArea, kUserContractActivities, activity - 1);
+  return CommaInt(SUserContractArea, kUserContractActivities, activity - 1);
 }
 
 double TFarmDataV6::GetImportDairySolid(int32_t nutrient) const {
-  return list_items::FloatItem(ImportDairySolidst, kNutrients, nutrient - 1);
+  return CommaFloat(ImportDairySolidst, kNutrients, nutrient - 1);
 }
 double TFarmDataV6::GetImportDairyLiq(int32_t nutrient) const {
-  return list_items::FloatItem(ImportDairyLiqst, kNutrients, nutrient - 1);
+  return CommaFloat(ImportDairyLiqst, kNutrients, nutrient - 1);
 }
 double TFarmDataV6::GetImportDairyLiqN(int32_t month) const {
-  return list_items::FloatItem(ImportDairyLiqNst, kMonths, month - 1);
+  return CommaFloat(ImportDairyLiqNst, kMonths, month - 1);
 }
 
 }  // namespace tarvo::farm

@@ -1,6 +1,6 @@
 #include "farm/data/UdataFarmStructure.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -23,16 +23,13 @@ constexpr int kPadMonths = 12;
 
 bool TDCDV6::GetDCDStock(int32_t animalClass) {
   // An old list lacks the last class: it takes the value of the class before it.
-  if (list_items::ItemCount(DCDstockst) == kOldDCDClasses) {
-    const std::string last = list_items::TextItem(DCDstockst, kOldDCDClasses, kOldDCDClasses - 1);
-    DCDstockst.push_back(',');
-    DCDstockst.append(last);
-  }
-  return list_items::BoolItem(DCDstockst, kDCDClasses, animalClass);
+  if (CommaCount(DCDstockst) == kOldDCDClasses)
+    AppendCommaItem(DCDstockst, CommaName(DCDstockst, kOldDCDClasses, kOldDCDClasses - 1));
+  return CommaBool(DCDstockst, kDCDClasses, animalClass);
 }
 
 void TCapitalInputsV6::ReadCapitalList(const std::string& list, double (&grid)[kCapitalItems]) {
-  list_items::FloatGrid(list, grid);
+  ReadCommaGrid(list, grid);
 }
 
 double TCapitalInputsV6::GetCapital(int32_t item) const {
@@ -53,10 +50,10 @@ int32_t TCapitalInputsV6::GetCapitalImp(int32_t item) const {
 }
 
 int32_t TWinterPadV6::GetPadMonthProp(int32_t month) const {
-  return list_items::IntItem(sPadmonProp, kPadMonths, month - 1);
+  return CommaInt(sPadmonProp, kPadMonths, month - 1);
 }
 double TWinterPadV6::GetPadMonthTime(int32_t month) const {
-  return list_items::FloatItem(sPadmonTime, kPadMonths, month - 1);
+  return CommaFloat(sPadmonTime, kPadMonths, month - 1);
 }
 
 }  // namespace tarvo::farm

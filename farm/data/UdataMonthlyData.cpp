@@ -1,6 +1,6 @@
 #include "farm/data/UdataMonthlyData.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -26,7 +26,7 @@ namespace {
 constexpr int kOldCropGroups = 7;
 
 int GroupsOfList(std::string_view list, int itemsPerGroup) {
-  const int n = list_items::ItemCount(list);
+  const int n = CommaCount(list);
   if (n == TCropBlockMonthV6::kCropGroups * itemsPerGroup) return TCropBlockMonthV6::kCropGroups;
   if (n == kOldCropGroups * itemsPerGroup) return kOldCropGroups;
   return 0;
@@ -37,7 +37,7 @@ int32_t TCropBlockMonthV6::GetCropMonPlace(int32_t group, int32_t place) const {
   if (place < 1 || place > kCropPlaces) return 0;
   const int groups = GroupsOfList(CropMonPlaceSt, kCropPlaces);
   if (group < 1 || group > groups) return 0;
-  return list_items::IntItem(CropMonPlaceSt, groups * kCropPlaces, (place - 1) * groups + (group - 1));
+  return CommaInt(CropMonPlaceSt, groups * kCropPlaces, (place - 1) * groups + (group - 1));
 }
 
 int32_t TCropBlockMonthV6::GetCropMonStorage(int32_t group, int32_t month, int32_t place) const {
@@ -45,7 +45,7 @@ int32_t TCropBlockMonthV6::GetCropMonStorage(int32_t group, int32_t month, int32
   const int groups = GroupsOfList(CropMonStorageSt, kStorageMonths * kCropPlaces);
   if (group < 1 || group > groups) return 0;
   const int pos = ((place - 1) * kStorageMonths + (month - 1)) * groups + (group - 1);
-  return list_items::IntItem(CropMonStorageSt, groups * kStorageMonths * kCropPlaces, pos);
+  return CommaInt(CropMonStorageSt, groups * kStorageMonths * kCropPlaces, pos);
 }
 
 }  // namespace tarvo::farm

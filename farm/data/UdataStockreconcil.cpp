@@ -1,6 +1,6 @@
 #include "farm/data/UdataStockreconcil.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -76,7 +76,7 @@ const std::string* PickList(const TOutDoorPigNumbersV6& pigs, const PigList (&li
 }  // namespace
 
 int32_t TStockReconV6::GetGridValue(const std::string& list, int32_t row) {
-  return list_items::IntItem(list, kGridRows, row - 1);
+  return CommaInt(list, kGridRows, row - 1);
 }
 int32_t TStockReconV6::GetDairyValue(int32_t field, int32_t row) const {
   return GridValue(*this, kDairyGrid, field, row);
@@ -96,15 +96,15 @@ int32_t TStockReconV6::GetGoatValue(int32_t field, int32_t row) const {
 
 int32_t TOutDoorPigNumbersV6::GetMonthOff(int32_t pigClass, int32_t month) const {
   const std::string* list = PickList(*this, kMonthOffLists, pigClass);
-  return list ? list_items::IntItem(*list, kPigMonths, month - 1) : 0;
+  return list ? CommaInt(*list, kPigMonths, month - 1) : 0;
 }
 double TOutDoorPigNumbersV6::GetFeedValue(int32_t diet, int32_t value) const {
   const std::string* list = PickList(*this, kDietLists, diet);
-  return list ? list_items::FloatItem(*list, kDietValues, value - 1) : 0.0;
+  return list ? CommaFloat(*list, kDietValues, value - 1) : 0.0;
 }
 double TOutDoorPigNumbersV6::GetFeedAmount(int32_t feedClass, int32_t month) const {
   const std::string* list = PickList(*this, kFeedAmountLists, feedClass);
-  return list ? list_items::FloatItem(*list, kPigMonths, month - 1) : 0.0;
+  return list ? CommaFloat(*list, kPigMonths, month - 1) : 0.0;
 }
 
 }  // namespace tarvo::farm

@@ -1,6 +1,6 @@
 #include "farm/data/UdataSupplement.h"
 
-#include "farm/data/UdataListItems.h"
+#include "farm/data/comma_list.h"
 
 namespace tarvo::farm {
 
@@ -30,13 +30,13 @@ constexpr int kSupplementMonths = 12;
 }  // namespace
 
 int32_t TSupplementMonthV6::GetMonthValue(int32_t month) const {
-  return list_items::IntItem(StSupplementMonth, kSupplementMonths, month - 1);
+  return CommaInt(StSupplementMonth, kSupplementMonths, month - 1);
 }
 bool TBlockAppliedV6::GetApplied(int32_t block) const {
-  return list_items::BoolItem(BlockAppliedst, kBlockSlots, block - 1);
+  return CommaBool(BlockAppliedst, kBlockSlots, block - 1);
 }
 std::string TBlockNamesV6::GetBlockName(int32_t block) const {
-  return list_items::TextItem(BlockNamesst, kBlockSlots, block - 1);
+  return CommaName(BlockNamesst, kBlockSlots, block - 1);
 }
 
 }  // namespace tarvo::farm
