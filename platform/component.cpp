@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -136,6 +138,15 @@ std::vector<const PropInfo*> CollectProperties(const ClassInfo& cls) {
     }
   }
   return props;
+}
+
+const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls) {
+  static std::mutex guard;
+  static std::unordered_map<const ClassInfo*, std::unique_ptr<const std::vector<const PropInfo*>>> cache;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto& entry = cache[&cls];
+  if (!entry) entry = std::make_unique<const std::vector<const PropInfo*>>(CollectProperties(cls));
+  return *entry;
 }
 
 }  // namespace tarvo::platform

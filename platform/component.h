@@ -83,6 +83,8 @@ const ClassInfo& GetClass(std::string_view name);
 
 // All published properties of a class, ancestors' first, a redeclared name taking the ancestor's place.
 std::vector<const PropInfo*> CollectProperties(const ClassInfo& cls);
+// The same list, collected once per class and kept for the life of the library.
+const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls);
 
 }  // namespace tarvo::platform
 

@@ -41,11 +41,12 @@ double NumericValue(const Value& v) {
   }
 }
 
+// Names match without regard to letter case (ASCII), as the class library's names do.
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (size_t k = 0; k < a.size(); ++k)
-    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
-      return false;
+    if (a[k] != b[k] && fold(a[k]) != fold(b[k])) return false;
   return true;
 }
 
@@ -131,7 +132,7 @@ void WriteObject(ByteStream& out, const TComponent& node, std::string_view name)
   // Property access goes through the class's address table, which takes a mutable object; the
   // writer only reads through it.
   auto& mutableNode = const_cast<TComponent&>(node);
-  for (const PropInfo* p : CollectProperties(node.ClassType())) WriteProperty(out, mutableNode, *p);
+  for (const PropInfo* p : PublishedProperties(node.ClassType())) WriteProperty(out, mutableNode, *p);
   out.push_back(0);
   for (int k = 0; k < node.ComponentCount(); ++k) {
     const TComponent* child = node.Component(k);
@@ -269,22 +270,21 @@ void ObjectReader::ReadObjectBody(TComponent& node, TComponent* parent, int dept
   StreamCursor c{data_, pos_};
   current_ = &node;
   if (onReadState_) onReadState_(*this, &node, parent);
-  const std::vector<const PropInfo*> props = CollectProperties(node.ClassType());
+  const std::vector<const PropInfo*>& props = PublishedProperties(node.ClassType());
   size_t next = 0;
   for (std::string_view name = c.Name(); !name.empty(); name = c.Name()) {
     const std::string propName(name);
     const Value v = c.ReadValue();
-    // Streams hold properties in declaration order, so the one after the last match is tried first.
+    // Streams hold properties in declaration order (defaults left out), so the search starts
+    // after the last match and wraps round.
     const PropInfo* p = nullptr;
-    if (next < props.size() && SameLetters(props[next]->name, propName)) {
-      p = props[next++];
-    } else {
-      for (size_t k = 0; k < props.size(); ++k)
-        if (SameLetters(props[k]->name, propName)) {
-          p = props[k];
-          next = k + 1;
-          break;
-        }
+    for (size_t step = 0; step < props.size(); ++step) {
+      const size_t k = (next + step) % props.size();
+      if (SameLetters(props[k]->name, propName)) {
+        p = props[k];
+        next = k + 1;
+        break;
+      }
     }
     if (p == nullptr)
       RaiseOrSkip("Property " + propName + " does not exist");

@@ -79,7 +79,7 @@ void TDefinedStream::Notification(platform::TComponent* component, platform::Ope
 
 void TDefinedStream::BuildPropertyList() {
   propertyList_.clear();
-  for (const PropInfo* p : platform::CollectProperties(ClassType())) {
+  for (const PropInfo* p : platform::PublishedProperties(ClassType())) {
     const std::string_view name(p->name);
     if (name == "Name" || name == "Tag") continue;
     propertyList_.push_back(p);

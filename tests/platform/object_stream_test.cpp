@@ -17,6 +17,9 @@
   PROP_(Single, Share, 0, 0) \
   PROP_(DateTime, When, 0, 0) \
   PROP_(Bool, Flag, 0, 0)
+#define TStreamHeir_PROPS(PROP_) \
+  PROP_(Int32, Extra, 0, 0) \
+  PROP_(Text, Number, 0, 0)
 // clang-format on
 
 namespace tarvo::platform::stream_test {
@@ -28,6 +31,15 @@ class TStreamNode : public TComponent {
   TARVO_FIELDS(TStreamNode_PROPS)
 };
 TARVO_DEFINE_CLASS(TStreamNode, TComponent, TStreamNode_PROPS)
+
+// Redeclares Number (as a text) the way descendants redeclare Name.
+class TStreamHeir : public TStreamNode {
+  TARVO_CLASS(TStreamHeir)
+ public:
+  explicit TStreamHeir(TComponent* owner) : TStreamNode(owner) {}
+  TARVO_FIELDS(TStreamHeir_PROPS)
+};
+TARVO_DEFINE_CLASS(TStreamHeir, TStreamNode, TStreamHeir_PROPS)
 
 namespace {
 
@@ -71,6 +83,23 @@ TEST(ObjectStream, TextFormWritesEachValueKindReadably) {
             "end\n");
   // And the text gives back the same bytes.
   EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary);
+}
+
+TEST(ObjectStream, RedeclaredPropertyTakesTheAncestorsPlace) {
+  std::vector<std::string> names;
+  for (const PropInfo* p : PublishedProperties(TStreamHeir::StaticClass())) names.push_back(p->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Tag", "Caption", "Number", "Amount", "Share", "When", "Flag",
+                                             "Extra"}));
+  EXPECT_EQ(PublishedProperties(TStreamHeir::StaticClass())[2]->kind, PropKind::Text);
+  EXPECT_EQ(&PublishedProperties(TStreamHeir::StaticClass()),
+            &PublishedProperties(TStreamHeir::StaticClass()));
+
+  TStreamHeir heir(nullptr);
+  heir.Number = "seven";
+  ByteStream binary;
+  WriteObjectStream(binary, heir, "");
+  EXPECT_NE(ObjectBinaryToText(binary).find("  Number = 'seven'\n  Flag = False\n  Extra = 0\n"),
+            std::string::npos);
 }
 
 TEST(ObjectStream, TextFormAcceptsTheOtherSpellingsOfValues) {
