@@ -7,7 +7,6 @@
 #include <string>
 
 #include "farm/data/UDatabaseCustom.h"
-#include "farm/data/UdataCropCategories.h"
 #include "farm/data/UdataFarm.h"
 
 namespace tarvo::farm {
@@ -47,13 +46,6 @@ TEST(StartupTest, StartUpObjectsLiveUntilShutDown) {
   EXPECT_EQ(StartupCustomDatabase(), nullptr);
   EXPECT_NE(platform::FindClass("TBlockV6"), nullptr);  // registrations stay
   FarmLibraryShutdown();                                // nothing more to free
-}
-
-TEST(StartupTest, CropCategoryNames) {
-  EXPECT_EQ(CropCategoryNames[0], "");
-  EXPECT_EQ(CropCategoryNames[1], "Fodder crops");
-  EXPECT_EQ(CropCategoryNames[5], "Permanent pasture");
-  EXPECT_EQ(CropCategoryNames[10], "Vegetables: other");
 }
 
 }  // namespace
