@@ -358,5 +358,68 @@ TEST(TarvoModBinding, MissingFarmModelOrEntryPointIsLoggedAndTheCallReturns) {
   }
 }
 
+// Every line of the four tables of a run over `records` parcels has the fields of its layout.
+void ExpectWellFormedTables(const fs::path& dir, size_t records) {
+  const struct {
+    const char* file;
+    std::vector<size_t> fieldsPerLine;
+  } tables[] = {{"r1.txt", {34, 1}}, {"r2.txt", {44, 1}}, {"r3.txt", {14, 2}}, {"r4.txt", {16}}};
+  for (const auto& t : tables) {
+    std::vector<std::string> lines = ReadLines(dir / t.file);
+    ASSERT_EQ(lines.size(), 1 + records * t.fieldsPerLine.size()) << t.file;
+    EXPECT_EQ(lines[0], " Header..");
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      const bool first = (i - 1) % t.fieldsPerLine.size() == 0;
+      const size_t fields = t.fieldsPerLine[(i - 1) % t.fieldsPerLine.size()];
+      const size_t width = first ? 4 * 9 + 7 + (fields - 5) * 17 : fields * 17;
+      EXPECT_EQ(line.size(), width) << t.file << " line " << i + 1 << ": " << line;
+      EXPECT_EQ(line.back(), ',') << t.file << " line " << i + 1;
+      EXPECT_EQ(line.find('*'), std::string::npos) << t.file << " line " << i + 1 << ": " << line;
+      EXPECT_EQ(line.find("nan"), std::string::npos) << t.file << " line " << i + 1 << ": " << line;
+    }
+  }
+}
+
+TEST_F(TarvoModTest, SampleCatchmentWithTheTestDouble) {
+  for (const auto& entry : fs::directory_iterator(TARVO_EXAMPLES_DIR "/catchment"))
+    if (entry.path().extension() == ".csv")
+      fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+  fs::rename(dir / "parcels.csv", dir / "in.csv");
+  Run();
+  std::vector<std::string> log = Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().rfind(" Time of operation was ", 0), 0u) << log.back();
+  EXPECT_EQ(std::count(log.begin(), log.end(), " Now starting.."), 30);
+  ExpectWellFormedTables(dir, 30);
+  // Sheep and beef is refused and then taken on its retry, hill refused twice: six calls a parcel.
+  EXPECT_EQ(Farm().calls(nullptr, 0), 30 * 6);
+}
+
+TEST(SampleCatchment, RunsWithTheFarmModel) {
+  const fs::path farm = fs::path(TARVO_LIB_DIR) / "libFrvTarvo.so";
+  const fs::path parameters = fs::path(TARVO_EXAMPLES_DIR) / "farm" / "FrvTarvo.dat";
+  if (!fs::exists(farm) || !fs::exists(parameters)) GTEST_SKIP() << "the farm model is not built here";
+  fs::path dir = testing::FreshDirectory();
+  for (const auto& entry : fs::directory_iterator(TARVO_EXAMPLES_DIR "/catchment"))
+    if (entry.path().extension() == ".csv") fs::copy_file(entry.path(), dir / entry.path().filename());
+  fs::copy_file(parameters, dir / "FrvTarvo.dat");
+  std::string error;
+  platform::LoadedLibrary lib =
+      platform::LoadLibraryFromPath(std::string(TARVO_LIB_DIR) + "/libTarvoMod.so", &error);
+  auto entry = reinterpret_cast<TarvoModFunction>(lib.EntryPoint("TarvoMod"));
+  ASSERT_NE(entry, nullptr) << error;
+  {
+    testing::ScopedCurrentDirectory cwd(dir);
+    entry("parcels.csv", 11, "r1.txt", 6, "r2.txt", 6, "r3.txt", 6, "r4.txt", 6);
+  }
+  std::vector<std::string> log = ReadLines(dir / "tarvmod_test.txt");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], " TarvoV6 dll found...");
+  EXPECT_EQ(log[1], " TarvoFrv found ok..");
+  EXPECT_EQ(log.back().rfind(" Time of operation was ", 0), 0u) << log.back();
+  ExpectWellFormedTables(dir, 30);
+}
+
 }  // namespace
 }  // namespace tarvo::catchment
