@@ -83,8 +83,8 @@ std::optional<ListReader> ListReader::OpenFile(const std::string& path) {
   return ListReader(path, std::move(text));
 }
 
-void ListReader::Fail(std::string_view what) const {
-  throw ReadError(source_ + ", line " + std::to_string(line_) + ": " + std::string(what));
+void ListReader::FailAt(int line, std::string_view what) const {
+  throw ReadError(source_ + ", line " + std::to_string(line) + ": " + std::string(what));
 }
 
 bool ListReader::SkipLine() {

@@ -73,8 +73,10 @@ class ListReader {
   // Line number (1-based) of the position the reader stands at.
   int Line() const { return line_; }
   const std::string& Source() const { return source_; }
-  // Throws ReadError "<source>, line <n>: <what>".
-  [[noreturn]] void Fail(std::string_view what) const;
+  // Throws ReadError "<source>, line <n>: <what>" for the current line or a given one (such as the
+  // line a record began on).
+  [[noreturn]] void Fail(std::string_view what) const { FailAt(line_, what); }
+  [[noreturn]] void FailAt(int line, std::string_view what) const;
 
  private:
   enum class Token { Value, Empty, End };

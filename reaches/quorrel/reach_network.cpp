@@ -1,0 +1,615 @@
+#include "reaches/quorrel/reach_network.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <new>
+#include <unordered_map>
+
+namespace tarvo::reaches {
+namespace {
+
+using platform::fortran::ListReader;
+using platform::fortran::ReadError;
+
+// ---------------------------------------------------------------------------------------------
+// Messages (standard error), each prefixed with the library's name.
+
+std::string CannotOpen(const char* what, std::string_view name) {
+  return std::string("cannot open ") + what + " '" + std::string(name) + "'";
+}
+std::string CountTooLarge(const char* what, int count, int capacity) {
+  return std::string(what) + " count " + std::to_string(count) + " is more than the " +
+         std::to_string(capacity) + " the record layout holds";
+}
+std::string DecayCountTooLarge(int count, int capacity) {
+  return "decay coefficient count " + std::to_string(count) + " is more than the " +
+         std::to_string(capacity) + " the parameter layout holds";
+}
+std::string ShortRecord(int32_t seq, std::size_t values) {
+  return "the record of reach " + std::to_string(seq) + " ends before its " + std::to_string(values) +
+         " values";
+}
+std::string ParameterFileEnds(const char* what) { return std::string("the file ends before ") + what; }
+std::string ListedBeforeUpstream(int32_t reach, int32_t upstream) {
+  return "reach " + std::to_string(reach) + " is listed before reach " + std::to_string(upstream) +
+         " that flows into it, so it receives nothing from it";
+}
+std::string MoreListedBeforeUpstream(std::size_t more) {
+  return std::to_string(more) + " more reaches are listed before reaches that flow into them";
+}
+std::string CannotWrite(std::string_view name) { return "cannot write '" + std::string(name) + "'"; }
+const char* const kOutOfMemory = "not enough memory for the reach network";
+const char* const kUnexpected = "unexpected failure: ";
+
+void Report(const ReachModel& model, const std::string& text) {
+  std::cerr << model.library << ": " << text << '\n';
+}
+
+constexpr std::size_t kOrderWarningsShown = 10;  // further ones are only counted
+constexpr float kMinReservoirLoad = 0.0000001f;  // hydraulic load of a reservoir that has none
+constexpr float kMinDecayFlow = 0.0001f;         // flow below which the power law is not taken
+constexpr float kLowFlowLimit = 1.0f;            // phosphorus switch 2: k1 below this flow
+constexpr std::size_t kNameWidth = 20;
+constexpr std::size_t kLabelWidth = 80;
+constexpr std::size_t kFlushBytes = 1 << 20;
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+std::vector<float>* ScalarField(ReachNetwork& net, RecordField f) {
+  switch (f) {
+    case RecordField::UpstreamShare:
+      return &net.F;
+    case RecordField::Flow:
+      return &net.Q;
+    case RecordField::TravelTime:
+      return &net.T;
+    case RecordField::HydraulicLoad:
+      return &net.H;
+    case RecordField::UpstreamArea:
+      return &net.upstreamArea;
+    case RecordField::LocalArea:
+      return &net.localArea;
+    case RecordField::ConcentrationFactor:
+      return &net.concentrationFactor;
+    case RecordField::LoadFactor:
+      return &net.loadFactor;
+    default:
+      return nullptr;
+  }
+}
+
+Columns* ArrayField(ReachNetwork& net, RecordField f) {
+  switch (f) {
+    case RecordField::SourceValues:
+      return &net.sourceValues;
+    case RecordField::DeliveryValues:
+      return &net.deliveryValues;
+    case RecordField::Attributes:
+      return &net.attributes;
+    case RecordField::ExtraLoads:
+      return &net.extraLoads;
+    case RecordField::ExtraAreas:
+      return &net.extraAreas;
+    default:
+      return nullptr;
+  }
+}
+
+// Values that the layout reads into an array field (attributes keep room for the 16 written).
+int ValuesRead(const ReachNetwork& net, RecordField f) {
+  switch (f) {
+    case RecordField::SourceValues:
+      return net.n1;
+    case RecordField::DeliveryValues:
+      return net.n2;
+    case RecordField::Attributes:
+      return net.n3;
+    case RecordField::ExtraLoads:
+    case RecordField::ExtraAreas:
+      return kExtraColumns;
+    default:
+      return 1;
+  }
+}
+
+void Need(ListReader& in, bool ok, const char* what) {
+  if (!ok) in.Fail(ParameterFileEnds(what));
+}
+
+// Dense numbers for the from- and to-nodes, outlet marks, and the check that every reach comes
+// after the reaches that flow into it.
+void IndexNodes(ReachNetwork& net) {
+  const std::size_t n = net.reaches;
+  net.up.assign(n, 0);
+  net.down.assign(n, 0);
+  if (n == 0) {
+    net.nodes = 0;
+    return;
+  }
+  int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
+  for (std::size_t i = 0; i < n; ++i) {
+    lo = std::min({lo, int64_t{net.fromNode[i]}, int64_t{net.toNode[i]}});
+    hi = std::max({hi, int64_t{net.fromNode[i]}, int64_t{net.toNode[i]}});
+  }
+  uint32_t next = 0;
+  // A direct table while the node numbers are not much sparser than the reaches, a hash otherwise.
+  if (static_cast<uint64_t>(hi - lo) <= 4 * static_cast<uint64_t>(n) + (1u << 20)) {
+    std::vector<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
+    auto id = [&](int32_t node) {
+      uint32_t& d = dense[static_cast<std::size_t>(node - lo)];
+      if (d == UINT32_MAX) d = next++;
+      return d;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      net.up[i] = id(net.fromNode[i]);
+      net.down[i] = id(net.toNode[i]);
+    }
+  } else {
+    std::unordered_map<int32_t, uint32_t> dense;
+    dense.reserve(2 * n);
+    auto id = [&](int32_t node) {
+      auto [it, added] = dense.try_emplace(node, next);
+      if (added) ++next;
+      return it->second;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      net.up[i] = id(net.fromNode[i]);
+      net.down[i] = id(net.toNode[i]);
+    }
+  }
+  net.nodes = next;
+
+  std::vector<std::size_t> firstLeaving(net.nodes, n);
+  for (std::size_t i = n; i-- > 0;) firstLeaving[net.up[i]] = i;
+  net.isOutlet.assign(n, 0);
+  std::size_t misordered = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t j = firstLeaving[net.down[k]];
+    net.isOutlet[k] = j == n ? 1 : 0;
+    if (j < k) {
+      if (misordered < kOrderWarningsShown) Report(*net.model, ListedBeforeUpstream(net.seq[j], net.seq[k]));
+      ++misordered;
+    }
+  }
+  if (misordered > kOrderWarningsShown)
+    Report(*net.model, MoreListedBeforeUpstream(misordered - kOrderWarningsShown));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output files: written only when the call has lines for them, so a file that gets none keeps
+// what it held.
+
+class OutputFile {
+ public:
+  explicit OutputFile(std::string path) : path_(std::move(path)) {}
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile() {
+    if (f_) std::fclose(f_);
+  }
+  // Creates a missing file without touching an existing one.
+  bool Prepare() {
+    std::FILE* f = std::fopen(path_.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+  }
+  void Line(const std::string& line) {
+    buf_ += line;
+    buf_ += '\n';
+    if (buf_.size() >= kFlushBytes) Flush();
+  }
+  bool Close() {
+    Flush();
+    if (f_ && std::fclose(f_) != 0) ok_ = false;
+    f_ = nullptr;
+    return ok_;
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  void Flush() {
+    if (buf_.empty() || !ok_) return;
+    if (!f_) f_ = std::fopen(path_.c_str(), "wb");
+    if (!f_ || std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
+    buf_.clear();
+  }
+  std::string path_;
+  std::string buf_;
+  std::FILE* f_ = nullptr;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+std::string_view FileNameArgument(const char* text, int32_t length) {
+  if (!text || length <= 0) return {};
+  std::string_view name(text, static_cast<std::size_t>(length));
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  return name;
+}
+
+float ReachNetwork::SumOut(std::size_t i) const {
+  float s = 0;
+  for (int c = 0; c < out.Count(); ++c) s += out.At(i, c);
+  return s;
+}
+
+float ReachNetwork::SumInc(std::size_t i) const {
+  float s = 0;
+  for (int c = 0; c < inc.Count(); ++c) s += inc.At(i, c);
+  return s;
+}
+
+void ReadReachFile(ReachNetwork& net, ListReader& in) {
+  const ReachModel& model = *net.model;
+  net.sourceValues.Reset(net.n1);
+  net.deliveryValues.Reset(net.n2);
+  net.attributes.Reset(std::max(net.n3, kAttributesWritten));
+  net.extraLoads.Reset(kExtraColumns);
+  net.extraAreas.Reset(kExtraColumns);
+  std::size_t values = 4;
+  for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
+
+  in.SkipLine();  // header, whatever it holds
+  for (;;) {
+    int32_t seq = 0, from = 0, to = 0;
+    int16_t type = 0;
+    if (!in.Read(seq)) break;  // end of file between records
+    const int startLine = in.Line();
+    auto shortRecord = [&] { in.FailAt(startLine, ShortRecord(seq, values)); };
+    if (!in.Read(type) || !in.Read(from) || !in.Read(to)) shortRecord();
+    const std::size_t row = net.reaches;
+    for (RecordField f : model.record) {
+      if (std::vector<float>* scalar = ScalarField(net, f)) {
+        float v = 0;
+        if (!in.Read(v)) shortRecord();
+        scalar->push_back(v);
+      } else if (Columns* array = ArrayField(net, f)) {
+        array->AddRow();
+        for (int c = 0, m = ValuesRead(net, f); c < m; ++c)
+          if (!in.Read(array->At(row, c))) shortRecord();
+      }
+    }
+    in.EndRead();
+    net.seq.push_back(seq);
+    net.type.push_back(type);
+    net.fromNode.push_back(from);
+    net.toNode.push_back(to);
+    ++net.reaches;
+  }
+  // Fields the layout does not have read as 0.
+  for (auto* v : {&net.F, &net.Q, &net.T, &net.H, &net.upstreamArea, &net.localArea, &net.concentrationFactor,
+                  &net.loadFactor})
+    v->resize(net.reaches, 0.0f);
+  for (auto* c : {&net.sourceValues, &net.deliveryValues, &net.attributes, &net.extraLoads, &net.extraAreas})
+    c->EnsureRows(net.reaches);
+}
+
+void ReadParameterFile(ReachNetwork& net, ListReader& in) {
+  ReachParameters& p = net.params;
+  const ModelCapacities& cap = net.model->capacity;
+  p.names.assign(static_cast<std::size_t>(net.n1), std::string());
+  p.coefficient.assign(static_cast<std::size_t>(net.n1), 0.0f);
+  p.factor.assign(static_cast<std::size_t>(net.n1), 0.0f);
+  p.alpha.Reset(net.n2);
+  p.alpha.Resize(static_cast<std::size_t>(net.n1));
+  p.mean.assign(static_cast<std::size_t>(net.n2), 0.0f);
+  std::string label;
+  for (const ParamLine& line : net.model->parameters) {
+    switch (line.step) {
+      case ParamStep::Skip:
+        for (int i = 0; i < line.count; ++i) Need(in, in.SkipLine(), "its heading lines");
+        break;
+      case ParamStep::Sources:
+        for (int s = 0; s < net.n1; ++s) {
+          auto si = static_cast<std::size_t>(s);
+          bool ok = in.ReadText(p.names[si], kNameWidth) && in.Read(p.coefficient[si]);
+          for (int d = 0; ok && d < net.n2; ++d) ok = in.Read(p.alpha.At(si, d));
+          Need(in, ok && in.Read(p.factor[si]), "its source lines");
+          in.EndRead();
+        }
+        break;
+      case ParamStep::Means:
+        for (int d = 0; d < net.n2; ++d) {
+          Need(in, in.ReadText(label, kLabelWidth) && in.Read(p.mean[static_cast<std::size_t>(d)]),
+               "its delivery-variable means");
+          in.EndRead();
+        }
+        break;
+      case ParamStep::Reservoir: {
+        bool ok = in.ReadText(label, kLabelWidth);
+        for (int k = 0; ok && k < line.count; ++k) ok = in.Read(p.reservoirK[k]);
+        Need(in, ok, "its reservoir coefficients");
+        in.EndRead();
+        break;
+      }
+      case ParamStep::DecaySwitch:
+        Need(in, in.ReadText(label, kLabelWidth) && in.Read(p.decaySwitch), "its decay switch");
+        in.EndRead();
+        break;
+      case ParamStep::DecayCount:
+        Need(in, in.ReadText(label, kLabelWidth) && in.Read(p.decayCount), "its decay coefficient count");
+        if (p.decayCount > cap.decayCoefficients)
+          in.Fail(DecayCountTooLarge(p.decayCount, cap.decayCoefficients));
+        p.decayCount = std::max<int16_t>(p.decayCount, 0);
+        in.EndRead();
+        break;
+      case ParamStep::DecayCoefficients:
+      case ParamStep::UnusedDecayValues: {
+        float unused[8];
+        float* into = line.step == ParamStep::DecayCoefficients ? p.k : unused;
+        bool ok = in.ReadText(label, kLabelWidth);
+        for (int k = 0; ok && k < p.decayCount; ++k) ok = in.Read(into[k]);
+        Need(in, ok, "its decay coefficients");
+        in.EndRead();
+        break;
+      }
+      case ParamStep::ClassThresholds: {
+        if (p.decaySwitch != 2) break;
+        bool ok = in.ReadText(label, kLabelWidth);
+        for (int k = 0; ok && k < p.decayCount - 1; ++k) ok = in.Read(p.threshold[k]);
+        Need(in, ok, "its flow-class thresholds");
+        in.EndRead();
+        break;
+      }
+    }
+  }
+}
+
+void ComputeSourceLoads(ReachNetwork& net) {
+  const ReachParameters& p = net.params;
+  const std::size_t n = net.reaches;
+  // Delivery of source s to reach i, exponential about the variables' means.
+  auto exponentialDelivery = [&](std::size_t i, std::size_t s) {
+    float delivery = 1.0f;
+    for (int d = 0; d < net.n2; ++d)
+      delivery *=
+          std::exp(p.alpha.At(s, d) * (net.deliveryValues.At(i, d) - p.mean[static_cast<std::size_t>(d)]));
+    return delivery;
+  };
+  switch (net.model->sources) {
+    case SourceRule::PerSource:
+      net.inc.Reset(net.n1);
+      net.inc.Resize(n);
+      for (std::size_t i = 0; i < n; ++i)
+        for (int s = 0; s < net.n1; ++s) {
+          auto si = static_cast<std::size_t>(s);
+          net.inc.At(i, s) =
+              p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
+        }
+      break;
+    case SourceRule::Summed:
+      net.inc.Reset(1);
+      net.inc.Resize(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        float sum = 0;
+        for (int s = 0; s < net.n1; ++s) {
+          auto si = static_cast<std::size_t>(s);
+          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
+        }
+        net.inc.At(i, 0) = sum;
+      }
+      break;
+    case SourceRule::LinearSummed: {
+      net.inc.Reset(1);
+      net.inc.Resize(n);
+      net.classLoad.Reset(net.n2);
+      net.classLoad.Resize(n);
+      net.classArea.Reset(net.n2);
+      net.classArea.Resize(n);
+      const float coef1 = net.n1 > 0 ? p.coefficient[0] : 0.0f;
+      const float factor1 = net.n1 > 0 ? p.factor[0] : 0.0f;
+      for (std::size_t i = 0; i < n; ++i) {
+        float sum = 0;
+        for (int s = 0; s < net.n1; ++s) {
+          auto si = static_cast<std::size_t>(s);
+          float delivery = 0;
+          for (int d = 0; d < net.n2; ++d) delivery += p.alpha.At(si, d) * net.deliveryValues.At(i, d);
+          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * delivery;
+        }
+        net.inc.At(i, 0) = sum;
+        const float source1 = net.sourceValues.Col(i, 1);
+        for (int d = 0; d < net.n2; ++d) {
+          const float alpha1 = net.n1 > 0 ? p.alpha.At(0, d) : 0.0f;
+          net.classLoad.At(i, d) = source1 * coef1 * factor1 * alpha1 * net.deliveryValues.At(i, d);
+          net.classArea.At(i, d) = net.localArea[i] * net.deliveryValues.At(i, d);
+        }
+      }
+      break;
+    }
+  }
+}
+
+float DecayRate(const ReachNetwork& net, float flow) {
+  const ReachParameters& p = net.params;
+  const DecayRule rule = net.model->decay;
+  if (rule == DecayRule::None) return 0.0f;
+  if (p.decaySwitch == 1) return p.K(1) * std::pow(std::max(flow, kMinDecayFlow), p.K(2));
+  if (p.decaySwitch == 2) {
+    if (rule == DecayRule::PowerOrLowFlow) return flow < kLowFlowLimit ? p.K(1) : 0.0f;
+    if (rule == DecayRule::PowerOrFlowClass) {
+      float rate = p.K(1);
+      for (int j = 1; j <= p.decayCount - 1; ++j)
+        if (flow > p.T(j)) rate = p.K(j + 1);
+      return rate;
+    }
+  }
+  return 0.0f;
+}
+
+void ComputeAttenuation(ReachNetwork& net) {
+  const ReachParameters& p = net.params;
+  const ReachModel& model = *net.model;
+  const std::size_t n = net.reaches;
+  net.b.assign(n, 1.0f);
+  net.oneMinusC.assign(n, 0.0f);
+  net.oneMinusBC.assign(n, 0.0f);
+  for (std::size_t i = 0; i < n; ++i) {
+    float b = 1.0f;
+    const int type = net.type[i];
+    bool reservoir = false;
+    float K = p.reservoirK[0], H = net.H[i];
+    switch (model.reservoir) {
+      case ReservoirRule::Type2:
+        reservoir = type == 2;
+        break;
+      case ReservoirRule::Types2And3:
+        reservoir = type == 2 || type == 3;
+        if (type == 3) K = p.reservoirK[1];
+        break;
+      case ReservoirRule::Type2OrMore:
+        reservoir = type >= 2;
+        if (H <= 0) H = kMinReservoirLoad;
+        break;
+    }
+    // A reservoir with neither coefficient nor load retains nothing rather than spreading 0/0.
+    if (reservoir && K + H != 0.0f) b = H / (K + H);
+    const float rate = DecayRate(net, net.Q[i]);
+    float c;
+    if (model.precision == Precision::SingleDecay)
+      c = std::exp(-(rate * net.T[i]));
+    else
+      c = static_cast<float>(std::exp(-(static_cast<double>(rate) * static_cast<double>(net.T[i]))));
+    net.b[i] = b;
+    if (model.precision == Precision::DoubleDecay) {
+      net.oneMinusC[i] = 1.0f - c;
+      net.oneMinusBC[i] = 1.0f - b * c;
+    } else {
+      net.oneMinusC[i] = static_cast<float>(1.0 - static_cast<double>(c));
+      net.oneMinusBC[i] = static_cast<float>(1.0 - static_cast<double>(b) * static_cast<double>(c));
+    }
+  }
+}
+
+void AccumulateLoads(ReachNetwork& net) {
+  const std::size_t n = net.reaches;
+  std::vector<float> A(net.nodes);
+  bool first = true;
+  for (const Stage& stage : net.model->stages) {
+    Columns* X = nullptr;
+    Columns* R = nullptr;
+    int columns = 0;
+    switch (stage.input) {
+      case StageInput::Incremental:
+        X = &net.inc, R = &net.out;
+        break;
+      case StageInput::ExtraLoads:
+        X = &net.extraLoads, R = &net.routedExtra;
+        break;
+      case StageInput::SourceValues:
+        X = &net.sourceValues, R = &net.accSource;
+        break;
+      case StageInput::ExtraAreas:
+        X = &net.extraAreas, R = &net.accExtraArea;
+        break;
+      case StageInput::Attributes:
+        X = R = &net.attributes;
+        break;
+      case StageInput::ClassLoads:
+        X = &net.classLoad, R = &net.routedClass;
+        break;
+      case StageInput::ClassAreas:
+        X = &net.classArea, R = &net.accClassArea;
+        break;
+    }
+    columns = stage.input == StageInput::Attributes ? kAccumulatedAttributes : X->Count();
+    if (R != X) {
+      R->Reset(columns);
+      R->Resize(n);
+    }
+    for (int col = 0; col < columns; ++col) {
+      std::fill(A.begin(), A.end(), 0.0f);
+      for (std::size_t j = 0; j < n; ++j) {
+        const float arrived = A[net.up[j]];
+        const float own = X->At(j, col);
+        float r;
+        if (stage.pass == Pass::Routed)
+          r = (1.0f - net.oneMinusBC[j]) * net.F[j] * arrived +
+              std::sqrt(1.0f - net.oneMinusC[j]) * net.b[j] * own;
+        else
+          r = arrived + own;
+        R->At(j, col) = r;
+        A[net.down[j]] += r;
+      }
+    }
+    if (first && net.model->scaleOutByLoadFactor)
+      for (std::size_t j = 0; j < n; ++j)
+        for (int col = 0; col < net.out.Count(); ++col) net.out.At(j, col) *= net.loadFactor[j];
+    first = false;
+  }
+}
+
+void RunReachModel(const ReachModel& model, std::string_view reachFile, std::string_view paramFile,
+                   std::string_view outFile, const int32_t* n1, const int32_t* n2, const int32_t* n3) {
+  try {
+    auto net = std::make_unique<ReachNetwork>();
+    net->model = &model;
+    // A negative count reads nothing.
+    net->n1 = std::max(n1 ? *n1 : 0, 0);
+    net->n2 = std::max(n2 ? *n2 : 0, 0);
+    net->n3 = model.takesAttributeCount ? std::max(n3 ? *n3 : 0, 0) : 0;
+    if (net->n1 > model.capacity.sources)
+      return Report(model, CountTooLarge("source", net->n1, model.capacity.sources));
+    if (net->n2 > model.capacity.delivery)
+      return Report(model, CountTooLarge("delivery-variable", net->n2, model.capacity.delivery));
+    if (net->n3 > model.capacity.attributes)
+      return Report(model, CountTooLarge("attribute", net->n3, model.capacity.attributes));
+
+    auto reachIn = ListReader::OpenFile(std::string(reachFile));
+    if (!reachIn) return Report(model, CannotOpen("reach file", reachFile));
+    auto paramIn = ListReader::OpenFile(std::string(paramFile));
+    if (!paramIn) return Report(model, CannotOpen("parameter file", paramFile));
+    OutputFile out{std::string(outFile)};
+    if (!out.Prepare()) return Report(model, CannotOpen("output file", outFile));
+    std::unique_ptr<OutputFile> diagnostic;
+    if (model.diagnosticFile) {
+      diagnostic = std::make_unique<OutputFile>(model.diagnosticFile);
+      if (!diagnostic->Prepare()) return Report(model, CannotOpen("diagnostic file", model.diagnosticFile));
+    }
+
+    try {
+      ReadReachFile(*net, *reachIn);
+      ReadParameterFile(*net, *paramIn);
+    } catch (const ReadError& e) {
+      return Report(model, e.what());
+    }
+    reachIn.reset();
+    paramIn.reset();
+
+    IndexNodes(*net);
+    ComputeSourceLoads(*net);
+    ComputeAttenuation(*net);
+    AccumulateLoads(*net);
+
+    out.Line(model.header);
+    std::string line;
+    for (std::size_t i = 0; i < net->reaches; ++i) {
+      if (diagnostic) {
+        line.clear();
+        model.diagnosticLine(*net, i, line);
+        diagnostic->Line(line);
+      }
+      line.clear();
+      model.loadLine(*net, i, line);
+      out.Line(line);
+    }
+    if (!out.Close()) Report(model, CannotWrite(out.Path()));
+    if (diagnostic && !diagnostic->Close()) Report(model, CannotWrite(diagnostic->Path()));
+  } catch (const std::bad_alloc&) {
+    Report(model, kOutOfMemory);
+  } catch (const std::exception& e) {
+    Report(model, kUnexpected + std::string(e.what()));
+  } catch (...) {
+    Report(model, kUnexpected);
+  }
+}
+
+}  // namespace tarvo::reaches
