@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/error.h"
+
 namespace tarvo::platform {
 
 namespace {
@@ -228,6 +230,19 @@ bool TryStrToBool(std::string_view text, bool& value) {
   if (!TryStrToFloat(s, number)) return false;
   value = number != 0;
   return true;
+}
+
+int32_t StrToInt(std::string_view text) {
+  int32_t value = 0;
+  if (!TryStrToInt(text, value)) throw EError("'" + std::string(text) + "' is not a valid integer value");
+  return value;
+}
+
+double StrToFloat(std::string_view text) {
+  double value = 0;
+  if (!TryStrToFloat(text, value))
+    throw EError("'" + std::string(text) + "' is not a valid floating point value");
+  return value;
 }
 
 }  // namespace tarvo::platform

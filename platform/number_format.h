@@ -28,4 +28,9 @@ bool TryStrToFloat(std::string_view text, double& value);
 // "True" / "False" in any letter case, or a number (0 is False, any other number True).
 bool TryStrToBool(std::string_view text, bool& value);
 
+// The raising forms, for input whose fault ends the operation: EError "'<text>' is not a valid
+// integer value" / "'<text>' is not a valid floating point value".
+int32_t StrToInt(std::string_view text);
+double StrToFloat(std::string_view text);
+
 }  // namespace tarvo::platform

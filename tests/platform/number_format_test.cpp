@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+
+#include "platform/error.h"
 
 namespace tarvo::platform {
 namespace {
@@ -112,6 +115,24 @@ TEST(NumberFormat, ConversionsReportBadText) {
   EXPECT_TRUE(TryStrToBool("0", b));
   EXPECT_FALSE(b);
   EXPECT_FALSE(TryStrToBool("yes", b));
+
+  EXPECT_EQ(StrToInt(" 12"), 12);
+  EXPECT_EQ(StrToFloat("2.5"), 2.5);
+  struct Raise {
+    std::function<void()> call;
+    const char* message;
+  } raises[] = {
+      {[] { StrToInt("1.5"); }, "'1.5' is not a valid integer value"},
+      {[] { StrToFloat("x1"); }, "'x1' is not a valid floating point value"},
+  };
+  for (const Raise& r : raises) {
+    try {
+      r.call();
+      ADD_FAILURE() << "no error for " << r.message;
+    } catch (const EError& e) {
+      EXPECT_STREQ(e.what(), r.message);
+    }
+  }
 }
 
 }  // namespace
