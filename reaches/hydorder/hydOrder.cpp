@@ -68,9 +68,9 @@ void Note(std::FILE* messages, const std::string& text) {
   if (messages != nullptr) std::fprintf(messages, "%s\n", text.c_str());
 }
 
-// Reads every record into the table. False (with the reason in `error`) when the input holds
-// something that cannot be stored.
-bool ReadRecords(fio::ListReader& in, ReachOrderTable& table, std::FILE* messages, std::string& error) {
+}  // namespace
+
+bool ReadReachTable(fio::ListReader& in, ReachOrderTable& table, std::FILE* messages, std::string& error) {
   std::string header;
   if (!in.ReadText(header, kHeaderWidth)) return true;  // nothing at all: no records
   in.EndRead();
@@ -97,8 +97,6 @@ bool ReadRecords(fio::ListReader& in, ReachOrderTable& table, std::FILE* message
   }
 }
 
-}  // namespace
-
 std::string FileNameArgument(const char* name, int32_t length) {
   if (name == nullptr || length <= 0) return {};
   std::string_view text(name, static_cast<size_t>(length));
@@ -122,7 +120,7 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   std::string error;
   bool ok = false;
   try {
-    ok = ReadRecords(*in, table, messages, error);
+    ok = ReadReachTable(*in, table, messages, error);
   } catch (const fio::ReadError& e) {
     error = e.what();
   }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fortran_io.h"
+#include "reaches/hydorder/reach_order_table.h"
+
 namespace tarvo::reaches {
 
 enum class ReachLayout {
@@ -27,6 +30,12 @@ struct ReachOrderRequest {
 // end the call without writing a record (the output file is left as it was). Duplicates and other
 // notes go to `messages`. False when the call ended without writing.
 bool hydOrder(const ReachOrderRequest& request, std::FILE* messages = stderr);
+
+// Reads the header and every record into the table (the table's count of reals per record). False,
+// with the reason in `error`, when the input holds something that cannot be stored; a value that is
+// not a number throws platform::fortran::ReadError.
+bool ReadReachTable(platform::fortran::ListReader& in, ReachOrderTable& table, std::FILE* messages,
+                    std::string& error);
 
 // File name handed over as address and length: used only within the length, trailing blanks
 // removed.

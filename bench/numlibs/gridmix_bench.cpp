@@ -1,0 +1,88 @@
+// An overlay of a square base raster (10,000 x 10,000 at full size) with a 1,000 x 1,000 overlay and
+// a zone-cell list that is not sorted by row within its zones: the scratch raster is mapped, so a
+// cell is read without reading its row.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/numlibs/bench_dir.h"
+#include "platform/library_loader.h"
+
+namespace {
+
+using GridMixFn = void (*)(const int32_t*, const int32_t*);
+
+void WriteInts(std::FILE* f, const std::vector<int32_t>& v) {
+  std::fwrite(v.data(), sizeof(int32_t), v.size(), f);
+}
+
+void BM_gridMix(benchmark::State& state) {
+  tarvo::bench::BenchDir dir;
+  auto lib = tarvo::platform::LoadLibraryFromPath(std::string(TARVO_LIB_DIR) + "/libgridmix.so");
+  auto gridMix = reinterpret_cast<GridMixFn>(lib.EntryPoint("gridMix"));
+  if (gridMix == nullptr) {
+    state.SkipWithError("libgridmix.so not built");
+    return;
+  }
+  const auto side = static_cast<int32_t>(state.range(0));
+  const int32_t overlaySide = side / 10;
+  constexpr int32_t kZones = 100;
+  constexpr int32_t kCellsPerZone = 20000;
+  constexpr int32_t kClasses = 50;
+  {
+    std::FILE* base = std::fopen("base.bin", "wb");
+    std::vector<int32_t> row(static_cast<size_t>(side));
+    for (int32_t r = 0; r < side; ++r) {
+      for (int32_t c = 0; c < side; ++c) row[static_cast<size_t>(c)] = 1 + (r / 50 + c / 50) % kClasses;
+      WriteInts(base, row);
+    }
+    std::fclose(base);
+    std::FILE* overlay = std::fopen("overlay.bin", "wb");
+    row.assign(static_cast<size_t>(overlaySide), 3);
+    for (int32_t r = 0; r < overlaySide; ++r) WriteInts(overlay, row);
+    std::fclose(overlay);
+    std::FILE* cells = std::fopen("cells.bin", "wb");
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int32_t> cell(1, side);
+    const int32_t marker = 12;
+    for (int32_t z = 1; z <= kZones; ++z) {
+      for (int32_t k = 0; k < kCellsPerZone; ++k)
+        WriteInts(cells, {marker, z, cell(random), cell(random), marker});
+    }
+    std::fclose(cells);
+    std::ofstream zones("zones.txt");
+    for (int32_t z = 1; z <= kZones; ++z) zones << z << '\n';
+    std::ofstream baseAttributes("baseattr.txt");
+    baseAttributes << "header\n";
+    std::ofstream overlayAttributes("luseattr.txt");
+    for (int32_t k = 1; k <= kClasses; ++k) {
+      baseAttributes << k;
+      for (int column = 2; column <= 23; ++column) baseAttributes << ',' << (k + column) % 100;
+      baseAttributes << '\n';
+      overlayAttributes << k;
+      for (int column = 2; column <= 28; ++column) overlayAttributes << ',' << (k * column) % 100;
+      overlayAttributes << '\n';
+    }
+    std::ofstream control("gmix.txt");
+    control << "overlay.bin\ncells.bin\ncells.bin\nbase.bin\nbase.bin\nzones.txt\nbaseattr.txt\nzones.bin\n"
+            << "0\n"
+            << 100.0 * side << "\n0\n0\n"
+            << side << '\n'
+            << side << "\n0\n0\n0\n"
+            << overlaySide << '\n'
+            << overlaySide << "\n-1\n1\n"
+            << 100.0 * side / 4 << '\n'
+            << 100.0 * side * 3 / 4 << '\n';
+  }
+  const int32_t unused[2] = {0, 0};
+  for (auto _ : state) gridMix(&unused[0], &unused[1]);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(side) * side);
+}
+BENCHMARK(BM_gridMix)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
