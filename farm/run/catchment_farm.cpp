@@ -265,14 +265,14 @@ void BuildCatchmentDrystockFarm(TFarmDataV6& Farm, int32_t Scenario, int32_t Reg
 
   // The deer scenario without numbers takes the kind 2 programme on flat land, kind 3 elsewhere.
   if (kind == 5) kind = Topography == 1 ? 2 : 3;
+  // The extra N goes on top of whichever regional programme the farm takes.
   int firstLine = 0;
   if (kind == 2) firstLine = kKind2N;
   if (kind == 3) firstLine = kKind3N;
   if (kind == 4) firstLine = kKind4N;
   if (firstLine == 0) return;
-  AddCatchmentFertiliser(block, Table(firstLine, Region) + (kind == 2 ? ExtraN : 0.0),
-                         Table(firstLine + 1, Region), Table(firstLine + 2, Region),
-                         Table(firstLine + 3, Region), 0, 0, 0, 0);
+  AddCatchmentFertiliser(block, Table(firstLine, Region) + ExtraN, Table(firstLine + 1, Region),
+                         Table(firstLine + 2, Region), Table(firstLine + 3, Region), 0, 0, 0, 0);
 }
 
 void AddCatchmentSupplement(TFarmDataV6& Farm, int32_t SupplementType, double Amount) {
