@@ -6,11 +6,9 @@
 
 namespace {
 
-// The library's start-up runs when it is loaded, its shut-down when it is unloaded.
-struct FarmLibraryLifetime {
-  FarmLibraryLifetime() { tarvo::farm::StartFarmModelLibrary(); }
-  ~FarmLibraryLifetime() { tarvo::farm::StopFarmModelLibrary(); }
-} farmLibraryLifetime;
+// The library's start-up runs when it is loaded. What it made is freed by the static objects that
+// hold it when the library is unloaded; a shut-down call from here could run after some of them.
+const bool farmLibraryStarted = tarvo::farm::StartFarmModelLibrary();
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 #include "farm/blocks/pastoral_block.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
+#include "farm/data/float_compare.h"
 #include "farm/run/model_setup.h"
-#include "farm/science/tolerance.h"
 #include "farm/system/mineral_supplements.h"
 #include "farm/system/supplement_feeding.h"
 #include "farm/system/supplement_partition.h"
@@ -51,8 +51,7 @@ struct WeightedSum {
       }
   }
   void MeanInto(PerNutrient& mean) const {
-    for (int n = 1; n <= kNutrients; ++n)
-      mean(n) = tolerance::IsPositive(weight(n)) ? sum(n) / weight(n) : 0.0;
+    for (int n = 1; n <= kNutrients; ++n) mean(n) = IsPositive(weight(n)) ? sum(n) / weight(n) : 0.0;
   }
 };
 
@@ -73,9 +72,8 @@ void ForEachStoredItem(TFarmDataV6& farm, Visit&& visit) {
 
 void CropFeedMeans() {
   for (int n = 1; n <= kNutrients; ++n)
-    CropFeedTotals.Mean(n) = tolerance::IsPositive(CropFeedTotals.Weight(n))
-                                 ? CropFeedTotals.Value(n) / CropFeedTotals.Weight(n)
-                                 : 0.0;
+    CropFeedTotals.Mean(n) =
+        IsPositive(CropFeedTotals.Weight(n)) ? CropFeedTotals.Value(n) / CropFeedTotals.Weight(n) : 0.0;
 }
 
 void CropPrepass(TFarmDataV6& farm, int i, int climateIndex, int nearestTown, bool fodderIteration,
@@ -112,7 +110,7 @@ void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const
     sumX += x;
     sumY += y;
   });
-  SupplementFeedMeans.ImportedRatio = tolerance::IsPositive(sumY) ? sumX / sumY : 0.0;
+  SupplementFeedMeans.ImportedRatio = IsPositive(sumY) ? sumX / sumY : 0.0;
   imported.MeanInto(SupplementFeedMeans.Imported);
 
   ForEachStoredItem(Farm, [&](TSupStoredV6& item) {

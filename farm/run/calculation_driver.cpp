@@ -7,6 +7,8 @@
 #include "farm/checks/fodder_supplement_checks.h"
 #include "farm/checks/nutrient_balance_check.h"
 #include "farm/data/UdataStockreconcil.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/input_predicates.h"
 #include "farm/data/model_state.h"
 #include "farm/data/run_records.h"
 #include "farm/run/animal_presence.h"
@@ -17,7 +19,6 @@
 #include "farm/run/report_settings.h"
 #include "farm/run/scenario_results.h"
 #include "farm/science/riparian_strips.h"
-#include "farm/science/tolerance.h"
 #include "farm/science/wetlands.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/animal_production.h"
@@ -89,6 +90,7 @@ class Calculation {
 };
 
 void Calculation::SetupStages() {
+  CalcStockReconCounts(*farm_.GetStockRecon());
   w_.ModelBlockCount = BlockCount();
   if (w_.ModelBlockCount > kMaxBlocks) message_ = kMsgTooManyBlocks;
   ok_ = message_.empty();
@@ -296,7 +298,7 @@ void Calculation::FinalStages() {
   if (mode_ == kNoFarmModels) return;
   CalcWetlands(farm_, case_);
   CalcRiparianStrips(farm_, case_);
-  if (tolerance::IsZero(w_.ModelTotalFarmArea)) return;
+  if (IsZero(w_.ModelTotalFarmArea)) return;
   Store(false, false, false);
   BuildCaseReport(farm_, case_);
   FillScenarioReportTables(farm_, case_, false, false, false);

@@ -7,14 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "farm/data/UDataFertiliser.h"
-#include "farm/data/UDatabaseSoilTest.h"
 #include "farm/data/UdataFarmStructure.h"
-#include "farm/data/UdataMonthlyData.h"
-#include "farm/data/UdataOtherStock.h"
-#include "farm/data/UdataSUCalc.h"
-#include "farm/data/UdataStockreconcil.h"
-#include "farm/data/UdataSupplement.h"
+#include "farm/data/startup.h"
 #include "farm/run/catchment_arguments.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/catchment_tables.h"
@@ -32,65 +26,15 @@ constexpr int32_t kResultRun = -1;
 constexpr int32_t kResultFailed = 0;
 
 constexpr const char* kMsgBuildFailed = "The catchment farm could not be built: ";
+constexpr const char* kMsgNotStarted = "The farm model library could not start";
 constexpr const char* kMsgCallFailed = "The farm model could not complete the call";
 
 // The farm of the current call; the next call reuses the variable.
 std::unique_ptr<TFarmDataV6> CatchmentFarm;
 
-// Classes of the current data version, in the order the data units register them. Built on first use:
-// the start-up runs while the library's static objects are still being made.
-void RegisterFarmClasses() {
-  const ClassInfo* const classes[] = {
-      &TDefinedStream::StaticClass(),
-      &TOtherFertV6::StaticClass(),
-      &TLimeV6::StaticClass(),
-      &TFertFormV6::StaticClass(),
-      &TSolubleFertV6::StaticClass(),
-      &TFertV6::StaticClass(),
-      &TFertItemV6::StaticClass(),
-      &TMonthFertInputV6::StaticClass(),
-      &TFertListV6::StaticClass(),
-      &TFertListItemV6::StaticClass(),
-      &THortBlockMonthV6::StaticClass(),
-      &TCropBlockMonthV6::StaticClass(),
-      &TBlockMonthV6::StaticClass(),
-      &TIrrManagementMonV6::StaticClass(),
-      &TSupplementMonthV6::StaticClass(),
-      &TBlockAppliedV6::StaticClass(),
-      &TBlockNamesV6::StaticClass(),
-      &TSuppCalcItemV6::StaticClass(),
-      &TSupStoredV6::StaticClass(),
-      &TBlockSuppRemovedV6::StaticClass(),
-      &TFarmSuppV6::StaticClass(),
-      &TFarmSuppItemV6::StaticClass(),
-      &TDCDV6::StaticClass(),
-      &TCapitalInputsV6::StaticClass(),
-      &TGHGEmissionFactorsV6::StaticClass(),
-      &TleftOverV6::StaticClass(),
-      &TPastleftOverV6::StaticClass(),
-      &TReportSettingsV6::StaticClass(),
-      &TScenarioSettingsV6::StaticClass(),
-      &TWinterPadV6::StaticClass(),
-      &TBlockV6::StaticClass(),
-      &TIrrManageSetupV6::StaticClass(),
-      &TLysimeterV6::StaticClass(),
-      &TSmapSiblingV6::StaticClass(),
-      &TSolidEffAppV6::StaticClass(),
-      &TUrineParametersV6::StaticClass(),
-      &TSoilwatercontentsV6::StaticClass(),
-      &TBlockOutDoorPigsV6::StaticClass(),
-      &TOtherStockV6::StaticClass(),
-      &TSUCalcV6::StaticClass(),
-      &TStockReconV6::StaticClass(),
-      &TMonthStockReconcilV6::StaticClass(),
-      &TOutDoorPigNumbersV6::StaticClass(),
-      &TYearItem::StaticClass(),
-      &TBlockItem::StaticClass(),
-      &TSoilTestDB::StaticClass(),
-      &TFarmDataV6::StaticClass(),
-  };
-  for (const ClassInfo* cls : classes) platform::RegisterClass(*cls);
-}
+// The entry point's own start-up object: a class with nothing in it that nothing refers to.
+struct TFarvelin {};
+std::unique_ptr<TFarvelin> Farvelin;
 
 bool Started = false;
 
@@ -149,13 +93,20 @@ int32_t BuildAndRun(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_t
 
 }  // namespace
 
-void StartFarmModelLibrary() {
-  if (Started) return;
-  RegisterFarmClasses();
+bool StartFarmModelLibrary() {
+  if (Started) return true;
+  if (!FarmLibraryStartup()) return false;
+  Farvelin = std::make_unique<TFarvelin>();
   Started = true;
+  return true;
 }
 
-void StopFarmModelLibrary() { CatchmentFarm.reset(); }
+void StopFarmModelLibrary() {
+  CatchmentFarm.reset();
+  Farvelin.reset();
+  FarmLibraryShutdown();
+  Started = false;
+}
 
 void SetCatchmentEmissionFactors(TFarmDataV6& Farm) {
   TGHGEmissionFactorsV6& f = *Farm.GetGHGEmissionFactors();
@@ -223,7 +174,10 @@ int32_t CallTarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_
   std::string message;
   int32_t result = kResultFailed;
   try {
-    StartFarmModelLibrary();
+    if (!StartFarmModelLibrary()) {
+      CopyMessage(kMsgNotStarted, Message);
+      return kResultFailed;
+    }
     int32_t code = 0;
     const bool valid =
         ValidateCatchmentArguments(Scenario, Region, SoilOrder, Topography, Rainfall, SoilDepth, DairyCows,

@@ -11,8 +11,8 @@ namespace tarvo::farm {
 inline constexpr int kMessageCapacity = 255;
 
 // Start-up of the library: registers the data classes so that trees can be copied and streamed.
-// Safe to call more than once.
-void StartFarmModelLibrary();
+// Safe to call more than once; false when the start-up could not complete.
+bool StartFarmModelLibrary();
 void StopFarmModelLibrary();
 
 // The whole call of TarvoFrv. Never lets an exception out and leaves the caller's floating-point

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 
 // The set-up loads what the driver and the farm budget need to walk the blocks: the block list, the
@@ -80,7 +81,7 @@ void ResetFarmTotals(TFarmDataV6& Farm, bool DairyPresent, bool ReplacementsPres
   double blockSum = 0.0;
   for (int b = 1; b <= BlockCount(Farm); ++b)
     if (w.ModelBlockTypes(b) != kFodderCrop) blockSum += ChildOfClass<TBlockV6>(&Farm, b - 1)->Area;
-  w.ModelTotalFarmArea = Farm.TotalFarmArea != 0.0 ? Farm.TotalFarmArea : blockSum;
+  w.ModelTotalFarmArea = IsNonZero(Farm.TotalFarmArea) ? Farm.TotalFarmArea : blockSum;
   w.ModelEffectiveFarmArea = Farm.TotalFarmArea > 0.0 ? std::max(0.0, Farm.TotalFarmArea - blockSum) : 0.0;
   w.ModelPastoralArea = w.ModelFodderCropArea = w.ModelCutCarryArea = w.ModelFruitArea = w.ModelCropArea =
       0.0;

@@ -9,8 +9,8 @@
 #include "farm/blocks/minor_blocks.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
+#include "farm/data/float_compare.h"
 #include "farm/run/case_tables.h"
-#include "farm/science/tolerance.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
@@ -215,8 +215,7 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
     Farm(c, n, 50) = eff.ExportedA(n) + eff.ExportedB(n) + w.HouseExportedNutrients(n) + supp.ExportedA(n) +
                      supp.ExportedB(n);
     for (int k = 1; k <= 4; ++k) Farm(c, n, 31) += supp.Organic(k, n);
-    if (Farm(c, n, 46) < RecycledOutwashTotals(n) &&
-        !tolerance::SameValue(Farm(c, n, 46), RecycledOutwashTotals(n))) {
+    if (Farm(c, n, 46) < RecycledOutwashTotals(n) && !SameValue(Farm(c, n, 46), RecycledOutwashTotals(n))) {
       FarmOutwashStore(n) = Farm(c, n, 46);
       Farm(c, n, 8) -= Farm(c, n, 46);
       Farm(c, n, 46) = 0.0;
@@ -243,7 +242,7 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
         }
   }
   AddBlockRainNutrientInputs(c, w.ModelEffectiveFarmArea);
-  if (tolerance::IsZero(w.ModelTotalFarmArea)) return;
+  if (IsZero(w.ModelTotalFarmArea)) return;
   for (int n = 1; n <= kNutrients; ++n)
     for (int r = 1; r <= kBudgetRows; ++r) Farm(c, n, r) /= w.ModelTotalFarmArea;
   if (ExpressMode)
@@ -275,7 +274,7 @@ void FillSmallBlockBudgetReportRows(int Case) {
   LabelsOf(kSmallInputs, inputs);
   LabelsOf(kSmallOutputs, outputs);
   LabelsOf(kSmallChanges, changes);
-  outputs[2] = tolerance::IsZero(Farm(Case, kNitrogen, 38)) ? "Sewage removed" : "Septic tank outflow";
+  outputs[2] = IsZero(Farm(Case, kNitrogen, 38)) ? "Sewage removed" : "Septic tank outflow";
   t.BudgetInputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetInputRows, kSmallInputs, inputs);
   t.BudgetOutputRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetOutputRows, kSmallOutputs, outputs);
   t.BudgetChangeRowCount(Case, kFarmSlot) = WriteSection(Case, t.BudgetChangeRows, kSmallChanges, changes);
