@@ -1,5 +1,6 @@
 // The catchment driver's one exported entry point.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "catchment/catchment_run.h"
@@ -22,11 +23,23 @@ std::string FileNameArgument(const char* text, int32_t length) {
   return name;
 }
 
+// The folder of this library as an absolute path, taken when the library is loaded: a library
+// loaded through a relative path is only found from the directory it was loaded from, and a host
+// may change its current directory before it calls.
+std::string TakeDriverDirectory() {
+  std::string dir = tarvo::platform::ModuleDirectory(reinterpret_cast<const void*>(&TarvoMod));
+  if (dir.empty() || dir.front() == '/') return dir;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+  return ec ? dir : absolute.lexically_normal().string();
+}
+const std::string g_driverDirectory = TakeDriverDirectory();
+
 // The farm model is looked for beside this library, loaded on every call and never released.
 tarvo::catchment::FarmModelBinding BindFarmModel() {
   tarvo::catchment::FarmModelBinding binding;
-  auto library =
-      tarvo::platform::LoadLibraryBesideModule("FrvTarvo.dll", reinterpret_cast<const void*>(&TarvoMod));
+  auto library = tarvo::platform::LoadLibraryFromPath(
+      g_driverDirectory + tarvo::platform::PlatformLibraryFileName("FrvTarvo.dll"));
   binding.LibraryLoaded = library.IsLoaded();
   binding.Entry = reinterpret_cast<tarvo::catchment::TarvoFrvFunction>(library.EntryPoint("TarvoFrv"));
   library.Keep();

@@ -421,5 +421,26 @@ TEST(SampleCatchment, RunsWithTheFarmModel) {
   ExpectWellFormedTables(dir, 30);
 }
 
+TEST(TarvoModBinding, FarmModelIsFoundBesideADriverLoadedThroughARelativePath) {
+  // A host that loads the driver by a relative name and then changes its directory.
+  fs::path dir = testing::FreshDirectory();
+  WriteFile(dir / "in.csv", "parcels\n");
+  platform::LoadedLibrary lib;
+  {
+    testing::ScopedCurrentDirectory cwd(fs::path(CATCHMENT_TEST_LIBS) / "..");
+    std::string error;
+    lib = platform::LoadLibraryFromPath("./catchment_libs/relative/libTarvoMod.so", &error);
+    ASSERT_TRUE(lib.IsLoaded()) << error;
+  }
+  auto entry = reinterpret_cast<TarvoModFunction>(lib.EntryPoint("TarvoMod"));
+  ASSERT_NE(entry, nullptr);
+  testing::ScopedCurrentDirectory cwd(dir);
+  entry("in.csv", 6, "r1.txt", 6, "r2.txt", 6, "r3.txt", 6, "r4.txt", 6);
+  std::vector<std::string> log = ReadLines(dir / "tarvmod_test.txt");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], " TarvoV6 dll found...");
+  EXPECT_EQ(log[1], " TarvoFrv found ok..");
+}
+
 }  // namespace
 }  // namespace tarvo::catchment
