@@ -122,6 +122,15 @@ TEST_F(DataClassesTest, SaveLoadSaveGivesIdenticalBytes) {
   EXPECT_EQ(copy.GetStockRecon()->GetSheepValue(3, 30), 30);
   EXPECT_EQ(copy.GetWinterPad(3)->GetPadMonthTime(1), 1.5);
   EXPECT_EQ(copy.CaseName, farm.CaseName);
+
+  // The text form carries the same tree.
+  std::vector<std::string> text;
+  farm.SaveToStrings(text);
+  TFarmDataV6 fromText(nullptr);
+  fromText.LoadFromStrings(text);
+  std::vector<uint8_t> third;
+  fromText.SaveToStream(third);
+  EXPECT_EQ(first, third);
 }
 
 TEST_F(DataClassesTest, OlderVersionFarmLoadsWithDeclaredDefaults) {
