@@ -71,21 +71,35 @@ bool ReadNumbers(std::string_view text, double* values, int count, long line, st
   return true;
 }
 
+// True when the field holds a number (read into `value`).
+bool NumberField(std::string_view field, double& value) {
+  if (field.find_first_not_of(" \t") == std::string_view::npos) return false;
+  try {
+    fio::ListReader reader(messages::kTableFileName, std::string(field));
+    value = std::numeric_limits<double>::quiet_NaN();
+    return reader.Read(value) && !std::isnan(value);
+  } catch (const fio::ReadError&) {
+    return false;
+  }
+}
+
 bool ParseLine(std::string_view line, long lineNumber, EstuaryInputRecord& record, std::string& error) {
   const std::vector<std::size_t> commas = FieldCommas(line);
-  if (commas.size() < 2 + kSkippedFields) {
+  // The name ends at the first comma that a number follows, so that an unquoted name holding a
+  // comma ("Firth, inner,4,...") does not shift the fields after it.
+  std::size_t first = 0;
+  while (first + kSkippedFields + 1 < commas.size() &&
+         !NumberField(line.substr(commas[first] + 1, commas[first + 1] - commas[first] - 1), record.number)) {
+    ++first;
+  }
+  if (first + kSkippedFields + 1 >= commas.size()) {
     error = std::string(messages::kBadTableLine) + std::to_string(lineNumber);
     return false;
   }
-  record.name = NameOf(line.substr(0, commas[0]));
-  const std::string_view numberField = line.substr(commas[0] + 1, commas[1] - commas[0] - 1);
-  if (numberField.find_first_not_of(" \t") == std::string_view::npos ||
-      !ReadNumbers(numberField, &record.number, 1, lineNumber, error)) {
-    error = std::string(messages::kBadTableLine) + std::to_string(lineNumber);
-    return false;
-  }
+  record.name = NameOf(line.substr(0, commas[first]));
+  const std::size_t sixthComma = commas[first + kSkippedFields + 1];
   double numbers[kNumbersAfterSixthComma];
-  if (!ReadNumbers(line.substr(commas[5] + 1), numbers, kNumbersAfterSixthComma, lineNumber, error))
+  if (!ReadNumbers(line.substr(sixthComma + 1), numbers, kNumbersAfterSixthComma, lineNumber, error))
     return false;
   record.V = numbers[0];
   record.P = numbers[1];

@@ -18,7 +18,8 @@ struct EstuaryInputRecord {
 };
 
 // Parses the whole table. A name may be quoted ("Firth, inner"): its commas then do not count as
-// field separators. Blank lines hold no estuary. False, with the file line in `error`, when a line
+// field separators; an unquoted name ends at the first comma that a number follows. Blank lines
+// hold no estuary. False, with the file line in `error`, when a line
 // cannot be read.
 bool ParseEstuaryTable(std::string_view text, std::vector<EstuaryInputRecord>& records, std::string& error);
 

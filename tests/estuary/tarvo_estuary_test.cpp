@@ -22,6 +22,7 @@ using TARVOestuaryFn = void (*)(const float*, const float*, const float*, const 
 //  3 Freshwater: Q 2, P 44712:            F = 2
 //  4 a quoted name with a comma, as 2
 //  5 ACExR class without a coefficient, as 2 with c = 0
+//  6 an unquoted name with a comma, as 2
 // The table's own Q, V, P and b (fields 7 to 10) differ from the caller's: they only reach line 1.
 constexpr const char* kTable =
     "Name,Number,a,b,c,d,V,P,Q,b,c,e,x\n"
@@ -30,6 +31,7 @@ constexpr const char* kTable =
     "River Mouth,3,x,x,x,x,31,32,33,0.5,1,1,99\n"
     "\"Firth, inner\",4,x,x,x,x,41,42,43,0.5,1.5,0.5,99\n"
     "Lagoon,5,x,x,x,x,51 52 53 0.5 0 0.5 99 trailing words\n"
+    "Firth, outer,6,x,x,x,x,61,62,63,0.5,1.5,0.5,99\n"
     "\n";
 
 struct Result {
@@ -91,6 +93,7 @@ TEST_F(TARVOestuary, OneEstuaryOfEachClass) {
       // R = (1000 + 22356 + 44712) / 2 / 3600
       {"Freshwater", 3, 2, 1000, 44712, 0.5f, 1.0f, 9.453889f, "Freshwater"},
       {"quoted name with a comma", 4, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
+      {"unquoted name with a comma", 6, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
   };
   for (const auto& c : cases) {
     const Result r = Call(c.number, c.Q, c.V, c.P, c.b);
