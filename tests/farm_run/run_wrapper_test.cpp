@@ -1,0 +1,142 @@
+#include "farm/run/run_wrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "farm/blocks/block_terms.h"
+#include "farm/data/model_state.h"
+#include "farm/run/calculation_driver.h"
+#include "farm/run/catchment_farm.h"
+#include "tests/farm_run/farm_run_fixture.h"
+
+namespace tarvo::farm {
+namespace {
+
+const std::string kFixedError =
+    "An error has occurred in the calculations.  Please send the FARVELIN file as an attachment to an email "
+    "to "
+    "tarvo.support@example.org so that the error can be fixed.  All data contained within the file will be "
+    "keep "
+    "confidential.";
+
+std::unique_ptr<TFarmDataV6> DairyFarm() {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  return farm;
+}
+
+// A farm with no animals: one default pastoral block on 100 ha.
+std::unique_ptr<TFarmDataV6> EmptyFarm() {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  farm->TotalFarmArea = 100;
+  ChildOfClass<TBlockV6>(farm.get(), 0)->Area = 100;
+  return farm;
+}
+
+struct RunOutcome {
+  bool ok;
+  int paneCode, errorBlock, errorCase;
+  std::string message;
+};
+
+RunOutcome RunCase(TFarmDataV6& farm, int mode, int c = 1) {
+  RunOutcome out{false, -1, -1, -1, "left over"};
+  out.ok = RunCatchmentFarm(farm, c, 1, mode, out.paneCode, out.errorBlock, out.errorCase, out.message);
+  return out;
+}
+
+TEST(RunWrapper, FixedErrorMessageKeepsItsTwoPieces) { EXPECT_EQ(RunErrorMessage(), kFixedError); }
+
+TEST(RunWrapper, MoreThanThirtyBlocksStopsBeforeTheChecks) {
+  auto farm = EmptyFarm();
+  for (int k = 0; k < 30; ++k) farm->AddBlock();
+  for (int mode : {1, 3}) {
+    RunOutcome out = RunCase(*farm, mode);
+    EXPECT_FALSE(out.ok) << "mode " << mode;
+    EXPECT_EQ(out.message, "Maximum number of 30 blocks has been exceeded");
+    EXPECT_EQ(out.paneCode, 0);
+    EXPECT_EQ(out.errorCase, 0);
+  }
+}
+
+TEST(RunWrapper, InputChecksOnlyLeavesTheModelStateAlone) {
+  auto farm = DairyFarm();
+  ModelWorkingArrays.ModelRunNote = "from an earlier run";
+  ModelWorkingArrays.ModelBlockNames(1) = "earlier block";
+  RunOutcome out = RunCase(*farm, kInputChecksOnly);
+  EXPECT_TRUE(out.ok);
+  EXPECT_EQ(out.message, "");
+  EXPECT_EQ(ModelWorkingArrays.ModelRunNote, "from an earlier run") << "the model state was not reset";
+  EXPECT_EQ(ModelWorkingArrays.ModelBlockNames(1), "earlier block") << "the set-up did not run";
+}
+
+TEST(RunWrapper, FloatingPointErrorDuringTheRunBecomesTheFixedMessage) {
+  auto farm = EmptyFarm();
+  // 0 x infinity in the farm budget is an invalid operation.
+  ChildOfClass<TBlockV6>(farm.get(), 0)->Area = std::numeric_limits<double>::infinity();
+  RunOutcome out = RunCase(*farm, kFullRun);
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.paneCode, kRunErrorPaneCode);
+  EXPECT_EQ(out.errorCase, 0);
+  EXPECT_EQ(out.message, kFixedError);
+}
+
+// The tables each mode leaves: the farm budget report rows and the block models' outwash total,
+// which the final block pass clears when it runs.
+TEST(RunWrapper, RunModesStopWhereTheyShould) {
+  struct Case {
+    const char* what;
+    bool dairy;
+    int mode;
+    bool blockModelsRan, budgetRan;
+  } cases[] = {
+      {"full run", true, kFullRun, true, true},
+      {"full run without animals", false, kFullRun, true, true},
+      {"stop after the animal model", true, kStopAfterAnimalModel, false, false},
+      {"no block models", true, kNoBlockModels, false, false},
+      {"no block models, no animals", false, kNoBlockModels, false, false},
+      {"no farm models", true, kNoFarmModels, true, false},
+  };
+  for (const Case& c : cases) {
+    auto farm = c.dairy ? DairyFarm() : EmptyFarm();
+    RecycledOutwashTotals(1) = 7.0;
+    RunOutcome out = RunCase(*farm, c.mode);
+    EXPECT_TRUE(out.ok) << c.what << ": " << out.message;
+    EXPECT_EQ(RecycledOutwashTotals(1) == 0.0, c.blockModelsRan) << c.what;
+    EXPECT_EQ(ReportStringTables.BudgetInputRowCount(1, 0), c.budgetRan ? 4 : 0) << c.what;
+    EXPECT_EQ(ReportStringTables.BudgetOutputRowCount(1, 0), c.budgetRan ? 5 : 0) << c.what;
+  }
+}
+
+TEST(RunWrapper, ClearsOnlyItsOwnCase) {
+  auto farm = DairyFarm();
+  ASSERT_TRUE(RunCase(*farm, kFullRun, 2).ok);
+  ASSERT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4);
+  ASSERT_TRUE(RunCase(*farm, kFullRun, 1).ok);
+  EXPECT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4) << "case 2 stays as its run left it";
+}
+
+TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
+  auto farm = EmptyFarm();
+  TBlockV6* fodder = farm->AddBlock();
+  fodder->BlockType = 2;
+  fodder->Area = 10;
+  fodder->FodderRotationArea = 10;
+  std::vector<std::string> before, after;
+  fodder->SaveToStrings(before);
+  RunOutcome out = RunCase(*farm, kFullRun);
+  EXPECT_TRUE(out.ok) << out.message;
+  fodder->SaveToStrings(after);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(ChildCountOfClass<TBlockV6>(farm.get()), 2);
+}
+
+}  // namespace
+}  // namespace tarvo::farm

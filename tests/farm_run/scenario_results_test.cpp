@@ -1,0 +1,213 @@
+#include "farm/run/scenario_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "farm/blocks/block_terms.h"
+#include "farm/data/model_state.h"
+#include "farm/system/animal_intake.h"
+#include "farm/system/farm_effluent.h"
+#include "farm/system/supplement_partition.h"
+#include "tests/farm_run/farm_run_fixture.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 3;
+
+// Two blocks of 86 and 14 ha on a 100 ha farm, every farm-level term zero.
+class FarmBudget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearScenarioResults(kCase);
+    ClearModelResults();
+    ResetEffluentResults();
+    ClearSupplementPartitionTables();
+    ClearBlockModelTotals();
+    AnimalIntakeNote.clear();
+    w().ModelBlockCount = 2;
+    w().ModelBlockAreas(1) = 86;
+    w().ModelBlockAreas(2) = 14;
+    w().ModelTotalFarmArea = 100;
+  }
+  static TModelWorkingArrays& w() { return ModelWorkingArrays; }
+  static double& Block(int b, int n, int r) { return BlockNutrientBudget(kCase, b, n, r); }
+  static double Farm(int n, int r) { return BlockNutrientBudget(kCase, 0, n, r); }
+  static std::string Cell(CaseBudgetRows& rows, int line, int column) { return rows(kCase, 0, line, column); }
+};
+
+TEST_F(FarmBudget, FarmLineIsTheAreaWeightedMeanOfTheBlockLines) {
+  Block(1, 1, 6) = 100;  // N fixation
+  Block(2, 1, 6) = 30;
+  Block(1, 2, 33) = 5;
+  Block(2, 8, 2) = 50;
+  Block(1, 1, 11) = 999;  // a row the farm line sets to 0
+  bool outwash = true;
+  CalcFarmNutrientBudget(kCase, false, 0, outwash);
+  EXPECT_FALSE(outwash);
+  EXPECT_DOUBLE_EQ(Farm(1, 6), (86 * 100 + 14 * 30) / 100.0);
+  EXPECT_DOUBLE_EQ(Farm(2, 33), 86 * 5 / 100.0);
+  EXPECT_DOUBLE_EQ(Farm(8, 2), 14 * 50 / 100.0);
+  EXPECT_EQ(Farm(1, 11), 0.0);
+}
+
+TEST_F(FarmBudget, FarmLevelTermsGoIntoTheirRows) {
+  EffluentBudgetTerms.PondLoss(1) = 50;
+  EffluentBudgetTerms.SolidStoreChange(2) = 40;
+  w().ImportedDairyLiquid(1) = 10;
+  w().ImportedPigLiquid(1) = 20;
+  w().ImportedPigPondSolids(3) = 30;
+  w().ImportedSuppNutrient(1) = 200;
+  SupplementBudgetTerms.PlantRemoved(1) = 70;
+  SupplementBudgetTerms.PlantStored(1) = 20;
+  SupplementBudgetTerms.Removed(4) = 9;
+  EffluentBudgetTerms.StreamTerms(1, 2, 1, 1) = 3;  // to water, row 27
+  EffluentBudgetTerms.GaseousN(4, 16, 2) = 8;       // row 36
+  bool outwash = false;
+  CalcFarmNutrientBudget(kCase, false, 2, outwash);
+  EXPECT_DOUBLE_EQ(Farm(1, 44), 0.5);
+  EXPECT_DOUBLE_EQ(Farm(2, 43), 0.4) << "no solid effluent area: the pond-cleaning share is not taken";
+  EXPECT_DOUBLE_EQ(Farm(1, 19), 0.3);
+  EXPECT_DOUBLE_EQ(Farm(3, 20), 0.3);
+  EXPECT_DOUBLE_EQ(Farm(1, 10), 2.0);
+  EXPECT_DOUBLE_EQ(Farm(1, 24), 0.5);
+  EXPECT_DOUBLE_EQ(Farm(4, 45), 0.09);
+  EXPECT_DOUBLE_EQ(Farm(1, 27), 0.03);
+  EXPECT_DOUBLE_EQ(Farm(1, 36), 0.08);
+
+  w().ModelSolidEffluentArea(1) = 5;
+  CalcFarmNutrientBudget(kCase, false, 2, outwash);
+  EXPECT_DOUBLE_EQ(Farm(2, 43), (40 - 2 * 40) / 100.0);
+}
+
+TEST_F(FarmBudget, RecycledOutwashAboveTheFarmsOutwashLossMovesToTheStore) {
+  Block(1, 2, 46) = 1;  // 86 kg P outwash lost on the farm
+  Block(1, 2, 8) = 10;  // 860 kg P in irrigation
+  RecycledOutwashTotals(2) = 100;
+  RecycledOutwashTotals(1) = 0;
+  bool outwash = false;
+  CalcFarmNutrientBudget(kCase, false, 0, outwash);
+  EXPECT_TRUE(outwash);
+  EXPECT_DOUBLE_EQ(FarmOutwashStore(2), 86);
+  EXPECT_EQ(Farm(2, 46), 0.0);
+  EXPECT_DOUBLE_EQ(Farm(2, 8), (860 - 86) / 100.0);
+
+  AddOutwashNote(kCase, outwash);
+  EXPECT_EQ(
+      ReportStringTables.BlockComments(kCase, 0),
+      "On a farm basis, input from recycled border dyke outwash exceeded outwash outputs when summed over "
+      "blocks.  This may be caused by errors in block areas or irrgation rates, or due to recycled outwash "
+      "being diluted with water from other sources.");
+}
+
+TEST_F(FarmBudget, FarmNoteJoinsRunNoteIntakeNoteAndOutwash) {
+  struct Case {
+    const char* run;
+    const char* intake;
+    bool outwash;
+    std::string expected;
+  } cases[] = {
+      {"", "", false, ""},
+      {"Run.", "", false, "Run.\r\n\r\n"},
+      {"", "Intake.", false, "Intake."},
+      {"Run.", "Intake.", false, "Run.\r\n\r\nIntake."},
+      {"", "Intake.", true, "Intake.\r\n\r\nOn a farm basis"},
+  };
+  for (const Case& c : cases) {
+    w().ModelRunNote = c.run;
+    AnimalIntakeNote = c.intake;
+    AddOutwashNote(kCase, c.outwash);
+    EXPECT_EQ(ReportStringTables.BlockComments(kCase, 0).substr(0, c.expected.size()), c.expected)
+        << c.run << c.intake;
+  }
+}
+
+TEST_F(FarmBudget, ReportRowsAndTheirLabels) {
+  Block(1, 1, 1) = 100;  // fertiliser
+  Block(1, 1, 27) = 10;  // to water
+  Block(1, 1, 28) = 5.4;
+  Block(1, 8, 35) = 1.25;  // H keeps one decimal
+  Block(1, 1, 41) = 3;
+  Block(1, 1, 24) = 1;
+  Block(2, 1, 25) = 50;  // defoliation on the small block
+  w().ModelBlockAreas(2) = 14;
+  bool outwash = false;
+  CalcFarmNutrientBudget(kCase, false, 0, outwash);
+  TReportStringTables& t = ReportStringTables;
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, 0), 4);
+  EXPECT_EQ(t.BudgetOutputRowCount(kCase, 0), 5);
+  EXPECT_EQ(t.BudgetChangeRowCount(kCase, 0), 4);
+  EXPECT_EQ(Cell(t.BudgetInputRows, 1, 0), "Fertiliser, lime & other");
+  EXPECT_EQ(Cell(t.BudgetInputRows, 1, 1), "86");
+  EXPECT_EQ(Cell(t.BudgetInputRows, 4, 0), "Supplements imported");
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 3, 0), "As exported defoliation");
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 4, 8), "1.1") << "1.075 shown with one decimal";
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 5, 0), "To water");
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 5, 1), "13");  // (860 + 464.4) / 100 = 13.244
+  EXPECT_EQ(Cell(t.BudgetChangeRows, 1, 1),
+            "3");  // 2.58: row 24 is the supplement accounting's, not the blocks'
+
+  CalcFarmNutrientBudget(kCase, true, 0, outwash);  // express mode: the small-block report
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, 0), 5);
+  EXPECT_EQ(t.BudgetChangeRowCount(kCase, 0), 3);
+  EXPECT_EQ(Cell(t.BudgetInputRows, 5, 0), "House imports");
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 3, 0), "Sewage removed");
+  Block(1, 1, 38) = 1;
+  CalcFarmNutrientBudget(kCase, true, 0, outwash);
+  EXPECT_EQ(Cell(t.BudgetOutputRows, 3, 0), "Septic tank outflow");
+}
+
+TEST_F(FarmBudget, RemovalLabelFollowsTheNitrogenRemovals) {
+  struct Case {
+    double supplements, residues, defoliation;
+    const char* label;
+  } cases[] = {
+      {1, 1, 1, "As supplements, crop exports"},
+      {1, 1, 0, "As supplements and residues"},
+      {1, 0, 1, "As supplements and defoliation"},
+      {0, 1, 1, "As residues and defoliation"},
+      {0, 0, 1, "As exported defoliation"},
+      {0, 1, 0, "As crop residues"},
+      {0, 0, 0, "As supplements"},
+  };
+  for (const Case& c : cases) {
+    SupplementBudgetTerms.Removed(1) = c.supplements * 100;  // row 45 comes from the supplement terms
+    Block(1, 1, 29) = c.residues;
+    Block(1, 1, 25) = c.defoliation;
+    bool outwash = false;
+    CalcFarmNutrientBudget(kCase, false, 0, outwash);
+    EXPECT_EQ(Cell(ReportStringTables.BudgetOutputRows, 3, 0), c.label);
+  }
+}
+
+TEST_F(FarmBudget, ZeroFarmAreaLeavesTheFarmLineInKilograms) {
+  w().ModelTotalFarmArea = 0;
+  Block(1, 1, 6) = 1;
+  bool outwash = false;
+  CalcFarmNutrientBudget(kCase, false, 0, outwash);
+  EXPECT_DOUBLE_EQ(Farm(1, 6), 86);
+  EXPECT_EQ(ReportStringTables.BudgetInputRowCount(kCase, 0), 0);
+}
+
+TEST(CatchmentResults, SumTheToWaterRowsOfCaseOne) {
+  ClearScenarioResults(1);
+  for (int r = 1; r <= kBudgetRows; ++r) {
+    BlockNutrientBudget(1, 0, 1, r) = 1000;  // rows outside the "To water" line must not count
+    BlockNutrientBudget(1, 0, 2, r) = 1000;
+  }
+  double n = 0, p = 0;
+  const double nRows[] = {1, 2, 4, 8, 16, 32, 64};
+  int k = 0;
+  for (int r : kToWaterRows) {
+    BlockNutrientBudget(1, 0, 1, r) = nRows[k++];
+    BlockNutrientBudget(1, 0, 2, r) = 0.5;
+  }
+  BlockNutrientBudget(2, 0, 1, 27) = 7777;  // another case
+  GetCatchmentResults(n, p);
+  EXPECT_DOUBLE_EQ(n, 127);
+  EXPECT_DOUBLE_EQ(p, 3.5);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
