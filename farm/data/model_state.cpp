@@ -121,7 +121,10 @@ void ClearWorkingTablesA() {
        w.BlockAnnualGrowth, w.BlockPastureProduction, w.BlockSupplementRemovedDM, w.BlockRelativeYield,
        w.BlockUnderstoreyFactor, w.BlockSowsPerHa, w.BlockPLossTotal, w.BlockPLossComponents,
        w.BlockUrineNLoad, w.BlockDCDLeachingReduction, w.BlockDCDN2OReduction, w.BlockDirectN2O,
-       w.BlockSeedWeight, w.BlockRegrassedArea);
+       w.BlockSeedWeight, w.BlockRegrassedArea, w.BlockFertLime, w.BlockExportedSupplementDM,
+       w.BlockMaintenanceK, w.BlockSoilPassReportRow);
+  Zero(w.BlockPastureUtilisation, w.BlockPastureEaten, w.BlockPastureGrown, w.BlockAnimalPastureEaten,
+       w.BlockProductRemovalPerHa, w.BlockMineralBalancePerHa);
 }
 
 // Animal type presence and the per-type tables of the animal models.
@@ -135,8 +138,10 @@ void ClearWorkingTablesB() {
   Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.MonthlyFeedShareTables[0], w.MonthlyFeedShareTables[1],
        w.MonthlyFeedShareTables[2], w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
        w.MonthlyInShedPercent, w.MonthlyFeedPadPercent, w.MonthlyFeedPadHours, w.MonthlyStandOffPercent,
-       w.MonthlyStandOffHours, w.AnimalOnBlocks, w.AnimalGrazingOnBlocks, w.AnimalMonthlyPastureME,
-       w.AnimalMonthlyPastureDigestibility);
+       w.MonthlyStandOffHours, w.MonthlyStockPresence, w.AnimalOnBlocks, w.AnimalGrazingOnBlocks,
+       w.AnimalMonthlyPastureME, w.AnimalMonthlyPastureDigestibility, w.AnimalPastureMEIntake,
+       w.AnimalMonthlyDMIntake, w.AnimalFarmSupplementME, w.AnimalImportedFeedMEReport,
+       w.AnimalOtherImportedMEReport, w.AnimalCropME, w.AnnualPastureDemand);
 }
 
 // Per-block monthly tables, shares, presence and intake.
@@ -293,6 +298,9 @@ void ReleaseReportTables() {
 
   TRunResultTables& run = RunResultTables;
   Release(run.IrrigationMonthTexts);
+  Release(run.GHGReportRowLabels);
+  Release(run.EnergyReportRowLabels);
+  Release(run.GHGCategoryLabels);
   for (auto& s : run.CaseReportMessages) s = std::string();
   for (auto& s : run.UrineBreakpointTexts) s = std::string();
   run.GHGFactorSourceNote = std::string();

@@ -231,6 +231,11 @@ struct TRunResultTables {
   std::array<std::string, 4> UrineBreakpointTexts;
   double FeedIterationValue = 0.0;
   double FarmN2OTotal = 0.0;
+  // Labels of the greenhouse-gas and energy report rows [row 1..43] and categories [1..11], written
+  // with case 1 and shared by all cases, and the per-product footprints [table 1..8][animal type].
+  Table<std::string, 44> GHGReportRowLabels, EnergyReportRowLabels;
+  Table<std::string, 12> GHGCategoryLabels;
+  Table<double, 9, kAnimalDim> ProductFootprints;
 };
 extern TRunResultTables RunResultTables;
 
@@ -356,6 +361,11 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockUrineNLoad, BlockDCDLeachingReduction, BlockDCDN2OReduction, BlockDirectN2O;
   PerBlock<double> BlockSeedWeight, BlockRegrassedArea;
   PerBlock<bool> BlockRiparianFlags;
+  PerBlock<double> BlockFertLime;  // lime of the fertiliser programme, t/ha
+  // Values the block models leave for the report, riparian and wetland models.
+  PerBlock<double> BlockExportedSupplementDM;  // kg DM
+  PerBlock<double> BlockMaintenanceK;          // kg K/ha of the pastoral maintenance step
+  BlockByMonth<double> BlockSoilPassReportRow;
 
   // Per block and month.
   BlockByMonth<double> BlockMonthlyPastureME;
@@ -420,6 +430,53 @@ struct TModelWorkingArrays {
   PerNutrient ImportedDairyLiquid, ImportedDairySolid, ImportedPigLiquid, ImportedPigScreenSolids,
       ImportedPigPondSolids;
   PerMonth ImportedDairyLiquidMonthlyN;
+
+  // Per animal type and month: the type has animals on the farm in the month.
+  TypeByMonth<bool> MonthlyStockPresence;
+
+  // Set or cleared by the stage that owns them, not by ClearModelResults: the block passes (fodder
+  // rotation totals, recycled outwash, artificial wetlands), the production set-up (terrain factor)
+  // and the animal production reset (the production results below).
+  struct TFodderRotationTotals {
+    bool RotatesThroughPastoralBlocks = false;
+    double FodderCropArea = 0.0;        // ha of the fodder-crop blocks
+    double RotationPastoralArea = 0.0;  // ha of the pastoral blocks with PastureBlockType 2
+    Table<double, 5> EffluentTotals;    // [1..4]
+    Table<double, 9, kBlockDim, kMonthDim> BlockMonthlyEffluent;  // [table 1..8][block][month]
+  } FodderRotationTotals;
+  PerNutrient RecycledOutwashTotals;             // kg, summed over the blocks in the final pass
+  Table<double, 5> FarmArtificialWetlandTotals;  // [1..4]
+  PerType<double> AnimalTerrainFactor;           // mean topography class of the blocks carrying the type
+
+  // Animal production results.
+  TypeByMonth<double> AnimalOffFarmME;  // MJ eaten while grazed off
+  PerType<double> BreedingStockME;      // MJ a year
+  PerMonth SheepTradingME;
+  Table<double, 3, kMonthDim> ReplacementOffFarmME;  // [year 1..2][month], MJ
+  PerMonth DairyMonthlyProductionRatio, DairyMonthlyProductionShare;
+  PerMonth DairyLactationMEShare, DairyLactationMEDistribution;
+  Table<int32_t, kMonthDim> DairyBreedingCowsByMonth;
+  PerType<int32_t> KeptBreedingNumbers;
+  PerType<double> ProductShareOfKeptStock;
+  bool AnimalsOffFarmFlag = false;
+  bool ReplacementsOffFarmFlag = false;
+  PerType<double> LiveweightBrought, LiveweightReared, LiveweightGrown, LiveweightSoldYoung,
+      LiveweightSoldCull, LiveweightGrazedOff, GrazeOffTransport;  // kg, and kg km
+  double BeefMalePercent = 0.0;
+  bool VelvetAntlerProduced = false;
+  double WoolProduced = 0.0;  // kg a year
+  double VelvetAntlerTransport = 0.0, ReplacementTransportA = 0.0, ReplacementTransportB = 0.0,
+         SheepSoldLiveweightA = 0.0, SheepSoldLiveweightB = 0.0, MilkGHGAllocation = 0.0,
+         WoolGHGAllocationBreeding = 0.0, WoolGHGAllocationTrading = 0.0, VelvetGHGAllocation = 0.0,
+         SheepClassWoolA = 0.0, SheepClassWoolB = 0.0, SheepClassWoolC = 0.0;
+
+  // Feed demand, pasture eaten and intake by place.
+  TypeByMonth<double> AnimalPastureMEIntake, AnimalMonthlyDMIntake, AnimalFarmSupplementME,
+      AnimalImportedFeedMEReport, AnimalOtherImportedMEReport, AnimalCropME;
+  PerType<double> AnnualPastureDemand;                                             // kg DM
+  PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
+  BlockByType<double> BlockAnimalPastureEaten;
+  BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr
 };
 extern TModelWorkingArrays ModelWorkingArrays;
 

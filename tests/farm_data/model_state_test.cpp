@@ -111,5 +111,20 @@ TEST(ModelState, IndexOutsideATableFailsInCheckedBuilds) {
   EXPECT_THROW(ModelWorkingArrays.BlockDungExcreta(1, 1, 13, 1), std::out_of_range);
 }
 
+TEST(ModelState, ReleaseEmptiesEveryHeldString) {
+  ReportStringTables.BlockComments(5, 30) = std::string(40, 'c');
+  ReportStringTables.DataRequirementTable.Value(5, 30, 35) = std::string(40, 'v');
+  RunResultTables.GHGReportRowLabels(43) = std::string(40, 'g');
+  ModelWorkingArrays.ModelBlockNames(30) = std::string(40, 'n');
+  ModelWorkingArrays.ModelRunNote = std::string(40, 'r');
+  ReleaseReportTables();
+  ReleaseModelWorkingArrays();
+  EXPECT_EQ(ReportStringTables.BlockComments(5, 30), "");
+  EXPECT_EQ(ReportStringTables.DataRequirementTable.Value(5, 30, 35), "");
+  EXPECT_EQ(RunResultTables.GHGReportRowLabels(43), "");
+  EXPECT_EQ(ModelWorkingArrays.ModelBlockNames(30), "");
+  EXPECT_EQ(ModelWorkingArrays.ModelRunNote, "");
+}
+
 }  // namespace
 }  // namespace tarvo::farm
