@@ -203,10 +203,14 @@ double DefaultYieldOf(int crop, bool flag) {
   return flag && (crop == 9 || crop == 10) ? 2 * yield : yield;
 }
 
+constexpr double kLogisticCutoff = 700;
+
 // A logistic curve; a curve without a scale steps at its midpoint.
 double Logistic(double x, double mid, double scale) {
   if (scale <= 0) return x > mid ? 1.0 : 0.0;
-  return 1.0 / (1.0 + std::exp(-(x - mid) / scale));
+  const double z = -(x - mid) / scale;
+  if (z > kLogisticCutoff) return 0.0;  // e^z would overflow; the curve is 0 to double precision
+  return 1.0 / (1.0 + std::exp(z));
 }
 
 int RootFactorGroup(int crop) {

@@ -130,7 +130,8 @@ double SafeRatio(double a, double b) { return IsZero(b) ? 0.0 : a / b; }
 double ConvertOlsenPBySoil(int soilOrder, int soilGroup, double olsenP) {
   const double scale = Soil(kOlsenScale, soilOrder, soilGroup);
   const double exponent = Soil(kOlsenExponent, soilOrder, soilGroup);
-  if (IsZero(exponent)) return 0.0;  // a soil without group or order has no conversion
+  // A soil without group or order has no conversion; a test below 0 is no test.
+  if (IsZero(exponent) || olsenP <= 0) return 0.0;
   return std::pow(olsenP * scale / std::pow(200.0, 1.0 - exponent), 1.0 / exponent);
 }
 
@@ -171,7 +172,7 @@ double CalcSoilNChangeFromTests(int soilGroup, int kind, double bulkDensity, dou
   return mass * change * c / 100.0;
 }
 
-double KReserveTestFromConstant(double x) { return 10.993 * std::pow(x, 2.3555); }
+double KReserveTestFromConstant(double x) { return x > 0 ? 10.993 * std::pow(x, 2.3555) : 0.0; }
 
 int GetKReserveStatus(int givenClass, int soilOrder, int soilGroup, double kInput, double enteredTest,
                       double smapValue, double typicalValue) {

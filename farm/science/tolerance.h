@@ -15,6 +15,12 @@ inline bool SameValue(double a, double b) {
   return std::fabs(a - b) <= e;
 }
 // The default floating-point rounding mode rounds halves to even.
-inline int RoundToInt(double x) { return static_cast<int>(std::nearbyint(x)); }
+// Values beyond the integer range saturate rather than overflow.
+inline int RoundToInt(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r > -2147483648.0)) return x != x ? 0 : -2147483647 - 1;
+  if (r > 2147483647.0) return 2147483647;
+  return static_cast<int>(r);
+}
 
 }  // namespace tarvo::farm::tolerance

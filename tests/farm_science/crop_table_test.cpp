@@ -75,6 +75,8 @@ TEST(CropTable, StageAndLogisticFractions) {
   EXPECT_NEAR(CalcCropScaledLogisticFraction(1, 27, 1), 0.5, 1e-12);
   EXPECT_NEAR(CalcCropScaledLogisticFraction(1, 54, 2), 0.5, 1e-12);
   EXPECT_EQ(CalcCropScaledLogisticFraction(1, 0, 1), 0);
+  EXPECT_EQ(CalcCropLogisticFraction(1, false, -10000), 0);  // far below the midpoint, no overflow
+  EXPECT_EQ(CalcCropScaledLogisticFraction(1, 1, 0), 1);     // no scale: a step
   EXPECT_EQ(AddOrReplace(true, 3, 4), 3);
   EXPECT_EQ(AddOrReplace(false, 3, 4), 7);
 }

@@ -94,6 +94,8 @@ TEST(SoilTests, KReserveStatusAndConversions) {
   const double p5 = P(5, 0, 2), p6 = P(6, 0, 2);
   EXPECT_NEAR(ConvertOlsenPBySoil(0, 2, 20), std::pow(20 * p5 / std::pow(200, 1 - p6), 1 / p6), 1e-9);
   EXPECT_EQ(ConvertOlsenPBySoil(0, 0, 20), 0);
+  EXPECT_EQ(ConvertOlsenPBySoil(0, 2, -5), 0);
+  EXPECT_EQ(KReserveTestFromConstant(-0.5), 0);
   NutrientValues levels{};
   CalcSoilTestLevels(4, 0, levels, 20, 8, 10, 20, 5);
   EXPECT_NEAR(levels[2], ConvertOlsenPBySoil(4, 0, 20), 1e-12);
@@ -145,6 +147,8 @@ TEST(SoilTestChangeText, WordsRoundingAndDepth) {
             "- Gain in alkalinity (loss in acidity) indicates that soil pH will slowly increase over time\r\n"
             "for samples taken to 7.5 cm.");
   EXPECT_NE(GetSoilTestChangeText(0, 1, 0, 0, 0, 0, 7.25).find("taken to 7.3 cm."), std::string::npos);
+  // A change past the integer range is written saturated, not wrapped.
+  EXPECT_NE(GetSoilTestChangeText(0, 1, 0, 0, 0, 1e300, 7.5).find("of 2147483647 units."), std::string::npos);
   EXPECT_EQ(GetSoilTestChangeText(0, 1, 0, 0, 0, 0, 7.5).find("acidity"), std::string::npos);
 }
 
