@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,9 @@ constexpr int kPhosphorusShortDigits = 2;
 constexpr int kPhosphorusArrayDigits = 6;
 constexpr size_t kWriteChunk = 1 << 20;  // bytes of output lines built before they are written
 
-int RealsPerRecord(const ReachOrderRequest& r) {
-  auto count = [](int32_t c) { return c < 0 ? 0 : static_cast<int>(c); };
+// Reals after the four leading fields; a count of 0 or less adds none.
+int64_t RealsPerRecord(const ReachOrderRequest& r) {
+  auto count = [](int32_t c) { return c < 0 ? int64_t{0} : int64_t{c}; };
   if (r.layout == ReachLayout::Sediment) return count(r.n);
   return kPhosphorusLeadingReals + count(r.c1) + count(r.c2) + count(r.c3);
 }
@@ -74,15 +76,20 @@ bool ReadReachTable(fio::ListReader& in, ReachOrderTable& table, std::FILE* mess
   std::string header;
   if (!in.ReadText(header, kHeaderWidth)) return true;  // nothing at all: no records
   in.EndRead();
-  std::vector<float> reals(static_cast<size_t>(table.Reals()));
+  // Grown value by value, so that a count larger than the file holds costs no storage.
+  std::vector<float> reals;
   std::string duplicate;
   for (;;) {
     ReachKey key;
     if (!in.Read(key.sequence)) return true;
     const long line = in.Line();
-    std::fill(reals.begin(), reals.end(), 0.0f);
+    reals.clear();
     bool complete = in.Read(key.type) && in.Read(key.fromNode) && in.Read(key.toNode);
-    for (size_t i = 0; complete && i < reals.size(); ++i) complete = in.Read(reals[i]);
+    for (int i = 0; complete && i < table.Reals(); ++i) {
+      float value = 0.0f;  // an empty value leaves it 0
+      complete = in.Read(value);
+      reals.push_back(value);
+    }
     if (!complete) {
       error = in.Source() + ", line " + std::to_string(line) +
               ": the last record is cut short by the end of the file";
@@ -107,6 +114,12 @@ std::string FileNameArgument(const char* name, int32_t length) {
 bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   std::optional<fio::ListReader> in = fio::ListReader::OpenFile(request.inputFile);
   if (!in) return false;
+  const int64_t realsPerRecord = RealsPerRecord(request);
+  if (realsPerRecord > std::numeric_limits<int32_t>::max()) {
+    Note(messages, "the counts give " + std::to_string(realsPerRecord) +
+                       " reals per record, more than a record can hold; no output written");
+    return false;
+  }
   // The output is opened (and made if missing) now, but only emptied once the whole input has been
   // read, so that a refused input leaves an earlier output in place.
   const int fd = ::open(request.outputFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -116,7 +129,7 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
     ::close(fd);
     return false;
   }
-  ReachOrderTable table(RealsPerRecord(request));
+  ReachOrderTable table(static_cast<int>(realsPerRecord));
   std::string error;
   bool ok = false;
   try {

@@ -102,6 +102,20 @@ TEST_F(HydOrder, RefusedInputLeavesTheOutputAsItWas) {
   }
 }
 
+TEST_F(HydOrder, CountsBeyondWhatTheFileHoldsAreRefusedWithoutStorage) {
+  WriteFile(dir_.File("out.csv"), "earlier output\n");
+  std::string errors = OrderS("h\n1,1,2,3,1.5\n", INT32_MAX);
+  EXPECT_NE(errors.find("cut short"), std::string::npos) << errors;
+  const std::string in = "in.csv", out = "out.csv";
+  const int32_t big = INT32_MAX;
+  ::testing::internal::CaptureStderr();
+  orderP_(in.data(), static_cast<int32_t>(in.size()), out.data(), static_cast<int32_t>(out.size()), &big,
+          &big, &big);
+  errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("more than a record can hold"), std::string::npos) << errors;
+  EXPECT_EQ(Output(), "earlier output\n");
+}
+
 TEST_F(HydOrder, MissingInputReturnsAtOnce) {
   const std::string in = "missing.csv", out = "out.csv";
   const int32_t n = 1;
