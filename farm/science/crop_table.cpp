@@ -223,6 +223,8 @@ int RootFactorGroup(int crop) {
   return 4;
 }
 
+bool IsFull(double fraction) { return tolerance::SameValue(fraction, 1.0); }
+
 bool ValidMonth(int m) { return m >= 1 && m <= CropCalendarMonths; }
 
 // Crops after which a crop is not taken to mature on its own.
@@ -296,7 +298,7 @@ void CalcCropCalendarRatios(const CropMonthCodes& codes, const CropMonthFlags& a
                             CropMonthValues& ratio, CropMonthValues& complement) {
   CropMonthValues carry{};
   for (int m = CropCalendarMonths; m >= 1; --m) {
-    if (active[m] && carry[m] == 0.0)
+    if (active[m] && IsZero(carry[m]))
       carry[m - 1] = value[m];
     else if (m < CropCalendarMonths)
       carry[m - 1] = carry[m];
@@ -392,7 +394,7 @@ void CalcCropCalendarMonths(const CropMonthCodes& codes, const CropMonthValues& 
     if (code == CropCultivation && i > 1 && fraction[i - 1] > 0)
       RampCropFraction(i - 1, i - 1, monthsSown[i - 1], fraction);
 
-    if (i > 1 && fraction[i - 1] == 1.0 && fraction[i] == 1.0 && skip == 0) {
+    if (i > 1 && IsFull(fraction[i - 1]) && IsFull(fraction[i]) && skip == 0) {
       if (armed && i <= CropCalendarMonths - 3 && codes[i + 2] == CropEndUptake) {
         RampCropFraction(i, i + 2, monthsSown[i], fraction);
         skip = 1;
@@ -407,7 +409,7 @@ void CalcCropCalendarMonths(const CropMonthCodes& codes, const CropMonthValues& 
     }
 
     const double c16 = Col(cropCodes[i], kDeclineEnd);
-    if (!KeepsCropGoing(cropCodes[i - 1]) && c16 > 0 && c16 < kMaturityCeiling && fraction[i] == 1.0 &&
+    if (!KeepsCropGoing(cropCodes[i - 1]) && c16 > 0 && c16 < kMaturityCeiling && IsFull(fraction[i]) &&
         age[i] > c16 && active[i]) {
       // A crop that is harvested or ended, now or later, does not turn to bare ground.
       bool endsLater = false;

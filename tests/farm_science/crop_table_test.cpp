@@ -214,6 +214,25 @@ TEST(CropCalendar, EndCropRampsDown) {
   EXPECT_EQ(c.fraction[6], 0);  // cleared after the end
 }
 
+TEST(CropCalendar, EndUptakeAheadRampsOverTheCrop) {
+  Calendar c;
+  c.codes[3] = CropSown;
+  c.codes[9] = CropEndUptake;
+  for (int m = 3; m <= 9; ++m) {
+    c.cropCodes[m] = 59;
+    c.monthsSown[m] = m - 2;
+    c.age[m] = 40.0 * (m - 2);
+  }
+  c.Run();
+  const double f3 = CalcCropLogisticFraction(59, false, 40), f4 = CalcCropLogisticFraction(59, false, 80);
+  ASSERT_LT(f4, 0.95);
+  // Months 6 and 7 are full; month 7 sees "End uptake" two months ahead and ramps months 3..9.
+  EXPECT_NEAR(c.fraction[3], f3 / 3, 1e-12);
+  EXPECT_NEAR(c.fraction[4], (f4 + f3) / 3, 1e-12);
+  EXPECT_NEAR(c.fraction[8], 1.0, 1e-12);
+  EXPECT_NEAR(c.fraction[9], 1.0, 1e-12);
+}
+
 TEST(CropYield, PartitionAndNutrients) {
   CropYieldParts parts;
   CalcCropYieldPartition(1, 1, false, parts, 0, 0, 0);  // barley, default 8 t DM, harvest index 0.95
