@@ -6,6 +6,7 @@
 
 #include "farm/data/float_compare.h"
 #include "farm/data/input_predicates.h"
+#include "farm/science/crop_table.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -203,6 +204,55 @@ std::string RiskCategoryWord(double value) {
 double METoDigestibility(double me) {
   if (!(me > 0)) return 0.0;
   return std::nearbyint(me * 100.0 / kMEOfDigestibleDM / kDigestibleShare);
+}
+
+int CropCategory(int32_t crop) {
+  if (crop < 1 || crop > CropCount) return 0;
+  for (int c = 1; c <= CropCategoryCount; ++c)
+    if (CropNameTable[crop].Category == CropCategoryNames[c]) return c;
+  return 0;  // "Internal" and "Blank" rows
+}
+
+double GetDefaultCropYield(int32_t crop, bool flag) {
+  constexpr int kDefaultYieldColumn = 2;
+  const double yield = CropParameter(crop, kDefaultYieldColumn);
+  return flag && (crop == 9 || crop == 10) ? 2 * yield : yield;
+}
+
+int32_t CropNumberOfName(std::string_view name) {
+  for (int crop = 1; crop <= CropCount; ++crop)
+    if (CropNameTable[crop].Name == name) return RoundToInt(CropParameter(crop, 1));
+  return 0;
+}
+
+bool IsCropDefoliable(const TBlockV6& block, int32_t crop, int32_t month) {
+  constexpr int kDefoliableColumn = 40;
+  constexpr int kDefoliationUse = 5;  // DefolMan of a crop kept for defoliation
+  if (crop == GrazedPastureCrop) return false;
+  if (!IsGrazingCrop(crop)) return CropParameter(crop, kDefoliableColumn) == 1;
+  if (month < 1 || month > kCalendarMonths) return false;
+  bool state = false;
+  for (int i = 1; i <= month; ++i) {
+    const TCropBlockMonthV6* m = CropMonth(block, i);
+    if (!m) return false;
+    if (m->DefolMan == kDefoliationUse)
+      state = true;
+    else if (m->Cropmanagement == kCropSown || m->Cropmanagement == kCultivation ||
+             m->Cropmanagement == kEndCrop)
+      state = false;
+  }
+  return state;
+}
+
+bool IsCropEventAllowed(int32_t crop, int32_t management) {
+  constexpr int32_t kMaizeSilage = 45;
+  if (crop == kMaizeSilage) return false;
+  if (management == kCropSown || management == kCropHarvest || management == kCultivation) return false;
+  if ((crop == kClover || crop == kRyegrassSeed) && management != kEndCrop) return false;
+  const int category = CropCategory(crop);
+  if (category == 1 || category == 2 || category == 4 || category == 5) return false;
+  if (crop == CultivatedFallowCrop || crop == GrazedPastureCrop || crop == BareGroundCrop) return false;
+  return true;
 }
 
 bool GetAnimalClassFlags(TFarmDataV6& farm, bool fromStockRecon, AnimalClassFlags& flags) {

@@ -6,6 +6,7 @@
 // that get-or-create accessors may add a missing single child.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarm.h"
@@ -35,6 +36,14 @@ bool AnyPigMonthOff(const TOutDoorPigNumbersV6& pigs);
 std::string RiskCategoryWord(double value);
 // Digestibility percent of an ME in MJ/kg DM; 0 for an ME of 0 or less.
 double METoDigestibility(double me);
+
+// Crops of the crop table (codes 1..66); a code outside the table has no category, yield or name.
+int CropCategory(int32_t crop);
+double GetDefaultCropYield(int32_t crop, bool flag);  // t/ha on the crop's yield basis
+int32_t CropNumberOfName(std::string_view name);
+// Calendar month 1..24 of the block; a month outside the calendar is not defoliable.
+bool IsCropDefoliable(const TBlockV6& block, int32_t crop, int32_t month);
+bool IsCropEventAllowed(int32_t crop, int32_t management);
 
 // Fills the eight flags and returns flag 2 (dairy replacements).
 bool GetAnimalClassFlags(TFarmDataV6& farm, bool fromStockRecon, AnimalClassFlags& flags);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/science/climate.h"
+#include "farm/science/runoff_growth.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -308,6 +310,14 @@ void DefaultSoilTestValues(int32_t kind, int32_t landUse, int32_t soilGroup, Per
   tests(4) = EstimatePESoTest(soilGroup, 0, 0, tests(4));
 }
 
+double DefaultSoilValue27(int32_t soilOrder, int32_t soilGroup, double entered, double carbon, double clay,
+                          double anionStorage, double typical) {
+  constexpr int kStructuralIntegrityParam = 27;
+  if (entered > 0) return entered;
+  if (carbon > 0 || clay > 0) return CalcBoundedSqrtIndex(anionStorage, carbon, clay);
+  return SoilParameter(kStructuralIntegrityParam, soilOrder, soilGroup, typical, 0, 0, false);
+}
+
 void ClimateClassDefaults(int32_t region, int32_t topography, double annualPET, int32_t& petSeason,
                           int32_t& annualPETCategory, int32_t& rainSeason, double coast) {
   if (!InRange(region, 1, kClimateRegions)) return;
@@ -351,6 +361,16 @@ double SumNutrientsByCloverLevel(int32_t cloverLevel, const PerNutrient& values)
   double sum = 0.0;
   for (int n = 1; n <= kNutrients; ++n) sum += kCloverFraction[n][cloverLevel] * values(n) / 100.0;
   return sum;
+}
+
+void DefaultMonthlyPastureDigestibility(int32_t zone, int32_t pastureType, PerMonth& me,
+                                        Table<int32_t, kMonthDim>& digestibility) {
+  const int32_t type = pastureType == 0 ? 1 : pastureType;
+  for (int m = 1; m <= 12; ++m) {
+    double notEntered = 0.0;
+    me(m) = GetDefaultPastureME(m, zone, type, notEntered);
+    digestibility(m) = static_cast<int32_t>(METoDigestibility(me(m)));
+  }
 }
 
 double DefaultPastureUtilisation(bool finishingBeef, bool finishingDeer, bool merino, double entered,

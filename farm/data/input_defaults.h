@@ -40,6 +40,10 @@ double DefaultSoilPH(bool flag, int32_t blockType, double entered);
 int32_t EstimatePESoTest(int32_t soilGroup, double entered, double totalS, double sulphateTest);
 // Tests 1..8 in nutrient order by kind (1 dairy, other kinds) and land use.
 void DefaultSoilTestValues(int32_t kind, int32_t landUse, int32_t soilGroup, PerNutrient& tests);
+// Structural integrity: the entered value, else an estimate from carbon, clay and anion storage,
+// else the soil table value (the typical value as its candidate).
+double DefaultSoilValue27(int32_t soilOrder, int32_t soilGroup, double entered, double carbon, double clay,
+                          double anionStorage, double typical);
 void ClimateClassDefaults(int32_t region, int32_t topography, double annualPET, int32_t& petSeason,
                           int32_t& annualPETCategory, int32_t& rainSeason, double coast);
 int32_t DefaultHydrophobicCondition(int32_t region, int32_t topography, double rainfall, int32_t entered);
@@ -47,6 +51,9 @@ int32_t RegionOfTown(int32_t region, int32_t nearestTown);
 
 // Pasture, irrigation and dairy herd.
 double SumNutrientsByCloverLevel(int32_t cloverLevel, const PerNutrient& values);
+// The default pasture ME (MJ/kg DM) and digestibility (%) of each month [1..12].
+void DefaultMonthlyPastureDigestibility(int32_t zone, int32_t pastureType, PerMonth& me,
+                                        Table<int32_t, kMonthDim>& digestibility);
 double DefaultPastureUtilisation(bool finishingBeef, bool finishingDeer, bool merino, double entered,
                                  const PerType<double>& shares, bool pigBlock);
 void DefaultIrrigationConcentrations(int32_t source, PerNutrient& concentrations);  // g/m3

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "farm/data/float_compare.h"
 #include "farm/science/soil_parameters.h"
@@ -26,6 +27,42 @@ TEST(FarmQueries, DigestibilityAndRiskWords) {
       {-1, "Nil"},   {0.05, "Nil"}, {0.1, "Very low"},  {0.3, "Very low"},       {1.19, "Low"},
       {1.9, "High"}, {2.0, "High"}, {4.0, "Very high"}, {4.1, "Extremely high"}, {5.0, "Extremely high"}};
   for (const auto& [value, word] : words) EXPECT_EQ(RiskCategoryWord(value), word) << value;
+}
+
+TEST(FarmQueries, CropTableLookups) {
+  const std::pair<int, int> categories[] = {{1, 3},  {59, 1}, {64, 5}, {31, 6},
+                                            {50, 0}, {66, 0}, {0, 0},  {67, 0}};
+  for (const auto& [crop, category] : categories) EXPECT_EQ(CropCategory(crop), category) << crop;
+  EXPECT_EQ(CropNumberOfName("Kale"), 59);
+  EXPECT_EQ(CropNumberOfName("kale"), 0);
+  EXPECT_EQ(CropNumberOfName(""), 0);
+  EXPECT_EQ(GetDefaultCropYield(1, true), 8.0);
+  EXPECT_EQ(GetDefaultCropYield(9, true), 2 * GetDefaultCropYield(9, false));
+  EXPECT_EQ(GetDefaultCropYield(70, false), 0.0);
+
+  // Crop, management code, allowed.
+  const std::tuple<int, int, bool> events[] = {{28, 4, true},  {28, 1, false}, {28, 3, false}, {45, 4, false},
+                                               {30, 4, false}, {30, 5, true},  {59, 4, false}, {64, 6, false},
+                                               {55, 4, false}, {16, 6, true}};
+  for (const auto& [crop, management, allowed] : events)
+    EXPECT_EQ(IsCropEventAllowed(crop, management), allowed) << crop << " " << management;
+}
+
+TEST(FarmQueries, CropDefoliation) {
+  TFarmDataV6 farm(nullptr);
+  TBlockV6& b = AddBlockOfType(farm, 5);
+  TCropBlockMonthV6& sown = CropMonthAt(b, 3);
+  sown.Cropmanagement = 1;  // a sowing kept for defoliation counts: the use is looked at first
+  sown.DefolMan = 5;
+  for (int month : {0, 25, 2}) EXPECT_FALSE(IsCropDefoliable(b, 31, month)) << month;
+  EXPECT_TRUE(IsCropDefoliable(b, 31, 3));
+  EXPECT_TRUE(IsCropDefoliable(b, 31, 20));
+  CropMonthAt(b, 10).Cropmanagement = 3;
+  EXPECT_FALSE(IsCropDefoliable(b, 31, 20));
+  EXPECT_FALSE(IsCropDefoliable(b, 51, 3));
+  EXPECT_TRUE(IsCropDefoliable(b, 45, 0));  // other crops by their table flag
+  EXPECT_FALSE(IsCropDefoliable(b, 1, 14));
+  EXPECT_FALSE(IsCropDefoliable(b, 99, 14));
 }
 
 TEST(FarmQueries, AnimalClassCounts) {

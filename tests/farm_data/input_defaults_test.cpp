@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "farm/science/runoff_growth.h"
+#include "farm/science/soil_parameters.h"
+
 namespace tarvo::farm {
 namespace {
 
@@ -114,6 +117,19 @@ TEST(InputDefaults, SoilValues) {
   EXPECT_EQ(DefaultSubsoilClay(1, 0, 7, 0, 0, 0), 12);
   // Not a class soil: the soil table (here its typical value) stands instead.
   EXPECT_EQ(DefaultSubsoilClay(1, 0, 3, 0, 0, 27), 27);
+}
+
+TEST(InputDefaults, PastureQualityAndStructure) {
+  PerMonth me;
+  Table<int32_t, kMonthDim> digest;
+  DefaultMonthlyPastureDigestibility(0, 0, me, digest);  // no zone, pasture type 1
+  EXPECT_DOUBLE_EQ(me(1), 10.65);
+  EXPECT_EQ(digest(1), 72);  // 10.65 x 100 / 18.45 / 0.8 = 72.2
+  DefaultMonthlyPastureDigestibility(12, 6, me, digest);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(me(m), 10.6) << m;
+  EXPECT_EQ(DefaultSoilValue27(0, 2, 0.6, 4, 20, 50, 0), 0.6);
+  EXPECT_DOUBLE_EQ(DefaultSoilValue27(0, 2, 0, 4, 20, 50, 0), CalcBoundedSqrtIndex(50, 4, 20));
+  EXPECT_DOUBLE_EQ(DefaultSoilValue27(0, 2, 0, 0, 0, 50, 0), SoilParameter(27, 0, 2, 0, 0, 0, false));
 }
 
 TEST(InputDefaults, SoilTests) {
