@@ -54,13 +54,6 @@ class FloatingPointGuard {
   std::fenv_t saved_;
 };
 
-void CopyMessage(const std::string& text, uint8_t* buffer) {
-  if (buffer == nullptr) return;
-  const size_t length = std::min<size_t>(text.size(), kMessageCapacity);
-  buffer[0] = static_cast<uint8_t>(length);
-  if (length > 0) std::memcpy(buffer + 1, text.data(), length);
-}
-
 // Builds and runs the validated farm; errors of the build (above all an unreadable table file) end
 // the call with their own message, as they come before the run wrapper.
 int32_t BuildAndRun(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_t Topography, double Rainfall,
@@ -106,6 +99,13 @@ void StopFarmModelLibrary() {
   Farvelin.reset();
   FarmLibraryShutdown();
   Started = false;
+}
+
+void CopyMessageToBuffer(const std::string& text, uint8_t* buffer) {
+  if (buffer == nullptr) return;
+  const size_t length = std::min<size_t>(text.size(), kMessageCapacity);
+  buffer[0] = static_cast<uint8_t>(length);
+  if (length > 0) std::memcpy(buffer + 1, text.data(), length);
 }
 
 void SetCatchmentEmissionFactors(TFarmDataV6& Farm) {
@@ -175,7 +175,7 @@ int32_t CallTarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_
   int32_t result = kResultFailed;
   try {
     if (!StartFarmModelLibrary()) {
-      CopyMessage(kMsgNotStarted, Message);
+      CopyMessageToBuffer(kMsgNotStarted, Message);
       return kResultFailed;
     }
     int32_t code = 0;
@@ -196,7 +196,7 @@ int32_t CallTarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_
     CatchmentFarm.reset();
   } catch (...) {
   }
-  CopyMessage(message, Message);
+  CopyMessageToBuffer(message, Message);
   return result;
 }
 

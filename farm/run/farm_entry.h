@@ -2,6 +2,7 @@
 // One call of the farm model as the exported entry point makes it: validate, build the
 // representative farm, run it as case 1 and hand back the N and P losses and a message.
 #include <cstdint>
+#include <string>
 
 #include "farm/data/UdataFarm.h"
 
@@ -22,6 +23,9 @@ int32_t CallTarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_
                      int32_t SoilDepth, double DairyCows, double Sheep, double Beef, double Deer,
                      double ExtraN, double Supplement, int32_t SupplementType, int32_t TableSource,
                      double* NResult, double* PResult, uint8_t* Message) noexcept;
+
+// The caller's message: a length byte of at most 255, then that many characters and nothing more.
+void CopyMessageToBuffer(const std::string& text, uint8_t* buffer);
 
 // Defaults that every catchment farm gets before it is built.
 void SetCatchmentEmissionFactors(TFarmDataV6& Farm);

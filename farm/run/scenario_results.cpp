@@ -313,8 +313,12 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
       for (int b = 1; b <= w.ModelBlockCount; ++b)
         for (int n = 1; n <= 7; ++n)
           total += w.ModelBlockAreas(b) * perKg[n - 1] * BlockNutrientBudget(Case, b, n, 1);
+      double stockUnits = 0.0;
+      for (int i = 1; i <= kAnimalTypes; ++i) stockUnits += w.AnimalTypeStockUnits(i);
       if (Farm.MilkSolids > 0)
         AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(total / Farm.MilkSolids));
+      else if (IsPositive(stockUnits))
+        AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(total / stockUnits));
       AddOtherValue(Case, count, "$ on fertiliser per ha", MoneyText(total / w.ModelTotalFarmArea));
     }
   }

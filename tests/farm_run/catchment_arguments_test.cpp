@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -154,6 +155,29 @@ TEST(CatchmentArguments, TableFileMustBePresentAndComesLast) {
   std::filesystem::create_directory(dir.Path() / "FrvTarvo.dat");
   EXPECT_FALSE(Validate(Args{}, code, message));
   EXPECT_EQ(message, kTableFile);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
+
+namespace tarvo::farm {
+namespace {
+
+TEST(MessageBuffer, LengthByteThenAtMost255Characters) {
+  struct Case {
+    size_t length, expected;
+  } cases[] = {{0, 0}, {1, 1}, {255, 255}, {256, 255}, {1000, 255}};
+  for (const Case& c : cases) {
+    uint8_t buffer[300];
+    std::memset(buffer, 0xEE, sizeof buffer);
+    std::string text(c.length, 'x');
+    CopyMessageToBuffer(text, buffer);
+    EXPECT_EQ(buffer[0], c.expected) << c.length;
+    for (size_t k = 1; k <= c.expected; ++k) ASSERT_EQ(buffer[k], 'x') << c.length;
+    for (size_t k = c.expected + 1; k < sizeof buffer; ++k)
+      ASSERT_EQ(buffer[k], 0xEE) << c.length << " at " << k;
+  }
+  CopyMessageToBuffer("no buffer", nullptr);
 }
 
 }  // namespace

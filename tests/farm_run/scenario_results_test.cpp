@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "farm/blocks/block_terms.h"
+#include "farm/data/UdataFarmStructure.h"
 #include "farm/data/model_state.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
@@ -207,6 +209,59 @@ TEST(CatchmentResults, SumTheToWaterRowsOfCaseOne) {
   GetCatchmentResults(n, p);
   EXPECT_DOUBLE_EQ(n, 127);
   EXPECT_DOUBLE_EQ(p, 3.5);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
+
+namespace tarvo::farm {
+namespace {
+
+std::vector<std::string> OtherValueLabels(int c) {
+  std::vector<std::string> labels;
+  for (int k = 1; k <= ReportStringTables.BlockOtherValueCount(c, 0); ++k)
+    labels.push_back(ReportStringTables.BlockOtherValueLabels(c, 0, k) + " = " +
+                     ReportStringTables.BlockOtherValueTexts(c, 0, k));
+  return labels;
+}
+
+TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
+  TFarmDataV6 farm(nullptr);
+  farm.SetDefaults();
+  farm.MilkSolids = 1000;
+  TReportSettingsV6& costs = *farm.GetReportSettings();
+  costs.FertCostN = 2.0;
+  costs.FertCostP = 1.0;
+  ClearScenarioResults(2);
+  ClearModelResults();
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ModelBlockCount = 1;
+  w.ModelBlockAreas(1) = 50;
+  w.ModelTotalFarmArea = 100;
+  BlockNutrientBudget(2, 1, 1, 1) = 10;  // 500 kg N at $2
+  BlockNutrientBudget(2, 1, 2, 1) = 4;   // 200 kg P at $1
+  w.AnimalTypePresent(1) = true;
+
+  FillScenarioReportTables(farm, 2, false, false, true);
+  EXPECT_EQ(OtherValueLabels(2),
+            (std::vector<std::string>{
+                "Stocking rate = Click", "Animal energy requirements = Click",
+                "Animal diet (% of sources) = Click", "Animal diet (ME sources) = Click",
+                "Animal diet (ME by location) = Click", "Animal locations = Click",
+                "$ on fertiliser per kg milksolids = $1.20", "$ on fertiliser per ha = $12.00"}));
+
+  FillScenarioReportTables(farm, 2, false, false, false);
+  EXPECT_EQ(ReportStringTables.BlockOtherValueCount(2, 0), 12) << "the long list adds four items";
+
+  FillScenarioReportTables(farm, 2, true, true, true);
+  EXPECT_EQ(OtherValueLabels(2), (std::vector<std::string>{"Animal locations = Click"}));
+
+  w.AnimalTypePresent(1) = false;
+  farm.MilkSolids = 0;
+  w.AnimalTypeStockUnits(3) = 350;
+  FillScenarioReportTables(farm, 2, false, false, true);
+  EXPECT_EQ(OtherValueLabels(2),
+            (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $12.00"}));
 }
 
 }  // namespace
