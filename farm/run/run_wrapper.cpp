@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "farm/checks/input_check_driver.h"
+#include "farm/data/data_requirements.h"
 #include "farm/data/model_state.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/system/animal_intake.h"
@@ -45,7 +46,10 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     bool ok = false;
     if (ModelWorkingArrays.ModelBlockCount > kMaxBlocks)
       Message = kMsgBlocksA + std::to_string(kMaxBlocks) + kMsgBlocksB;
-    if (Message.empty()) ok = CheckFarmInputs(Farm, Case, CaseKind, ErrorPaneCode, ErrorBlock, Message);
+    if (Message.empty()) {
+      FillDataRequirements(Farm, Case);
+      ok = CheckFarmInputs(Farm, Case, CaseKind, ErrorPaneCode, ErrorBlock, Message);
+    }
     if (ErrorPaneCode > 0) ErrorCase = Case;
     if (Mode == kInputChecksOnly) {
       if (std::fetestexcept(kRunFloatingPointErrors)) throw RunFloatingPointError();

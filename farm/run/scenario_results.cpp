@@ -1,7 +1,5 @@
 #include "farm/run/scenario_results.h"
 
-#include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
 #include "farm/system/supplement_partition.h"
+#include "platform/number_format.h"
 
 // Reads: the block lines of BlockNutrientBudget, ModelBlockCount, ModelBlockAreas, ModelTotalFarmArea,
 // ModelEffectiveFarmArea, ModelSolidEffluentArea, ModelRunNote, the farm-level terms of the effluent,
@@ -101,19 +100,9 @@ constexpr const char* kItemClick = "Click";
 
 double& Farm(int c, int n, int r) { return BlockNutrientBudget(c, kFarmSlot, n, r); }
 
-// Number pictures round halves away from zero.
-std::string FormatFixed(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) rounded = 0.0;  // no "-0"
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-  return text;
-}
-
 // Money values: "$" followed by the "0.00" picture.
 std::string MoneyText(double value) {
-  std::string text = FormatFixed(value, 2);
+  std::string text = platform::FormatFloat("0.00", value);
   text.insert(text.begin(), '$');
   return text;
 }
@@ -132,7 +121,8 @@ int WriteSection(int c, CaseBudgetRows& rows, const BudgetLine (&lines)[N], cons
     ++line;
     rows(c, kFarmSlot, line, 0) = labels[k];
     for (int n = 1; n <= kNutrients; ++n)
-      rows(c, kFarmSlot, line, n) = FormatFixed(SumRows(c, n, lines[k]), n == kHydrogen ? 1 : 0);
+      rows(c, kFarmSlot, line, n) =
+          platform::FormatFloat(n == kHydrogen ? "0.0" : "0", SumRows(c, n, lines[k]));
   }
   return line;
 }
