@@ -1,5 +1,6 @@
 #include "platform/fortran_io.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -298,8 +299,148 @@ std::string ToChars(double a, std::chars_format fmt, int precision) {
   return buf;
 }
 
+__extension__ typedef unsigned __int128 u128;  // exact rounding of scaled values
+
+int BitLength(u128 x) {
+  auto hi = static_cast<uint64_t>(x >> 64);
+  return hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<uint64_t>(x));
+}
+
+u128 Pow10(int k) {
+  u128 p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+// round(a x 10^k), halves away from zero, computed exactly from a = m 2^e in 128-bit integers;
+// false when the numbers do not fit (the caller then takes the slower decimal conversion).
+bool RoundScaled(double a, int k, u128& q) {
+  constexpr int kMaxPow = 38;  // 10^38 < 2^127
+  if (a == 0) {
+    q = 0;
+    return true;
+  }
+  if (k > kMaxPow || k < -kMaxPow) return false;
+  int e2;
+  double f = std::frexp(a, &e2);
+  u128 m = static_cast<uint64_t>(std::ldexp(f, 53));
+  int e = e2 - 53;
+  if (k >= 0) {
+    // a x 10^k = m 10^k 2^e: a shift, with the bits shifted out deciding the rounding.
+    if (BitLength(m) + BitLength(Pow10(k)) > 127) return false;
+    u128 num = m * Pow10(k);
+    if (e >= 0) {
+      if (BitLength(num) + e > 127) return false;
+      q = num << e;
+      return true;
+    }
+    if (-e > 127) {
+      q = 0;  // below 2^-127 of a unit: m 10^k < 2^127 cannot reach a half
+      return true;
+    }
+    const u128 half = u128{1} << (-e - 1);
+    q = num >> -e;
+    if ((num & ((half << 1) - 1)) >= half) ++q;
+    return true;
+  }
+  u128 num = m, den = Pow10(-k);  // a x 10^k = num / den
+  if (e >= 0) {
+    if (BitLength(num) + e > 127) return false;
+    num <<= e;
+  } else {
+    if (BitLength(den) - e > 127) {
+      // So small a value that it rounds to 0 whenever the shift would overflow the divisor.
+      if (BitLength(num) + 2 < BitLength(den) - e) {
+        q = 0;
+        return true;
+      }
+      return false;
+    }
+    den <<= -e;
+  }
+  q = num / den;
+  u128 r = num % den;
+  if (r >= den - r) ++q;  // 2r >= den: a half or more rounds up
+  return true;
+}
+
+std::string Decimal(u128 q) {
+  if (static_cast<uint64_t>(q >> 64) == 0) return std::to_string(static_cast<uint64_t>(q));
+  char buf[40];
+  char* p = buf + sizeof buf;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(q % 10));
+    q /= 10;
+  } while (q != 0);
+  return std::string(p, buf + sizeof buf);
+}
+
+constexpr uint64_t kPow10[20] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 10000000000000000000ull};
+
+// round(a x 10^d) for finite a >= 0 and 0 <= d <= 19 when the result fits 64 bits; the common
+// case of fixed-point fields, without division.
+bool RoundScaledFast(double a, int d, uint64_t& q) {
+  const auto bits = std::bit_cast<uint64_t>(a);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t m = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+  const int e = biased == 0 ? -1074 : biased - 1075;
+  const u128 num = static_cast<u128>(m) * kPow10[d];  // below 2^117
+  u128 r;
+  if (e >= 0) {
+    if (e > 63 || BitLength(num) + e > 64) return false;
+    r = num << e;
+  } else if (-e > 120) {
+    r = 0;  // num < 2^117 stays below a half
+  } else {
+    const u128 half = u128{1} << (-e - 1);
+    r = num >> -e;
+    if ((num & ((half << 1) - 1)) >= half) ++r;
+  }
+  if (static_cast<uint64_t>(r >> 64) != 0) return false;
+  q = static_cast<uint64_t>(r);
+  return true;
+}
+
 // |a| rounded to d decimals, halves away from zero: "123.45" (d = 0: "123").
 std::string FixedDigits(double a, int d) {
+  u128 q;
+  if (RoundScaled(a, d, q)) {
+    std::string digits = Decimal(q);
+    if (d == 0) return digits;
+    const auto dd = static_cast<std::size_t>(d);
+    std::string s;
+    s.reserve(digits.size() + dd + 2);
+    if (digits.size() <= dd) {
+      s += "0.";
+      s.append(dd - digits.size(), '0');
+      s += digits;
+    } else {
+      s.append(digits, 0, digits.size() - dd);
+      s += '.';
+      s.append(digits, digits.size() - dd, dd);
+    }
+    return s;
+  }
   if (!IsHalfway(a, d)) return ToChars(a, std::chars_format::fixed, d);
   std::string s = ToChars(a, std::chars_format::fixed, d + 1);  // exact, ends in 5
   s.pop_back();
@@ -315,6 +456,31 @@ void SignificantDigits(double a, int n, std::string& digits, int& exp10) {
     digits.assign(static_cast<std::size_t>(n), '0');
     exp10 = 0;
     return;
+  }
+  {
+    // a lies in [2^(e2-1), 2^e2): the estimate of its decimal exponent is off by at most one.
+    int e2;
+    std::frexp(a, &e2);
+    int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    const u128 low = Pow10(n - 1), high = Pow10(n);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      u128 q;
+      if (!RoundScaled(a, n - 1 - e, q)) break;
+      if (q < low) {
+        --e;
+      } else if (q > high) {
+        ++e;
+      } else if (q == high) {  // rounded up to the next power of ten
+        digits.assign(static_cast<std::size_t>(n), '0');
+        digits[0] = '1';
+        exp10 = e + 2;
+        return;
+      } else {
+        digits = Decimal(q);
+        exp10 = e + 1;
+        return;
+      }
+    }
   }
   // The exponent of the unrounded value: 17 significant digits never round a double up to the
   // next power of ten.
@@ -400,14 +566,40 @@ void AppendI(std::string& out, int64_t value, int w, int m, Overflow overflow) {
 
 void AppendF(std::string& out, double value, int w, int d, Overflow overflow) {
   if (EmitNonFinite(out, value, w, overflow)) return;
+  uint64_t q;
+  if (d >= 0 && d <= 19 && RoundScaledFast(std::fabs(value), d, q)) {
+    char digits[24];
+    const auto nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+    const int intDigits = nd > d ? nd - d : 0;  // 0: the integer part is the optional zero
+    const bool negative = std::signbit(value) && q != 0;
+    const int bare = (negative ? 1 : 0) + intDigits + 1 + d;  // without an optional zero
+    const bool zero = intDigits == 0 && (overflow == Overflow::Widen || bare + 1 <= w || d == 0);
+    const int len = bare + (zero ? 1 : 0);
+    if (len > w && overflow == Overflow::Asterisks) {
+      out.append(static_cast<std::size_t>(std::max(w, 0)), '*');
+      return;
+    }
+    char text[48];  // sign, 20 digits, point, up to 19 decimals
+    char* p = text;
+    if (negative) *p++ = '-';
+    if (zero) *p++ = '0';
+    p = std::copy(digits, digits + intDigits, p);
+    *p++ = '.';
+    if (nd < d) p = std::fill_n(p, d - nd, '0');
+    p = std::copy(digits + (nd - std::min(nd, d)), digits + nd, p);
+    if (len < w) out.append(static_cast<std::size_t>(w - len), ' ');
+    out.append(text, static_cast<std::size_t>(p - text));
+    return;
+  }
   std::string s = FixedDigits(std::fabs(value), d);
   if (d == 0) s += '.';
   bool negative = std::signbit(value) && !AllZero(s);
   std::string text = Signed(negative, s);
-  // The zero before the point is optional: drop it rather than overflow the field.
-  if (static_cast<int>(text.size()) > w && s.size() > 1 && s[0] == '0' && s[1] == '.')
+  // The zero before the point is optional: drop it rather than overflow the field (a widened
+  // field keeps it).
+  if (static_cast<int>(text.size()) > w && overflow == Overflow::Asterisks && s.size() > 1 && s[0] == '0' &&
+      s[1] == '.')
     text = Signed(negative, std::string_view(s).substr(1));
-  if (static_cast<int>(text.size()) > w && overflow == Overflow::Widen) text = Signed(negative, s);
   Emit(out, text, w, overflow);
 }
 

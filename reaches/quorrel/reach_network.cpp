@@ -56,6 +56,10 @@ constexpr float kLowFlowLimit = 1.0f;            // phosphorus switch 2: k1 belo
 constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kLabelWidth = 80;
 constexpr std::size_t kFlushBytes = 1 << 20;
+// Node numbers are looked up in a direct table while their range is at most this many per reach
+// (plus a few), in a hash table beyond.
+constexpr uint64_t kDenseNodesPerReach = 8;
+constexpr uint64_t kDenseNodesExtra = 4096;
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -138,7 +142,7 @@ void IndexNodes(ReachNetwork& net) {
   }
   uint32_t next = 0;
   // A direct table while the node numbers are not much sparser than the reaches, a hash otherwise.
-  if (static_cast<uint64_t>(hi - lo) <= 4 * static_cast<uint64_t>(n) + (1u << 20)) {
+  if (static_cast<uint64_t>(hi - lo) <= kDenseNodesPerReach * static_cast<uint64_t>(n) + kDenseNodesExtra) {
     std::vector<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
     auto id = [&](int32_t node) {
       uint32_t& d = dense[static_cast<std::size_t>(node - lo)];
@@ -567,14 +571,6 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     if (!reachIn) return Report(model, CannotOpen("reach file", reachFile));
     auto paramIn = ListReader::OpenFile(std::string(paramFile));
     if (!paramIn) return Report(model, CannotOpen("parameter file", paramFile));
-    OutputFile out{std::string(outFile)};
-    if (!out.Prepare()) return Report(model, CannotOpen("output file", outFile));
-    std::unique_ptr<OutputFile> diagnostic;
-    if (model.diagnosticFile) {
-      diagnostic = std::make_unique<OutputFile>(model.diagnosticFile);
-      if (!diagnostic->Prepare()) return Report(model, CannotOpen("diagnostic file", model.diagnosticFile));
-    }
-
     try {
       ReadReachFile(*net, *reachIn);
       ReadParameterFile(*net, *paramIn);
@@ -583,6 +579,15 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     }
     reachIn.reset();
     paramIn.reset();
+
+    // Output files are touched only once both inputs have been read whole.
+    OutputFile out{std::string(outFile)};
+    if (!out.Prepare()) return Report(model, CannotOpen("output file", outFile));
+    std::unique_ptr<OutputFile> diagnostic;
+    if (model.diagnosticFile) {
+      diagnostic = std::make_unique<OutputFile>(model.diagnosticFile);
+      if (!diagnostic->Prepare()) return Report(model, CannotOpen("diagnostic file", model.diagnosticFile));
+    }
 
     IndexNodes(*net);
     ComputeSourceLoads(*net);

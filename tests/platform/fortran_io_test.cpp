@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -142,6 +144,46 @@ TEST(FortranIo, SinglePrecisionRoundTripKeepsBits) {
     ASSERT_TRUE(in.Read(back));
     ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(v)) << text;
     ++checked;
+  }
+}
+
+// Away from exact ties the edits agree with the correctly rounded conversion of the library.
+TEST(FortranFormat, AgreesWithCorrectlyRoundedConversion) {
+  std::mt19937 gen(777);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 25), decimals(0, 9), digits(1, 9);
+  for (int i = 0; i < 20000; ++i) {
+    double v = mantissa(gen) * std::pow(10.0, exponent(gen));
+    if (i % 2) v = static_cast<float>(v);
+    if (i % 3 == 0) v = -v;
+    char buf[400];
+    int d = decimals(gen);
+    // Exact ties are rounded away from zero by the edits and to even by the library: skip them.
+    auto exact = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d + 150);
+    std::string tail(exact.ptr - 150, exact.ptr);
+    if (tail.find_first_not_of('0', 1) == std::string::npos && tail[0] == '5') continue;
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+    std::string expected(buf, r.ptr);
+    if (d == 0) expected += '.';
+    if (expected[0] == '-' && expected.find_first_of("123456789") == std::string::npos) expected.erase(0, 1);
+    std::string got = fio::FormatF(v, 1, d, Overflow::Widen);
+    ASSERT_EQ(got, expected) << v << " F." << d;
+
+    int n = digits(gen);
+    exact = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, n - 1 + 150);
+    std::string sciTail(std::find(buf, exact.ptr, 'e') - 150, std::find(buf, exact.ptr, 'e'));
+    if (sciTail.find_first_not_of('0', 1) == std::string::npos && sciTail[0] == '5') continue;
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, n - 1);
+    std::string sci(buf, r.ptr);
+    std::size_t ep = sci.find('e');
+    std::string mant;
+    for (std::size_t k = 0; k < ep; ++k)
+      if (sci[k] != '.') mant += sci[k];
+    int e10 = std::atoi(sci.c_str() + ep + 1) + 1;
+    std::string exp =
+        std::string(e10 < 0 ? "-" : "+") + (std::abs(e10) < 10 ? "0" : "") + std::to_string(std::abs(e10));
+    std::string expectedE = std::string(v < 0 ? "-" : "") + "0." + mant + "E" + exp;
+    ASSERT_EQ(fio::FormatE(v, 1, n, Overflow::Widen), expectedE) << v << " E." << n;
   }
 }
 

@@ -188,8 +188,8 @@ TEST_F(Phosphorus, RefusedCallsWriteNothing) {
     std::string err = Stderr([&] { Run("reaches.csv", "params.txt", "loads.csv", c.n1, c.n2, c.n3); });
     EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
     EXPECT_EQ(err.rfind("rQuorrelP: ", 0), 0u) << c.what;
-    EXPECT_EQ(ReadFile("loads.csv"), "") << c.what;  // no table presented as a result
-    EXPECT_EQ(ReadFile("quorrelP.dat"), "") << c.what;
+    EXPECT_FALSE(std::filesystem::exists("loads.csv")) << c.what;  // no table presented as a result
+    EXPECT_FALSE(std::filesystem::exists("quorrelP.dat")) << c.what;
   }
 }
 
