@@ -1,0 +1,100 @@
+#pragma once
+// Nitrogen of a urine patch followed month by month for up to 24 steps: volatilisation, denitrification
+// and immobilisation at deposition, nitrification of the ammonium into three nitrate pools, fertiliser N
+// reaching the patch, plant uptake, and immobilisation and leaching of each nitrate pool as drainage
+// accumulates in pore volumes of the soil. Patch amounts are kg N/ha at the patch loading; block amounts
+// are scaled to the block's urine N. Also two small factors the same block models use.
+#include <array>
+
+#include "farm/data/UdataBlock.h"
+#include "farm/science/climate.h"
+
+namespace tarvo::farm {
+
+struct UrinePatchNInputs {
+  // Values above 0 override the built-in defaults; none when absent.
+  const TUrineParametersV6* UrineParameters = nullptr;
+  int ClimateIndex = 0;
+  int BlockType = 1;
+  int PatchLoad = 0;  // kg N/ha; 0 or less means 750
+  int StartMonth = 1;
+  int NImmobPotential = 0;
+  double LowerBreakpointDriver = 0;
+  MonthValues SixMonthSeries{};
+  MonthValues MonthTemperature{};  // deg C
+  double WaterContentUpper = 0, WaterContentLower = 0, WaterContentMid = 0;
+  double BreakpointScale = 0;
+  bool AltShapeRow = false;
+  MonthValues MonthDrainage{};  // mm
+  MonthValues MonthImmobilisationFactor{};
+  MonthValues MonthUptakeShare{};
+  MonthValues MonthWaterDemand{};
+  MonthValues MonthWaterSupply{};
+  double UrineNLoad = 0;  // kg N/ha of the block; 0 or less: nothing is computed
+  double LeachScaleA = 1, LeachScaleB = 1;
+  double LossReductionPercent = 0;
+  double DenitrificationReductionPercent = 0;
+  double DenitrificationFraction = 0;
+  MonthValues MonthFertiliserN{};
+  bool DirectUptake = false;
+  MonthValues MonthUptakeDemand{};
+  bool DenitrificationFactorOn = false;
+  int PugOccurrence = 0;
+  double DenitrificationFactor = 1;
+};
+
+struct UrinePatchNResults {
+  double Volatilised = 0;         // block
+  double Denitrified = 0;         // block
+  double Leached = 0;             // block
+  double InitialImmobilised = 0;  // patch
+  double LaterImmobilised = 0;    // patch
+  double PlantUptake = 0;         // patch
+  double AvoidedVolatilisation = 0;
+  double AvoidedDenitrification = 0;
+  double AvoidedLeaching = 0;
+};
+
+// Pore-volume terms of the leaching curve.
+struct LeachingPoreVolumes {
+  double D = 0;  // pore volume term
+  double Lower = 0, Mid = 0, Upper = 0, K = 0;
+};
+
+extern const double LeachShapeA[3][13];
+extern const double LeachShapeB[3][13];
+
+void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResults& out);
+
+// Also writes the four breakpoint texts of the run (lower, mid, K, upper).
+LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,
+                                            const MonthValues& sixMonthSeries, double lowerBreakpointDriver,
+                                            const MonthValues& monthTemperature, double waterContentUpper,
+                                            double waterContentLower, double waterContentMid,
+                                            bool altShapeRow, double breakpointScale);
+// Fraction of ammonium nitrified after 30 k - 15 days at temperature t.
+double CalcNitrifiedFraction(int k, double t);
+
+struct NitratePools {
+  std::array<double, 3> N{};  // pools 1..3 at 0..2
+};
+// Adds fertiliser N b to the patch; returns the immobilised part.
+double AddFertiliserN(double b, double c, double t, double a, double& ammonium, NitratePools& pools);
+
+struct UptakeSplit {
+  double Demand = 0, Shortfall = 0;
+  std::array<double, 3> Shares{};
+};
+UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, double c2,
+                             const NitratePools& pools);
+
+// One pool in one step: immobilised and leached N; lowers the pool and raises its leached fraction.
+void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDrainage, double uptakeShare,
+                      const LeachingPoreVolumes& pv, double a, double monthlyImmobilisation,
+                      double& immobilised, double& leached);
+double PoreVolumeLeachFraction(double x, double lower, double mid, double upper, double k);
+double SelectDenitrificationFactor(int month, bool flag, int type, double x);
+void CalcPercentIncreaseFactor(bool flag, double x, double& cell);
+double GetResidueKindFactor(int kind, double x);
+
+}  // namespace tarvo::farm
