@@ -82,25 +82,6 @@ const FactorDefault kStandardFactors[] = {
     {&TGHGEmissionFactorsV6::EFN2OIndirectExcrVolat, 0.01, kFactorTolerance},
     {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdLeach, 0.0075, kFactorTolerance},
     {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdVolat, 0.01, kFactorTolerance},
-    // Methane per kg DM intake.
-    {&TGHGEmissionFactorsV6::methaneDMIDairy, 21.6, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIDairyrep, 21.6, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMISheep, 20.9, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIBeef, 21.6, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIDeer, 21.25, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIGoats, 20.9, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMICamelids, 20.9, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIHorses, 1.8, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIUserDefined, 1.5, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDMIyoungsheep, 16.8, kFactorTolerance},
-    // Dung methane.
-    {&TGHGEmissionFactorsV6::methaneDungDairy, 0.98198, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungDairyrep, 0.98198, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungSheep, 0.691, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungBeef, 0.98198, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungDeer, 0.915, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungDairyGoats, 0.691, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::methaneDungOther, 0.69, kFactorTolerance},
     {&TGHGEmissionFactorsV6::EFCO2Diesel, 2.989, kFactorTolerance},
     {&TGHGEmissionFactorsV6::EFCO2Petrol, 2.773, kFactorTolerance},
     {&TGHGEmissionFactorsV6::EFCO2Electricity, 0.271, kFactorTolerance},
@@ -112,6 +93,19 @@ const FactorDefault kStandardFactors[] = {
 };
 constexpr int kUserGWPOption = 2;
 
+// The farm's methane factors in the order of the standard table.
+double TGHGEmissionFactorsV6::*const kMethanePerDMIFactors[] = {
+    &TGHGEmissionFactorsV6::methaneDMIDairy,       &TGHGEmissionFactorsV6::methaneDMIDairyrep,
+    &TGHGEmissionFactorsV6::methaneDMISheep,       &TGHGEmissionFactorsV6::methaneDMIBeef,
+    &TGHGEmissionFactorsV6::methaneDMIDeer,        &TGHGEmissionFactorsV6::methaneDMIGoats,
+    &TGHGEmissionFactorsV6::methaneDMICamelids,    &TGHGEmissionFactorsV6::methaneDMIHorses,
+    &TGHGEmissionFactorsV6::methaneDMIUserDefined, &TGHGEmissionFactorsV6::methaneDMIyoungsheep};
+double TGHGEmissionFactorsV6::*const kDungMethaneFactors[] = {
+    &TGHGEmissionFactorsV6::methaneDungDairy, &TGHGEmissionFactorsV6::methaneDungDairyrep,
+    &TGHGEmissionFactorsV6::methaneDungSheep, &TGHGEmissionFactorsV6::methaneDungBeef,
+    &TGHGEmissionFactorsV6::methaneDungDeer,  &TGHGEmissionFactorsV6::methaneDungDairyGoats,
+    &TGHGEmissionFactorsV6::methaneDungOther};
+
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
 bool EmissionFactorsEdited(TGHGEmissionFactorsV6& f) {
@@ -119,6 +113,11 @@ bool EmissionFactorsEdited(TGHGEmissionFactorsV6& f) {
   if (f.UseAnnualN2O) return true;
   for (const FactorDefault& d : kStandardFactors)
     if (!Near(f.*d.factor, d.value, d.tolerance)) return true;
+  for (int i = 0; i < kMethanePerDMIKinds; ++i)
+    if (!Near(f.*kMethanePerDMIFactors[i], EmissionDefaultTables.MethanePerDMI[i], kFactorTolerance))
+      return true;
+  for (int i = 0; i < kDungMethaneKinds; ++i)
+    if (!Near(f.*kDungMethaneFactors[i], EmissionDefaultTables.DungMethane[i], kFactorTolerance)) return true;
   if (f.AllocationDairy != 0 || f.AllocationSheep != 0 || f.AllocationDeer != 0 || f.AllocationGoats != 0)
     return true;
   if (f.GWPoption == kUserGWPOption &&
@@ -134,6 +133,11 @@ MonthGrid GridOf(const std::string& list) {
 }
 
 }  // namespace
+
+const TEmissionDefaultTables EmissionDefaultTables = {
+    {21.6, 21.6, 20.9, 21.6, 21.25, 20.9, 20.9, 1.8, 1.5, 16.8},
+    {0.98198, 0.98198, 0.691, 0.98198, 0.915, 0.691, 0.69},
+};
 
 void GetAnimalBlockFlags(TFarmDataV6& farm, BlockPositionFlags& flags) {
   flags.Fill(false);

@@ -23,6 +23,17 @@ using AnimalClassFlags = PerType<bool>;
 using BlockPositionFlags = PerBlock<bool>;
 using MonthAmounts = Table<int32_t, kMonthDim>;
 
+// Standard methane factors: per kg DM intake of dairy, dairy replacements, sheep, beef, deer, goats,
+// camelids, horses, user-defined stock and young sheep, and dung methane of dairy, dairy
+// replacements, sheep, beef, deer, dairy goats and other stock.
+inline constexpr int kMethanePerDMIKinds = 10;
+inline constexpr int kDungMethaneKinds = 7;
+struct TEmissionDefaultTables {
+  double MethanePerDMI[kMethanePerDMIKinds];
+  double DungMethane[kDungMethaneKinds];
+};
+extern const TEmissionDefaultTables EmissionDefaultTables;
+
 // Position i (1..30): block i exists and is not a fodder-crop, riparian or wetland block.
 void GetAnimalBlockFlags(TFarmDataV6& farm, BlockPositionFlags& flags);
 double SumAreaExceptFodderCrop(const TFarmDataV6& farm);  // ha
