@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "farm/data/float_compare.h"
+#include "farm/data/input_defaults.h"
 #include "farm/data/model_state.h"
 
-// The set-up loads what the driver and the farm budget need to walk the blocks: the block list, the
-// animal types the stocking names, the farm areas and the effluent areas. Defaults of missing inputs,
+// The set-up loads what the driver and the farm budget need to walk the blocks: the climate index,
+// the block list, the animal types the stocking names, the farm areas and the effluent areas. Defaults of missing inputs,
 // soil, pasture-quality and site values come with the rest of the set-up.
 namespace tarvo::farm {
 namespace {
@@ -35,6 +36,7 @@ int BlockCount(const TFarmDataV6& farm) { return std::min(ChildCountOfClass<TBlo
 
 void SetupFarmModelVariables(TFarmDataV6& Farm, int Case) {
   TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
   w.ModelPondFrequency = Farm.FDEPondFrequency;
   w.AnimalTypeStockUnits.Fill(0.0);
   w.AnimalTypeStockUnits(kDairy) = Farm.MilkSolids * kMilkSolidsStockUnits;
