@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <sstream>
 
 #include "estuary/estuary_messages.h"
@@ -60,7 +59,7 @@ std::string NameOf(std::string_view field) {
 
 // Reads `count` numbers from `text`; an empty value or a missing number refuses the line.
 bool ReadNumbers(std::string_view text, double* values, int count, long line, std::string& error) {
-  fio::ListReader reader("EstuaryInputs2.csv", std::string(text));
+  fio::ListReader reader(messages::kTableFileName, std::string(text));
   for (int i = 0; i < count; ++i) {
     values[i] = std::numeric_limits<double>::quiet_NaN();
     if (!reader.Read(values[i]) || std::isnan(values[i])) {
