@@ -98,6 +98,19 @@ TEST(FarmQueries, AnimalClassFlagsFromStockingRates) {
   EXPECT_TRUE(flags(6));
 }
 
+TEST(FarmQueries, StockReconciliationQueries) {
+  TFarmDataV6 farm(nullptr);
+  TStockReconV6& r = *farm.GetStockRecon();
+  EXPECT_TRUE(StockReconHasSheepBreed8(r, false));  // without the reconciliation nothing is known
+  EXPECT_FALSE(StockReconHasSheepBreed8(r, true));
+  r.stBreed_sheep = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,8";
+  EXPECT_TRUE(StockReconHasSheepBreed8(r, true));
+  TOutDoorPigNumbersV6& pigs = *r.GetOutDoorPigNumbers();
+  EXPECT_FALSE(AnyPigMonthOff(pigs));
+  pigs.WeanersOffst = "0,0,0,0,0,0,0,0,0,0,0,10";
+  EXPECT_TRUE(AnyPigMonthOff(pigs));
+}
+
 TEST(FarmQueries, GrazedBlocks) {
   TFarmDataV6 farm(nullptr);
   EXPECT_FALSE(HasGrazedBlocks(farm));  // no blocks at all
