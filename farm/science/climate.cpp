@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "farm/science/tolerance.h"
+#include "farm/data/float_compare.h"
 
 namespace tarvo::farm {
 
@@ -618,9 +618,6 @@ const int TownClimateTenths[NearestTownCount + 1][13] = {
 // clang-format on
 
 namespace {
-
-using tolerance::IsNonZero;
-using tolerance::RoundToInt;
 
 enum Regression { Intercept, LatitudeCoef, AltitudeCoef, CoastCoef, CoastDecay, RegionShift };
 

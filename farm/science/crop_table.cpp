@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/data/float_compare.h"
 #include "farm/science/runoff_growth.h"
-#include "farm/science/tolerance.h"
 
 namespace tarvo::farm {
 
@@ -177,9 +177,6 @@ const double BurntResidueFractions[NutrientCount + 1] = {0, 0.6, 0.2, 0.2, 0.5, 
 
 namespace {
 
-using tolerance::IsNonZero;
-using tolerance::IsZero;
-
 // Columns read here.
 constexpr int kDefaultYield = 2, kDryMatter = 3, kCropME = 4, kHarvestIndex0 = 5, kHarvestIndexSlope = 6;
 constexpr int kLogisticMid = 7, kLogisticScale = 8;
@@ -223,7 +220,7 @@ int RootFactorGroup(int crop) {
   return 4;
 }
 
-bool IsFull(double fraction) { return tolerance::SameValue(fraction, 1.0); }
+bool IsFull(double fraction) { return SameValue(fraction, 1.0); }
 
 bool ValidMonth(int m) { return m >= 1 && m <= CropCalendarMonths; }
 

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/data/float_compare.h"
 #include "farm/science/soil_parameters.h"
-#include "farm/science/tolerance.h"
 
 namespace tarvo::farm {
 
 namespace {
-
-using tolerance::IsNonZero;
-using tolerance::IsZero;
 
 // Soil keys read here.
 constexpr int kRunoffRiskFallback = 29, kRunoffRiskMultiplier = 30;

@@ -4,16 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "farm/data/float_compare.h"
 #include "farm/science/soil_parameters.h"
-#include "farm/science/tolerance.h"
 
 namespace tarvo::farm {
 
 namespace {
-
-using tolerance::IsNonZero;
-using tolerance::IsZero;
-using tolerance::RoundToInt;
 
 // Soil keys read here.
 constexpr int kSoilPRelease = 1;
@@ -99,6 +95,8 @@ std::string FormatDepth(double depthCm) {
   return buf;
 }
 
+constexpr double kLargestCount = 2147483647.0;
+
 const char* ChangeWord(double change) {
   if (change < -0.5) return " Decrease ";
   if (change > 0.5) return " Increase ";
@@ -112,7 +110,8 @@ void AppendTestLine(std::string& text, double change, const char* testName) {
     text += "in ";
     text += testName;
     text += " test of ";
-    text += std::to_string(RoundToInt(std::fabs(change)));
+    // A change past the integer range is written saturated.
+    text += std::to_string(RoundToInt(std::min(std::fabs(change), kLargestCount)));
     text += " units.\r\n";
   } else {
     text += "- No change in ";
