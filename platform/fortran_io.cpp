@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,11 +24,22 @@ std::string Quoted(std::string_view token) {
   return s + "'";
 }
 
-// Fortran writes exponents with D (and Q) as well as E; sign '+' is allowed before mantissa.
+// Fortran writes exponents with D (and Q) as well as E, and three-digit exponents without a
+// letter (0.1+100); a '+' may stand before the mantissa.
 std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
   if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  if (token.find_first_of("dDqQ") == std::string_view::npos) return token;
+  std::size_t bare = std::string_view::npos;  // a sign that starts an exponent without a letter
+  for (std::size_t i = 1; i < token.size(); ++i) {
+    const char before = token[i - 1];
+    if ((token[i] == '+' || token[i] == '-') &&
+        (std::isdigit(static_cast<unsigned char>(before)) || before == '.')) {
+      bare = i;
+      break;
+    }
+  }
+  if (bare == std::string_view::npos && token.find_first_of("dDqQ") == std::string_view::npos) return token;
   buffer.assign(token);
+  if (bare != std::string_view::npos) buffer.insert(bare, 1, 'e');
   for (char& c : buffer)
     if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
   return buffer;

@@ -9,6 +9,7 @@
 // writers of its two output lines. Storage is sized from the input: any number of reaches and any
 // 32-bit node numbers; only the counts that the model's layout fixes are limited.
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,12 @@ struct Stage {
   StageInput input;
 };
 
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kCheckedColumns = true;  // a wrong index fails in tests, not silently
+#else
+inline constexpr bool kCheckedColumns = false;
+#endif
+
 // Row-major table of floats with a fixed column count; columns past the count read as 0.
 class Columns {
  public:
@@ -102,16 +109,19 @@ class Columns {
   void EnsureRows(std::size_t rows) { v_.resize(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void AddRow() { v_.resize(v_.size() + static_cast<std::size_t>(cols_), 0.0f); }
   int Count() const { return cols_; }
-  float& At(std::size_t row, int col) {
-    return v_[row * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
-  }
-  float At(std::size_t row, int col) const {
-    return v_[row * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
-  }
+  float& At(std::size_t row, int col) { return v_[Index(row, col)]; }
+  float At(std::size_t row, int col) const { return v_[Index(row, col)]; }
   // 1-based column as the tables name them; 0 beyond the count.
   float Col(std::size_t row, int col1) const { return col1 >= 1 && col1 <= cols_ ? At(row, col1 - 1) : 0.0f; }
 
  private:
+  std::size_t Index(std::size_t row, int col) const {
+    const std::size_t at = row * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    if constexpr (kCheckedColumns) {
+      if (col < 0 || col >= cols_ || at >= v_.size()) std::abort();
+    }
+    return at;
+  }
   std::vector<float> v_;
   int cols_ = 0;
 };

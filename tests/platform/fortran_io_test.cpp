@@ -252,11 +252,14 @@ TEST(ListReader, TextsQuotedAndCut) {
 }
 
 TEST(ListReader, NumberForms) {
-  fio::ListReader in("t.txt", "+3 -4 1.5D2 .5 5. 1e-50 -2.5e+1\n");
+  fio::ListReader in("t.txt", "+3 -4 1.5D2 .5 5. 1e-50 -2.5e+1 0.1+101 -0.25-3\n");
   int32_t i = 0, j = 0;
-  double x = 0;
-  float y = 0, z = 0, u = 1, v = 0;
-  EXPECT_TRUE(in.Read(i) && in.Read(j) && in.Read(x) && in.Read(y) && in.Read(z) && in.Read(u) && in.Read(v));
+  double x = 0, big = 0;
+  float y = 0, z = 0, u = 1, v = 0, w = 0;
+  EXPECT_TRUE(in.Read(i) && in.Read(j) && in.Read(x) && in.Read(y) && in.Read(z) && in.Read(u) &&
+              in.Read(v) && in.Read(big) && in.Read(w));
+  EXPECT_EQ(big, 1e100);  // exponent of three digits, written without its letter
+  EXPECT_EQ(w, -0.00025f);
   EXPECT_EQ(i, 3);
   EXPECT_EQ(j, -4);
   EXPECT_EQ(x, 150.0);

@@ -101,5 +101,25 @@ TEST_F(TwoCountLibrary, SedimentWithoutDeliveryVariablesHasNoLoad) {
   EXPECT_EQ(ReadLines("loads.csv").at(1), "         1,         0.0000,         0.0000");
 }
 
+// More reaches than the old fixed storage held, and node numbers beyond its range, are all
+// routed: a chain where every reach adds 1.
+TEST_F(TwoCountLibrary, NetworkLargerThanTheOldCapacityIsProcessedWhole) {
+  auto entry = Load<ReachLoad2>("rQuorrelE", "rQuorrelE");
+  constexpr int kReaches = 95003;
+  std::string reaches = "header\n";
+  for (int k = 1; k <= kReaches; ++k) {
+    const int node = 1000000 + 10 * k;  // beyond 950,002
+    reaches += std::to_string(k) + " 1 " + std::to_string(node) + " " + std::to_string(node + 10) +
+               " 1 1 0 0 10000 1\n";
+  }
+  WriteFile("reaches.csv", reaches);
+  WriteFile("params.txt",
+            "e coli\nsources\ns 1 1\nreservoir\nlabel\nK 1\ndecay\nswitch 0\nnk 0\nk\nunused\n");
+  EXPECT_EQ(Run(entry, 1, 0), "");
+  auto lines = ReadLines("loads.csv");
+  ASSERT_EQ(lines.size(), kReaches + 1u);
+  EXPECT_EQ(lines.back(), "     95003,        95003.00000,            1.00000");
+}
+
 }  // namespace
 }  // namespace tarvo::reaches::testing
