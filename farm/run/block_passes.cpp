@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "farm/blocks/block_terms.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/cut_carry_block.h"
 #include "farm/blocks/fruit_block.h"
@@ -213,7 +212,7 @@ void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& AnimalB
 }
 
 void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
-  ClearBlockModelTotals();
+  ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
   const int climate = ModelWorkingArrays.ModelClimateIndex;
   const int town = Farm.NearestTown;
   const int disposal = Farm.FDELiquidDisposal;

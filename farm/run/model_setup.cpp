@@ -7,8 +7,8 @@
 #include "farm/data/model_state.h"
 
 // The set-up loads what the driver and the farm budget need to walk the blocks: the climate index,
-// the block list, the animal types the stocking names, the farm areas and the effluent areas. Defaults of missing inputs,
-// soil, pasture-quality and site values come with the rest of the set-up.
+// the block list, the animal types the stocking names, the farm areas and the effluent areas. Defaults of
+// missing inputs, soil, pasture-quality and site values come with the rest of the set-up.
 namespace tarvo::farm {
 namespace {
 

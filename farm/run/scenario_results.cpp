@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
-#include "farm/blocks/block_terms.h"
 #include "farm/blocks/minor_blocks.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
@@ -36,6 +36,7 @@ namespace {
 constexpr int kFarmSlot = 0;
 constexpr int kNitrogen = 1;
 constexpr int kHydrogen = 8;
+constexpr int kBeef = 4;
 constexpr int kEffluentStreams = 4;
 constexpr int kEffluentStreamTerms = 3;
 constexpr int kGaseousLosses = 16;
@@ -205,7 +206,8 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
     Farm(c, n, 50) = eff.ExportedA(n) + eff.ExportedB(n) + w.HouseExportedNutrients(n) + supp.ExportedA(n) +
                      supp.ExportedB(n);
     for (int k = 1; k <= 4; ++k) Farm(c, n, 31) += supp.Organic(k, n);
-    if (Farm(c, n, 46) < RecycledOutwashTotals(n) && !SameValue(Farm(c, n, 46), RecycledOutwashTotals(n))) {
+    if (Farm(c, n, 46) < ModelWorkingArrays.RecycledOutwashTotals(n) &&
+        !SameValue(Farm(c, n, 46), ModelWorkingArrays.RecycledOutwashTotals(n))) {
       FarmOutwashStore(n) = Farm(c, n, 46);
       Farm(c, n, 8) -= Farm(c, n, 46);
       Farm(c, n, 46) = 0.0;
@@ -276,6 +278,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
   if (Presence) {
     AddOtherValue(Case, count, "Animal locations", kItemClick);
   } else {
+    const bool beefPresent = w.AnimalTypePresent(kBeef);
     bool anyAnimals = false;
     for (int i = 1; i <= kAnimalTypes; ++i) anyAnimals = anyAnimals || w.AnimalTypePresent(i);
     if (anyAnimals) {
@@ -294,6 +297,8 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
         AddOtherValue(Case, count, "Animal excreta N", kItemClick);
       }
     }
+    if (beefPresent && Farm.propmale <= 0 && w.BeefMalePercent > 0)
+      AddOtherValue(Case, count, "Percent male beef animals", platform::FormatFloat("0", w.BeefMalePercent));
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
       // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
       const TReportSettingsV6& costs = *Farm.GetReportSettings();
@@ -310,6 +315,16 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
       else if (IsPositive(stockUnits))
         AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(total / stockUnits));
       AddOtherValue(Case, count, "$ on fertiliser per ha", MoneyText(total / w.ModelTotalFarmArea));
+    }
+    if (!SubTables) {
+      const std::pair<const char*, double> allocations[] = {
+          {"GHG: Allocation to milk", w.MilkGHGAllocation},
+          {"GHG: Allocation to wool - breeding mob", w.WoolGHGAllocationBreeding},
+          {"GHG: Allocation to wool - trading mob", w.WoolGHGAllocationTrading},
+          {"GHG: Allocation to velvet and antlers", w.VelvetGHGAllocation},
+      };
+      for (const auto& [label, value] : allocations)
+        if (IsNonZero(value)) AddOtherValue(Case, count, label, platform::FormatFloat("0.00", value));
     }
   }
   ReportStringTables.BlockOtherValueCount(Case, kFarmSlot) = count;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "farm/blocks/block_terms.h"
 #include "farm/data/model_state.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
@@ -106,10 +105,10 @@ TEST(RunWrapper, RunModesStopWhereTheyShould) {
   };
   for (const Case& c : cases) {
     auto farm = c.dairy ? DairyFarm() : EmptyFarm();
-    RecycledOutwashTotals(1) = 7.0;
+    ModelWorkingArrays.RecycledOutwashTotals(1) = 7.0;
     RunOutcome out = RunCase(*farm, c.mode);
     EXPECT_TRUE(out.ok) << c.what << ": " << out.message;
-    EXPECT_EQ(RecycledOutwashTotals(1) == 0.0, c.blockModelsRan) << c.what;
+    EXPECT_EQ(ModelWorkingArrays.RecycledOutwashTotals(1) == 0.0, c.blockModelsRan) << c.what;
     EXPECT_EQ(ReportStringTables.BudgetInputRowCount(1, 0), c.budgetRan ? 4 : 0) << c.what;
     EXPECT_EQ(ReportStringTables.BudgetOutputRowCount(1, 0), c.budgetRan ? 5 : 0) << c.what;
   }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "farm/blocks/block_terms.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/model_state.h"
 #include "farm/system/animal_intake.h"
@@ -26,8 +26,8 @@ class FarmBudget : public ::testing::Test {
     ClearModelResults();
     ResetEffluentResults();
     ClearSupplementPartitionTables();
-    ClearBlockModelTotals();
     AnimalIntakeNote.clear();
+    ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
     w().ModelBlockCount = 2;
     w().ModelBlockAreas(1) = 86;
     w().ModelBlockAreas(2) = 14;
@@ -86,8 +86,8 @@ TEST_F(FarmBudget, FarmLevelTermsGoIntoTheirRows) {
 TEST_F(FarmBudget, RecycledOutwashAboveTheFarmsOutwashLossMovesToTheStore) {
   Block(1, 2, 46) = 1;  // 86 kg P outwash lost on the farm
   Block(1, 2, 8) = 10;  // 860 kg P in irrigation
-  RecycledOutwashTotals(2) = 100;
-  RecycledOutwashTotals(1) = 0;
+  ModelWorkingArrays.RecycledOutwashTotals(2) = 100;
+  ModelWorkingArrays.RecycledOutwashTotals(1) = 0;
   bool outwash = false;
   CalcFarmNutrientBudget(kCase, false, 0, outwash);
   EXPECT_TRUE(outwash);
@@ -262,6 +262,22 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   FillScenarioReportTables(farm, 2, false, false, true);
   EXPECT_EQ(OtherValueLabels(2),
             (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $12.00"}));
+
+  // Model values that only show when they are there.
+  w.AnimalTypePresent(4) = true;
+  w.BeefMalePercent = 47.6;
+  w.MilkGHGAllocation = 0.855;
+  w.VelvetGHGAllocation = 0;
+  FillScenarioReportTables(farm, 2, false, false, true);
+  const auto labels = OtherValueLabels(2);
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "Percent male beef animals = 48"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "GHG: Allocation to milk = 0.86"), labels.end());
+  EXPECT_EQ(std::find(labels.begin(), labels.end(), "GHG: Allocation to velvet and antlers = 0.00"),
+            labels.end());
+  farm.propmale = 50;  // entered: the model's share is not reported
+  FillScenarioReportTables(farm, 2, false, false, true);
+  const auto entered = OtherValueLabels(2);
+  EXPECT_EQ(std::find(entered.begin(), entered.end(), "Percent male beef animals = 48"), entered.end());
 }
 
 }  // namespace
