@@ -113,7 +113,10 @@ std::string FileNameArgument(const char* name, int32_t length) {
 
 bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   std::optional<fio::ListReader> in = fio::ListReader::OpenFile(request.inputFile);
-  if (!in) return false;
+  if (!in) {
+    Note(messages, "cannot open reach file '" + request.inputFile + "'");
+    return false;
+  }
   const int64_t realsPerRecord = RealsPerRecord(request);
   if (realsPerRecord > std::numeric_limits<int32_t>::max()) {
     Note(messages, "the counts give " + std::to_string(realsPerRecord) +
@@ -123,7 +126,10 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   // The output is opened (and made if missing) now, but only emptied once the whole input has been
   // read, so that a refused input leaves an earlier output in place.
   const int fd = ::open(request.outputFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    Note(messages, "cannot open output file '" + request.outputFile + "'");
+    return false;
+  }
   std::FILE* out = ::fdopen(fd, "w");
   if (out == nullptr) {
     ::close(fd);

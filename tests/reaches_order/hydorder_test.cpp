@@ -116,11 +116,17 @@ TEST_F(HydOrder, CountsBeyondWhatTheFileHoldsAreRefusedWithoutStorage) {
   EXPECT_EQ(Output(), "earlier output\n");
 }
 
-TEST_F(HydOrder, MissingInputReturnsAtOnce) {
-  const std::string in = "missing.csv", out = "out.csv";
+TEST_F(HydOrder, FilesThatCannotBeOpenedReturnAtOnce) {
   const int32_t n = 1;
-  orderS_(in.data(), static_cast<int32_t>(in.size()), out.data(), static_cast<int32_t>(out.size()), &n);
+  auto call = [&](const std::string& in, const std::string& out) {
+    ::testing::internal::CaptureStderr();
+    orderS_(in.data(), static_cast<int32_t>(in.size()), out.data(), static_cast<int32_t>(out.size()), &n);
+    return ::testing::internal::GetCapturedStderr();
+  };
+  EXPECT_EQ(call("missing.csv", "out.csv"), "cannot open reach file 'missing.csv'\n");
   EXPECT_FALSE(std::filesystem::exists(dir_.File("out.csv")));
+  WriteFile(dir_.File("in.csv"), "h\n1,1,2,3,1.5\n");
+  EXPECT_EQ(call("in.csv", "no/such/dir/out.csv"), "cannot open output file 'no/such/dir/out.csv'\n");
 }
 
 TEST_F(HydOrder, PhosphorusLayoutWritesFixedAndExponentFields) {
