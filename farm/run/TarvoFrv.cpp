@@ -4,14 +4,9 @@
 #include "farm/run/farm_entry.h"
 #include "platform/export.h"
 
-namespace {
-
-// The library's start-up runs when it is loaded. What it made is freed by the static objects that
-// hold it when the library is unloaded; a shut-down call from here could run after some of them.
-const bool farmLibraryStarted = tarvo::farm::StartFarmModelLibrary();
-
-}  // namespace
-
+// The library starts on its first call rather than from a static initializer: the tables the start-up
+// fills belong to other units, whose own static initialisation may not have run yet when this
+// unit's does. What the start-up made is freed by the static objects that hold it at unload.
 TARVO_EXPORT int32_t TarvoFrv(int32_t Scenario, int32_t Region, int32_t SoilOrder, int32_t Topography,
                               double Rainfall, int32_t SoilDepth, double DairyCows, double Sheep, double Beef,
                               double Deer, double ExtraN, double Supplement, int32_t SupplementType,

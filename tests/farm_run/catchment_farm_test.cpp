@@ -8,6 +8,7 @@
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
+#include "farm/data/product_tables.h"
 #include "farm/run/catchment_tables.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
@@ -307,6 +308,13 @@ TEST_F(CatchmentFarm, SupplementGoesIntoTheFarmsSupplementList) {
   EXPECT_TRUE(item->DryWeight);
   EXPECT_EQ(item->suppindestin, 1);
   EXPECT_EQ(item->BlockCategory, 1);
+  const TSupplement_rec& silageFeed = SupplementFeedTable[2][2];
+  EXPECT_FALSE(silageFeed.Name.empty());
+  EXPECT_EQ(item->SuppTypeName, silageFeed.Name);
+  EXPECT_EQ(item->SupDM, silageFeed.DryMatter);
+  EXPECT_EQ(item->SupME, silageFeed.Energy);
+  EXPECT_EQ(item->SupN, silageFeed.N);
+  EXPECT_EQ(item->GeneralType, silageFeed.GeneralType);
 
   Args hay;
   hay.supplement = 1;

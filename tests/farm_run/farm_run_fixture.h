@@ -59,7 +59,13 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The data classes must be registered before trees are copied.
-inline const bool kFarmLibraryStarted = (StartFarmModelLibrary(), true);
+// The data classes must be registered before trees are copied; the start-up runs before the first
+// test, once every unit of the program has been initialised.
+class FarmLibraryEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { ASSERT_TRUE(StartFarmModelLibrary()); }
+};
+inline ::testing::Environment* const kFarmLibraryEnvironment =
+    ::testing::AddGlobalTestEnvironment(new FarmLibraryEnvironment);
 
 }  // namespace tarvo::farm::testing
