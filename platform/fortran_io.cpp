@@ -463,6 +463,7 @@ std::string FixedDigits(double a, int d) {
 
 // |a| rounded to n significant digits, halves away from zero, as 0.DIGITS x 10^exp10.
 void SignificantDigits(double a, int n, std::string& digits, int& exp10) {
+  n = std::max(n, 1);  // a mantissa has at least one digit
   digits.clear();
   if (a == 0) {
     digits.assign(static_cast<std::size_t>(n), '0');
@@ -474,10 +475,16 @@ void SignificantDigits(double a, int n, std::string& digits, int& exp10) {
     int e2;
     std::frexp(a, &e2);
     int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
-    const u128 low = Pow10(n - 1), high = Pow10(n);
+    const u128 low = n <= 20 ? u128{kPow10[n - 1]} : Pow10(n - 1);
+    const u128 high = n <= 19 ? u128{kPow10[n]} : Pow10(n);
     for (int attempt = 0; attempt < 3; ++attempt) {
       u128 q;
-      if (!RoundScaled(a, n - 1 - e, q)) break;
+      const int k = n - 1 - e;
+      uint64_t fast;
+      if (k >= 0 && k <= 19 && RoundScaledFast(a, k, fast))
+        q = fast;
+      else if (!RoundScaled(a, k, q))
+        break;
       if (q < low) {
         --e;
       } else if (q > high) {
