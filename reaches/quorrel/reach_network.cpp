@@ -51,7 +51,7 @@ void Report(const ReachModel& model, const std::string& text) {
 
 constexpr std::size_t kOrderWarningsShown = 10;  // further ones are only counted
 constexpr float kMinReservoirLoad = 0.0000001f;  // hydraulic load of a reservoir that has none
-constexpr float kMinDecayFlow = 0.0001f;         // flow below which the power law is not taken
+constexpr float kMinDecayFlow = 0.0001f;         // smaller flows enter the power law as this
 constexpr float kLowFlowLimit = 1.0f;            // phosphorus switch 2: k1 below this flow
 constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kLabelWidth = 80;
