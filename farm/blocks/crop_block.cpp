@@ -5,9 +5,8 @@ namespace tarvo::farm {
 TCropFeedTotals CropFeedTotals;
 
 void ClearCropFeedTotals() {
-  CropFeedTotals.Value.Fill(0.0);
-  CropFeedTotals.Weight.Fill(0.0);
-  CropFeedTotals.Mean.Fill(0.0);
+  CropFeedTotals.FedDM.Fill(0.0);
+  CropFeedTotals.FedDigestDM.Fill(0.0);
 }
 
 void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
@@ -20,6 +19,6 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
 void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
                                      int BlockIndex, int ClimateIndex, int NearestTown,
                                      const PerBlock<bool>& AnimalBlocks, bool Prepass,
-                                     const BlockByNutrient& FeedConcentrations) {}
+                                     const BlockByType<double>& Shares) {}
 
 }  // namespace tarvo::farm

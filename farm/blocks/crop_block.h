@@ -7,10 +7,10 @@
 
 namespace tarvo::farm {
 
-// Crop feed offered to animals, summed by the crop pre-pass: value and weight per nutrient; the feed
-// pass turns them into Mean.
+// Crop fed to each animal type, summed by the crop pre-pass: dry matter and digestible dry matter
+// (kg); the feed pass turns them into the crop's mean digestibility.
 struct TCropFeedTotals {
-  PerNutrient Value, Weight, Mean;
+  PerType<double> FedDM, FedDigestDM;
 };
 extern TCropFeedTotals CropFeedTotals;
 void ClearCropFeedTotals();
@@ -23,6 +23,6 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
 void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
                                      int BlockIndex, int ClimateIndex, int NearestTown,
                                      const PerBlock<bool>& AnimalBlocks, bool Prepass,
-                                     const BlockByNutrient& FeedConcentrations);
+                                     const BlockByType<double>& Shares);
 
 }  // namespace tarvo::farm

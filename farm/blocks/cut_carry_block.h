@@ -12,6 +12,6 @@ void CalcCutCarryBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateInd
 void PrepassCutCarryBlock(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
                           int BlockIndex, int ClimateIndex, int NearestTown,
                           const PerBlock<bool>& AnimalBlocks, bool Prepass,
-                          const BlockByNutrient& FeedConcentrations);
+                          const BlockByType<double>& Shares);
 
 }  // namespace tarvo::farm

@@ -9,7 +9,7 @@ void CalcPastoralBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateInd
 void PrepassPastoralBlock(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
                           int BlockIndex, int ClimateIndex, int NearestTown,
                           const PerBlock<bool>& AnimalBlocks, bool Prepass,
-                          const BlockByNutrient& FeedConcentrations) {}
+                          const BlockByType<double>& Shares) {}
 
 void RerunPastoralBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex) {}
 

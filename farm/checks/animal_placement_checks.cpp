@@ -2,7 +2,7 @@
 
 namespace tarvo::farm {
 
-bool CheckAnimalsOnPads(const TMonthlyStockPresence& Presence, std::string& Message) {
+bool CheckAnimalsOnPads(const TypeByMonth<bool>& MonthlyStockPresence, std::string& Message) {
   Message.clear();
   return true;
 }
@@ -17,12 +17,12 @@ bool CheckPadAnimalsGrazing(TFarmDataV6& Farm, std::string& Message) {
   return true;
 }
 
-bool CheckLactationFeeding(TFarmDataV6& Farm, std::string& Message) {
+bool CheckLactationFeeding(std::string& Message) {
   Message.clear();
   return true;
 }
 
-bool CheckAnimalsLocated(const TMonthlyStockPresence& Presence, std::string& Message) {
+bool CheckAnimalsLocated(const TypeByMonth<bool>& MonthlyStockPresence, std::string& Message) {
   Message.clear();
   return true;
 }
@@ -32,7 +32,7 @@ bool CheckAnimalsForBlocks(std::string& Message) {
   return true;
 }
 
-bool CheckDeerVelvetAntler(bool DeerFlag, int VelvetIn, int AntlerIn, std::string& Message) {
+bool CheckDeerVelvetAntler(bool VelvetAntlerProduced, int VelvetIn, int AntlerIn, std::string& Message) {
   Message.clear();
   return true;
 }

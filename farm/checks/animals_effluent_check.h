@@ -8,6 +8,9 @@
 namespace tarvo::farm {
 
 bool CheckAnimalsEffluentSupplements(TFarmDataV6& Farm, const PerType<bool>& AnimalTypePresent,
-                                     std::string& Message);
+                                     const PerType<bool>& MilkingShedFeeding,
+                                     const PerType<bool>& StandOffPadPresent,
+                                     const PerType<bool>& AnimalUsesWinterPad,
+                                     const PerType<bool>& FeedPadPresent, std::string& Message);
 
 }  // namespace tarvo::farm

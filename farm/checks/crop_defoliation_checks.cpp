@@ -3,7 +3,7 @@
 namespace tarvo::farm {
 
 bool CheckCropDefoliationGrazing(TFarmDataV6& Farm, const PerType<bool>& AnimalTypePresent,
-                                 const TMonthlyStockPresence& Presence, std::string& Message) {
+                                 const TypeByMonth<bool>& MonthlyStockPresence, std::string& Message) {
   Message.clear();
   return true;
 }

@@ -4,11 +4,10 @@
 
 #include "farm/data/UdataFarm.h"
 #include "farm/data/model_state.h"
-#include "farm/data/run_records.h"
 
 namespace tarvo::farm {
 
 bool CheckCropDefoliationGrazing(TFarmDataV6& Farm, const PerType<bool>& AnimalTypePresent,
-                                 const TMonthlyStockPresence& Presence, std::string& Message);
+                                 const TypeByMonth<bool>& MonthlyStockPresence, std::string& Message);
 
 }  // namespace tarvo::farm

@@ -7,7 +7,7 @@ bool CheckStockUnitsAndWool(int WoolIn, std::string& Message) {
   return true;
 }
 
-bool CheckFeedMEBalance(TFeedRecord& Feed, TFeedSupplyTable& Supply, bool Flag, std::string& Message) {
+bool CheckFeedMEBalance(const PerType<double>& AnnualME, std::string& Message) {
   Message.clear();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "farm/blocks/pastoral_block.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
+#include "farm/data/feed_pass_tables.h"
 #include "farm/data/float_compare.h"
 #include "farm/run/model_setup.h"
 #include "farm/system/mineral_supplements.h"
@@ -39,20 +40,70 @@ void OnFodderCropCopy(TFarmDataV6& farm, TBlockV6& block, int i, Run&& run) {
   run(*copy);
 }
 
-// Weighted mean of one supplement source, summed over its items.
-struct WeightedSum {
-  PerNutrient sum, weight;
-  void Add(const PerNutrient& values, const PerNutrient& weights) {
-    for (int n = 1; n <= kNutrients; ++n)
-      if (weights(n) > 0.0) {
-        sum(n) += values(n);
-        weight(n) += weights(n);
-      }
+// Feed of one source summed over its items: digestible dry matter and dry matter per animal type.
+struct FedSum {
+  PerType<double> dm, digestDM;
+  void Add(const PerType<double>& fedDM, const PerType<double>& fedDigestDM) {
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      dm(t) += fedDM(t);
+      digestDM(t) += fedDigestDM(t);
+    }
   }
-  void MeanInto(PerNutrient& mean) const {
-    for (int n = 1; n <= kNutrients; ++n) mean(n) = IsPositive(weight(n)) ? sum(n) / weight(n) : 0.0;
+  // Mean digestibility of the source per type, 0 for a type fed none of it.
+  void DigestInto(PerType<double>& digest) const {
+    for (int t = 1; t <= kAnimalTypes; ++t) digest(t) = IsPositive(dm(t)) ? digestDM(t) / dm(t) : 0.0;
   }
 };
+
+template <class... T>
+void Zero(T&... tables) {
+  (tables.Fill(0.0), ...);
+}
+
+// First-pass tables of the supplement feeding, the goat leftovers and the crop feed.
+void ClearFeedPassTables() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.ImportedShedDM, w.StoredShedDM, w.RemovedShedDM, w.ImportedShedME, w.StoredShedME, w.RemovedShedME,
+       w.ImportedFeedPadDM, w.StoredFeedPadDM, w.RemovedFeedPadDM, w.ImportedFeedPadME, w.StoredFeedPadME,
+       w.RemovedFeedPadME, w.ImportedPadDM, w.StoredPadDM, w.RemovedPadDM, w.ImportedPadME, w.StoredPadME,
+       w.RemovedPadME, w.ImportedPaddockDM, w.StoredPaddockDM, w.RemovedPaddockDM, w.ImportedPaddockME,
+       w.StoredPaddockME, w.RemovedPaddockME);
+  Zero(w.ImportedPaddockMonthDM, w.StoredPaddockMonthDM, w.RemovedPaddockMonthDM, w.ImportedPaddockMonthME,
+       w.StoredPaddockMonthME, w.RemovedPaddockMonthME, w.ImportedPaddockMonthForageME);
+  Zero(w.ImportedShedFresh, w.StoredShedFresh, w.RemovedShedFresh, w.ImportedFeedPadFresh,
+       w.StoredFeedPadFresh, w.RemovedFeedPadFresh, w.ImportedPadFresh, w.StoredPadFresh, w.RemovedPadFresh,
+       w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
+  Zero(w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM, w.RemovedSuppBlockHarvest,
+       w.RemovedSuppItemDM, w.RemovedSuppTypeDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
+       w.RemovedSuppToStorageDM, w.SuppWrappedDM);
+  w.BlockRemovedSuppFeeding.Fill(false);
+  Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
+  ClearCropFeedTotals();
+}
+
+// Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
+// supplement residues: what the partition pass fills.
+void ClearSupplementPartitionTables() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.ImportedSuppStorageLoss, w.ImportedSuppShedIntake,
+       w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake, w.StoredSuppShedIntake,
+       w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake, w.SuppShedWaste, w.SuppFeedPadWaste,
+       w.SuppWinteringPadWaste, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient);
+  Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
+       w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
+  Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
+}
+
+// Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
+void ClearRemovedSupplementNutrients() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
+       w.SuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
+       w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
+       w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
+  Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
+       w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
+}
 
 // Supplement items of the farm's list, without creating the list when the farm has none.
 template <class Visit>
@@ -70,9 +121,9 @@ void ForEachStoredItem(TFarmDataV6& farm, Visit&& visit) {
 }
 
 void CropFeedMeans() {
-  for (int n = 1; n <= kNutrients; ++n)
-    CropFeedTotals.Mean(n) =
-        IsPositive(CropFeedTotals.Weight(n)) ? CropFeedTotals.Value(n) / CropFeedTotals.Weight(n) : 0.0;
+  FedSum crop;
+  crop.Add(CropFeedTotals.FedDM, CropFeedTotals.FedDigestDM);
+  crop.DigestInto(FeedPassResults.CropDigest);
 }
 
 void CropPrepass(TFarmDataV6& farm, int i, int climateIndex, int nearestTown, bool fodderIteration,
@@ -89,47 +140,45 @@ void CropPrepass(TFarmDataV6& farm, int i, int climateIndex, int nearestTown, bo
 
 }  // namespace
 
-void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const PerBlock<bool>& AnimalBlocks,
-                     const BlockByNutrient& FeedConcentrations, bool FeedIteration) {
-  ClearSupplementFeedingTables();
-  ClearCropFeedTotals();
-  ModelWorkingArrays.ImportedSuppNutrient.Fill(0.0);
-  ModelWorkingArrays.StoredSuppNutrient.Fill(0.0);
-  TleftOverV6& leftOver = *Farm.GetleftOver();
-  TPastleftOverV6& pastLeftOver = *Farm.GetPastleftOver();
+void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const PerBlock<bool>& Carries,
+                     const BlockByType<double>& Shares, bool FeedIteration) {
+  ClearFeedPassTables();
+  TleftOverV6& padLeftovers = *Farm.GetleftOver();
+  TPastleftOverV6& pastureLeftovers = *Farm.GetPastleftOver();
 
-  WeightedSum imported, stored, removed;
-  double sumX = 0.0, sumY = 0.0;
+  FedSum imported, stored, removed;
+  double itemME = 0.0, forageME = 0.0;
   ForEachImportedItem(Farm, [&](TFarmSuppItemV6& item) {
-    PerNutrient values, weights;
-    double x = 0.0, y = 0.0;
-    CalcImportedSupplement(item, leftOver, pastLeftOver, AnimalBlocks, GoatsPresent(), FeedConcentrations,
-                           values, weights, x, y);
-    imported.Add(values, weights);
-    sumX += x;
-    sumY += y;
+    PerType<double> fedDM, fedDigestDM;
+    double me = 0.0, forage = 0.0;
+    CalcImportedSupplement(item, padLeftovers, pastureLeftovers, Shares, GoatsPresent(), Carries, me, forage,
+                           fedDM, fedDigestDM);
+    imported.Add(fedDM, fedDigestDM);
+    itemME += me;
+    forageME += forage;
   });
-  SupplementFeedMeans.ImportedRatio = IsPositive(sumY) ? sumX / sumY : 0.0;
-  imported.MeanInto(SupplementFeedMeans.Imported);
-
-  ForEachStoredItem(Farm, [&](TSupStoredV6& item) {
-    PerNutrient values, weights;
-    CalcStoredSupplement(item, leftOver, pastLeftOver, AnimalBlocks, GoatsPresent(), FeedConcentrations,
-                         values, weights);
-    stored.Add(values, weights);
-  });
-  stored.MeanInto(SupplementFeedMeans.Stored);
+  FeedPassResults.ImportedForageFactor = IsPositive(itemME) ? forageME / itemME : 0.0;
+  imported.DigestInto(FeedPassResults.ImportedSupplementDigest);
 
   for (int i = 1; i <= BlockCount(); ++i) {
     TBlockV6& block = BlockOf(Farm, i);
     for (int j = 0; j < ChildCountOfClass<TBlockSuppRemovedV6>(&block); ++j) {
-      PerNutrient values, weights;
-      CalcBlockRemovedSupplement(*ChildOfClass<TBlockSuppRemovedV6>(&block, j), leftOver, pastLeftOver, j + 1,
-                                 i, block.pasturetype, ModelTypeOf(i) == kCutCarryBlockType, AnimalBlocks,
-                                 GoatsPresent(), FeedConcentrations, values, weights);
-      removed.Add(values, weights);
+      PerType<double> fedDM, fedDigestDM;
+      CalcBlockRemovedSupplement(*ChildOfClass<TBlockSuppRemovedV6>(&block, j), padLeftovers,
+                                 pastureLeftovers, Shares, GoatsPresent(), Carries,
+                                 ModelTypeOf(i) == kCutCarryBlockType, block.pasturetype, i, j + 1, fedDM,
+                                 fedDigestDM);
+      removed.Add(fedDM, fedDigestDM);
     }
   }
+
+  ForEachStoredItem(Farm, [&](TSupStoredV6& item) {
+    PerType<double> fedDM, fedDigestDM;
+    CalcStoredSupplement(item, padLeftovers, pastureLeftovers, Shares, GoatsPresent(), Carries, fedDM,
+                         fedDigestDM);
+    stored.Add(fedDM, fedDigestDM);
+  });
+  stored.DigestInto(FeedPassResults.StoredSupplementDigest);
 
   for (int i = 1; i <= BlockCount(); ++i) {
     if (ModelTypeOf(i) == kFruitCropBlockType)
@@ -138,7 +187,7 @@ void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const
       CropPrepass(Farm, i, ClimateIndex, NearestTown, false, FeedIteration, true);
   }
   CropFeedMeans();
-  removed.MeanInto(SupplementFeedMeans.Removed);
+  removed.DigestInto(FeedPassResults.RemovedSupplementDigest);
 }
 
 void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown) {
@@ -148,10 +197,9 @@ void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown) {
 }
 
 void RunBlockPrepass(TFarmDataV6& Farm, bool Prepass, const PerBlock<bool>& AnimalBlocks,
-                     const BlockByNutrient& FeedConcentrations) {
+                     const BlockByType<double>& FeedConcentrations) {
   TModelWorkingArrays& w = ModelWorkingArrays;
-  w.RemovedSuppTypeDM.Fill(0.0);
-  w.RemovedSuppSourceTypeDM.Fill(0.0);
+  ClearRemovedSupplementNutrients();
   TleftOverV6& leftOver = *Farm.GetleftOver();
   TPastleftOverV6& pastLeftOver = *Farm.GetPastleftOver();
   const int climate = w.ModelClimateIndex;
@@ -193,20 +241,16 @@ void RunOutdoorPigBlocks(TFarmDataV6& Farm) {
       CalcOutdoorPigBlock(BlockOf(Farm, i), i, ModelWorkingArrays.ModelClimateIndex, Farm.NearestTown);
 }
 
-void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& AnimalBlocks,
-                                const BlockByNutrient& FeedConcentrations) {
+void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& Carries,
+                                const BlockByType<double>& Shares) {
   ClearSupplementPartitionTables();
-  TModelWorkingArrays& w = ModelWorkingArrays;
-  w.SuppResidueN.Fill(0.0);
-  w.SuppResidueDM.Fill(0.0);
-  TleftOverV6& leftOver = *Farm.GetleftOver();
-  TPastleftOverV6& pastLeftOver = *Farm.GetPastleftOver();
+  TleftOverV6& padLeftovers = *Farm.GetleftOver();
+  TPastleftOverV6& pastureLeftovers = *Farm.GetPastleftOver();
   ForEachImportedItem(Farm, [&](TFarmSuppItemV6& item) {
-    PartitionImportedSupplement(item, leftOver, pastLeftOver, GoatsPresent(), AnimalBlocks,
-                                FeedConcentrations);
+    PartitionImportedSupplement(item, padLeftovers, pastureLeftovers, Shares, Carries, GoatsPresent());
   });
   ForEachStoredItem(Farm, [&](TSupStoredV6& item) {
-    PartitionStoredSupplement(item, leftOver, pastLeftOver, GoatsPresent(), AnimalBlocks, FeedConcentrations);
+    PartitionStoredSupplement(item, padLeftovers, pastureLeftovers, Shares, Carries, GoatsPresent());
   });
   CalcMineralSupplements(Farm);
 }

@@ -20,14 +20,16 @@ enum BlockTypeCode : int {
   kLysimeterBlockType = 11,
 };
 
-void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const PerBlock<bool>& AnimalBlocks,
-                     const BlockByNutrient& FeedConcentrations, bool FeedIteration);
+// Carries: the blocks that carry farm animals; Shares: percent of the feed eaten on each block that
+// each animal type eats [block][type].
+void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const PerBlock<bool>& Carries,
+                     const BlockByType<double>& Shares, bool FeedIteration);
 void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown);
 void RunBlockPrepass(TFarmDataV6& Farm, bool Prepass, const PerBlock<bool>& AnimalBlocks,
-                     const BlockByNutrient& FeedConcentrations);
+                     const BlockByType<double>& FeedConcentrations);
 void RerunPastoralBlocks(TFarmDataV6& Farm);
-void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& AnimalBlocks,
-                                const BlockByNutrient& FeedConcentrations);
+void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& Carries,
+                                const BlockByType<double>& Shares);
 void RunOutdoorPigBlocks(TFarmDataV6& Farm);
 void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration);
 

@@ -10,7 +10,6 @@
 #include "farm/data/float_compare.h"
 #include "farm/data/input_predicates.h"
 #include "farm/data/model_state.h"
-#include "farm/data/run_records.h"
 #include "farm/run/animal_presence.h"
 #include "farm/run/block_passes.h"
 #include "farm/run/case_report.h"
@@ -62,8 +61,7 @@ class Calculation {
     StoreScenarioResults(farm_, case_, subTables, presence, shortList);
   }
   void FeedPass() {
-    RunFarmFeedPass(farm_, Climate(), farm_.NearestTown, animalBlocks_, feedConcentrations_,
-                    feedIterationDone_);
+    RunFarmFeedPass(farm_, Climate(), farm_.NearestTown, animalBlocks_, feedingShares_, feedIterationDone_);
   }
   void SetupStages();     // stages 1..4
   bool AnimalStages();    // stages 5..8; false when the run ends
@@ -82,11 +80,7 @@ class Calculation {
   bool effluentRan_ = false;
   PerBlock<std::string> blockNames_;
   PerBlock<bool> animalBlocks_;
-  BlockByNutrient feedConcentrations_;
-  TMonthlyStockPresence presence_;
-  TFeedRecord feed_;
-  TFeedSupplyTable supply_;
-  TBlockPastureTable pasture_;
+  BlockByType<double> feedingShares_;  // [block][type], percent of the feed eaten on the block
 };
 
 void Calculation::SetupStages() {
@@ -103,7 +97,7 @@ void Calculation::SetupStages() {
     Check([&](std::string& m) { return CheckFodderCropRotation(m); });
     Check([&](std::string& m) { return CheckSupplementBlockTargets(farm_, m); });
   }
-  GetMonthlyStockPresence(farm_, Climate(), presence_);
+  GetMonthlyStockPresence(farm_, Climate(), w_.MonthlyStockPresence);
   SetBlockAnimalClassShares(farm_.BlockStockRatios);
   SetCropBlockGrazing(farm_);
   LoadMonthlyAnimalPlacement(farm_);
@@ -112,10 +106,11 @@ void Calculation::SetupStages() {
 }
 
 bool Calculation::AnimalStages() {
-  Check([&](std::string& m) { return CheckAnimalsOnPads(presence_, m); });
+  Check([&](std::string& m) { return CheckAnimalsOnPads(w_.MonthlyStockPresence, m); });
   Check([&](std::string& m) { return CheckAnimalsOnBlockPresent(farm_, m); });
-  Check(
-      [&](std::string& m) { return CheckCropDefoliationGrazing(farm_, w_.AnimalTypePresent, presence_, m); });
+  Check([&](std::string& m) {
+    return CheckCropDefoliationGrazing(farm_, w_.AnimalTypePresent, w_.MonthlyStockPresence, m);
+  });
   Check([&](std::string& m) { return CheckPadAnimalsGrazing(farm_, m); });
   BuildStockPresenceTable(farm_, Climate(), case_);
   if (!ok_) {
@@ -124,26 +119,26 @@ bool Calculation::AnimalStages() {
   }
   // First feed pass.
   ListBlockNamesAndFlags(farm_, animalBlocks_, blockNames_);
-  CalcBlockFeedConcentrations(farm_, false, feedConcentrations_);
+  CalcBlockFeedingShares(farm_, false, feedingShares_);
   FeedPass();
-  AllocateMonthlyFeed(feed_, false, farm_);
+  AllocateMonthlyFeed(w_.AnimalAnnualME, false, farm_);
   SetupImportedDairyEffluent(farm_);
   SetupPiggeryEffluent(farm_);
   // Animal model.
   AverageBlockValuesPerAnimalClass();
   Check([&](std::string& m) { return CalcAnimalProduction(farm_, m); });
-  Check([&](std::string& m) { return CheckLactationFeeding(farm_, m); });
+  Check([&](std::string& m) { return CheckLactationFeeding(m); });
   if (ok_) {
     SetAnimalOnBlockFlags(farm_);
     ShiftFeedToPresentMonths();
     BuildStockPresenceTable(farm_, Climate(), case_);
-    AllocateMonthlyFeed(feed_, false, farm_);
+    AllocateMonthlyFeed(w_.AnimalAnnualME, false, farm_);
     SumLiquidEffluentArea(farm_);
     SumVillageEffluentArea(farm_);
-    Check([&](std::string& m) { return CheckAnimalsLocated(presence_, m); });
+    Check([&](std::string& m) { return CheckAnimalsLocated(w_.MonthlyStockPresence, m); });
     Check([&](std::string& m) { return CheckAnimalsForBlocks(m); });
     Check([&](std::string& m) {
-      return CheckDeerVelvetAntler(AnimalModelDeerFlag, farm_.VelvetIn, farm_.AntlerIn, m);
+      return CheckDeerVelvetAntler(w_.VelvetAntlerProduced, farm_.VelvetIn, farm_.AntlerIn, m);
     });
   }
   if (!ok_) {
@@ -154,7 +149,7 @@ bool Calculation::AnimalStages() {
   if (w_.BlocksTakeFarmStockRatios) {
     SetBlockAnimalClassShares(farm_.BlockStockRatios);
     SetCropBlockGrazing(farm_);
-    CalcBlockFeedConcentrations(farm_, false, feedConcentrations_);
+    CalcBlockFeedingShares(farm_, false, feedingShares_);
   }
   if (w_.FeedRerunFlag) FeedPass();
   bool pastureQuality = false;
@@ -165,10 +160,10 @@ bool Calculation::AnimalStages() {
     AverageBlockValuesPerAnimalClass();
     std::string unused;
     CalcAnimalProduction(farm_, unused);  // the second pass only refreshes the figures
-    AllocateMonthlyFeed(feed_, false, farm_);
+    AllocateMonthlyFeed(w_.AnimalAnnualME, false, farm_);
     SetBlockAnimalClassShares(farm_.BlockStockRatios);
     SetCropBlockGrazing(farm_);
-    CalcBlockFeedConcentrations(farm_, true, feedConcentrations_);
+    CalcBlockFeedingShares(farm_, true, feedingShares_);
     if (w_.FeedRerunFlag) FeedPass();
   }
   return true;
@@ -176,25 +171,25 @@ bool Calculation::AnimalStages() {
 
 bool Calculation::FeedStages() {
   Check([&](std::string& m) { return CheckStockUnitsAndWool(farm_.WoolIn, m); });
-  Check([&](std::string& m) { return CheckFeedMEBalance(feed_, supply_, true, m); });
+  Check([&](std::string& m) { return CheckFeedMEBalance(w_.AnimalAnnualME, m); });
   if (!ok_) {
-    AllocateMonthlyFeed(feed_, false, farm_);
-    CalcBlockFeedConcentrations(farm_, true, feedConcentrations_);
+    AllocateMonthlyFeed(w_.AnimalAnnualME, false, farm_);
+    CalcBlockFeedingShares(farm_, true, feedingShares_);
     FeedPass();
     std::string scratch;
-    CheckFeedSupply(feed_, scratch);
+    CheckFeedSupply(w_.AnimalAnnualME, scratch);
     Store(true, false, true);
     return false;
   }
-  Check([&](std::string& m) { return CheckFeedSupply(feed_, m); });
+  Check([&](std::string& m) { return CheckFeedSupply(w_.AnimalAnnualME, m); });
   if (!ok_ && w_.FeedRerunFlag) {
-    AllocateMonthlyFeed(feed_, true, farm_);
-    SetBlockStockRatiosIteration(farm_, false, feedConcentrations_);
+    AllocateMonthlyFeed(w_.AnimalAnnualME, true, farm_);
+    SetBlockFeedingSharesIteration(farm_, feedingShares_);
     feedIterationDone_ = true;
     FeedPass();
     RerunCropFeedPass(farm_, Climate(), farm_.NearestTown);
     message_.clear();
-    ok_ = CheckFeedSupply(feed_, message_);
+    ok_ = CheckFeedSupply(w_.AnimalAnnualME, message_);
   }
   Check([&](std::string& m) { return CheckSupplementMonthlyDistribution(m); });
   Check([&](std::string& m) { return CheckFeedTiming(m); });
@@ -203,18 +198,18 @@ bool Calculation::FeedStages() {
     return false;
   }
   // Distribution to blocks.
-  RunBlockPrepass(farm_, false, animalBlocks_, feedConcentrations_);
+  RunBlockPrepass(farm_, false, animalBlocks_, feedingShares_);
   DistributeAnimalsToBlocks(farm_, case_);
   RerunPastoralBlocks(farm_);
   AllocateIntakeToBlocks();
   w_.AllocationRelaxedFlag = !NotePastureAllocationRelaxed();
-  if (w_.AllocationRelaxedFlag) RebalanceBlockIntakes(farm_, case_, pasture_);
+  if (w_.AllocationRelaxedFlag) RebalanceBlockIntakes(farm_, case_, w_.BlockPastureUtilisation);
   SumBlockIntakes();
-  RunSupplementPartitionPass(farm_, animalBlocks_, feedConcentrations_);
+  RunSupplementPartitionPass(farm_, animalBlocks_, feedingShares_);
   Check([&](std::string& m) { return CheckGoatLeftovers(m); });
   if (ok_) {
-    CalcAnimalProductNutrients(farm_, AnimalModelProductValue);
-    CalcAnimalNutrientIntake(farm_, feed_, message_);
+    CalcAnimalProductNutrients(farm_, w_.WoolProduced);
+    CalcAnimalNutrientIntake(farm_, w_.AnimalAnnualME, message_);
     ok_ = message_.empty();
   }
   return true;
@@ -238,24 +233,24 @@ bool Calculation::PigAndEffluent() {
   CalcFarmEffluent(farm_);
   SumPadEffluentArea(farm_);
   if (w_.ModelEffluentArea > 0.0) {
-    RunBlockPrepass(farm_, true, animalBlocks_, feedConcentrations_);
+    RunBlockPrepass(farm_, true, animalBlocks_, feedingShares_);
     if (farm_.RelProdMethod == 2) {
       DistributeAnimalsToBlocks(farm_, case_);
       RerunPastoralBlocks(farm_);
       AllocateIntakeToBlocks();
       if (w_.AllocationRelaxedFlag) {
-        RebalanceBlockIntakes(farm_, case_, pasture_);
+        RebalanceBlockIntakes(farm_, case_, w_.BlockPastureUtilisation);
       } else {
         w_.AllocationRelaxedFlag = !NotePastureAllocationRelaxed();
-        if (w_.AllocationRelaxedFlag) RebalanceBlockIntakes(farm_, case_, pasture_);
+        if (w_.AllocationRelaxedFlag) RebalanceBlockIntakes(farm_, case_, w_.BlockPastureUtilisation);
       }
       if (ok_) {
         SumBlockIntakes();
-        CalcAnimalProductNutrients(farm_, AnimalModelProductValue);
+        CalcAnimalProductNutrients(farm_, w_.WoolProduced);
       }
     }
     if (ok_) {
-      CalcAnimalNutrientIntake(farm_, feed_, message_);
+      CalcAnimalNutrientIntake(farm_, w_.AnimalAnnualME, message_);
       ok_ = message_.empty();
       if (ok_) CalcFarmEffluent(farm_);
     }
@@ -275,7 +270,7 @@ bool Calculation::PigAndEffluent() {
 }
 
 void Calculation::FinalStages() {
-  StoreBlockPastureReportCells(case_, pasture_);
+  StoreBlockPastureReportCells(case_, w_.BlockPastureUtilisation);
   if (PigsPresent()) {
     for (int n = 1; n <= kNutrients; ++n) w_.ImportedSuppNutrient(n) += OutdoorPigNutrientTotals(n);
     w_.AnimalTypePresent(kOutdoorPigs) = true;
@@ -309,7 +304,11 @@ bool Calculation::Run() {
   SetupStages();
   if (ok_) {
     ResetAnimalModelResults();
-    Check([&](std::string& m) { return CheckAnimalsEffluentSupplements(farm_, w_.AnimalTypePresent, m); });
+    Check([&](std::string& m) {
+      return CheckAnimalsEffluentSupplements(farm_, w_.AnimalTypePresent, w_.FarmInputFlags.InShedData,
+                                             w_.FarmInputFlags.StandOffPadData, w_.AnimalUsesWinterPad,
+                                             w_.FarmInputFlags.FeedPadData, m);
+    });
   }
   if (!ok_) {
     if (BlockCount() <= kMaxBlocks) {
@@ -330,9 +329,9 @@ bool Calculation::Run() {
     if (otherAnimals_ && !FeedStages()) return false;
     if (!PigAndEffluent()) return false;
   } else {
-    CalcBlockFeedConcentrations(farm_, true, feedConcentrations_);
+    CalcBlockFeedingShares(farm_, true, feedingShares_);
     FeedPass();
-    RunBlockPrepass(farm_, true, animalBlocks_, feedConcentrations_);
+    RunBlockPrepass(farm_, true, animalBlocks_, feedingShares_);
   }
   FinalStages();
   return ok_;

@@ -2,7 +2,9 @@
 
 namespace tarvo::farm {
 
-void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TMonthlyStockPresence& Presence) {}
+void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bool>& Flags) {
+  Flags.Fill(false);
+}
 
 void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {}
 

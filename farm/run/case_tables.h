@@ -2,11 +2,11 @@
 // Case report tables: monthly stock presence, the stock presence table and the report sub-tables.
 
 #include "farm/data/UdataFarm.h"
-#include "farm/data/run_records.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 
-void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TMonthlyStockPresence& Presence);
+void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bool>& Flags);
 void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case);
 void BuildReportSubTables(int Case, double StandoffTimeUnits);
 

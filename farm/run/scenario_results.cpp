@@ -10,9 +10,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/run/case_tables.h"
 #include "farm/system/animal_intake.h"
-#include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
-#include "farm/system/supplement_partition.h"
 #include "platform/number_format.h"
 
 // Reads: the block lines of BlockNutrientBudget, ModelBlockCount, ModelBlockAreas, ModelTotalFarmArea,
@@ -192,7 +190,6 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
   FarmOutwashStore.Fill(0.0);
 
   const TEffluentBudgetTerms& eff = EffluentBudgetTerms;
-  const TSupplementBudgetTerms& supp = SupplementBudgetTerms;
   for (int n = 1; n <= kNutrients; ++n) {
     for (int r : {11, 12, 13, 14, 15, 19, 20, 45, 51, 52, 53, 54, 56}) Farm(c, n, r) = 0.0;
     Farm(c, n, 44) = eff.PondLoss(n);
@@ -202,10 +199,11 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
     Farm(c, n, 19) = w.ImportedDairyLiquid(n) + w.ImportedPigLiquid(n);
     Farm(c, n, 20) = w.ImportedDairySolid(n) + w.ImportedPigScreenSolids(n) + w.ImportedPigPondSolids(n);
     Farm(c, n, 10) = w.ImportedSuppNutrient(n);
-    Farm(c, n, 24) = supp.PlantRemoved(n) - supp.PlantStored(n);
-    Farm(c, n, 50) = eff.ExportedA(n) + eff.ExportedB(n) + w.HouseExportedNutrients(n) + supp.ExportedA(n) +
-                     supp.ExportedB(n);
-    for (int k = 1; k <= 4; ++k) Farm(c, n, 31) += supp.Organic(k, n);
+    Farm(c, n, 24) = w.RemovedSuppToStorageNutrient(n) - w.StoredSuppNutrient(n);
+    Farm(c, n, 50) = eff.ExportedA(n) + eff.ExportedB(n) + w.HouseExportedNutrients(n) +
+                     w.LeftoverExportedNutrient(n) + w.RemovedLeftoverExportedNutrient(n);
+    Farm(c, n, 31) += w.ImportedSuppStorageLoss(n) + w.RemovedSuppStorageLoss(n) +
+                      w.LeftoverCompostedNutrient(n) + w.RemovedLeftoverCompostedNutrient(n);
     if (Farm(c, n, 46) < ModelWorkingArrays.RecycledOutwashTotals(n) &&
         !SameValue(Farm(c, n, 46), ModelWorkingArrays.RecycledOutwashTotals(n))) {
       FarmOutwashStore(n) = Farm(c, n, 46);
@@ -213,24 +211,24 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
       Farm(c, n, 46) = 0.0;
       Outwash = true;
     }
-    Farm(c, n, 27) += supp.ToWater(n);
-    Farm(c, n, 45) = supp.Removed(n);
+    Farm(c, n, 27) += w.SuppStackLeakage(n);
+    Farm(c, n, 45) = w.RemovedSuppOffFarmNutrient(n);
     Farm(c, n, 51) = 0.0;
     for (int a = 1; a <= kAnimalTypes; ++a) {
-      Farm(c, n, 26) += AnimalClassProductRemoval(a, n);
-      Farm(c, n, 15) += AnimalClassProductInputs(a, n);
+      Farm(c, n, 26) += w.AnimalProductNutrients(a, n);
+      Farm(c, n, 15) += w.MineralSupplementNutrient(a, n);
     }
     for (int a = 1; a <= kAnimalTypes; ++a)
       for (int s = 1; s <= kEffluentStreams; ++s) {
-        Farm(c, n, 27) += eff.StreamTerms(a, s, 1, n);
-        Farm(c, n, 31) += eff.StreamTerms(a, s, 2, n);
-        Farm(c, n, 32) += eff.StreamTerms(a, s, kEffluentStreamTerms, n);
+        Farm(c, n, 27) += EffluentLossN(a, s, 1, n);
+        Farm(c, n, 31) += EffluentLossN(a, s, 2, n);
+        Farm(c, n, 32) += EffluentLossN(a, s, kEffluentStreamTerms, n);
       }
     if (n == kNitrogen)
       for (int a = 1; a <= kAnimalTypes; ++a)
         for (int g = 1; g <= kGaseousLosses; ++g) {
-          Farm(c, n, 37) += eff.GaseousN(a, g, 1);
-          Farm(c, n, 36) += eff.GaseousN(a, g, 2);
+          Farm(c, n, 37) += EffluentGaseousN(a, g, 1);
+          Farm(c, n, 36) += EffluentGaseousN(a, g, 2);
         }
   }
   AddBlockRainNutrientInputs(c, w.ModelEffectiveFarmArea);

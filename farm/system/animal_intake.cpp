@@ -6,6 +6,6 @@ std::string AnimalIntakeNote;
 
 void ResetAnimalIntake() { AnimalIntakeNote.clear(); }
 
-void CalcAnimalNutrientIntake(TFarmDataV6& Farm, TFeedRecord& Feed, std::string& Message) {}
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message) {}
 
 }  // namespace tarvo::farm

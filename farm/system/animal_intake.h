@@ -3,7 +3,7 @@
 #include <string>
 
 #include "farm/data/UdataFarm.h"
-#include "farm/data/run_records.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 
@@ -11,6 +11,6 @@ namespace tarvo::farm {
 extern std::string AnimalIntakeNote;
 
 void ResetAnimalIntake();
-void CalcAnimalNutrientIntake(TFarmDataV6& Farm, TFeedRecord& Feed, std::string& Message);
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message);
 
 }  // namespace tarvo::farm

@@ -2,12 +2,9 @@
 
 namespace tarvo::farm {
 
-bool AnimalModelDeerFlag = false;
-double AnimalModelProductValue = 0.0;
-
 void ResetAnimalModelResults() {
-  AnimalModelDeerFlag = false;
-  AnimalModelProductValue = 0.0;
+  ModelWorkingArrays.VelvetAntlerProduced = false;
+  ModelWorkingArrays.WoolProduced = 0.0;
 }
 
 bool CalcAnimalProduction(TFarmDataV6& Farm, std::string& Message) {

@@ -2,8 +2,6 @@
 
 namespace tarvo::farm {
 
-TypeByNutrient AnimalClassProductRemoval, AnimalClassProductInputs;
-
 void SetupFarmAnimalProduction(TFarmDataV6& Farm) {}
 
 void LoadMonthlyAnimalPlacement(TFarmDataV6& Farm) {
@@ -12,10 +10,11 @@ void LoadMonthlyAnimalPlacement(TFarmDataV6& Farm) {
        {&w.MonthlyGrazeOffPercent, &w.MonthlyPadPercent, &w.MonthlyPadHours, &w.MonthlyInShedPercent,
         &w.MonthlyFeedPadPercent, &w.MonthlyFeedPadHours, &w.MonthlyStandOffPercent, &w.MonthlyStandOffHours})
     table->Fill(0.0);
+  w.FeedPadAnimalTime = 0.0;
 }
 
 void CalcWinterPadAnimalTime(TFarmDataV6& Farm) {}
 
-void CalcAnimalProductNutrients(TFarmDataV6& Farm, double ProductValue) {}
+void CalcAnimalProductNutrients(TFarmDataV6& Farm, double WoolProduction) {}
 
 }  // namespace tarvo::farm

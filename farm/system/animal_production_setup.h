@@ -7,13 +7,9 @@
 
 namespace tarvo::farm {
 
-// Nutrients leaving the farm in animal products by animal class, kg: the removal of budget row 26 and
-// the second per-class total of row 15.
-extern TypeByNutrient AnimalClassProductRemoval, AnimalClassProductInputs;
-
 void SetupFarmAnimalProduction(TFarmDataV6& Farm);
 void LoadMonthlyAnimalPlacement(TFarmDataV6& Farm);
 void CalcWinterPadAnimalTime(TFarmDataV6& Farm);
-void CalcAnimalProductNutrients(TFarmDataV6& Farm, double ProductValue);
+void CalcAnimalProductNutrients(TFarmDataV6& Farm, double WoolProduction);
 
 }  // namespace tarvo::farm

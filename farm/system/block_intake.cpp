@@ -2,6 +2,12 @@
 
 namespace tarvo::farm {
 
+void CalcBlockFeedingShares(TFarmDataV6& Farm, bool OnlyPastoral, BlockByType<double>& Shares) {
+  Shares.Fill(0.0);
+}
+
+void SetBlockFeedingSharesIteration(TFarmDataV6& Farm, BlockByType<double>& Shares) {}
+
 void AllocateIntakeToBlocks() {}
 
 void SumBlockIntakes() {}

@@ -3,10 +3,16 @@
 namespace tarvo::farm {
 
 TEffluentBudgetTerms EffluentBudgetTerms;
+Table<double, kAnimalDim, 17, 4> EffluentGaseousN;
+Table<double, kAnimalDim, 5, 4, kNutrientDim> EffluentLossN;
 
 void CalcFarmEffluent(TFarmDataV6& Farm) {}
 
-void ResetEffluentResults() { EffluentBudgetTerms = TEffluentBudgetTerms{}; }
+void ResetEffluentResults() {
+  EffluentBudgetTerms = TEffluentBudgetTerms{};
+  EffluentGaseousN.Fill(0.0);
+  EffluentLossN.Fill(0.0);
+}
 
 double SumLiquidEffluentArea(TFarmDataV6& Farm) { return 0.0; }
 

@@ -11,12 +11,12 @@ struct TEffluentBudgetTerms {
   PerNutrient PondLoss;              // row 44
   PerNutrient SolidStoreChange;      // row 43, before the pond-cleaning share
   PerNutrient ExportedA, ExportedB;  // two of the terms of row 50
-  // [animal class 1..8][stream 1..4][term 1..3][nutrient]: rows 27, 31 and 32.
-  Table<double, kAnimalDim, 5, 4, kNutrientDim> StreamTerms;
-  // Nitrogen [animal class 1..8][loss 1..16][element 1..2]: rows 37 and 36.
-  Table<double, kAnimalDim, 17, 3> GaseousN;
 };
 extern TEffluentBudgetTerms EffluentBudgetTerms;
+// Nitrogen lost at each stage [animal type 1..8][stage 1..16][1 volatilised, 2 denitrified, 3 N2O].
+extern Table<double, kAnimalDim, 17, 4> EffluentGaseousN;
+// Nutrients lost on the way [animal type][item 1..4][row 1..3][nutrient].
+extern Table<double, kAnimalDim, 5, 4, kNutrientDim> EffluentLossN;
 
 void CalcFarmEffluent(TFarmDataV6& Farm);
 void ResetEffluentResults();

@@ -2,7 +2,7 @@
 
 namespace tarvo::farm {
 
-bool CheckFeedSupply(TFeedRecord& Feed, std::string& Message) {
+bool CheckFeedSupply(const PerType<double>& AnnualME, std::string& Message) {
   Message.clear();
   return true;
 }

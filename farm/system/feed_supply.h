@@ -2,10 +2,10 @@
 // Feed supply of the animal classes against their demand.
 #include <string>
 
-#include "farm/data/run_records.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 
-bool CheckFeedSupply(TFeedRecord& Feed, std::string& Message);
+bool CheckFeedSupply(const PerType<double>& AnnualME, std::string& Message);
 
 }  // namespace tarvo::farm

@@ -4,8 +4,8 @@ namespace tarvo::farm {
 
 void DistributeAnimalsToBlocks(TFarmDataV6& Farm, int Case) {}
 
-void StoreBlockPastureReportCells(int Case, TBlockPastureTable& Pasture) {}
+void StoreBlockPastureReportCells(int Case, const PerBlock<double>& Utilisation) {}
 
-void RebalanceBlockIntakes(TFarmDataV6& Farm, int Case, TBlockPastureTable& Pasture) {}
+void RebalanceBlockIntakes(TFarmDataV6& Farm, int Case, PerBlock<double>& Utilisation) {}
 
 }  // namespace tarvo::farm

@@ -7,26 +7,17 @@
 
 namespace tarvo::farm {
 
-// Weighted mean nutrient contents of each supplement source, and the imported-supplement ratio.
-struct TSupplementFeedMeans {
-  PerNutrient Imported, Stored, Removed;
-  double ImportedRatio = 0.0;
-};
-extern TSupplementFeedMeans SupplementFeedMeans;
-
-void ClearSupplementFeedingTables();
-void CalcImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                            const PerBlock<bool>& AnimalBlocks, bool GoatsPresent,
-                            const BlockByNutrient& FeedConcentrations, PerNutrient& Values,
-                            PerNutrient& Weights, double& X, double& Y);
-void CalcStoredSupplement(TSupStoredV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                          const PerBlock<bool>& AnimalBlocks, bool GoatsPresent,
-                          const BlockByNutrient& FeedConcentrations, PerNutrient& Values,
-                          PerNutrient& Weights);
-void CalcBlockRemovedSupplement(TBlockSuppRemovedV6& Item, TleftOverV6& LeftOver,
-                                TPastleftOverV6& PastLeftOver, int ItemIndex, int BlockIndex, int PastureType,
-                                bool CutAndCarry, const PerBlock<bool>& AnimalBlocks, bool GoatsPresent,
-                                const BlockByNutrient& FeedConcentrations, PerNutrient& Values,
-                                PerNutrient& Weights);
+void CalcImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& PadLeftovers,
+                            TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                            bool GoatsPresent, const PerBlock<bool>& Carries, double& ItemME,
+                            double& ForageME, PerType<double>& FedDM, PerType<double>& FedDigestDM);
+void CalcStoredSupplement(TSupStoredV6& Item, TleftOverV6& PadLeftovers, TPastleftOverV6& PastureLeftovers,
+                          const BlockByType<double>& Shares, bool GoatsPresent, const PerBlock<bool>& Carries,
+                          PerType<double>& FedDM, PerType<double>& FedDigestDM);
+void CalcBlockRemovedSupplement(TBlockSuppRemovedV6& Item, TleftOverV6& PadLeftovers,
+                                TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                                bool GoatsPresent, const PerBlock<bool>& Carries, bool NoStorageLoss,
+                                int SourcePastureType, int SourceBlock, int ItemIndex, PerType<double>& FedDM,
+                                PerType<double>& FedDigestDM);
 
 }  // namespace tarvo::farm

@@ -2,16 +2,12 @@
 
 namespace tarvo::farm {
 
-TSupplementBudgetTerms SupplementBudgetTerms;
+void PartitionImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& PadLeftovers,
+                                 TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                                 const PerBlock<bool>& Carries, bool GoatsPresent) {}
 
-void ClearSupplementPartitionTables() { SupplementBudgetTerms = TSupplementBudgetTerms{}; }
-
-void PartitionImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                                 bool GoatsPresent, const PerBlock<bool>& AnimalBlocks,
-                                 const BlockByNutrient& FeedConcentrations) {}
-
-void PartitionStoredSupplement(TSupStoredV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                               bool GoatsPresent, const PerBlock<bool>& AnimalBlocks,
-                               const BlockByNutrient& FeedConcentrations) {}
+void PartitionStoredSupplement(TSupStoredV6& Item, TleftOverV6& PadLeftovers,
+                               TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                               const PerBlock<bool>& Carries, bool GoatsPresent) {}
 
 }  // namespace tarvo::farm

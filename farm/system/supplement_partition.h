@@ -7,22 +7,11 @@
 
 namespace tarvo::farm {
 
-// The supplement terms of the farm budget, kg for the farm.
-struct TSupplementBudgetTerms {
-  PerNutrient PlantRemoved, PlantStored;   // row 24: removed less stored
-  PerNutrient ExportedA, ExportedB;        // two of the terms of row 50
-  Table<double, 5, kNutrientDim> Organic;  // row 31 [term 1..4]
-  PerNutrient ToWater;                     // row 27
-  PerNutrient Removed;                     // row 45
-};
-extern TSupplementBudgetTerms SupplementBudgetTerms;
-
-void ClearSupplementPartitionTables();
-void PartitionImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                                 bool GoatsPresent, const PerBlock<bool>& AnimalBlocks,
-                                 const BlockByNutrient& FeedConcentrations);
-void PartitionStoredSupplement(TSupStoredV6& Item, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
-                               bool GoatsPresent, const PerBlock<bool>& AnimalBlocks,
-                               const BlockByNutrient& FeedConcentrations);
+void PartitionImportedSupplement(TFarmSuppItemV6& Item, TleftOverV6& PadLeftovers,
+                                 TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                                 const PerBlock<bool>& Carries, bool GoatsPresent);
+void PartitionStoredSupplement(TSupStoredV6& Item, TleftOverV6& PadLeftovers,
+                               TPastleftOverV6& PastureLeftovers, const BlockByType<double>& Shares,
+                               const PerBlock<bool>& Carries, bool GoatsPresent);
 
 }  // namespace tarvo::farm

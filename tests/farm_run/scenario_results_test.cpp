@@ -10,7 +10,6 @@
 #include "farm/data/model_state.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
-#include "farm/system/supplement_partition.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -25,7 +24,6 @@ class FarmBudget : public ::testing::Test {
     ClearScenarioResults(kCase);
     ClearModelResults();
     ResetEffluentResults();
-    ClearSupplementPartitionTables();
     AnimalIntakeNote.clear();
     ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
     w().ModelBlockCount = 2;
@@ -61,11 +59,11 @@ TEST_F(FarmBudget, FarmLevelTermsGoIntoTheirRows) {
   w().ImportedPigLiquid(1) = 20;
   w().ImportedPigPondSolids(3) = 30;
   w().ImportedSuppNutrient(1) = 200;
-  SupplementBudgetTerms.PlantRemoved(1) = 70;
-  SupplementBudgetTerms.PlantStored(1) = 20;
-  SupplementBudgetTerms.Removed(4) = 9;
-  EffluentBudgetTerms.StreamTerms(1, 2, 1, 1) = 3;  // to water, row 27
-  EffluentBudgetTerms.GaseousN(4, 16, 2) = 8;       // row 36
+  w().RemovedSuppToStorageNutrient(1) = 70;
+  w().StoredSuppNutrient(1) = 20;
+  w().RemovedSuppOffFarmNutrient(4) = 9;
+  EffluentLossN(1, 2, 1, 1) = 3;  // to water, row 27
+  EffluentGaseousN(4, 16, 2) = 8;       // row 36
   bool outwash = false;
   CalcFarmNutrientBudget(kCase, false, 2, outwash);
   EXPECT_DOUBLE_EQ(Farm(1, 44), 0.5);
@@ -174,7 +172,7 @@ TEST_F(FarmBudget, RemovalLabelFollowsTheNitrogenRemovals) {
       {0, 0, 0, "As supplements"},
   };
   for (const Case& c : cases) {
-    SupplementBudgetTerms.Removed(1) = c.supplements * 100;  // row 45 comes from the supplement terms
+    ModelWorkingArrays.RemovedSuppOffFarmNutrient(1) = c.supplements * 100;  // row 45 comes from the supplement terms
     Block(1, 1, 29) = c.residues;
     Block(1, 1, 25) = c.defoliation;
     bool outwash = false;
