@@ -139,3 +139,30 @@ TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
 
 }  // namespace
 }  // namespace tarvo::farm
+
+namespace tarvo::farm {
+namespace {
+
+TEST(BlockPasses, FarmsOfMinorAndUnknownBlockTypesRunThrough) {
+  const int types[][3] = {{8, 9, 9}, {12, 0, 1}, {7, 10, 11}};
+  for (const auto& set : types) {
+    auto farm = std::make_unique<TFarmDataV6>(nullptr);
+    farm->SetDefaults();
+    farm->TotalFarmArea = 30;
+    ChildOfClass<TBlockV6>(farm.get(), 0)->BlockType = set[0];
+    ChildOfClass<TBlockV6>(farm.get(), 0)->Area = 10;
+    for (int k = 1; k < 3; ++k) {
+      TBlockV6* block = farm->AddBlock();
+      block->BlockType = set[k];
+      block->Area = 10;
+    }
+    int pane = 0, block = 0, errorCase = 0;
+    std::string message;
+    EXPECT_TRUE(RunCatchmentFarm(*farm, 1, 1, kFullRun, pane, block, errorCase, message))
+        << set[0] << " " << set[1] << " " << set[2] << ": " << message;
+    EXPECT_EQ(ReportStringTables.BudgetInputRowCount(1, 0), 4);
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::farm
