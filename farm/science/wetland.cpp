@@ -9,10 +9,14 @@
 #include "farm/data/defstream.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/data/input_defaults.h"
 #include "farm/data/input_predicates.h"
+#include "farm/science/block_soil_inputs.h"
+#include "farm/science/climate.h"
 #include "farm/science/riparian_strip.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/science/soil_parameters.h"
 #include "farm/science/soil_water_balance.h"
 #include "platform/number_format.h"
 
@@ -429,6 +433,187 @@ void CalcWetlands(TFarmDataV6& Farm, int Case) {
   }
 }
 
-void CalcUnmodelledBlockWater(TFarmDataV6& farm) {}
+namespace {
+
+constexpr int kPastoral = 1, kCutCarry = 3, kFruit = 4, kCrop = 5, kTreesScrub = 7, kHouse = 10;
+constexpr int kSoilGroups = 7;
+constexpr int kSandParam = 26, kBulkDensityParam = 9, kDrainageClassParam = 31;
+constexpr int kFieldCapacityParam = 35, kWiltingPointParam = 36, kSaturationParam = 37;
+constexpr int kTopsoilLayers = 6;         // the 60 cm stores of the water balance
+constexpr double kRootZoneDepth = 0.6;    // m
+constexpr double kFullCover = 1.0;        // trees and house gardens cover their ground all year
+constexpr double kRootingDepthCm = 60.0;  // no separate profile store
+constexpr int kDefaultDrainageClass = 2;
+
+struct FarmAverageSoil {
+  SoilLayerValues Sat{}, FC{}, WP{};
+  double SoilDepth = 0, ImpededDepth = 0;  // m
+  int TopsoilClay = 0, SubsoilClay = 0, DrainageClass = kDefaultDrainageClass, SoilGroup = 1;
+};
+
+template <class Contents>
+void LayersFromBands(const Contents& c, SoilLayerValues& sat, SoilLayerValues& fc, SoilLayerValues& wp) {
+  const std::array<double, 9> bands = {double(c.SMmax1), double(c.SMFC1), double(c.SMWP1),
+                                       double(c.SMmax2), double(c.SMFC2), double(c.SMWP2),
+                                       double(c.SMmax3), double(c.SMFC3), double(c.SMWP3)};
+  FillSoilLayersByDepthBand(false, sat, fc, wp, 0.0, bands);
+}
+
+void BlockSoilLayers(TBlockV6& b, int order, int group, int topsoilClay, SoilLayerValues& sat,
+                     SoilLayerValues& fc, SoilLayerValues& wp) {
+  switch (GetBlockSoilWaterSource(b)) {
+    case 1:
+      LayersFromBands(*b.GetSmapSibling(), sat, fc, wp);
+      return;
+    case 2:
+      LayersFromBands(*b.GetSoilwatercontents(), sat, fc, wp);
+      return;
+    default: {
+      const TSmapSiblingV6& d = *b.GetSmapSibling();
+      int textureGroup = 0, material = 0;
+      bool stony = false;
+      GetBlockSoilTexture(b, textureGroup, stony, material);
+      const double carbon =
+          DefaultSoilCarbon(b.Topsoiltexture, order, group, b.carbon, d.carbon, b.typcarbon);
+      const double sand = RoundToInt(SoilParameter(kSandParam, order, group, 0, 0, 0, false));
+      const double bd =
+          RoundToInt(SoilParameter(kBulkDensityParam, order, group, b.typBD, d.BD, b.BD, false));
+      CalcSoilLayerWaterLimits(order, group, textureGroup, sat, fc, wp, GetBlockSoilDepth(b),
+                               GetBlockImpededLayerDepth(b), material, carbon, sand, topsoilClay, bd,
+                               b.TopCompacted, stony);
+    }
+  }
+}
+
+FarmAverageSoil AverageFarmSoil(TFarmDataV6& farm) {
+  FarmAverageSoil soil;
+  const int n = BlockCount(farm);
+  double area = 0, topClay = 0, subClay = 0, drainage = 0;
+  std::array<double, kSoilGroups + 1> groupWeight{};
+  for (int k = 1; k <= n; ++k) {
+    const int type = ModelWorkingArrays.ModelBlockTypes(k);
+    if (type != kPastoral && type != kCutCarry && type != kFruit && type != kCrop) continue;
+    TBlockV6& b = BlockOf(farm, k);
+    const TSmapSiblingV6& d = *b.GetSmapSibling();
+    const double a = ModelWorkingArrays.ModelBlockAreas(k);
+    int order = 0, group = 0;
+    GetBlockSoilOrderAndGroup(b, order, group);
+    const int clay = DefaultTopsoilClay(b.Topsoiltexture, order, group, b.clay, d.clay, b.typclay);
+    SoilLayerValues sat{}, fc{}, wp{};
+    BlockSoilLayers(b, order, group, clay, sat, fc, wp);
+    for (int i = 1; i <= SoilLayerCount; ++i) {
+      soil.Sat[i] += sat[i] * a;
+      soil.FC[i] += fc[i] * a;
+      soil.WP[i] += wp[i] * a;
+    }
+    soil.SoilDepth += GetBlockSoilDepth(b) * a;
+    soil.ImpededDepth += GetBlockImpededLayerDepth(b) * a;
+    topClay += clay * a;
+    subClay += DefaultSubsoilClay(b.TextureGroup, order, group, b.Subclay, d.Subclay, b.typclay) * a;
+    drainage += RoundToInt(SoilParameter(kDrainageClassParam, order, group, b.typDrainClass,
+                                         d.ProfileDrainageClass, b.ProfileDrainageClass, false)) *
+                a;
+    if (group >= 1 && group <= kSoilGroups) groupWeight[group] += group * a;
+    area += a;
+  }
+  if (area > 0) {
+    for (int i = 1; i <= SoilLayerCount; ++i) {
+      soil.Sat[i] /= area;
+      soil.FC[i] /= area;
+      soil.WP[i] /= area;
+    }
+    soil.SoilDepth /= area;
+    soil.ImpededDepth /= area;
+    soil.TopsoilClay = RoundToInt(topClay / area);
+    soil.SubsoilClay = RoundToInt(subClay / area);
+    soil.DrainageClass = RoundToInt(drainage / area);
+    for (int j = 2; j <= kSoilGroups; ++j)
+      if (groupWeight[j] > groupWeight[soil.SoilGroup]) soil.SoilGroup = j;
+    return soil;
+  }
+  // No block with a soil of its own: the table values of soil group 1.
+  const double fc = SoilParameter(kFieldCapacityParam, 0, 1, 0, 0, 0, false);
+  const double wp = SoilParameter(kWiltingPointParam, 0, 1, 0, 0, 0, false);
+  const double sat = SoilParameter(kSaturationParam, 0, 1, 0, 0, 0, false);
+  for (int i = 1; i <= SoilLayerCount; ++i) soil.FC[i] = fc, soil.WP[i] = wp, soil.Sat[i] = sat;
+  soil.TopsoilClay = DefaultTopsoilClay(0, 0, 1, 0, 0, 0);
+  soil.SubsoilClay = DefaultSubsoilClay(0, 0, 1, 0, 0, 0);
+  return soil;
+}
+
+}  // namespace
+
+void CalcUnmodelledBlockWater(TFarmDataV6& farm) {
+  TModelWorkingArrays& wa = ModelWorkingArrays;
+  const int n = BlockCount(farm);
+  bool any = false;
+  for (int k = 1; k <= n && !any; ++k)
+    any = wa.ModelBlockTypes(k) == kTreesScrub || wa.ModelBlockTypes(k) == kHouse;
+  if (!any) return;
+  const FarmAverageSoil soil = AverageFarmSoil(farm);
+
+  // The 60 cm stores and the root zone of the average soil.
+  double sat = 0, fc = 0, wp = 0;
+  for (int i = 1; i <= kTopsoilLayers; ++i) sat += soil.Sat[i], fc += soil.FC[i], wp += soil.WP[i];
+  double rootDepth = kRootZoneDepth;
+  if (soil.ImpededDepth > 0 && soil.ImpededDepth < rootDepth) rootDepth = soil.ImpededDepth;
+  const double rootLayers = std::round(rootDepth / SoilLayerDepth * 1000) / 1000;
+  double rootZone = 0;
+  for (int i = 1; i <= SoilLayerCount; ++i) {
+    const double awc = soil.FC[i] - soil.WP[i];
+    if (rootLayers >= i) {
+      rootZone += awc;
+    } else {
+      rootZone += (rootLayers - (i - 1)) * awc;
+      break;
+    }
+  }
+  const int region = RegionOfTown(farm.Region, farm.NearestTown);
+
+  for (int k = 1; k <= n; ++k) {
+    const int type = wa.ModelBlockTypes(k);
+    if (type != kTreesScrub && type != kHouse) continue;
+    TBlockV6& b = BlockOf(farm, k);
+    DailyWaterBalanceInputs in;
+    in.BlockType = type;
+    in.BlockNumber = k;
+    in.Topography = ModelTopographyOf(b);
+    int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
+    ClimateClassDefaults(region, in.Topography, b.AnnualPET, petSeason, petClass, rainSeason, b.Coast);
+    in.PETClass = petClass;
+    in.PETSeasonality = petSeason;
+    in.SoilGroup = soil.SoilGroup;
+    in.SAT1 = in.SAT2 = sat;
+    in.FC1 = in.FC2 = fc;
+    in.WP1 = in.WP2 = wp;
+    in.ConductivityClass = soil.DrainageClass;
+    in.TopsoilClay = soil.TopsoilClay;
+    in.SubsoilClay = soil.SubsoilClay;
+    in.RainfallCategory = GetRainfallClass(b.Rain, rainSeason, 0);
+    in.EnteredPET = b.AnnualPET;
+    MonthValues pet{};
+    double totalRain = 0, totalPET = 0;
+    GetMonthlyRainfallAndPET(region, farm.NearestTown, rainSeason, petClass, petSeason, b.AnnualPET,
+                             in.RainfallCategory, b.Rain, 0, ClimateStationValues{}, in.Rainfall, pet,
+                             totalRain, totalPET);
+    double meanTemperature = 0;
+    GetMonthlyTemperatures(region, farm.NearestTown, b.Altitude, MonthValues{}, 0, 0, 0, b.Coast, b.Latitude,
+                           in.Temperature, meanTemperature);
+    for (int p = 1; p <= CropCalendarMonths; ++p) {
+      in.RootZoneWater[p] = rootZone;
+      in.Cover[p] = kFullCover;
+    }
+    in.RootingDepth = kRootingDepthCm;
+    // The surface store holds the top layer's available water.
+    in.EMIN = 0;
+    in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
+    DailyWaterBalanceMonthly monthly;
+    DailyWaterBalanceAnnual annual;
+    CalcDailyWaterBalance(in, monthly, annual);
+    wa.BlockAnnualDrainage(k) = annual.Drainage;
+    wa.BlockAnnualRunoff(k) = annual.Runoff;
+    for (int m = 1; m <= MonthsPerYear; ++m) wa.BlockMonthlyTemperature(k, m) = in.Temperature[m];
+  }
+}
 
 }  // namespace tarvo::farm

@@ -212,3 +212,58 @@ TEST_F(WetlandFarm, ArtificialWetlandCountsTheReportedYearOnly) {
 
 }  // namespace
 }  // namespace tarvo::farm
+
+namespace tarvo::farm {
+namespace {
+
+// Trees and house blocks have no block model: the wetland stage gives them a water balance on the
+// farm's average soil when a wetland or a riparian strip with data needs their runoff.
+class UnmodelledBlocks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearModelResults();
+    ClearScenarioResults(kCase);
+    DailyBlockWaterInput.Fill(-1);
+    farm_.Region = 3;
+    Add(1, 50).Rain = 1200;
+    Add(7, 10).Rain = 1200;
+    Add(8, 1);
+    ModelWorkingArrays.ModelBlockCount = 3;
+    ModelWorkingArrays.ModelTotalFarmArea = 61;
+  }
+  TBlockV6& Add(int type, double area) {
+    TBlockV6& b = *farm_.AddBlock();
+    b.BlockType = type;
+    b.Area = area;
+    const int k = ChildCountOfClass<TBlockV6>(&farm_);
+    ModelWorkingArrays.ModelBlockTypes(k) = type;
+    ModelWorkingArrays.ModelBlockAreas(k) = area;
+    return b;
+  }
+  TFarmDataV6 farm_{nullptr};
+};
+
+TEST_F(UnmodelledBlocks, RiparianStripWithDataRunsTheTreesBlock) {
+  CalcWetlands(farm_, kCase);
+  EXPECT_EQ(DailyBlockWaterInput(400, 2), -1);  // nothing asked for it
+  ChildOfClass<TBlockV6>(&farm_, 2)->RipEntry = 1;
+  CalcWetlands(farm_, kCase);
+  double water = 0;
+  for (int d = 366; d <= 730; ++d) water += DailyBlockWaterInput(d, 2);
+  EXPECT_GT(water, 0);
+  EXPECT_EQ(DailyBlockWaterInput(400, 1), -1);  // modelled blocks keep their own columns
+  EXPECT_TRUE(std::isfinite(ModelWorkingArrays.BlockAnnualDrainage(2)));
+  EXPECT_GE(ModelWorkingArrays.BlockAnnualRunoff(2), 0);
+  EXPECT_GT(ModelWorkingArrays.BlockMonthlyTemperature(2, 1),
+            ModelWorkingArrays.BlockMonthlyTemperature(2, 7));
+}
+
+TEST_F(UnmodelledBlocks, FarmWithoutSoilBlocksUsesTheTableSoil) {
+  ModelWorkingArrays.ModelBlockTypes(1) = 2;  // a fodder crop has no soil of its own here
+  CalcUnmodelledBlockWater(farm_);
+  for (int d = 1; d <= 730; ++d) ASSERT_TRUE(std::isfinite(DailyBlockDrainage(d, 2))) << d;
+  EXPECT_TRUE(std::isfinite(ModelWorkingArrays.BlockAnnualDrainage(2)));
+}
+
+}  // namespace
+}  // namespace tarvo::farm
