@@ -41,10 +41,11 @@ bool Started = false;
 // Restores the caller's floating-point environment on every way out of the call.
 class FloatingPointGuard {
  public:
+  // The run works in the default environment: round to nearest, no flags raised and no trap
+  // enabled, so that a floating-point fault of the run is seen in its flags and never as a signal.
   FloatingPointGuard() {
     std::fegetenv(&saved_);
-    std::fesetround(FE_TONEAREST);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetenv(FE_DFL_ENV);
   }
   ~FloatingPointGuard() { std::fesetenv(&saved_); }
   FloatingPointGuard(const FloatingPointGuard&) = delete;

@@ -162,5 +162,16 @@ TEST_F(TarvoFrvLibrary, LeavesTheCallersFloatingPointStateAlone) {
   EXPECT_FALSE(invalid);
 }
 
+TEST_F(TarvoFrvLibrary, HostTrapsAreNeitherHitNorLost) {
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  feenableexcept(FE_DIVBYZERO | FE_INVALID);
+  Outcome out = Run(Call{});
+  const int traps = fegetexcept();
+  fedisableexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(out.result, -1);
+  EXPECT_EQ(traps, FE_DIVBYZERO | FE_INVALID);
+}
+
 }  // namespace
 }  // namespace tarvo::farm
