@@ -95,7 +95,13 @@ bool Run::LoadCropLeaching() {
     return false;
   }
   std::vector<std::string> fields;  // an empty field keeps the previous row's text
-  while (reader.ReadTextRow(kCropLeachingFields, fields) == ReadStatus::Ok) table.AddRow(fields);
+  ReadStatus status;
+  while ((status = reader.ReadTextRow(kCropLeachingFields, fields)) == ReadStatus::Ok) table.AddRow(fields);
+  if (status == ReadStatus::Error) {
+    // A row that cannot be read would leave the rest of the table out without a word.
+    Stop(reader.Error());
+    return false;
+  }
   if (table.Dropped() > 0) log_.Write(LogLine().Text(t::kCropRowsDropped).Int(table.Dropped()));
   return true;
 }
