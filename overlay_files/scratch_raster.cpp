@@ -1,5 +1,6 @@
 #include "overlay_files/scratch_raster.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -45,8 +46,10 @@ bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_
   unlink(name.data());
   bytes_ = static_cast<size_t>(cells) * sizeof(int32_t);
   if (bytes_ == 0) return true;
-  if (ftruncate(fd_, static_cast<off_t>(bytes_)) != 0) {
-    error = std::string("scratch raster cannot be sized: ") + std::strerror(errno);
+  // The blocks are reserved now: a mapped page that the disk has no room for would otherwise end
+  // the host process with a bus error when it is first written.
+  if (const int failed = posix_fallocate(fd_, 0, static_cast<off_t>(bytes_)); failed != 0) {
+    error = std::string("scratch raster cannot be sized: ") + std::strerror(failed);
     return false;
   }
   void* map = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
