@@ -18,8 +18,9 @@ constexpr int kPhosphorusRelease = 1;  // soil parameter key
 // Soil water source.
 constexpr int kSmapWaterContents = 1, kBlockWaterContents = 2, kNoWaterContents = 3;
 
-// Soil-map layer bands: layers 1..3, 4..6 and 7 onwards (at most 9).
-constexpr int kTopBandFirst = 1, kMidBandFirst = 4, kLowBandFirst = 7, kLowBandLast = 9, kBandLayers = 3;
+// Soil-map layer bands: layers 1..3, 4..6 and the (at most nine) layers from 7 on.
+constexpr int kTopBandFirst = 1, kMidBandFirst = 4, kLowBandFirst = 7, kLowBandLast = SoilLayerCount,
+              kBandLayers = 3;
 
 // Effluent: N lost from the liquid kinds and the share that stays.
 constexpr double kDairyLiquidNLoss = 0.19, kPigLiquidNLoss = 0.4;

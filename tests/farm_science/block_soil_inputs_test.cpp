@@ -66,8 +66,8 @@ TEST_F(BlockSoilInputsTest, SoilWaterSource) {
 
 TEST_F(BlockSoilInputsTest, StoresLayerMeansIntoTheDescription) {
   SoilLayerValues wp{}, fc{}, sat{};
-  const double wpLayers[] = {0, 10, 11, 13.5, 14, 15, 16, 20, 22, 0, 30};
-  for (int i = 1; i <= 10; ++i) {
+  const double wpLayers[] = {0, 10, 11, 13.5, 14, 15, 16, 20, 22, 23, 27, 0, 30};
+  for (int i = 1; i <= 12; ++i) {
     wp[i] = wpLayers[i];
     fc[i] = wpLayers[i] + 20;
     sat[i] = wpLayers[i] + 30;
@@ -78,17 +78,17 @@ TEST_F(BlockSoilInputsTest, StoresLayerMeansIntoTheDescription) {
   EXPECT_EQ(d.SMFC1, 32);
   EXPECT_EQ(d.SMWP2, 15);
   EXPECT_EQ(d.SMmax2, 45);
-  EXPECT_EQ(d.SMWP3, 21);  // layers 7 and 8: layer 9 has no wilting point
-  EXPECT_EQ(d.SMFC3, 41);
-  EXPECT_EQ(d.SMmax3, 51);
+  EXPECT_EQ(d.SMWP3, 23);  // layers 7..10: layer 11 has no wilting point
+  EXPECT_EQ(d.SMFC3, 43);
+  EXPECT_EQ(d.SMmax3, 53);
   EXPECT_EQ(d.Soilorder, 7);
   EXPECT_EQ(d.ImpededLayerDepth, 46);
   EXPECT_EQ(d.MaxRootDepth, 60);
   // Without a wilting point in layer 7 the third band is left as it was.
   wp[7] = 0;
   StoreBlockSmapValues(*block, 7, wp, 0.455, 0.6, fc, sat);
-  EXPECT_EQ(d.SMWP3, 21);
-  EXPECT_EQ(d.SMmax3, 51);
+  EXPECT_EQ(d.SMWP3, 23);
+  EXPECT_EQ(d.SMmax3, 53);
 }
 
 TEST_F(BlockSoilInputsTest, IrrigationDefaults) {
