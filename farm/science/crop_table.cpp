@@ -408,9 +408,9 @@ void CalcCropCalendarMonths(const CropMonthCodes& codes, const CropMonthValues& 
     const double c16 = Col(cropCodes[i], kDeclineEnd);
     if (!KeepsCropGoing(cropCodes[i - 1]) && c16 > 0 && c16 < kMaturityCeiling && IsFull(fraction[i]) &&
         age[i] > c16 && active[i]) {
-      // A crop that is harvested or ended, now or later, does not turn to bare ground.
+      // A crop that a later month harvests or ends is not mature yet and does not turn to bare ground.
       bool endsLater = false;
-      for (int m = i; m <= CropCalendarMonths; ++m) endsLater = endsLater || isEnd(m);
+      for (int m = i + 1; m <= CropCalendarMonths; ++m) endsLater = endsLater || isEnd(m);
       if (!endsLater) {
         mature[i] = true;
         for (int m = i + 1; m <= CropCalendarMonths && codes[m] == CropNoManagement; ++m) {

@@ -169,9 +169,14 @@ TEST(CropCalendar, SownGrownAndHarvested) {
   // The month after the harvest starts clear.
   EXPECT_EQ(c.fraction[21], 0);
   EXPECT_FALSE(c.active[21]);
-  // Past maturity age, but harvested: not mature, no bare ground.
-  for (int m = 1; m <= 24; ++m) EXPECT_FALSE(c.mature[m]) << m;
-  EXPECT_EQ(c.cropCodes[21], 0);
+  // Past maturity age from month 17, but harvested in month 20: the months before the harvest are not
+  // mature; the harvest month itself is, and the months after it are bare ground.
+  for (int m = 1; m <= 24; ++m) EXPECT_EQ(c.mature[m], m == 20) << m;
+  for (int m = 21; m <= 24; ++m) {
+    EXPECT_EQ(c.cropCodes[m], BareGroundCrop) << m;
+    EXPECT_EQ(c.monthsSown[m], 0) << m;
+    EXPECT_EQ(c.fraction[m], 0) << m;
+  }
 }
 
 TEST(CropCalendar, MatureCropLeavesBareGround) {
