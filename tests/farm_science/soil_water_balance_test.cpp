@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "farm/data/float_compare.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 
@@ -336,6 +337,31 @@ TEST(DailyWaterBalance, CropCalendarFromJuneRunsJulyToJuneAndFillsEverySlot) {
   // Crop month 13 is July of the second year: its days sit in slots 547..577.
   EXPECT_NEAR(mo.Runoff[13], SumDays(547, 577, [](int d) { return DailyBlockRunoff(d, 3); }), 1e-9);
   EXPECT_NEAR(an.Runoff, SumDays(366, 730, [](int d) { return DailyBlockRunoff(d, 3); }), 1e-9);
+}
+
+TEST(DailyWaterBalance, MoreWaterOutThanInLowersTheDrainageAndLeavesNoEvapotranspiration) {
+  // No rain and no PET; the warm-up year ends with a heavily irrigated month and the reported year
+  // only drains that water away.
+  DailyWaterBalanceInputs in = TwoStoreSoil();
+  in.Rainfall = {};
+  in.PETClass = 0;
+  in.CropStartMonth = 12;
+  in.IrrigationSystem = 3;
+  in.Irrigation[12] = MonthlyDepth(3000);
+  DailyWaterBalanceMonthly mo;
+  DailyWaterBalanceAnnual an;
+  CalcDailyWaterBalanceCrop(in, mo, an);
+  const double drained = SumDays(366, 730, [](int d) { return DailyBlockDrainage(d, 3); });
+  const double runoff = SumDays(366, 730, [](int d) { return DailyBlockRunoff(d, 3); });
+  ASSERT_GT(drained, 1);
+  const double closure = RoundToInt(-(drained + runoff));
+  EXPECT_EQ(an.Evapotranspiration, 0);
+  EXPECT_NEAR(an.Drainage, drained + closure, 1e-9);
+  EXPECT_NEAR(Sum(mo.TopsoilDrainage, 13, 24), an.Drainage, 1e-9);
+  EXPECT_NEAR(
+      mo.TopsoilDrainage[13],
+      SumDays(366, 396, [](int d) { return DailyBlockDrainage(d, 3); }) * (drained + closure) / drained,
+      1e-9);
 }
 
 TEST(CropDayArrayIndex, FoldsTheThirdCalendarYearIntoTheReportedHalf) {
