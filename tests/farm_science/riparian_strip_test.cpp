@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -193,6 +194,21 @@ TEST_F(RiparianFarm, ContributionListAndReportRowsAfterEarlierRows) {
   EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kCase, 2, 3), "earlier");
   EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kCase, 2, 4), "P remove by riparian blocks (kg P)");
   EXPECT_EQ(ReportStringTables.BlockOtherValueCount(kCase, 2), 8);
+}
+
+TEST_F(RiparianFarm, ZeroAreasAndStripSizesRaiseNoFloatingPointFault) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  ModelWorkingArrays.ModelTotalFarmArea = 0;
+  TBlockV6& strip = Block(2);
+  strip.ripStripAge = 0;
+  strip.ripSurfaceDrain = 0;
+  strip.ripValleyWidth = 0;
+  strip.ripLengthPond = 0;
+  strip.ripCatchArea = 0;
+  strip.RipBlockContributionst = "0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  CalcRiparianStrips(farm_, kCase);
+  EXPECT_EQ(RiparianStripResults.Removed(2), 0);
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 }
 
 TEST_F(RiparianFarm, NoRunoffGivesOneZeroRowAndNoNaN) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <vector>
 
@@ -140,6 +141,7 @@ TEST(DailyWaterBalance, DegenerateSoilsGiveFiniteResults) {
   // No available water, saturation at field capacity, no field capacity at all, no conductivity.
   const double soils[][3] = {{30, 30, 30}, {0, 0, 0}, {40, 15, 40}};
   for (const auto& s : soils) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     DailyWaterBalanceInputs in = TwoStoreSoil();
     in.FC1 = s[0], in.WP1 = s[1], in.SAT1 = s[2];
     in.FC2 = s[0], in.WP2 = s[1], in.SAT2 = s[2];
@@ -158,6 +160,8 @@ TEST(DailyWaterBalance, DegenerateSoilsGiveFiniteResults) {
       EXPECT_TRUE(std::isfinite(mo.MeanProfileStore[m]));
     }
     EXPECT_TRUE(std::isfinite(an.Evapotranspiration));
+    // The run wrapper fails a run that raised any of these.
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0) << s[0] << " " << s[2];
   }
 }
 

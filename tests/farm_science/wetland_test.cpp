@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -196,6 +197,22 @@ TEST_F(WetlandFarm, WetlandBlockRowsAndClearedTables) {
   CalcWetlands(farm_, kCase);
   EXPECT_EQ(WetlandNEntering(0), 0);
   EXPECT_EQ(t.BlockOtherValueTexts(kCase, 3, 2), "0");
+}
+
+TEST_F(WetlandFarm, ZeroAreasAndCatchmentsRaiseNoFloatingPointFault) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (int b = 1; b <= 4; ++b) ModelWorkingArrays.ModelBlockAreas(b) = 0;
+  ModelWorkingArrays.ModelTotalFarmArea = 0;
+  CalcWetlands(farm_, kCase);
+  ChildOfClass<TBlockV6>(&farm_, 2)->WetCatchArea = 0;
+  CalcWetlands(farm_, kCase);
+  WetlandContributions c{};
+  double out[4];
+  CalcWetland(farm_, kCase, 7, 0, 1, 0, 1, 0, 1.0, false, c, 0, out[0], out[1], out[2], out[3]);
+  for (double v : out) EXPECT_EQ(v, 0);
+  for (int w = 0; w <= FarmWetlandCount; ++w)
+    EXPECT_TRUE(std::isfinite(WetlandNRemoved(w) + WetlandNEntering(w)));
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 }
 
 TEST_F(WetlandFarm, ArtificialWetlandCountsTheReportedYearOnly) {
