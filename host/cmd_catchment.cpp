@@ -173,10 +173,12 @@ int RunCatchmentCommand(const Options& opt) {
     if (StartsWith(line, " Farm scenarios refused")) refused = line.substr(line.rfind(' ') + 1);
   }
   if (!finished) {
-    // The driver says nothing more when one of its own files cannot be opened.
+    // The driver says nothing more when one of its own files cannot be opened; the line it wrote
+    // last tells which one.
     std::string reason = log.empty() ? "no log written" : log.back().substr(1);
-    if (!log.empty() && !StartsWith(log.back(), " Run stopped") && !StartsWith(log.back(), " Error occurred"))
-      reason = fs::exists(input) ? "a result table cannot be created" : "the input table cannot be opened";
+    if (!log.empty() && log.back() == " TarvoFrv found ok..") reason = "a result table cannot be created";
+    if (!log.empty() && log.back() == " Reading in forstry economics...")
+      reason = "the input table cannot be opened";
     std::cerr << "tarvo catchment: the run did not finish: " << reason << " (log "
               << (dir / kLogFile).string() << ")\n";
     return 1;

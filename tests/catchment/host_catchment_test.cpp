@@ -63,6 +63,13 @@ TEST_F(HostCatchmentTest, SaysWhyARunDidNotFinish) {
   o = RunHost("catchment missing.csv r1.txt r2.txt r3.txt r4.txt --dir tables");
   EXPECT_EQ(o.exitCode, 1) << o.output;
   EXPECT_NE(o.output.find("the input table cannot be opened"), std::string::npos) << o.output;
+  // An input name that exists but is no table, and a result table in a folder that does not exist.
+  o = RunHost("catchment tables r1.txt r2.txt r3.txt r4.txt --dir tables");
+  EXPECT_EQ(o.exitCode, 1) << o.output;
+  EXPECT_NE(o.output.find("the input table cannot be opened"), std::string::npos) << o.output;
+  o = RunHost("catchment tables/parcels.csv r1.txt r2.txt no-such-folder/r3.txt r4.txt --dir tables");
+  EXPECT_EQ(o.exitCode, 1) << o.output;
+  EXPECT_NE(o.output.find("a result table cannot be created"), std::string::npos) << o.output;
   o = RunHost("catchment tables/parcels.csv r1.txt r2.txt r3.txt r4.txt --dir no-such-folder");
   EXPECT_EQ(o.exitCode, 2) << o.output;
 }
