@@ -38,6 +38,8 @@ const std::string g_driverDirectory = TakeDriverDirectory();
 // The farm model is looked for beside this library, loaded on every call and never released.
 tarvo::catchment::FarmModelBinding BindFarmModel() {
   tarvo::catchment::FarmModelBinding binding;
+  // Without its own folder the driver binds nothing rather than fall back to the search path.
+  if (g_driverDirectory.empty()) return binding;
   auto library = tarvo::platform::LoadLibraryFromPath(
       g_driverDirectory + tarvo::platform::PlatformLibraryFileName("FrvTarvo.dll"));
   binding.LibraryLoaded = library.IsLoaded();

@@ -10,7 +10,14 @@ bash scripts/build.sh release
 # The catchment driver on the sample catchment, in a work folder of its own.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-sample.XXXXXX")
 cp examples/catchment/*.csv "$work"/
-if [ -f examples/farm/FrvTarvo.dat ]; then cp examples/farm/FrvTarvo.dat "$work"/; fi
+cp examples/farm/FrvTarvo.dat "$work"/
+
+# One farm-model call as a host makes it: dairy, region 4, soil order 1, flat, 1200 mm, 2.8 cows/ha,
+# 1 t/ha of supplement type 2, built-in regional tables (the model still wants FrvTarvo.dat beside it).
+root=$(pwd)
+echo "== tarvo farm 1 4 1 1 1200 1 2.8 0 0 0 0 1 2 0"
+(cd "$work" && "$root/build/bin/tarvo" farm 1 4 1 1 1200 1 2.8 0 0 0 0 1 2 0)
+
 ./build/bin/tarvo catchment "$work/parcels.csv" "$work/result1.txt" "$work/result2.txt" "$work/result3.txt" \
   "$work/result4.txt" --dir "$work"
 for n in 1 2 3 4; do
