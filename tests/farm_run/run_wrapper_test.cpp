@@ -128,6 +128,10 @@ TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
   fodder->BlockType = 2;
   fodder->Area = 10;
   fodder->FodderRotationArea = 10;
+  // The set-up's queries add the block's missing single children; the copy's work must add nothing.
+  fodder->GetSmapSibling();
+  fodder->GetSoilwatercontents();
+  fodder->GetLime();
   std::vector<std::string> before, after;
   fodder->SaveToStrings(before);
   RunOutcome out = RunCase(*farm, kFullRun);
