@@ -8,6 +8,9 @@ TBlockNutrientBudget BlockNutrientBudget;
 TReportStringTables ReportStringTables;
 TRunResultTables RunResultTables;
 TModelWorkingArrays ModelWorkingArrays;
+TCaseReportTables CaseReportTables;
+TEffluentModelResults EffluentModelResults;
+TAnimalFeedReportTables AnimalFeedReportTables;
 
 void ThrowTableIndexError(int index, std::size_t extent) {
   throw std::out_of_range("Table index " + std::to_string(index) + " outside 0.." +
@@ -100,6 +103,10 @@ void ClearScenarioResults(int c) {
   ZeroCase(c, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag, r.CaseNote);
   ZeroCase(c, r.CaseGHGRows, r.CaseEnergyRows, r.CaseGHGCategoryTotals, r.CaseEnergyCategoryTotals,
            r.CaseEntericMethane);
+  TCaseReportTables& report = CaseReportTables;
+  report.ReportEffluentFlags(c) = false;
+  ZeroCase(c, report.EffluentAreaMarkHash, report.EffluentAreaMarkBang, report.EffluentKMarkNotApplicable,
+           report.EffluentKMarkStar);
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
@@ -306,6 +313,8 @@ void ReleaseReportTables() {
   run.GHGFactorSourceNote = std::string();
   run.GHGNonDefaultNote = std::string();
   run.FuelFactorNote = std::string();
+
+  CaseReportTables = TCaseReportTables{};
 }
 
 void ReleaseModelWorkingArrays() {

@@ -208,6 +208,40 @@ struct TReportStringTables {
 };
 extern TReportStringTables ReportStringTables;
 
+// The case summary report's own tables: report-level strings and flags, the labels, units and
+// benchmark ranges written with case 1 and shared by every case, and the marks each case's
+// effluent summary showed. Rewritten by the report builder; only the marks are cleared per case.
+struct TCaseReportTables {
+  std::string ReportFileName, ReportFileTitle, ReportClientHeader, ReportConsultantHeader;
+  int ReportGreenHouseUnits = 0;
+  int ReportTargetEffluent = 0;
+  bool ReportHasPastoralArea = false;
+  bool ReportAnyAnimalsFlag = false;
+  Table<bool, kCaseDim> ReportEffluentFlags;  // 0 any case, 1..5 the case
+  Table<std::string, 9> CaseNSummaryLabels, CaseNSummaryUnits, CaseNSummaryRanges;   // [row 0..8]
+  Table<std::string, 10> CasePSummaryLabels, CasePSummaryUnits, CasePSummaryRanges;  // [row 0..9]
+  std::string CasePSummaryFootnote;
+  Table<std::string, 9> CaseOverviewLabels, CaseOverviewUnits;  // [row 0..8]
+  // Which marks cell 6 (" #", " !") and cell 7 ("n/a **", "*") of the effluent summary carry.
+  CaseTable<bool> EffluentAreaMarkHash, EffluentAreaMarkBang, EffluentKMarkNotApplicable, EffluentKMarkStar;
+};
+extern TCaseReportTables CaseReportTables;
+
+// Results of the farm effluent and feed models that the case report reads, kg a year of the farm:
+// excreta and manure by animal type and nutrient, and four further N terms of the pad routines
+// (1 belongs with the wintering-pad manure, 2 and 3 are the other pad terms, 4 is not reported).
+struct TEffluentModelResults {
+  TypeByNutrient ShedYardExcreta, FeedPadManure, WinteringPadManure, StandOffPadManure;
+  std::array<TypeByNutrient, 3> PadManureComponents;
+  Table<double, 5> FurtherPadNTerms;
+};
+extern TEffluentModelResults EffluentModelResults;
+
+struct TAnimalFeedReportTables {
+  PerNutrient RemovedSupplementNutrients;  // kg of the farm's removed supplements
+};
+extern TAnimalFeedReportTables AnimalFeedReportTables;
+
 // Case-free tables: the current run and the current report only.
 struct TRunResultTables {
   // Cleared by ClearScenarioResults of any case.

@@ -1,10 +1,40 @@
 #pragma once
-// The case summary report.
+// The case summary report: the text cells of one case's summary (client and consultant header,
+// farm N and P summaries with benchmark ranges, overview, per-block N loss table, farm N and P
+// totals after wetlands and riparian strips, effluent summary) and the irrigation report. Every
+// cell is a string; labels and units are shared by all cases and written with case 1.
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "farm/data/UdataFarm.h"
 
 namespace tarvo::farm {
 
+// P loss risk categories 1..5.
+inline constexpr std::array<std::string_view, 6> RiskCategoryNames = {"",       "n/a",  "Low",
+                                                                      "Medium", "High", "Extreme"};
+
 void BuildCaseReport(TFarmDataV6& Farm, int Case);
+
+// Soil, fertiliser and effluent P loss (kg P/ha/yr) to their risk categories 1..5.
+void ClassifyPLossRisk(int& soil, int& fertiliser, int& effluent, double soilLoss, double fertiliserLoss,
+                       double effluentLoss);
+
+std::string BuildClientHeader(std::string_view clientName, std::string_view propertyName,
+                              std::string_view address1, std::string_view address2, std::string_view address3,
+                              std::string_view refNumber, std::string_view propertyTitles);
+std::string BuildConsultantHeader(std::string_view consultant, std::string_view company1,
+                                  std::string_view company2);
+
+// The builders of BuildCaseReport, in the order it calls them; each fills its tables for the case.
+void FillBlockMonthlyTexts(int Case);
+void FillBlockNLossTable(TFarmDataV6& Farm, int Case);
+void FillFarmPTotals(TFarmDataV6& Farm, int Case);
+void FillFarmNSummary(int Case, int benchMarkFarm);
+void FillFarmPSummary(int Case);
+void FillEffluentSummary(TFarmDataV6& Farm, int Case, int targetEffluent, int effluentMethod);
+void FillNonEffluentMaintenance(int Case);
+void FillOverview(int Case, bool isTwoPondSystem, int targetEffluent);
 
 }  // namespace tarvo::farm
