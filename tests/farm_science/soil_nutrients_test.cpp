@@ -126,7 +126,7 @@ TEST(SoilTestChangeText, WordsRoundingAndDepth) {
   SoilTestChangeText(0, 0, 1, 1, 1, 1, 7.5, op, qk, qm, text);
   EXPECT_EQ(text, "unchanged");  // no soil group: nothing to say
 
-  // Olsen P +2.5 (rounds to 2), QT K -0.5 (no change), QT Mg -4.5 over 15 cm (m = 2: -0.25, no change).
+  // Over 15 cm (m = 2): Olsen P +2.5 (rounds to 2), QT K -0.5 and QT Mg -9 / (9 m) = -0.5 (no change).
   SoilTestChangeText(0, 1, -1, -9, -0.5 * p8 * 2, 2.5 * p7 * 2, 15, op, qk, qm, text);
   EXPECT_NEAR(op, 2.5, 1e-12);
   EXPECT_NEAR(qk, -0.5, 1e-12);
