@@ -10,6 +10,7 @@
 #include "farm/data/input_defaults.h"
 #include "farm/data/input_predicates.h"
 #include "farm/data/model_state.h"
+#include "farm/science/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/option_lists.h"
 #include "farm/science/soil_nutrients.h"
@@ -213,9 +214,10 @@ void FillSiteAndSoilRows(TBlockV6& b, Column& column, int32_t nearestTown, int32
   }
 
   const bool kLeachingEntered = IsNonZero(b.KleachingPot);
+  // The soil depth in metres, as the block model takes it: a shallow soil leaches more.
   const double kLeaching = kLeachingEntered ? b.KleachingPot
                                             : CalcKLeachingPotential(b.Rain, order, group, b.KleachingPot,
-                                                                     b.NonStdDepth, b.ParentMaterial);
+                                                                     GetBlockSoilDepth(b), b.ParentMaterial);
   if (!kLeachingEntered)
     column.Add(text::KLeaching, text::KLeachingBasis, "", PositiveOrRequired("0.0", kLeaching));
   column.Add(text::KLeachingStatus, kLeachingEntered ? text::SelectedKLeaching : text::KLeachingBasis, "",

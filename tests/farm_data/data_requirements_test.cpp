@@ -7,6 +7,8 @@
 #include <string>
 
 #include "farm/data/model_state.h"
+#include "farm/science/soil_nutrients.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -138,6 +140,28 @@ TEST(DataRequirements, MilkingRowsOfOneBreedGiveOneSetOfBreedRows) {
             "0\t5\tLactation length\tRegion/nearest town\tdays\t268\n"
             "0\t6\tMean calving day\tRegion/nearest town\t\t20 Jul\n"
             "0\t7\tMilking herd replacement rate\t\t%\t23");
+}
+
+TEST(DataRequirements, ShallowSoilRaisesTheKLeachingPotential) {
+  // The soil depth is taken in metres: below 0.6 m on parent materials 1..3 it raises the potential.
+  const double deep = CalcKLeachingPotential(1200, 0, 2, 0, 0, 0);
+  struct Case {
+    int32_t depthCm, parentMaterial;
+    double factor;
+  };
+  const Case cases[] = {{30, 1, 1 + 0.3 * 1.26}, {45, 2, 1 + 0.15 * 1.4}, {80, 1, 1}, {30, 0, 1}, {0, 1, 1}};
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    MakeDairyFarm(farm);
+    TBlockV6& b = FirstBlock(farm);
+    b.NonStdDepth = c.depthCm;
+    b.ParentMaterial = c.parentMaterial;
+    FillDataRequirements(farm, 1);
+    const TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
+    ASSERT_EQ(t.Label(1, 1, 10), "K leaching potential");
+    EXPECT_EQ(t.Value(1, 1, 10), platform::FormatFloat("0.0", deep * c.factor))
+        << c.depthCm << " cm, parent material " << c.parentMaterial;
+  }
 }
 
 TEST(DataRequirements, CaseOutsideTheTableWritesNothing) {
