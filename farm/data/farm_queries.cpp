@@ -355,7 +355,8 @@ bool CropBlockUsesFarmAnimalsFirstYear(const TBlockV6& block) {
 }
 
 namespace {
-// The two supplement-removal walks differ in the starting flag and in the last calendar month.
+// The two supplement-removal walks differ in the starting flag and in the sowings that set it: the
+// allowance is set only by a sowing of a grazed crop before the last month, the need by every sowing.
 bool SuppRemovalWalk(const TBlockV6& block, bool allows) {
   if (block.BlockType != 2 && block.BlockType != 5) return false;
   bool flag = block.PriorShowSupplements;
@@ -364,8 +365,11 @@ bool SuppRemovalWalk(const TBlockV6& block, bool allows) {
     const TCropBlockMonthV6* m = CropMonth(block, i);
     if (!m) break;
     if (m->Cropmanagement == kCropSown) {
-      const bool eligible = IsGrazingCrop(m->CropSeqNumber) && (!allows || i < kCalendarMonths);
-      flag = eligible && (m->DefolMan == 2 || m->DefolMan == 3);
+      const bool cutDefoliation = m->DefolMan == 2 || m->DefolMan == 3;
+      if (!allows)
+        flag = IsGrazingCrop(m->CropSeqNumber) && cutDefoliation;
+      else if (IsGrazingCrop(m->CropSeqNumber) && i < kCalendarMonths)
+        flag = cutDefoliation;  // a sowing of any other crop leaves the allowance as it was
     } else if (m->Cropmanagement > 0) {
       flag = false;
     }

@@ -184,6 +184,33 @@ TEST(FarmQueries, CropSupplementRemoval) {
   EXPECT_FALSE(CropBlockNeedsSuppRemoval(b));
 }
 
+TEST(FarmQueries, SowingOfAnotherCropKeepsRemovalAllowedButNotNeeded) {
+  // Allowing: a sowing of a crop that is not grazed, or in the last month, leaves the flag as it was.
+  // Needing: a sowing of such a crop clears it.
+  struct Case {
+    int month, crop, defolMan;
+    bool allows, needs;
+  };
+  const Case cases[] = {
+      {2, 59, 0, true, false},   // kale sown straight after the grazed pasture
+      {2, 64, 0, false, false},  // pasture sown without cut defoliation
+      {2, 64, 3, true, true},
+      {12, 59, 2, true, false},  // the last sowing before the reporting year decides
+  };
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    TBlockV6& b = AddBlockOfType(farm, 5);
+    b.PreCrop = 5;
+    b.PriorShowSupplements = true;
+    TCropBlockMonthV6& sown = CropMonthAt(b, c.month);
+    sown.Cropmanagement = 1;
+    sown.CropSeqNumber = c.crop;
+    sown.DefolMan = c.defolMan;
+    EXPECT_EQ(CropBlockAllowsSuppRemoval(b), c.allows) << c.month << " " << c.crop;
+    EXPECT_EQ(CropBlockNeedsSuppRemoval(b), c.needs) << c.month << " " << c.crop;
+  }
+}
+
 TEST(FarmQueries, BlockSoilOrderAndGroup) {
   TFarmDataV6 farm(nullptr);
   TBlockV6& b = AddBlockOfType(farm, 1);
