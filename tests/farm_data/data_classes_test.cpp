@@ -252,6 +252,53 @@ TEST_F(DataClassesTest, BlockDefaultsByType) {
   }
 }
 
+// Defaults applied again after a change of block type undo the old type's values, and the block's
+// existing soil description, DCD, lime and fertiliser list are cleared in place.
+TEST_F(DataClassesTest, BlockDefaultsAgainAfterATypeChange) {
+  TFarmDataV6 farm(nullptr);
+  TBlockV6* block = farm.AddBlock();
+  block->BlockType = 5;
+  block->SetBlockDefaults();
+  block->typIndex = 12;
+  block->typName = "Loam";
+  block->typhydroclass = 2.0;
+  TSmapSiblingV6* smap = block->GetSmapSibling();
+  smap->Siblingname = "Sib_1a";
+  smap->SMAWC3 = 40;
+  smap->carbon = 3.5;
+  smap->Topsoiltexture = 2;  // not part of the soil defaults
+  block->GetDCD()->DCDstockst = "1,1,1,1,1,1,1,1,1";
+  block->GetLime()->AddNewChild<TLimeV6>();
+  TFertListV6* list = block->GetFertList();
+  list->WinterN = 7;
+  list->AddNewChild<TFertListItemV6>();
+  list->AddNewChild<TFertListItemV6>();
+  const std::vector<std::string> children = ChildClassNames(block);
+
+  for (int32_t type : {1, 6}) {
+    SCOPED_TRACE(type);
+    block->BlockType = type;
+    block->SetBlockDefaults();
+    EXPECT_EQ(block->CultivatedArea, 0);
+    EXPECT_EQ(block->FinalMonth, 0);
+    EXPECT_EQ(block->pasturetype, type == 1 ? 1 : 7);
+    EXPECT_EQ(block->RelProduct, type == 1 ? 1.0 : 0.0);
+    EXPECT_EQ(block->PastureBlockType, type == 1 ? 1 : 0);
+    EXPECT_EQ(block->typIndex, -1);
+    EXPECT_EQ(block->typName, "");
+    EXPECT_EQ(block->typhydroclass, -1.0);
+    EXPECT_EQ(ChildClassNames(block), children);  // the same children, none added
+    EXPECT_EQ(smap->Siblingname, "");
+    EXPECT_EQ(smap->SMAWC3, 0);
+    EXPECT_EQ(smap->carbon, 0.0);
+    EXPECT_EQ(smap->Topsoiltexture, 2);
+    EXPECT_EQ(block->GetDCD()->DCDstockst, "");
+    EXPECT_EQ(block->GetLime()->ChildCount(), 0);
+    EXPECT_EQ(list->WinterN, 0);
+    EXPECT_EQ(list->ChildCount(), 0);
+  }
+}
+
 TEST_F(DataClassesTest, GetOrCreateAndKeyedAccessorsLeaveOneChildPerKey) {
   TFarmDataV6 farm(nullptr);
   EXPECT_EQ(farm.GetDCD(), farm.GetDCD());
