@@ -208,6 +208,9 @@ void ClearWorkingTablesE() {
 
 void ClearModelResults() {
   TModelWorkingArrays& w = ModelWorkingArrays;
+  for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
+  AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
+  AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
   w.ModelClimateIndex = 0;
   w.ModelBlockCount = 0;
   w.ModelTotalFarmArea = 0.0;
