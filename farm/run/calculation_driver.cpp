@@ -331,6 +331,8 @@ bool Calculation::Run() {
   } else {
     CalcBlockFeedingShares(farm_, true, feedingShares_);
     FeedPass();
+    // Without animals mode 2 still stops after the feed pass, before anything reaches the blocks.
+    if (mode_ == kStopAfterAnimalModel) return true;
     RunBlockPrepass(farm_, true, animalBlocks_, feedingShares_);
   }
   FinalStages();

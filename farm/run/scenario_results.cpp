@@ -7,6 +7,7 @@
 #include "farm/blocks/minor_blocks.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
+#include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/run/case_tables.h"
 #include "farm/system/animal_intake.h"
@@ -165,13 +166,12 @@ void StoreScenarioResults(TFarmDataV6& Farm, int Case, bool SubTables, bool Pres
     BuildReportSubTables(Case, Farm.StandoffTimeUnits_dairy);
     FillScenarioReportTables(Farm, Case, SubTables, Presence, ShortList);
   } else {
-    SupplementInputLabel = "Supplements imported";
-    if (OutdoorPigsPresent(Farm)) {
-      bool pigsOnly = true;
-      for (int i = 1; i <= kAnimalTypes; ++i)
-        if (i != 7 && ModelWorkingArrays.AnimalTypePresent(i)) pigsOnly = false;
-      SupplementInputLabel = pigsOnly ? "Feed and straw" : "Supplements, feed and straw";
-    }
+    if (IsPigsOnlyFarm(ModelWorkingArrays.AnimalTypePresent))
+      SupplementInputLabel = "Feed and straw";
+    else if (OutdoorPigsPresent(Farm))
+      SupplementInputLabel = "Supplements, feed and straw";
+    else
+      SupplementInputLabel = "Supplements imported";
     CalcFarmNutrientBudget(Case, Farm.ExpressMode, Farm.FDEPondFrequency, outwash);
   }
   AddOutwashNote(Case, outwash);

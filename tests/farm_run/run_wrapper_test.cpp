@@ -99,6 +99,7 @@ TEST(RunWrapper, RunModesStopWhereTheyShould) {
       {"full run", true, kFullRun, true, true},
       {"full run without animals", false, kFullRun, true, true},
       {"stop after the animal model", true, kStopAfterAnimalModel, false, false},
+      {"stop after the animal model, no animals", false, kStopAfterAnimalModel, false, false},
       {"no block models", true, kNoBlockModels, false, false},
       {"no block models, no animals", false, kNoBlockModels, false, false},
       {"no farm models", true, kNoFarmModels, true, false},

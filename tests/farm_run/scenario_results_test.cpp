@@ -62,8 +62,8 @@ TEST_F(FarmBudget, FarmLevelTermsGoIntoTheirRows) {
   w().RemovedSuppToStorageNutrient(1) = 70;
   w().StoredSuppNutrient(1) = 20;
   w().RemovedSuppOffFarmNutrient(4) = 9;
-  EffluentLossN(1, 2, 1, 1) = 3;  // to water, row 27
-  EffluentGaseousN(4, 16, 2) = 8;       // row 36
+  EffluentLossN(1, 2, 1, 1) = 3;   // to water, row 27
+  EffluentGaseousN(4, 16, 2) = 8;  // row 36
   bool outwash = false;
   CalcFarmNutrientBudget(kCase, false, 2, outwash);
   EXPECT_DOUBLE_EQ(Farm(1, 44), 0.5);
@@ -158,6 +158,31 @@ TEST_F(FarmBudget, ReportRowsAndTheirLabels) {
   EXPECT_EQ(Cell(t.BudgetOutputRows, 3, 0), "Septic tank outflow");
 }
 
+// The supplement input line names feed and straw when outdoor pigs are kept; the "other" animal type
+// does not stop a farm from counting as one of pigs only.
+TEST_F(FarmBudget, SupplementInputLabelFollowsTheOutdoorPigs) {
+  struct Case {
+    const char* what;
+    bool sows;
+    std::vector<int> types;
+    const char* label;
+  } cases[] = {
+      {"no pigs", false, {1}, "Supplements imported"},
+      {"pigs only", true, {7}, "Feed and straw"},
+      {"pigs and other animals", true, {7, 8}, "Feed and straw"},
+      {"pigs and sheep", true, {3, 7}, "Supplements, feed and straw"},
+  };
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    farm.SetDefaults();
+    farm.GetStockRecon()->GetOutDoorPigNumbers()->NumberSows = c.sows ? 40 : 0;
+    w().AnimalTypePresent.Fill(false);
+    for (int t : c.types) w().AnimalTypePresent(t) = true;
+    StoreScenarioResults(farm, kCase, false, false, false);
+    EXPECT_EQ(Cell(ReportStringTables.BudgetInputRows, 4, 0), c.label) << c.what;
+  }
+}
+
 TEST_F(FarmBudget, RemovalLabelFollowsTheNitrogenRemovals) {
   struct Case {
     double supplements, residues, defoliation;
@@ -172,7 +197,8 @@ TEST_F(FarmBudget, RemovalLabelFollowsTheNitrogenRemovals) {
       {0, 0, 0, "As supplements"},
   };
   for (const Case& c : cases) {
-    ModelWorkingArrays.RemovedSuppOffFarmNutrient(1) = c.supplements * 100;  // row 45 comes from the supplement terms
+    ModelWorkingArrays.RemovedSuppOffFarmNutrient(1) =
+        c.supplements * 100;  // row 45 comes from the supplement terms
     Block(1, 1, 29) = c.residues;
     Block(1, 1, 25) = c.defoliation;
     bool outwash = false;
