@@ -311,6 +311,28 @@ TEST_F(DefinedStreamTest, SortsOrderChildrenOnlyWhenAsked) {
   EXPECT_EQ(static_cast<TTreeLeaf*>(mixed.GetChild(2))->Value, 3);
   EXPECT_STREQ(mixed.GetChild(3)->ClassName(), "TTreeSpecialLeaf");
 
+  // Over children of several classes: without a callback SortChildren leaves the order as it is;
+  // with one it first orders by class name, then lets the callback reorder.
+  auto classNames = [](const TDefinedStream& node) {
+    std::vector<std::string> v;
+    for (int k = 0; k < node.ChildCount(); ++k) v.emplace_back(node.GetChild(k)->ClassName());
+    return v;
+  };
+  TTreeRoot classes(nullptr);
+  classes.AddNewChild<TTreeSpecialLeaf>();
+  classes.AddNewChild<TTreeLeaf>();
+  classes.AddNewChild<TTreeBranch>();
+  const std::vector<std::string> added{"TTreeSpecialLeaf", "TTreeLeaf", "TTreeBranch"};
+  classes.SortChildren();
+  EXPECT_EQ(classNames(classes), added);
+  int compared = 0;
+  classes.OnCompareItems = [&compared](TDefinedStream*, TDefinedStream*, TDefinedStream*, bool&) {
+    ++compared;
+  };
+  classes.SortChildren();
+  EXPECT_EQ(classNames(classes), (std::vector<std::string>{"TTreeBranch", "TTreeLeaf", "TTreeSpecialLeaf"}));
+  EXPECT_EQ(compared, 3 * 2);  // n passes over the n - 1 adjacent pairs
+
   // The quick class-name sort puts its own comparison in place only while it runs.
   TTreeRoot quick(nullptr);
   quick.AddNewChild<TTreeSpecialLeaf>();
