@@ -310,12 +310,16 @@ void CalcBlockEffluentInputs(TBlockV6& block, int blockNo, const EffluentSources
     });
   if (block.EffVillage) liquid(sources.Village, VillageLiquid, [](int) { return true; });
 
+  // An imported kind enters the record once, in its first application month; a block with no
+  // application month receives none of it.
   if (block.EffImportDairy && IsPositive(sources.ImportDairy.Area)) {
     const LiquidEffluentSource& src = sources.ImportDairy;
-    AddPerHa(out.Imported, src.Amounts, a / src.Area);
     const double annualN = src.Amounts[1];
+    bool added = false;
     for (int m = 1; m <= MonthsPerYear; ++m) {
       if (!applies(m, true)) continue;
+      if (!added) AddPerHa(out.Imported, src.Amounts, a / src.Area);
+      added = true;
       out.MonthlyN[ImportedDairy][m] = a * sources.ImportDairyMonthlyN[m] / src.Area;
       // P follows the monthly N pattern; without N to follow it is spread evenly.
       const double share =
@@ -325,9 +329,11 @@ void CalcBlockEffluentInputs(TBlockV6& block, int blockNo, const EffluentSources
   }
   if (block.EffImportPig && IsPositive(sources.ImportPig.Area)) {
     const LiquidEffluentSource& src = sources.ImportPig;
-    AddPerHa(out.Imported, src.Amounts, a / src.Area);
+    bool added = false;
     for (int m = 1; m <= MonthsPerYear; ++m) {
       if (!applies(m, true)) continue;
+      if (!added) AddPerHa(out.Imported, src.Amounts, a / src.Area);
+      added = true;
       out.MonthlyN[ImportedPig][m] = a * src.Amounts[1] / MonthsPerYear / src.Area;
       out.MonthlyP[ImportedPig][m] = a * src.Amounts[2] / MonthsPerYear / src.Area;
     }

@@ -218,20 +218,30 @@ TEST_F(BlockEffluentTest, FarmDairyLiquidInItsApplicationMonths) {
 }
 
 TEST_F(BlockEffluentTest, FlaggedBlockMonthsWithoutAnyMonthGiveNothing) {
-  block->LiquidEffluentBlock = block->EffImportPig = block->EffVillage = true;
-  sources.ImportPig = sources.Village = sources.FarmDairy;
+  block->LiquidEffluentBlock = block->EffImportPig = block->EffVillage = block->EffImportDairy = true;
+  sources.ImportPig = sources.Village = sources.ImportDairy = sources.FarmDairy;
+  sources.ImportDairyMonthlyN[4] = 60;
+  sources.ImportDairyMonthlyN[5] = 40;
   ModelWorkingArrays.BlockInputFlags.EffluentMonths(1) = true;
   block->SMonEffApp = "0,0,0,0,0,0,0,0,0,0,0,0";
   CalcBlockEffluentInputs(*block, 1, sources, out);
-  EXPECT_EQ(out.Liquid[1], 0);
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(out.Liquid[k], 0) << k;
+    EXPECT_EQ(out.Imported[k], 0) << k;  // imported kinds too: no month, nothing applied
+  }
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(out.LiquidNLost[m], 0);
-  // The imported record is added once, whatever the months.
-  EXPECT_NEAR(out.Imported[1], 0.5 * 100 / 20, kTol);
   block->SMonEffApp = "0,0,0,1,0,0,0,0,0,0,0,0";
   CalcBlockEffluentInputs(*block, 1, sources, out);
   EXPECT_NEAR(out.Liquid[1], 2 * 0.5 * 100 / 20, kTol);  // farm dairy and village in April
   EXPECT_NEAR(out.MonthlyN[ImportedPig][4], 0.5 * 100 / 12 / 20 * 0.6, kTol);
-  EXPECT_NEAR(out.LiquidNLost[4], 0.19 * 2.5 + 0.4 * (2.5 + 0.5 * 100 / 12 / 20), kTol);
+  EXPECT_NEAR(out.LiquidNLost[4], 0.19 * (2.5 + 0.5 * 60 / 20) + 0.4 * (2.5 + 0.5 * 100 / 12 / 20), kTol);
+  // The imported records are added once, however many months apply.
+  EXPECT_NEAR(out.Imported[1], 2 * 0.5 * 100 / 20, kTol);
+  block->SMonEffApp = "0,0,0,1,1,0,0,0,0,0,0,0";
+  CalcBlockEffluentInputs(*block, 1, sources, out);
+  EXPECT_NEAR(out.Imported[1], 2 * 0.5 * 100 / 20, kTol);
+  EXPECT_NEAR(out.Liquid[1], 4 * 0.5 * 100 / 20, kTol);
+  EXPECT_NEAR(out.MonthlyP[ImportedDairy][5], 0.5 * 20 / 20 * 40 / 100, kTol);
 }
 
 TEST_F(BlockEffluentTest, SolidsByKindIntoTheirRecords) {
