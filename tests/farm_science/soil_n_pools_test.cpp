@@ -96,6 +96,51 @@ TEST(SoilNPools, CohortDecaysAtHalfTemperatureFactorInItsFirstStep) {
   EXPECT_NEAR(out.AgedCohortN[3], 0, kTol);
 }
 
+TEST(SoilNPools, NitrogenOnlyPoolsReleaseIntoTheirOwnFlows) {
+  // Rates far above 1 empty every pool in the step it enters, so each input shows up whole in the
+  // flow it belongs to; each input has its own power of two so a misplaced one cannot hide.
+  SoilNPoolInputs in = MoistBlock();
+  in.GrossPoolRates.fill(1e6);
+  in.RatePool1 = in.RatePool2 = in.RatePool6 = in.RatePools3to5 = in.RatePools7and8 = 1e6;
+  in.ImmediateInput[5] = 1;
+  in.ImmediateShare[5] = 2;
+  in.GrossInput[5] = 36;  // 34 above the immediate share decays
+  in.NPoolInput1[5] = 64;
+  in.NPoolInput2[5] = 128;
+  in.NPoolInput3[5] = 256;
+  in.NPoolInput4[5] = 512;
+  in.NPoolInput5[5] = 1024;
+  in.NPoolInput6[5] = 2048;
+  in.NPoolInput7[5] = 4096;
+  in.NPoolInput8[5] = 8192;
+  in.MineralInputB[5] = 16384;
+  in.DirectReleaseInput[5] = 32768;
+  in.ImmediateShare[7] = 5;  // more than the gross input: nothing decays
+  in.GrossInput[7] = 1;
+  SoilNPoolResults out;
+  CalcBlockSoilNPools(in, out);
+  constexpr double kWhole = 1e-6;
+  EXPECT_NEAR(out.StepImmediateAndGross[5], 3 + 34, kWhole);
+  EXPECT_NEAR(out.StepCohortRelease[5], 64 + 32768, kWhole);
+  EXPECT_NEAR(out.StepPoolRelease[5], 128 + 256 + 512 + 1024 + 2048 + 4096 + 8192 + 16384, kWhole);
+  EXPECT_NEAR(out.StepImmediateAndGross[6], 0, kWhole);
+  EXPECT_NEAR(out.StepCohortRelease[6], 0, kWhole);
+  EXPECT_NEAR(out.StepPoolRelease[6], 0, kWhole);
+  EXPECT_NEAR(out.StepImmediateAndGross[7], 5, kWhole);
+}
+
+TEST(SoilNPools, FixedRatePoolStartsWithTheFirstStepsInputAsCohortZero) {
+  // Step 1 releases cohort 0 (at the full temperature factor) and cohort 1 (at half), both holding
+  // step 1's input, at twice the age factor of each.
+  SoilNPoolInputs in = MoistBlock();
+  in.CultivationKind[1] = 1;  // age factor 0.5 for cohorts 0 and 1
+  in.FixedRatePoolInput[1] = 10;
+  SoilNPoolResults out;
+  CalcBlockSoilNPools(in, out);
+  const double t = TemperatureGrowthResponse(15), w = 0.9;
+  EXPECT_NEAR(out.StepCohortRelease[1], 10 * 0.0835 * w * t * 1.0 + 10 * 0.0835 * w * (t / 2) * 1.0, kTol);
+}
+
 TEST(SoilNPools, CarriedMineralNSuppressesTheSuppressibleInput) {
   struct Case {
     bool pasture;
