@@ -78,9 +78,10 @@ int BlockCount(TFarmDataV6& farm) {
 
 TBlockV6& BlockOf(TFarmDataV6& farm, int k) { return *ChildOfClass<TBlockV6>(&farm, k - 1); }
 
-// Length of the seepage face for water table height h over an aquitard at depth aq.
+// Length of the seepage face for water table height h over an aquitard at depth aq. Compared, not
+// divided: a water table drained to almost nothing would overflow aq / h.
 double SeepageFaceLength(double h, double aq, double l) {
-  if (h <= 0 || aq / h > 1) return l;
+  if (h < aq) return l;
   return (1 - aq / h) * l;
 }
 
@@ -326,6 +327,13 @@ void CalcWetland(TFarmDataV6& farm, int Case, int condition, int wetlandType, in
     } else {
       q1 = h * kc * j;
       q2 = 0;
+    }
+    // A day's outflow is at most the water the aquifer holds. A fast-draining subsoil under a small
+    // catchment would otherwise overshoot past empty and swing further every day.
+    if (q1 + q2 > v) {
+      const double f = v > 0 ? v / (q1 + q2) : 0.0;
+      q1 *= f;
+      q2 *= f;
     }
     v = v - (q1 + q2) + s * q / kMmPerM * (l - o) * j;
     const double runoffVolume = catchArea * sr / kMmPerM * kM2PerHa;

@@ -215,6 +215,34 @@ TEST_F(WetlandFarm, ZeroAreasAndCatchmentsRaiseNoFloatingPointFault) {
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 }
 
+// A sandy subsoil on steep land empties a small catchment's aquifer faster than within a day. The
+// store must not swing past empty into absurd loads, and a water table that drains away to almost
+// nothing must not overflow.
+TEST_F(WetlandFarm, FastDrainingAquiferOfASmallCatchmentStaysWithinItsWater) {
+  struct Case {
+    int subsoilClay, catchArea;
+  };
+  const Case cases[] = {{3, 1}, {3, 5}, {5, 1}, {25, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "clay " << c.subsoilClay << ", " << c.catchArea << " ha");
+    for (int b : {1, 2}) {
+      ChildOfClass<TBlockV6>(&farm_, b - 1)->topography = 4;
+      ModelWorkingArrays.BlockSubsoilClay(b) = c.subsoilClay;
+    }
+    WetlandContributions in{};
+    in[1] = 100;
+    double out[4];
+    std::feclearexcept(FE_ALL_EXCEPT);
+    CalcWetland(farm_, kCase, 2, 1, 1, c.catchArea, 2, 2, 0.05 * c.catchArea, true, in, 1.0, out[0], out[1],
+                out[2], out[3]);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+    // The catchment sends 32 kg N/ha a year to water; rain on the wetland adds well under 1 kg.
+    EXPECT_GT(out[3], 0);
+    EXPECT_LE(out[3], 33.0 * c.catchArea);
+    EXPECT_LE(out[2], 0.75 * out[3] + 1e-9);
+  }
+}
+
 TEST_F(WetlandFarm, ArtificialWetlandCountsTheReportedYearOnly) {
   DailyBlockDrainage.Fill(0);
   DailyBlockDrainage(100, 1) = 5;  // warm-up year
