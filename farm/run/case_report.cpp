@@ -193,6 +193,7 @@ void CopyReportSettings(TFarmDataV6& farm) {
   t.ReportClientHeader = BuildClientHeader(farm.ClientName, farm.PropertyName, farm.Address1, farm.Address2,
                                            farm.Address3, farm.Ref_Number, farm.PropertyTitles);
   t.ReportConsultantHeader = BuildConsultantHeader(farm.Consultant, farm.Company1, farm.Company2);
+  SetProductFootprintLabels();
   t.ReportEffluentFlags(0) = false;
   t.ReportAnyAnimalsFlag = false;
 }
@@ -625,6 +626,13 @@ void BuildCaseReport(TFarmDataV6& Farm, int Case) {
   r.CaseHasEffluentArea(Case) = w.ModelEffluentArea > 0.0;
   if (!t.ReportAnyAnimalsFlag) t.ReportAnyAnimalsFlag = AnyAnimalType({1, 2, 3, 4, 5, 6, 7, 8});
 
+  // The greenhouse-gas and energy accounts of the case come from the emission models; the report
+  // tables format what they left.
+  FillGHGSummary(Case, t.ReportGreenHouseUnits);
+  FillCategoryFootprints(Case);
+  FillEnergySummary(Case);
+  FillProductFootprints(Case);
+
   FillBlockMonthlyTexts(Case);
   FillBlockNLossTable(Farm, Case);
   FillFarmPTotals(Farm, Case);
@@ -639,6 +647,7 @@ void BuildCaseReport(TFarmDataV6& Farm, int Case) {
 
   BuildReportSubTables(Case, Farm.StandoffTimeUnits_dairy);
   FillIrrigationReport(Farm, Case);
+  CalcBlockStockingRates(Case);
 }
 
 }  // namespace tarvo::farm

@@ -442,6 +442,7 @@ TEST(CaseReportRun, AFullRunFillsTheReportOfItsCase) {
   EXPECT_NE(r.BlockNLossTexts(1, 0, 2), "");
   EXPECT_EQ(r.CaseNSummaryValues(1, 3), r.BlockNLossTexts(1, 0, 2));
   EXPECT_EQ(r.CaseBlockCount(1), ModelWorkingArrays.ModelBlockCount);
+  EXPECT_EQ(r.CaseOverviewValues(1, 8), r.CaseGHGSummary(1, 16));
   EXPECT_EQ(r.BlockNLossTexts(1, 1, 0).rfind(r.CaseBlockNames(1, 1), 0), 0u);
   for (const std::string& text : CaseTexts(1)) EXPECT_EQ(text.find("nan"), std::string::npos) << text;
 }
