@@ -124,7 +124,8 @@ double CalcFertiliserCostC(const TReportSettingsV6& settings, int Case, int line
 
 void FillIrrigationReport(TFarmDataV6& Farm, int Case) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
-  for (int k = 1; k <= w.ModelBlockCount && k <= kMaxBlocks; ++k) {
+  const int blocks = ChildCountOfClass<TBlockV6>(&Farm);
+  for (int k = 1; k <= w.ModelBlockCount && k <= kMaxBlocks && k <= blocks; ++k) {
     TBlockV6& block = *ChildOfClass<TBlockV6>(&Farm, k - 1);
     if (block.BlockType < kPastoral || block.BlockType > kCrop || !block.IrrHasMon) continue;
     ReportStringTables.CaseIrrigationSystemNames(Case, k) =
