@@ -280,6 +280,11 @@ TEST_F(CaseReport, EffluentSummaryOfABlockReceivingEffluent) {
   EXPECT_TRUE(CaseReportTables.EffluentKMarkStar(kCase));
   EXPECT_EQ(Overview(6), "60");
   EXPECT_EQ(Overview(7), "42 #") << "the area at the target rate, not the percentage";
+
+  ClearScenarioResults(kCase);
+  EXPECT_FALSE(CaseReportTables.EffluentAreaMarkHash(kCase));
+  EXPECT_FALSE(CaseReportTables.ReportEffluentFlags(kCase));
+  EXPECT_TRUE(CaseReportTables.ReportEffluentFlags(0)) << "the any-case flag stays with the report";
 }
 
 TEST_F(CaseReport, FarmWithoutPastoralBlocksLeavesThePastoralRowsEmpty) {
