@@ -256,7 +256,9 @@ void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& Carries
 }
 
 void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
+  // Farm totals the block models add to: each run's final pass starts them afresh.
   ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
+  ModelWorkingArrays.FarmArtificialWetlandTotals.Fill(0.0);
   const int climate = ModelWorkingArrays.ModelClimateIndex;
   const int town = Farm.NearestTown;
   const int disposal = Farm.FDELiquidDisposal;

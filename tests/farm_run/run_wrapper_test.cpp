@@ -87,8 +87,8 @@ TEST(RunWrapper, FloatingPointErrorDuringTheRunBecomesTheFixedMessage) {
   EXPECT_EQ(out.message, kFixedError);
 }
 
-// The tables each mode leaves: the farm budget report rows and the block models' outwash total,
-// which the final block pass clears when it runs.
+// The tables each mode leaves: the farm budget report rows and the block models' outwash and
+// artificial-wetland totals, which the final block pass clears when it runs.
 TEST(RunWrapper, RunModesStopWhereTheyShould) {
   struct Case {
     const char* what;
@@ -107,9 +107,11 @@ TEST(RunWrapper, RunModesStopWhereTheyShould) {
   for (const Case& c : cases) {
     auto farm = c.dairy ? DairyFarm() : EmptyFarm();
     ModelWorkingArrays.RecycledOutwashTotals(1) = 7.0;
+    ModelWorkingArrays.FarmArtificialWetlandTotals(4) = 3.0;
     RunOutcome out = RunCase(*farm, c.mode);
     EXPECT_TRUE(out.ok) << c.what << ": " << out.message;
     EXPECT_EQ(ModelWorkingArrays.RecycledOutwashTotals(1) == 0.0, c.blockModelsRan) << c.what;
+    EXPECT_EQ(ModelWorkingArrays.FarmArtificialWetlandTotals(4) == 0.0, c.blockModelsRan) << c.what;
     EXPECT_EQ(ReportStringTables.BudgetInputRowCount(1, 0), c.budgetRan ? 4 : 0) << c.what;
     EXPECT_EQ(ReportStringTables.BudgetOutputRowCount(1, 0), c.budgetRan ? 5 : 0) << c.what;
   }
