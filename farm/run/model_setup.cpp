@@ -8,6 +8,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/data/input_defaults.h"
 #include "farm/data/model_state.h"
+#include "farm/science/climate.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/soil_parameters.h"
 #include "platform/number_format.h"
@@ -90,6 +91,78 @@ constexpr double kDrainedAreaScale = 0.8;
 constexpr int kMaxDrainageCondition = 3;
 
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
+
+// The twelve climate-station months of a block.
+using MonthMember = double TBlockV6::*;
+constexpr MonthMember kStationRain[13] = {nullptr,
+                                          &TBlockV6::VCSRain1,
+                                          &TBlockV6::VCSRain2,
+                                          &TBlockV6::VCSRain3,
+                                          &TBlockV6::VCSRain4,
+                                          &TBlockV6::VCSRain5,
+                                          &TBlockV6::VCSRain6,
+                                          &TBlockV6::VCSRain7,
+                                          &TBlockV6::VCSRain8,
+                                          &TBlockV6::VCSRain9,
+                                          &TBlockV6::VCSRain10,
+                                          &TBlockV6::VCSRain11,
+                                          &TBlockV6::VCSRain12};
+constexpr MonthMember kStationPET[13] = {nullptr,
+                                         &TBlockV6::VCSPET1,
+                                         &TBlockV6::VCSPET2,
+                                         &TBlockV6::VCSPET3,
+                                         &TBlockV6::VCSPET4,
+                                         &TBlockV6::VCSPET5,
+                                         &TBlockV6::VCSPET6,
+                                         &TBlockV6::VCSPET7,
+                                         &TBlockV6::VCSPET8,
+                                         &TBlockV6::VCSPET9,
+                                         &TBlockV6::VCSPET10,
+                                         &TBlockV6::VCSPET11,
+                                         &TBlockV6::VCSPET12};
+constexpr MonthMember kStationTemp[13] = {nullptr,
+                                          &TBlockV6::VCSTemp1,
+                                          &TBlockV6::VCSTemp2,
+                                          &TBlockV6::VCSTemp3,
+                                          &TBlockV6::VCSTemp4,
+                                          &TBlockV6::VCSTemp5,
+                                          &TBlockV6::VCSTemp6,
+                                          &TBlockV6::VCSTemp7,
+                                          &TBlockV6::VCSTemp8,
+                                          &TBlockV6::VCSTemp9,
+                                          &TBlockV6::VCSTemp10,
+                                          &TBlockV6::VCSTemp11,
+                                          &TBlockV6::VCSTemp12};
+constexpr int kStationClimateSource = 2;
+
+struct BlockClimate {
+  MonthValues rain{}, pet{}, temperature{};
+};
+
+// Monthly rainfall, PET and temperature of a block from its own climate inputs.
+BlockClimate ClimateOfBlock(const TFarmDataV6& farm, TBlockV6& b) {
+  const int region = W().ModelClimateIndex;
+  ClimateStationValues station;
+  station.Rain = b.VCSRain;
+  station.PET = b.VCSPET;
+  station.MeanTemp = b.VCSMeanTemp;
+  for (int m = 1; m <= 12; ++m) {
+    station.RainMonths[m] = b.*kStationRain[m];
+    station.PETMonths[m] = b.*kStationPET[m];
+    station.TempMonths[m] = b.*kStationTemp[m];
+  }
+  int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
+  ClimateClassDefaults(region, b.topography, b.AnnualPET, petSeason, petClass, rainSeason, b.Coast);
+  BlockClimate c;
+  double totalRain = 0, totalPET = 0, meanTemperature = 0;
+  GetMonthlyRainfallAndPET(region, farm.NearestTown, rainSeason, petClass, petSeason, b.AnnualPET,
+                           GetRainfallClass(b.Rain, rainSeason, b.DailyRainCat), b.Rain, b.ClimateDataSource,
+                           station, c.rain, c.pet, totalRain, totalPET);
+  GetMonthlyTemperatures(region, farm.NearestTown, b.Altitude, station.TempMonths, station.MeanTemp,
+                         b.ClimateDataSource, b.MeanTemp, b.Coast, b.Latitude, c.temperature,
+                         meanTemperature);
+  return c;
+}
 
 int BlockCount(const TFarmDataV6& farm) { return std::min(ChildCountOfClass<TBlockV6>(&farm), kMaxBlocks); }
 TBlockV6& BlockOf(const TFarmDataV6& farm, int b) { return *ChildOfClass<TBlockV6>(&farm, b - 1); }
@@ -511,11 +584,18 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
   bool drained = false;
   std::array<double, kSoilOrders + 1> orderArea{};
   std::array<double, kSoilGroups + 1> groupArea{};
+  BlockClimate climate;
   for (int b = 1; b <= BlockCount(Farm); ++b) {
     if (w.ModelBlockTypes(b) != kPastoral || !w.BlockInFodderRotation(b)) continue;
     TBlockV6& p = BlockOf(Farm, b);
     const double a = w.ModelBlockAreas(b);
     area += a;
+    const BlockClimate own = ClimateOfBlock(Farm, p);
+    for (int m = 1; m <= 12; ++m) {
+      climate.rain[m] += own.rain[m] * a;
+      climate.pet[m] += own.pet[m] * a;
+      climate.temperature[m] += own.temperature[m] * a;
+    }
     coast += p.Coast * a;
     olsen += p.Olsenp * a;
     k += p.QtK * a;
@@ -572,6 +652,22 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
   Block.TextureGroup = textureGroup;
   Block.PreCrop = 1;
   Block.Coast = RoundToInt(coast / area);
+  // The copy takes the rotation's mean climate as climate-station values.
+  Block.ClimateDataSource = kStationClimateSource;
+  double rainSum = 0, petSum = 0;
+  for (int m = 1; m <= 12; ++m) {
+    climate.rain[m] /= area;
+    climate.pet[m] /= area;
+    climate.temperature[m] /= area;
+    Block.*kStationRain[m] = RoundToInt(climate.rain[m]);
+    Block.*kStationPET[m] = RoundToInt(climate.pet[m]);
+    Block.*kStationTemp[m] = RoundToInt(climate.temperature[m]);
+    rainSum += climate.rain[m];
+    petSum += climate.pet[m];
+  }
+  Block.Rain = RoundToInt(rainSum);
+  Block.PET = RoundToInt(petSum);
+  Block.MeanTemp = DayWeightedAnnualMean(climate.temperature);
   Block.Olsenp = RoundToInt(olsen / area);
   Block.QtK = RoundToInt(k / area);
   Block.QTCa = RoundToInt(ca / area);
@@ -588,6 +684,10 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
     if (drCondition > 0) condition = std::clamp(condition, 1, kMaxDrainageCondition);
     Block.DrCondition = condition;
   }
+  int petSeason = Block.PETseason, petClass = 0, rainSeason = Block.RainSeason;
+  ClimateClassDefaults(W().ModelClimateIndex, Block.topography, Block.AnnualPET, petSeason, petClass,
+                       rainSeason, Block.Coast);
+  Block.DailyRainCat = GetRainfallClass(Block.Rain, rainSeason, 0);
   Block.ParentMaterial = 0;
   Block.NonStdDepth = 0;
   Block.ImpededLayerDepth = 0;

@@ -253,5 +253,52 @@ TEST_F(ModelSetup, FarmStockRatiosWhenOneGrazedBlockOrChosen) {
   EXPECT_TRUE(w().BlocksTakeFarmStockRatios);
 }
 
+TEST_F(ModelSetup, FodderCropCopyTakesTheRotationSite) {
+  TBlockV6& small = Add({1, 30, false, 2});
+  TBlockV6& large = Add({1, 70, false, 2});
+  TBlockV6& fodder = Add({2, 10});
+  fodder.FodderRotationArea = 10;
+  const double coast[] = {10, 20}, olsen[] = {20, 40};
+  int k = 0;
+  for (TBlockV6* b : {&small, &large}) {
+    b->Soilorder = k == 0 ? 3 : 5;
+    b->Coast = coast[k];
+    b->Olsenp = olsen[k];
+    b->ClimateDataSource = 2;
+    b->VCSRain = 1200;
+    b->VCSRain1 = b->VCSRain2 = b->VCSRain3 = b->VCSRain4 = b->VCSRain5 = b->VCSRain6 = 100;
+    b->VCSRain7 = b->VCSRain8 = b->VCSRain9 = b->VCSRain10 = b->VCSRain11 = b->VCSRain12 = 100;
+    ++k;
+  }
+  Load();
+  TBlockV6 copy(nullptr);
+  copy.Assign(fodder);
+  SetFodderBlockSiteFromPastoralBlocks(*farm_, copy, 3);
+  EXPECT_EQ(copy.Soilorder, 5);  // the order of the larger area
+  EXPECT_EQ(copy.Coast, 17 /* (27 x 10 + 63 x 20) / 90 */);
+  EXPECT_EQ(copy.Olsenp, 34);
+  EXPECT_EQ(copy.PreCrop, 1);
+  EXPECT_EQ(copy.ClimateDataSource, 2);
+  EXPECT_DOUBLE_EQ(copy.VCSRain1, 100.0);
+  EXPECT_EQ(copy.Rain, 1200);
+  EXPECT_EQ(w().BlockSoilOrder(3), 5.0);
+  EXPECT_EQ(fodder.Soilorder, 0) << "the farm's own block stays as entered";
+}
+
+TEST_F(ModelSetup, FodderCropCopyWithoutRotationKeepsItsSite) {
+  Add({1, 30});
+  TBlockV6& fodder = Add({2, 10});
+  fodder.Coast = 7;
+  Load();
+  TBlockV6 copy(nullptr);
+  copy.Assign(fodder);
+  SetFodderBlockSiteFromPastoralBlocks(*farm_, copy, 2);
+  EXPECT_EQ(copy.Coast, 7);
+  EXPECT_EQ(w().BlockSoilOrder(2), 2.0);
+  EXPECT_EQ(w().BlockSoilGroup(2), 1.0);
+  EXPECT_EQ(w().BlockDrainageClass(2), 2);
+  EXPECT_EQ(w().BlockDrainageSelect(2), 2);
+}
+
 }  // namespace
 }  // namespace tarvo::farm
