@@ -50,6 +50,41 @@ class ModelSetup : public ::testing::Test {
   std::unique_ptr<TFarmDataV6> farm_;
 };
 
+// A 30-row grid column with the given values in its first rows.
+std::string Column(std::vector<int> top) {
+  std::string s;
+  for (int row = 0; row < 30; ++row) {
+    if (row > 0) s += ',';
+    s += std::to_string(row < static_cast<int>(top.size()) ? top[row] : 0);
+  }
+  return s;
+}
+
+TEST_F(ModelSetup, StockUnitsAndHerdSizesFromTheStockReconciliation) {
+  Add({1, 100, true});
+  TStockReconV6& r = *farm_->GetStockRecon();
+  r.stClass_dairy = Column({1, 1, 2, 4});
+  r.stNumberJuly_dairy = Column({100, 200, 30, 500});
+  r.stNumberAug_dairy = Column({250, 0, 0, 0});
+  r.stClass_goat = Column({1, 3});
+  r.stNumberJuly_goat = Column({40, 99});
+  r.Count_Dairy = 250;
+  r.Count_sheep = 10;
+  TOutDoorPigNumbersV6& pigs = *r.GetOutDoorPigNumbers();
+  pigs.NumberSows = 10;
+  pigs.NumberBoars = 1;
+  pigs.NumberGilts = 2.5;
+  pigs.WeanersFromOutdoor = 100;
+  farm_->MilkSolids = 99999;  // not used with a reconciliation
+  Load();
+  ASSERT_TRUE(w().FarmInputFlags.StockReconEntered);
+  EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(1), 250 * 7.0);
+  EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(3), 10 * 1.2);
+  EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(7), 13.5 + 100 * 0.6);
+  EXPECT_EQ(w().ModelDairyCowNumber, 250 + 30);  // largest month of classes 1 and 2; class 4 rears
+  EXPECT_EQ(w().ModelMilkingGoatNumber, 40);
+}
+
 struct AreaCase {
   const char* name;
   double enteredTotal;
