@@ -119,6 +119,30 @@ TEST_F(AnimalPresence, CropCalendarDecidesWhetherABlockCarriesAnimals) {
   }
 }
 
+TEST_F(AnimalPresence, GrazedForageCropCarriesItsAnimalsFromTheThirdMonth) {
+  TBlockV6& crop = Add(5, 8);
+  TCropBlockMonthV6& sown = CropMonth(crop, 14);  // February of the reporting year
+  sown.Cropmanagement = 1;
+  sown.CropSeqNumber = 64;
+  sown.DefolMan = 1;
+  sown.FCAnimalSource = 1;
+  sown.FCSUsheep = 100;
+  for (int m = 1; m <= 12; ++m) w().MonthlyStockPresence(3, m) = true;
+  w().AnimalTypePresent(3) = true;
+  SetCropBlockGrazing(*farm_);
+  EXPECT_DOUBLE_EQ(w().BlockAnimalTypeShare(1, 3), 100.0);
+  EXPECT_TRUE(w().BlockAnimalTypePresent(1, 3));
+  SetupMonthlyAnimalPresence(*farm_);
+  SetAnimalOnBlockFlags(*farm_);
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(w().BlockMonthlyAnimalPresence(1, 3, m), m >= 4);
+    EXPECT_EQ(w().BlockCropGrazingPresence(1, 3, m), m >= 4);
+    EXPECT_EQ(w().AnimalGrazingOnBlocks(3, m), m >= 4);
+    EXPECT_FALSE(w().BlockMonthlyAnimalPresence(1, 1, m));
+  }
+}
+
 TEST_F(AnimalPresence, AnimalsGrazedOffLeaveEveryBlockButThoseWithGrazingEntered) {
   Add(1, 50);                      // farm rule
   TBlockV6& entered = Add(1, 50);  // monthly grazing entered
