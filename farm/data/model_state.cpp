@@ -86,7 +86,9 @@ void ClearScenarioResults(int c) {
   ZeroCase(c, r.CaseNSummaryValues, r.CaseOverviewValues, r.CaseEffluentSummary, r.CaseNonEffluentMaintenance,
            r.CaseGHGSummary, r.CaseEnergySummary, r.CaseGHGByCategory, r.CaseEnergyByCategory,
            r.CaseGHGByProduct, r.CaseEnergyByProduct);
-  ClearCaseRows(r.CasePSummaryValues, c, 9);
+  // All ten rows: a farm without pastoral area writes none of rows 6..9, so a kept row would show the
+  // previous run's share.
+  ClearCaseRows(r.CasePSummaryValues, c, 10);
   ClearCaseRows(r.CaseOverviewRanges, c, 6);
   ZeroCase(c, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
   ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts, r.DietSourceTexts1,

@@ -163,7 +163,7 @@ struct TReportStringTables {
   CaseByBlock<std::string> CaseBlockNames, CaseBlockAreaTexts;
   CaseByBlock<int> CaseBlockTypes;
   Table<std::string, kCaseDim, 9> CaseNSummaryValues;    // [case][row 0..8]
-  Table<std::string, kCaseDim, 10> CasePSummaryValues;   // [case][row 0..9]; rows 0..8 cleared
+  Table<std::string, kCaseDim, 10> CasePSummaryValues;   // [case][row 0..9]; all rows cleared
   Table<std::string, kCaseDim, 9> CaseOverviewValues;    // [case][row 0..8]
   Table<std::string, kCaseDim, 9> CaseOverviewRanges;    // [case][row 0..8]; rows 0..5 cleared
   Table<std::string, kCaseDim, 17> CaseEffluentSummary;  // [case][cell 0..16]
