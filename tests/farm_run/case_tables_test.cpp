@@ -31,6 +31,9 @@ class CaseTables : public ::testing::Test {
     ClearModelResults();
     ClearScenarioResults(kCase);
     RunResultTables.ProductFootprints.Fill(0.0);
+    // The area totals belong to the model set-up, not to the clearing routines; earlier tests
+    // of the same program may have left them set.
+    w().ModelPastoralArea = w().ModelFodderRotationArea = 0.0;
   }
   static TModelWorkingArrays& w() { return ModelWorkingArrays; }
   static TReportStringTables& r() { return ReportStringTables; }
