@@ -172,8 +172,8 @@ void ClearWorkingTablesD() {
        w.AnimalProductNutrients, w.AnimalBodyNutrients, w.AnimalNetProductNutrients);
 }
 
-// Supplement and imported effluent totals.
-void ClearWorkingTablesE() {
+// First-pass tables of the supplement feeding and the goat leftovers.
+void ClearSupplementFeedTables() {
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.ImportedShedDM, w.StoredShedDM, w.RemovedShedDM, w.ImportedShedME, w.StoredShedME, w.RemovedShedME,
        w.ImportedFeedPadDM, w.StoredFeedPadDM, w.RemovedFeedPadDM, w.ImportedFeedPadME, w.StoredFeedPadME,
@@ -187,23 +187,41 @@ void ClearWorkingTablesE() {
        w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
   Zero(w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM, w.RemovedSuppBlockHarvest,
        w.RemovedSuppItemDM, w.RemovedSuppTypeDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
-       w.RemovedSuppToStorageDM, w.SuppWrappedDM, w.BlockRemovedSuppFeeding);
+       w.RemovedSuppToStorageDM, w.SuppWrappedDM);
+  w.BlockRemovedSuppFeeding.Fill(false);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
-  Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.RemovedSuppOffFarmNutrient,
-       w.RemovedSuppToStorageNutrient, w.ImportedSuppStorageLoss, w.RemovedSuppStorageLoss,
-       w.SuppStackLeakage);
-  Zero(w.ImportedSuppShedIntake, w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake,
-       w.StoredSuppShedIntake, w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake,
-       w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake, w.RemovedSuppWinteringPadIntake, w.SuppShedWaste,
-       w.SuppFeedPadWaste, w.SuppWinteringPadWaste, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
-       w.RemovedSuppWinteringPadWaste);
-  Zero(w.RemovedSuppBlockHarvestNutrient, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient,
-       w.RemovedSuppBlockNutrient, w.SuppResidueN, w.SuppResidueDM);
-  Zero(w.LeftoverCompostedNutrient, w.RemovedLeftoverCompostedNutrient, w.LeftoverExportedNutrient,
-       w.RemovedLeftoverExportedNutrient, w.LeftoverPadNutrients, w.RemovedLeftoverPadNutrients,
-       w.LeftoverPaddockNutrients, w.RemovedLeftoverPaddockNutrients, w.LeftoverPadWaste,
-       w.RemovedLeftoverPadWaste, w.LeftoverBlockNutrient, w.RemovedLeftoverBlockNutrient,
-       w.MineralSupplementNutrient);
+}
+
+// Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
+// supplement residues: what the partition pass fills.
+void ClearSupplementPartitionTables() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.ImportedSuppStorageLoss, w.ImportedSuppShedIntake,
+       w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake, w.StoredSuppShedIntake,
+       w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake, w.SuppShedWaste, w.SuppFeedPadWaste,
+       w.SuppWinteringPadWaste, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient);
+  Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
+       w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
+  Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
+}
+
+// Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
+void ClearRemovedSupplementNutrients() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
+       w.SuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
+       w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
+       w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
+  Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
+       w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
+}
+
+// Supplement and imported effluent totals.
+void ClearWorkingTablesE() {
+  ClearSupplementFeedTables();
+  ClearSupplementPartitionTables();
+  ClearRemovedSupplementNutrients();
+  TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.ImportedDairyLiquid, w.ImportedDairySolid, w.ImportedPigLiquid, w.ImportedPigScreenSolids,
        w.ImportedPigPondSolids, w.ImportedDairyLiquidMonthlyN);
 }

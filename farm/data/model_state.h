@@ -531,6 +531,10 @@ void ClearWorkingTablesB();
 void ClearWorkingTablesC();
 void ClearWorkingTablesD();
 void ClearWorkingTablesE();
+// The supplement tables by the pass that fills them; ClearWorkingTablesE clears all three.
+void ClearSupplementFeedTables();
+void ClearSupplementPartitionTables();
+void ClearRemovedSupplementNutrients();
 // Shut-down: release every string the tables hold.
 void ReleaseReportTables();
 void ReleaseModelWorkingArrays();

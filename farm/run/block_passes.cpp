@@ -62,47 +62,8 @@ void Zero(T&... tables) {
 
 // First-pass tables of the supplement feeding, the goat leftovers and the crop feed.
 void ClearFeedPassTables() {
-  TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.ImportedShedDM, w.StoredShedDM, w.RemovedShedDM, w.ImportedShedME, w.StoredShedME, w.RemovedShedME,
-       w.ImportedFeedPadDM, w.StoredFeedPadDM, w.RemovedFeedPadDM, w.ImportedFeedPadME, w.StoredFeedPadME,
-       w.RemovedFeedPadME, w.ImportedPadDM, w.StoredPadDM, w.RemovedPadDM, w.ImportedPadME, w.StoredPadME,
-       w.RemovedPadME, w.ImportedPaddockDM, w.StoredPaddockDM, w.RemovedPaddockDM, w.ImportedPaddockME,
-       w.StoredPaddockME, w.RemovedPaddockME);
-  Zero(w.ImportedPaddockMonthDM, w.StoredPaddockMonthDM, w.RemovedPaddockMonthDM, w.ImportedPaddockMonthME,
-       w.StoredPaddockMonthME, w.RemovedPaddockMonthME, w.ImportedPaddockMonthForageME);
-  Zero(w.ImportedShedFresh, w.StoredShedFresh, w.RemovedShedFresh, w.ImportedFeedPadFresh,
-       w.StoredFeedPadFresh, w.RemovedFeedPadFresh, w.ImportedPadFresh, w.StoredPadFresh, w.RemovedPadFresh,
-       w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
-  Zero(w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM, w.RemovedSuppBlockHarvest,
-       w.RemovedSuppItemDM, w.RemovedSuppTypeDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
-       w.RemovedSuppToStorageDM, w.SuppWrappedDM);
-  w.BlockRemovedSuppFeeding.Fill(false);
-  Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
+  ClearSupplementFeedTables();
   ClearCropFeedTotals();
-}
-
-// Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
-// supplement residues: what the partition pass fills.
-void ClearSupplementPartitionTables() {
-  TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.ImportedSuppStorageLoss, w.ImportedSuppShedIntake,
-       w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake, w.StoredSuppShedIntake,
-       w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake, w.SuppShedWaste, w.SuppFeedPadWaste,
-       w.SuppWinteringPadWaste, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient);
-  Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
-       w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
-  Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
-}
-
-// Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
-void ClearRemovedSupplementNutrients() {
-  TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
-       w.SuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
-       w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
-       w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
-  Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
-       w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
 }
 
 // Supplement items of the farm's list, without creating the list when the farm has none.
