@@ -7,7 +7,6 @@
 #include "farm/data/UdataBlock.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
-#include "farm/run/case_report.h"
 #include "farm/science/soil_nutrients.h"
 #include "platform/number_format.h"
 
@@ -88,7 +87,7 @@ double PerHa(double amount, double area) { return IsPositive(area) ? amount / ar
 void WriteLine(CaseBudgetRows& rows, int c, int s, int line, std::string_view label,
                const std::array<double, 9>& values) {
   rows(c, s, line, 0) = std::string(label);
-  for (int n = 1; n <= kNutrients; ++n) rows(c, s, line, n) = platform::FormatFloat("0", values[n]);
+  for (int n = 1; n <= kNutrients; ++n) rows(c, s, line, n) = platform::FormatFloat("0", RoundTo(values[n]));
 }
 
 // P loss texts, BlockPLossTotal and the P loss terms of a block without a risk model.
@@ -97,7 +96,7 @@ void SetPLoss(int c, int s, double pLossPerHa, double area) {
   TReportStringTables& t = ReportStringTables;
   const double total = pLossPerHa * area;
   w.BlockPLossTotal(s) = total;
-  t.BlockPLossTexts(c, s, 1) = platform::FormatFloat("0", total);
+  t.BlockPLossTexts(c, s, 1) = platform::FormatFloat("0", RoundTo(total));
   t.BlockPLossTexts(c, s, 2) = platform::FormatFloat("0.0", pLossPerHa);
   for (int k = 3; k <= 5; ++k) t.BlockPLossTexts(c, s, k) = std::string(RiskCategoryNames[1]);
   w.BlockPLossComponents(s, 1) = Budget(c, s, kP, kRowLeachedToWater);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarvo::farm {
 
@@ -87,6 +88,10 @@ inline constexpr int kDataRequirementRows = 35;
 inline constexpr int kOtherValueLines = 35;
 inline constexpr int kBudgetReportLines = 10;
 inline constexpr int kSoilMonthTables = 15;
+
+// P loss risk categories 1..5, written by the block models and the case report.
+inline constexpr std::array<std::string_view, 6> RiskCategoryNames = {"",       "n/a",  "Low",
+                                                                      "Medium", "High", "Extreme"};
 
 template <class T>
 using PerBlock = Table<T, kBlockDim>;

@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "farm/data/UdataFarm.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
-
-// P loss risk categories 1..5.
-inline constexpr std::array<std::string_view, 6> RiskCategoryNames = {"",       "n/a",  "Low",
-                                                                      "Medium", "High", "Extreme"};
 
 void BuildCaseReport(TFarmDataV6& Farm, int Case);
 

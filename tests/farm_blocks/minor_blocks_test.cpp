@@ -9,6 +9,7 @@
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/defstream.h"
+#include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/run/block_passes.h"
 #include "farm/run/model_setup.h"
@@ -108,8 +109,8 @@ TEST_F(MinorBlocks, UnmanagedBlocksTakeRainFixationAndSoilReleaseToWater) {
     EXPECT_EQ(Cell(t().BudgetInputRows, 1, 0), "Rain/clover N fixation");
     EXPECT_EQ(Cell(t().BudgetOutputRows, 1, 0), "To water");
     EXPECT_EQ(Cell(t().BudgetChangeRows, 1, 0), "Inorganic mineral");
-    EXPECT_EQ(Cell(t().BudgetInputRows, 1, 1), platform::FormatFloat("0", k.nToWater));
-    EXPECT_EQ(Cell(t().BudgetOutputRows, 1, 1), platform::FormatFloat("0", k.nToWater));
+    EXPECT_EQ(Cell(t().BudgetInputRows, 1, 1), platform::FormatFloat("0", RoundTo(k.nToWater)));
+    EXPECT_EQ(Cell(t().BudgetOutputRows, 1, 1), platform::FormatFloat("0", RoundTo(k.nToWater)));
     EXPECT_EQ(Cell(t().BudgetOutputRows, 1, 2), "0");
     EXPECT_EQ(Cell(t().BudgetChangeRows, 1, 2), "0");
     EXPECT_EQ(Cell(t().BudgetChangeRows, 1, 1), "0");
@@ -123,14 +124,14 @@ TEST_F(MinorBlocks, UnmanagedBlocksTakeRainFixationAndSoilReleaseToWater) {
   }
 }
 
-TEST_F(MinorBlocks, PLossCellsRoundHalvesAwayFromZeroAndCarryNoRisk) {
+TEST_F(MinorBlocks, PLossCellsRoundWholeKgHalvesToEvenAndCarryNoRisk) {
   struct {
     double area;
     int bushType;
     const char* kg;
     const char* perHa;
   } cases[] = {
-      {25, 0, "3", "0.1"},    // 2.5 kg
+      {25, 0, "2", "0.1"},    // 2.5 kg: a whole-kg cell rounds halves to even
       {12.5, 1, "2", "0.1"},  // 1.5 kg of pines
       {0.5, 0, "0", "0.1"},   // 0.05 kg
       {0, 1, "0", "0.1"},     // no area, no loss
