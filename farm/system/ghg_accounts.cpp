@@ -2,6 +2,8 @@
 
 namespace tarvo::farm {
 
-void ResetGHGResults() {}
+TGHGModelState GHGModelState;
+
+void ResetGHGResults() { GHGModelState = TGHGModelState{}; }
 
 }  // namespace tarvo::farm
