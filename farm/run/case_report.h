@@ -9,14 +9,11 @@
 
 #include "farm/data/UdataFarm.h"
 #include "farm/data/model_state.h"
+#include "farm/science/p_loss_risk.h"
 
 namespace tarvo::farm {
 
 void BuildCaseReport(TFarmDataV6& Farm, int Case);
-
-// Soil, fertiliser and effluent P loss (kg P/ha/yr) to their risk categories 1..5.
-void ClassifyPLossRisk(int& soil, int& fertiliser, int& effluent, double soilLoss, double fertiliserLoss,
-                       double effluentLoss);
 
 std::string BuildClientHeader(std::string_view clientName, std::string_view propertyName,
                               std::string_view address1, std::string_view address2, std::string_view address3,
