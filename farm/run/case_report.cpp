@@ -13,6 +13,7 @@
 #include "farm/run/scenario_results.h"
 #include "farm/science/riparian_strip.h"
 #include "farm/science/wetland.h"
+#include "farm/system/emission_factor_notes.h"
 #include "platform/number_format.h"
 
 // Reads: BlockNutrientBudget (farm line and block lines), ModelWorkingArrays (block count, types,
@@ -20,7 +21,8 @@
 // farm areas, animal types present), the wetland and riparian results, FarmOutwashStore, the
 // farm N2O total, the effluent and feed model results, BlockMaintenanceTexts, the greenhouse-gas
 // summary, and the farm's report settings, client details and case name.
-// Writes: the case report tables of ReportStringTables and CaseReportTables, ReportFertiliserCosts.
+// Writes: the case report tables of ReportStringTables and CaseReportTables, ReportFertiliserCosts
+// and the emission-factor notes.
 
 namespace tarvo::farm {
 
@@ -592,6 +594,7 @@ void BuildCaseReport(TFarmDataV6& Farm, int Case) {
   FillCategoryFootprints(Case);
   FillEnergySummary(Case);
   FillProductFootprints(Case);
+  BuildEmissionFactorNote(Case, Farm.CaseName, *Farm.GetGHGEmissionFactors());
 
   FillBlockMonthlyTexts(Case);
   FillBlockNLossTable(Farm, Case);

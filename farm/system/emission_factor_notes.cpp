@@ -1,0 +1,213 @@
+#include "farm/system/emission_factor_notes.h"
+
+#include <string_view>
+
+#include "farm/data/farm_queries.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+
+namespace {
+
+// Texts of the notes.
+namespace text {
+constexpr std::string_view SourceStart = "This report has been developed using ";
+constexpr std::string_view Default = "default";
+constexpr std::string_view UserDefined = "user-defined";
+constexpr std::string_view MethaneAnd = " methane and ";
+constexpr std::string_view FarmSpecific = "farm specific (default)";
+constexpr std::string_view Annual = "annual";
+constexpr std::string_view MonthlyAdjusted = "monthly adjusted";
+constexpr std::string_view NonDefaultSuffix = " non default";
+constexpr std::string_view DefaultSuffix = " default";
+constexpr std::string_view NitrousOxideAnd = " nitrous oxide emission factors, and ";
+constexpr std::string_view SourceEnd = " global warming potentials.";
+
+constexpr std::string_view NonDefaultStart = "Non-default greenhouse gas factors were used for ";
+constexpr std::string_view NitrousOxide = "nitrous oxide";
+constexpr std::string_view Methane = "methane";
+constexpr std::string_view CommaMethane = ", methane";
+constexpr std::string_view AndMethane = " and methane";
+constexpr std::string_view Fuel = "fuel";
+constexpr std::string_view AndFuel = " and fuel";
+constexpr std::string_view EmissionFactors = " emission factors";
+constexpr std::string_view Potentials = "global warming potentials";
+constexpr std::string_view CommaPotentials = ", global warming potentials";
+constexpr std::string_view AndPotentials = " and global warming potentials";
+constexpr std::string_view Allocations = "product allocations";
+constexpr std::string_view CommaAllocations = ", product allocations";
+constexpr std::string_view AndAllocations = " and product allocations";
+constexpr std::string_view Prices = "product prices";
+constexpr std::string_view AndPrices = " and product prices";
+
+constexpr std::string_view FuelNote = "Non-standard fuel factors were used for fuel emission factors";
+constexpr std::string_view ForCase = " for case ";
+constexpr std::string_view NameOpen = " (";
+constexpr std::string_view NameClose = ")";
+}  // namespace text
+
+using Factor = double TGHGEmissionFactorsV6::*;
+struct FactorDefault {
+  Factor factor;
+  double value;
+  double tolerance;
+};
+
+constexpr double kTolerance = 1e-4;
+constexpr double kDungN2OTolerance = 1e-6;  // the dung factor is an order smaller than the others
+
+const FactorDefault kNitrousOxideDefaults[] = {
+    {&TGHGEmissionFactorsV6::EFN2OUrine, 0.01, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2ODung, 0.0025, kDungN2OTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OFert, 0.01, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEffSpary, 0.01, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEff2pond, 0.001, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEffOther, 0.02, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrLeach, 0.025, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrVolat, 0.01, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdLeach, 0.0075, kTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdVolat, 0.01, kTolerance},
+};
+
+const FactorDefault kFuelDefaults[] = {
+    {&TGHGEmissionFactorsV6::EFCO2Diesel, 2.989, kTolerance},
+    {&TGHGEmissionFactorsV6::EFCO2Petrol, 2.773, kTolerance},
+    {&TGHGEmissionFactorsV6::EFCO2Electricity, 0.271, kTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyDiesel, 42.24, kTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyPetrol, 42.4, kTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyElectricity, 8.21, kTolerance},
+};
+
+// The farm's methane factors in the order of the emission unit's default tables.
+const Factor kMethanePerDMI[kMethanePerDMIKinds] = {
+    &TGHGEmissionFactorsV6::methaneDMIDairy,       &TGHGEmissionFactorsV6::methaneDMIDairyrep,
+    &TGHGEmissionFactorsV6::methaneDMISheep,       &TGHGEmissionFactorsV6::methaneDMIBeef,
+    &TGHGEmissionFactorsV6::methaneDMIDeer,        &TGHGEmissionFactorsV6::methaneDMIGoats,
+    &TGHGEmissionFactorsV6::methaneDMICamelids,    &TGHGEmissionFactorsV6::methaneDMIHorses,
+    &TGHGEmissionFactorsV6::methaneDMIUserDefined, &TGHGEmissionFactorsV6::methaneDMIyoungsheep};
+const Factor kDungMethane[kDungMethaneKinds] = {
+    &TGHGEmissionFactorsV6::methaneDungDairy, &TGHGEmissionFactorsV6::methaneDungDairyrep,
+    &TGHGEmissionFactorsV6::methaneDungSheep, &TGHGEmissionFactorsV6::methaneDungBeef,
+    &TGHGEmissionFactorsV6::methaneDungDeer,  &TGHGEmissionFactorsV6::methaneDungDairyGoats,
+    &TGHGEmissionFactorsV6::methaneDungOther};
+
+constexpr double kGWPMethaneNZ = 25, kGWPN2ONZ = 298;
+constexpr int kDefaultGWPOption = 1;
+constexpr int kUserGWPOption = 2;  // its potentials count as default only when both are 0
+
+template <std::size_t Count>
+bool AnyDiffers(const TGHGEmissionFactorsV6& f, const FactorDefault (&defaults)[Count]) {
+  for (const FactorDefault& d : defaults)
+    if (!SameValue(f.*d.factor, d.value, d.tolerance)) return true;
+  return false;
+}
+
+bool MethaneDiffers(const TGHGEmissionFactorsV6& f) {
+  for (int i = 0; i < kMethanePerDMIKinds; ++i)
+    if (!SameValue(f.*kMethanePerDMI[i], EmissionDefaultTables.MethanePerDMI[i], kTolerance)) return true;
+  for (int i = 0; i < kDungMethaneKinds; ++i)
+    if (!SameValue(f.*kDungMethane[i], EmissionDefaultTables.DungMethane[i], kTolerance)) return true;
+  return false;
+}
+
+bool PotentialsDiffer(const TGHGEmissionFactorsV6& f) {
+  if (f.GWPoption == kUserGWPOption)
+    return !SameValue(f.GWPmethane, 0.0, kTolerance) || !SameValue(f.GWPN2O, 0.0, kTolerance);
+  return !SameValue(f.GWPmethaneNZ, kGWPMethaneNZ, kTolerance) ||
+         !SameValue(f.GWPN2ONZ, kGWPN2ONZ, kTolerance);
+}
+
+// An allocation of 0 means the built-in split, so only a full set counts as the farm's own.
+bool AllocationsSet(const TGHGEmissionFactorsV6& f) {
+  return f.AllocationDairy != 0 && f.AllocationSheep != 0 && f.AllocationDeer != 0 && f.AllocationGoats != 0;
+}
+
+bool PricesSet(const TGHGEmissionFactorsV6& f) {
+  return f.PriceUse && IsNonZero(f.PriceWoolLamb) && IsNonZero(f.PriceWoolOther) &&
+         IsNonZero(f.PriceMeatLamb) && IsNonZero(f.PriceMeatOther) && IsNonZero(f.PriceVelvet) &&
+         IsNonZero(f.PriceVenison);
+}
+
+std::string CaseSuffix(int caseNumber, const std::string& caseName) {
+  std::string s(text::ForCase);
+  s += std::to_string(caseNumber);
+  s += text::NameOpen;
+  s += caseName;
+  s += text::NameClose;
+  return s;
+}
+
+std::string FactorSourceNote(const TGHGEmissionFactorsV6& f, bool n, bool m) {
+  std::string s(text::SourceStart);
+  s += m ? text::UserDefined : text::Default;
+  s += text::MethaneAnd;
+  if (f.UseFarmN2O) {
+    s += text::FarmSpecific;
+  } else {
+    s += f.UseAnnualN2O ? text::Annual : text::MonthlyAdjusted;
+    s += n ? text::NonDefaultSuffix : text::DefaultSuffix;
+  }
+  s += text::NitrousOxideAnd;
+  s += f.GWPoption == kDefaultGWPOption ? text::Default : text::UserDefined;
+  s += text::SourceEnd;
+  return s;
+}
+
+// The groups are joined so that the last two read "x and y" and earlier ones take commas.
+std::string NonDefaultList(bool n, bool m, bool fuel, bool g, bool a, bool p) {
+  std::string s;
+  bool first = true;
+  if (n) {
+    s += text::NitrousOxide;
+    first = false;
+  }
+  if (m) {
+    s += first ? text::Methane : (fuel ? text::CommaMethane : text::AndMethane);
+    first = false;
+  }
+  if (fuel) {
+    s += first ? text::Fuel : text::AndFuel;
+    first = false;
+  }
+  if (!first) s += text::EmissionFactors;
+  if (g) {
+    s += first ? text::Potentials : ((a || p) ? text::CommaPotentials : text::AndPotentials);
+    first = false;
+  }
+  if (a) {
+    s += first ? text::Allocations : (p ? text::CommaAllocations : text::AndAllocations);
+    first = false;
+  }
+  if (p) s += first ? text::Prices : text::AndPrices;
+  return s;
+}
+
+}  // namespace
+
+void BuildEmissionFactorNote(int CaseNumber, const std::string& CaseName,
+                             const TGHGEmissionFactorsV6& Factors) {
+  TRunResultTables& run = RunResultTables;
+  run.GHGNonDefaultNote.clear();
+
+  const bool n = AnyDiffers(Factors, kNitrousOxideDefaults);
+  const bool m = MethaneDiffers(Factors);
+  const bool fuel = AnyDiffers(Factors, kFuelDefaults);
+  const bool g = PotentialsDiffer(Factors);
+
+  if (CaseNumber == 1) {
+    run.GHGFactorSourceNote = FactorSourceNote(Factors, n, m);
+    run.FuelFactorNote.clear();
+  } else {
+    const bool a = AllocationsSet(Factors);
+    const bool p = PricesSet(Factors);
+    if (n || m || fuel || g || a || p) {
+      run.GHGNonDefaultNote = std::string(text::NonDefaultStart) + NonDefaultList(n, m, fuel, g, a, p) +
+                              CaseSuffix(CaseNumber, CaseName);
+    }
+  }
+
+  if (fuel) run.FuelFactorNote += std::string(text::FuelNote) + CaseSuffix(CaseNumber, CaseName);
+}
+
+}  // namespace tarvo::farm
