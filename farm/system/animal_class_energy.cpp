@@ -1,0 +1,576 @@
+#include "farm/system/animal_class_energy.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "farm/data/farm_queries.h"
+#include "farm/data/float_compare.h"
+
+namespace tarvo::farm {
+namespace {
+
+// Tables by animal type 1..7 (index 0 unused).
+constexpr std::array<int32_t, 8> kAdultAgeMonths = {0, 48, 48, 48, 60, 72, 48, 40};
+constexpr std::array<int32_t, 8> kDefaultAgeMonths = {0, 60, 60, 60, 60, 60, 60, 24};
+constexpr std::array<int32_t, 7> kGestationDays = {0, 285, 0, 150, 285, 233, 150};
+constexpr std::array<double, 7> kBasePercent = {0, 100, 100, 85, 90, 87, 100};
+constexpr std::array<double, 8> kBasalCoefficient = {0, 1.4, 1.4, 1.0, 1.4, 1.4, 1.25, 1.0};
+constexpr std::array<int32_t, 7> kMinPregnancyAgeDays = {0, 385, 385, 155, 385, 437, 155};
+constexpr std::array<int32_t, 7> kMinLactationAgeDays = {0, 670, 670, 305, 670, 670, 300};
+// Terrain coefficient by topography class 1..4.
+constexpr std::array<std::array<double, 4>, 8> kTerrainByClass = {{{0, 0, 0, 0},
+                                                                   {2.5, 2.5, 2.5, 2.5},
+                                                                   {2.2, 2.0, 1.9, 1.8},
+                                                                   {1.8, 1.5, 1.4, 1.2},
+                                                                   {2.2, 2.0, 1.9, 1.8},
+                                                                   {2.0, 1.8, 1.7, 1.5},
+                                                                   {1.8, 1.5, 1.4, 1.2},
+                                                                   {1.8, 1.5, 1.4, 1.2}}};
+constexpr std::array<int32_t, 13> kMonthStartDay = {0, 1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+constexpr std::array<int32_t, 13> kDaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Liveweight of breeding females as a fraction of mature weight, by month 1..12.
+using Season = std::array<double, 13>;
+constexpr Season kSheepSeason = {0,    0.936, 0.94,  0.982, 1.0,   0.995, 0.957,
+                                 0.93, 0.9,   0.856, 0.892, 0.924, 0.926};
+constexpr Season kBeefSeason = {0, 1.0, 0.978, 0.945, 0.913, 0.88, 0.86, 0.87, 0.891, 0.91, 0.93, 0.956, 1.0};
+constexpr Season kDeerHindSeason = {0,     0.872, 0.9,   0.921, 1.0,   1.0,  1.0,
+                                    0.973, 0.947, 0.921, 0.895, 0.868, 0.842};
+constexpr Season kDeerStagSeason = {0, 0.98, 1.0, 0.95, 0.9, 0.84, 0.83, 0.81, 0.8, 0.84, 0.88, 0.91, 0.94};
+constexpr Season kGoatSeason = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// Pregnancy: standard birth weights as fractions of mature weight, per young in the litter.
+constexpr std::array<double, 4> kCattleStandardBirth = {0.07, 0.055, 0, 0};
+constexpr std::array<double, 4> kSheepStandardBirth = {0.1, 0.085, 0.07, 0.055};
+struct ConceptusCurve {
+  double g1, g2, h1, h2, c;
+  int litters;
+  const std::array<double, 4>* standard;
+};
+constexpr ConceptusCurve kCattleConceptus = {
+    1.77, 2.2, 0.0164, 343.5, 1.8 * 4.11 * 5.6334, 2, &kCattleStandardBirth};
+constexpr ConceptusCurve kSheepConceptus = {
+    2.625, 1.304, 0.965, 5.37, 1.43 * 4.33 * 4.21705, 4, &kSheepStandardBirth};
+constexpr ConceptusCurve kGoatConceptus = {
+    2.625, 1.304, 0.965, 4.37, 1.43 * 4.33 * 4.21705, 4, &kSheepStandardBirth};
+
+constexpr double kMilkOfDeliveredMilk = 1.032;  // kg per litre
+constexpr double kPregnancyEfficiency = 0.13;
+constexpr int kMaxIntakeRounds = 5;
+constexpr double kIntakeTolerance = 0.1;  // MJ
+constexpr double kYoungSexFactor = 1.075;
+constexpr double kLambWoolMEPerDay = 3.6 / 365.0 * 24.0 / 0.18;
+constexpr int32_t kDaysInYear = 365;
+
+bool IsCattle(int32_t type) { return type == 1 || type == 2 || type == 4; }
+
+double GrazingCoefficient(int32_t type, double weight) {
+  if (IsCattle(type)) return 0.0025;
+  if (type != 5) return 0.02;
+  if (weight <= 100) return 0.02;
+  if (weight > 300) return 0.0025;
+  return -8.75e-5 * weight + 0.02875;
+}
+
+const Season* SeasonOf(int32_t type, bool male) {
+  switch (type) {
+    case 3:
+      return &kSheepSeason;
+    case 4:
+      return &kBeefSeason;
+    case 5:
+      return male ? &kDeerStagSeason : &kDeerHindSeason;
+    case 6:
+      return &kGoatSeason;
+    default:
+      return nullptr;
+  }
+}
+
+// Day of the lactation (1 on the birth day), 0 outside it.
+int32_t LactationDay(int32_t dayOfYear, int32_t birthDay, int32_t length) {
+  int32_t d = dayOfYear - birthDay + 1;
+  if (d < 1) d += kDaysInYear;
+  return d > length ? 0 : d;
+}
+
+// Days pregnant on a day of the year, 0 when not pregnant.
+int32_t PregnancyDay(int32_t dayOfYear, int32_t birthDay, int32_t gestation) {
+  const int32_t untilBirth = dayOfYear < birthDay ? birthDay - dayOfYear : birthDay + kDaysInYear - dayOfYear;
+  const int32_t g = gestation - untilBirth;
+  return (g < 0 || g > gestation) ? 0 : g;
+}
+
+double MilkingCountOfDay(int32_t setting, int32_t d, int32_t length) {
+  const bool early = d <= 30;
+  const bool late = d > length - 30;
+  switch (setting) {
+    case 1:
+      return 1.0;
+    case 2:
+      return 0.5;
+    case 3:
+      return early ? 0.5 : 1.0;
+    case 4:
+      return late ? 0.5 : 1.0;
+    case 5:
+      return (early || late) ? 0.5 : 1.0;
+    case 6:
+      return d <= length / 2 ? 1.0 : 0.5;
+    default:
+      return 0.0;
+  }
+}
+
+// Length of the lactation the daily terms count: dairy and goats milk for the lactation length,
+// the others until the young reach the reference day.
+int32_t LactationEnd(int32_t type, const AnimalClassInput& in, const ClassSetup& setup) {
+  if (type == 1 || type == 2 || type == 6) return in.LactationLength;
+  return setup.DaysToReference;
+}
+
+// Dairy cows lose weight early in the lactation and regain it by its end.
+double LactationCycleWeight(double weight, int32_t d, int32_t length) {
+  if (length <= 0 || d <= 0) return weight;
+  const double e = length * 100.0 / 263.0;
+  const double f = length * 0.1 / 263.0;
+  double w;
+  if (d <= e)
+    w = weight * (1.0 - f * d / e);
+  else
+    w = weight * (1.0 - f + f * (d - e) / std::max(length - e, 1.0));
+  return std::min(w, weight);
+}
+
+}  // namespace
+
+// Grazing activity depends on intake, intake on maintenance: a short fixed-point iteration.
+ClassMaintenance SolveIntake(double basal, double walk, double terrain, double km, double production,
+                             double pregnancy, double md, double dmd, double weight, double c) {
+  ClassMaintenance m;
+  m.grazing = 0.046 * basal;
+  m.m0 = (basal + m.grazing + walk + terrain) / km + 0.1 * production;
+  for (int round = 0; round < kMaxIntakeRounds; ++round) {
+    const double intake = md > 0 ? std::max(0.0, (m.m0 + production + pregnancy) / md) : 0.0;
+    m.grazing = std::max(0.1, 0.9 - dmd / 100.0) * weight * c * intake;
+    const double next = (basal + m.grazing + walk + terrain) / km + 0.1 * production;
+    const bool settled = std::fabs(next - m.m0) < kIntakeTolerance;
+    m.m0 = next;
+    ++m.rounds;
+    if (settled) break;
+  }
+  return m;
+}
+
+double TerrainCoefficient(int32_t type, double terrainFactor) {
+  if (type < 1 || type > 7) return 0.0;
+  const double x = std::clamp(terrainFactor, 1.0, 4.0);
+  const int lower = std::min(static_cast<int>(std::floor(x)), 3);
+  const auto& row = kTerrainByClass[type];
+  const double t = x - lower;
+  return row[lower - 1] + t * (row[lower] - row[lower - 1]);
+}
+
+void CalcLambingSplit(int32_t breed, double& birthWeightFactor, double& youngPerBirth, double rest,
+                      double triplets, double twins, double singles, double survival) {
+  const double total = singles + twins + triplets + rest;
+  double t = singles * survival, r = twins * survival, o = triplets * 0.75, m = rest * 0.75;
+  if (total > 0) {
+    t /= total;
+    r /= total;
+    o /= total;
+    m /= total;
+  }
+  birthWeightFactor = 1.002884363 * t + 1.287356551 * r + 1.368048232 * (triplets + rest);
+  const double w = breed == 6 ? 0.2 : (breed == 16 ? 0.1 : 0.01);
+  youngPerBirth = t + r * (w + 1) + (1.5 * w + 1) * o + (1.8 * w + 1) * m;
+}
+
+void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
+                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& sums) {
+  const int32_t type = day.Type;
+  const double mature = in.MatureWeight;
+  const int32_t gestation = kGestationDays[type];
+  const int32_t lactationEnd = LactationEnd(type, in, setup);
+  const bool countsPregnancy = day.MayBreed && !day.MilkFed && gestation > 0;
+  const bool dairyClass = type == 1 || type == 2 || type == 6;
+  double a = day.AgeDays;
+  double w = day.Weight;
+  for (int32_t n = firstDay; n <= lastDay; ++n) {
+    const int32_t doy = (n - 1) % kDaysInYear + 1;
+    // Pregnancy.
+    if (countsPregnancy && a >= kMinPregnancyAgeDays[type]) {
+      const int32_t g = PregnancyDay(doy, in.BirthDay, gestation);
+      if (g > 0) {
+        ++sums.PregnantDays;
+        const double r = 1.0 - static_cast<double>(g) / gestation;
+        const LitterTerms& lit = setup.Litter;
+        if (type == 5) {
+          sums.Pregnancy +=
+              lit.Fraction[0] * std::max(0.0, 0.2 * std::exp(0.0173 * g) - 0.2) * lit.BirthWeight[0] / 8.0;
+        } else {
+          const ConceptusCurve& cc =
+              IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
+          const double gr = std::exp((1.0 - std::exp(cc.g1 * r)) * cc.g2);
+          const double hr = std::exp(cc.h1 * r + (1.0 - std::exp(cc.h1 * r)) * cc.h2);
+          for (int k = 0; k < cc.litters; ++k) {
+            const double b = lit.BirthWeight[k];
+            const double s = (*cc.standard)[k] * mature;
+            if (!(b > 0) || !(s > 0)) continue;
+            sums.Pregnancy += lit.Fraction[k] * hr * b * (k + 1) *
+                              (1.0 + (in.ConditionFactor - 1.0) * b * gr / s) * cc.c / gestation;
+          }
+        }
+      }
+    }
+    // Lactation.
+    bool lactating = false;
+    // Only a class that may breed milks: a steer or a ram never does.
+    if (day.MayBreed && !day.MilkFed && a >= kMinLactationAgeDays[type]) {
+      const int32_t d = LactationDay(doy, in.BirthDay, lactationEnd);
+      if (d > 0) {
+        lactating = true;
+        ++sums.LactatingDays;
+        double term = 0.0;
+        const double sg = in.MilkScale * 1000.0;
+        if (type == 3) {
+          term = (std::pow(d, 0.41) * std::exp(-0.0287 * d) * 1.01 * setup.Litter.BirthWeightFactor *
+                      setup.Litter.YoungPerBirth * 1000.0 +
+                  (sg - 1300.0) * 0.4144 - 0.001 * (sg - 1300.0) * (sg - 1300.0)) /
+                 1000.0;
+        } else if (type == 4) {
+          term = (std::pow(d, 0.113) * 4.26 * std::exp(-0.00495 * d) + (sg + 200.0) * 0.000651 +
+                  0.291 * in.DamCondition) *
+                 in.LactationFactor / 100.0;
+        } else if (type == 5) {
+          term =
+              day.MilkFigure * 0.68 * std::max(0.0, 0.0166202 - 0.00013698 * d) * in.LactationFactor / 100.0;
+        }
+        sums.Lactation += day.MilkEnergyFactor * std::max(0.0, term);
+        if (type == 1) sums.MilkingCount += MilkingCountOfDay(in.OADmilk, d, lactationEnd);
+      }
+    }
+    // Milk-fed young.
+    double factor = 1.0, milkFraction = 0.0;
+    if ((day.MilkFed || dairyClass) && a < setup.DaysToReference) {
+      const double m = 1.0 + 0.26 - a / 7.0 * (IsCattle(type) ? 0.01 : 0.015);
+      if (m >= 1.0) {
+        milkFraction = (m - 1.0) / 0.26;
+        factor = m;
+      }
+    }
+    sums.MilkFraction += milkFraction;
+    // Basal.
+    const double wb = std::max(w, 0.01 * mature);
+    sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * std::pow(wb, 0.75) *
+                  std::max(std::exp(-8e-5 * a), 0.84);
+    // Growth.
+    if (day.Grows && mature > 0) {
+      const double rr = day.DailyGain * 1000.0 * 0.92 / (4.0 * std::pow(mature, 0.75)) - 1.0;
+      const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + std::exp(-6.0 * (w / mature - 0.4)));
+      auto efficiency = [&](double gain) {
+        if (day.MilkFed) return day.Kg * (1.0 - milkFraction) + 0.7 * milkFraction;
+        if (lactating) return gain >= 0 ? 0.95 * day.Kl : day.Kl / 0.84;
+        return gain >= 0 ? day.Kg : day.Km / 0.8;
+      };
+      if (day.FollowsCycle) {
+        if (day.Kg > 0) sums.Growth += z * 0.92 * day.DailyGain / day.Kg;
+        const double e = efficiency(day.EnteredGain);
+        if (e > 0) sums.Growth += z * 0.92 * day.EnteredGain / e;
+      } else {
+        const double e = efficiency(day.DailyGain);
+        if (e > 0) sums.Growth += z * 0.92 * day.DailyGain / e;
+      }
+    }
+    w += day.DailyGain;
+    a += 1.0;
+  }
+}
+
+void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
+                    const ClassSetup& setup, ClassMonthResult& out) {
+  out = ClassMonthResult{};
+  const int32_t days = kDaysInMonth[month];
+  const double md = in.DietME(month);
+  const double pad = std::clamp(in.PadFraction(month), 0.0, 1.0);
+  const double mature = in.MatureWeight;
+  // Diet terms.
+  const double dmd = METoDigestibility(md);
+  const double qm = md / 18.4;
+  const double km = 0.35 * qm + 0.503;
+  const double kl = 0.35 * qm + 0.42;
+  const double kg = 0.042 * md + 0.006;
+  const double sex = in.Male ? 1.15 : (in.Mixed ? 1.075 : 1.0);
+  // Liveweight through the month.
+  double dailyGain = in.Gain(month) / days;
+  const double enteredGain = dailyGain;
+  double start = weight;
+  bool cycle = false;
+  const bool female = in.Breeding && !in.Male;
+  const int32_t lactationEnd = LactationEnd(type, in, setup);
+  const int32_t firstDay = kMonthStartDay[month];
+  const int32_t lastDay = firstDay + days - 1;
+  if (type == 1 && female && ageDays >= 731) {
+    int32_t first = 0, last = 0;
+    for (int32_t n = firstDay; n <= lastDay; ++n) {
+      const int32_t d = LactationDay(n, in.BirthDay, lactationEnd);
+      if (d > 0) {
+        if (first == 0) first = d;
+        last = d;
+      }
+    }
+    if (first > 0) {
+      cycle = true;
+      start = LactationCycleWeight(weight, first, lactationEnd);
+      dailyGain = (LactationCycleWeight(weight, last, lactationEnd) - start) / days;
+    }
+  } else if (in.Breeding && (female || type == 5)) {
+    const Season* season = SeasonOf(type, in.Male);
+    const int32_t oldEnough = (type == 4 || type == 5) ? 1096 : 731;
+    if (season && ageDays >= oldEnough) {
+      cycle = true;
+      const int32_t next = month == 12 ? 1 : month + 1;
+      start = mature * (*season)[month];
+      dailyGain = ((*season)[next] - (*season)[month]) * mature / days;
+    }
+  }
+  const double w = dailyGain * 15.0 + start;
+  // Milk energy value, MJ/kg.
+  const double base = 0.376 * in.MilkFat + 0.209 * in.MilkProtein;
+  double ev = 0.0;
+  switch (type) {
+    case 1:
+      ev = base + 0.948;
+      break;
+    case 3:
+    case 4:
+      ev = base + 0.976;
+      break;
+    case 5:
+      ev = 1.0;
+      break;
+    case 6:
+      ev = (base + 0.976) * 0.95;
+      break;
+    default:
+      ev = 0.0;
+      break;
+  }
+  const double deerMilk = type == 5 ? (in.AnnualMilk * 52.5 + 812.5) * kl : 0.0;
+  // Daily terms.
+  DayEnergyInput di;
+  di.Type = type;
+  di.AgeDays = ageDays;
+  di.Weight = start;
+  di.DailyGain = dailyGain;
+  di.EnteredGain = cycle ? enteredGain : 0.0;
+  di.FollowsCycle = cycle;
+  di.MayBreed = (in.Mated || setup.Mature) && !in.Male;
+  di.SexFactor = sex;
+  di.Km = km;
+  di.Kl = kl;
+  di.Kg = kg;
+  di.MilkEnergyFactor = ev;
+  di.MilkFigure = deerMilk;
+  DayEnergySums sums;
+  CalcClassDayEnergy(firstDay, lastDay, di, in, setup, sums);
+  out.PregnancyDays = sums.PregnantDays;
+  // Walking.
+  const double t = setup.Terrain;
+  const double walk = w * 0.0026 * t / (t * 0.057 + 0.16) * (1.0 - pad);
+  double terrain = (in.WalkHorizontal * 0.0026 + in.WalkVertical * 0.028) * w * (1.0 - pad);
+  if (type == 1 && sums.LactatingDays > 0)
+    terrain += w * 0.0026 * 2.0 * std::max(sums.LactatingDays - 1, 0) / days * sums.MilkingCount / days;
+  // Per day.
+  const double pregnancy = sums.Pregnancy / kPregnancyEfficiency / days;
+  const double growth = sums.Growth / days;
+  const double basal = sums.Basal / days;
+  double milkEnergy = sums.Lactation;
+  if ((type == 1 || type == 6) && sums.LactatingDays > 0) {
+    double share = in.LactationCurve(month);
+    if (!IsNonZero(share) && in.LactationLength > 0)
+      share = static_cast<double>(sums.LactatingDays) / in.LactationLength;
+    milkEnergy = in.AnnualMilk * kMilkOfDeliveredMilk * share * ev;
+  }
+  const double lactation = kl > 0 ? milkEnergy / kl / days : 0.0;
+  const double wool = type == 3 ? std::max(0.0, in.Wool / 365.0 * 1.15 * 0.7 - 0.004) * 24.0 / 0.18 : 0.0;
+  const double stag = (type == 5 && in.Male && ageDays >= 366 && month >= 9 && month <= 11) ? 0.5 : 0.0;
+  const double production = lactation + wool + growth + stag;
+  const double c = GrazingCoefficient(type, w);
+  const ClassMaintenance m = SolveIntake(basal, walk, terrain, km, production, pregnancy, md, dmd, w, c);
+  // Month totals.
+  out.Basal = basal / km * days;
+  out.GrazingActivity = m.grazing / km * days;
+  out.GrazingWalk = walk / km * days;
+  out.TerrainMovement = terrain / km * days;
+  out.Pregnancy = pregnancy * days;
+  out.Lactation = lactation * days;
+  out.Wool = wool * days;
+  out.Growth = growth * days;
+  const double productionMonth = out.Lactation + out.Wool + out.Growth + stag * days;
+  const double maintenanceMonth =
+      out.Basal + out.GrazingActivity + out.GrazingWalk + out.TerrainMovement + 0.1 * productionMonth;
+  out.ME = productionMonth + maintenanceMonth + out.Pregnancy;
+  // Lactation share.
+  if (sums.LactatingDays >= days) {
+    out.LactationShare = 1.0;
+  } else if (sums.LactatingDays > 0 && m.m0 + production > 0) {
+    const double share = ((pregnancy + wool + growth + stag + m.m0) * sums.LactatingDays / days + lactation) /
+                         (m.m0 + production);
+    out.LactationShare = std::clamp(share, 0.0, 1.0);
+  }
+  // Young at foot.
+  if (female && sums.LactatingDays >= 1 && ageDays > kMinLactationAgeDays[type]) {
+    const int32_t youngFirst = sums.LactatingDays + 1;
+    const int32_t youngLast = lactationEnd;
+    const int32_t youngDays = youngLast - youngFirst + 1;
+    if (youngDays >= 2) {
+      DayEnergyInput yi;
+      yi.Type = type;
+      yi.AgeDays = youngFirst;
+      double birth = 0.0;
+      for (int k = 0; k < 4; ++k) birth += setup.Litter.Fraction[k] * setup.Litter.BirthWeight[k];
+      yi.Weight = birth;
+      yi.DailyGain = 0.0;
+      yi.Grows = false;
+      yi.MilkFed = true;
+      yi.SexFactor = kYoungSexFactor;
+      yi.Km = km;
+      yi.Kl = kl;
+      yi.Kg = kg;
+      DayEnergySums ys;
+      CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+      const double milkFraction = ys.MilkFraction / youngDays;
+      const double youngKm = (1.0 - milkFraction) * km + milkFraction * 0.85;
+      const double calfWalk = type == 1 ? 0.07 : 1.0;
+      const double yWalk = w * 0.0026 * t * calfWalk / (t * 0.057 + 0.16);
+      const double yTerrain = (in.WalkHorizontal * 0.0026 + in.WalkVertical * 0.028) * w;
+      const double yBasal = ys.Basal / youngDays;
+      const double yGrowth = ys.Growth / youngDays;
+      const double yPregnancy = ys.Pregnancy / youngDays;
+      const double yWool = type == 3 ? kLambWoolMEPerDay : 0.0;
+      const double yProduction = yGrowth + yWool;
+      const ClassMaintenance ym =
+          SolveIntake(yBasal, yWalk, yTerrain, youngKm, yProduction, yPregnancy, md, dmd, w, c);
+      const double youngME = youngDays * (ym.m0 + yProduction);
+      double milkME = type == 1 ? youngME * milkFraction : out.Lactation;
+      milkME = std::clamp(milkME, 0.0, std::max(youngME, 0.0));
+      out.YoungMilkME = milkME;
+      if (type == 3 && youngFirst < 365) out.YoungAtFootME += youngME;
+    }
+  }
+}
+
+ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
+  const int32_t type = in.Type;
+  ClassSetup setup;
+  if (type < 1 || type > 6) return setup;
+  const double l = in.Liveweight;
+  const double mw = in.MatureWeight;
+  const double p = in.BirthFigure / kBasePercent[type];
+  setup.BreedConstant = in.BreedConstant;
+  double r = in.ReferenceWeight;
+  LitterTerms& lit = setup.Litter;
+  const double y = mw > 0 ? 1.0 - (1.0 - l / mw) * 0.33 : 1.0;
+  switch (type) {
+    case 1:
+    case 2: {
+      lit.BirthWeight[0] = l * 0.1 - 10.0;
+      if (!IsNonZero(r)) {
+        int32_t span = in.ReferenceDay - in.BirthDay;
+        if (span < 0) span += kDaysInYear;
+        r = lit.BirthWeight[0] + span * 0.5;
+      }
+      lit.Fraction[0] = 1.0;
+      break;
+    }
+    case 3: {
+      constexpr double kSheepBirth[4] = {0.1, 0.085, 0.07, 0.055};
+      for (int k = 0; k < 4; ++k) lit.BirthWeight[k] = mw * y * kSheepBirth[k];
+      if (p > 101) {
+        lit.Fraction[0] = std::max(0.19, p * (p * 0.5164 / 100) / 100 - p * 2.3561 / 100 + 2.8679);
+        lit.Fraction[1] = std::max(0.0, p * (p * -0.9478 / 100) / 100 + p * 3.4823 / 100 - 2.5846);
+        lit.Fraction[2] = std::max(0.0, p * (p * 0.3106 / 100) / 100 - p * 0.7495 / 100 + 0.4189);
+        lit.Fraction[3] = std::max(0.0, 1.0 - lit.Fraction[0] - lit.Fraction[1] - lit.Fraction[2]);
+      } else {
+        lit.Fraction[0] = p;
+      }
+      CalcLambingSplit(in.Breed, lit.BirthWeightFactor, lit.YoungPerBirth, lit.Fraction[3], lit.Fraction[2],
+                       lit.Fraction[1], lit.Fraction[0], kBasePercent[type] / 100.0);
+      if (!IsNonZero(r)) r = 20.0;
+      break;
+    }
+    case 4: {
+      lit.BirthWeight[0] = mw * y * 0.07;
+      lit.BirthWeight[1] = mw * y * 0.055;
+      if (!IsNonZero(r)) r = 120.0;
+      const int32_t b = in.Breed;
+      setup.BreedConstant = (b == 5 || b == 6 || b == 12 || b == 13 || b == 14) ? 16.5 : 20.3;
+      lit.Fraction[0] = p;
+      break;
+    }
+    case 5: {
+      const double logL = l > 0 ? std::log(l) : 0.0;
+      lit.BirthWeight[0] = logL * 3.1351 - 7.2375;
+      if (!IsNonZero(r)) r = logL * 31.351 - 97.375;
+      lit.Fraction[0] = p;
+      break;
+    }
+    case 6: {
+      lit.BirthWeight[0] = l * 0.07;
+      if (!IsNonZero(r)) r = 16.0;
+      lit.Fraction[0] = p;
+      break;
+    }
+    default:
+      break;
+  }
+  setup.ReferenceWeight = r;
+  setup.StartAge = in.Adult ? kAdultAgeMonths[type] : (in.Age != 0 ? in.Age : kDefaultAgeMonths[type]);
+  setup.Mature = in.Adult || setup.StartAge >= kDefaultAgeMonths[type];
+  setup.FirstMonth = (in.FirstMonth >= 1 && in.FirstMonth <= 12) ? in.FirstMonth : 7;
+  if (type == 1 || type == 2) {
+    setup.DaysToReference = 90;
+  } else {
+    setup.DaysToReference = in.ReferenceDay - in.BirthDay;
+    if (setup.DaysToReference < 0) setup.DaysToReference += kDaysInYear;
+  }
+  setup.Terrain = TerrainCoefficient(type, in.TerrainFactor);
+
+  return setup;
+}
+
+void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+  const int32_t type = in.Type;
+  if (type < 1 || type > 6) return;
+  const ClassSetup setup = PrepareAnimalClass(in);
+  double weight = in.FirstWeight;
+  int32_t month = setup.FirstMonth;
+  for (int32_t step = 0; step < 12; ++step) {
+    const int32_t ageMonths = setup.StartAge + step;
+    const int32_t ageDays = RoundToInt(ageMonths * 365.0 / 12.0);
+    ClassMonthResult res;
+    CalcClassMonth(month, type, ageDays, weight, in, setup, res);
+    double me = res.ME;
+    if (!IsNonZero(res.YoungAtFootME) && res.YoungMilkME > 0) me = std::max(0.0, me - res.YoungMilkME);
+    out.ME(month) = me;
+    out.LactationShare(month) = res.LactationShare;
+    out.YoungAtFootME(month) = res.YoungAtFootME;
+    out.YoungMilkME(month) = res.YoungMilkME;
+    out.Basal(month) = res.Basal;
+    out.GrazingActivity(month) = res.GrazingActivity;
+    out.GrazingWalk(month) = res.GrazingWalk;
+    out.TerrainMovement(month) = res.TerrainMovement;
+    out.Growth(month) = res.Growth;
+    out.Lactation(month) = res.Lactation;
+    out.Wool(month) = res.Wool;
+    out.Pregnancy(month) = res.Pregnancy;
+    out.PregnancyDays(month) = res.PregnancyDays;
+    out.Liveweight(month) = weight;
+    weight += in.Gain(month);
+    month = month == 12 ? 1 : month + 1;
+  }
+}
+
+}  // namespace tarvo::farm

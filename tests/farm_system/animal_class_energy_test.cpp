@@ -1,0 +1,284 @@
+#include "farm/system/animal_class_energy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarvo::farm {
+namespace {
+
+AnimalClassInput Steer() {
+  AnimalClassInput in;
+  in.Type = 4;
+  in.Male = true;
+  in.Liveweight = 450;
+  in.MatureWeight = 550;
+  in.FirstWeight = 450;
+  in.BirthDay = 258;
+  in.ReferenceDay = 80;
+  in.TerrainFactor = 2.0;
+  in.WalkHorizontal = 1.0;
+  in.WalkVertical = 0.1;
+  in.DietME.Fill(11.0);
+  return in;
+}
+
+AnimalClassInput MilkingCow() {
+  AnimalClassInput in;
+  in.Type = 1;
+  in.Breeding = true;
+  in.Adult = true;
+  in.Liveweight = 500;
+  in.MatureWeight = 500;
+  in.FirstWeight = 500;
+  in.BirthDay = 213;  // 1 August
+  in.ReferenceDay = 217;
+  in.LactationLength = 270;
+  in.AnnualMilk = 4500;
+  in.MilkFat = 4.8;
+  in.MilkProtein = 3.7;
+  in.OADmilk = 1;
+  in.TerrainFactor = 2.0;
+  in.WalkHorizontal = 1.0;
+  in.DietME.Fill(11.5);
+  for (int m = 1; m <= 12; ++m) in.LactationCurve(m) = 1.0 / 9.0;
+  return in;
+}
+
+TEST(TerrainCoefficient, InterpolatesBetweenClassesAndClampsOutside) {
+  struct Case {
+    int type;
+    double factor, expected;
+  } cases[] = {
+      {4, 2.5, 1.95}, {4, 1.0, 2.2}, {4, 4.0, 1.8}, {4, 0.0, 2.2},  {4, 9.0, 1.8},
+      {1, 3.3, 2.5},  {3, 3.0, 1.4}, {5, 3.5, 1.6}, {7, 1.5, 1.65},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(TerrainCoefficient(c.type, c.factor), c.expected, 1e-12)
+        << "type " << c.type << " factor " << c.factor;
+}
+
+TEST(CalcLambingSplit, WeighsLittersBySurvivalAndBreed) {
+  double factor = 0, young = 0;
+  // Singles only: survival scales the singles share.
+  CalcLambingSplit(1, factor, young, 0, 0, 0, 1.0, 0.85);
+  EXPECT_NEAR(factor, 1.002884363 * 0.85, 1e-12);
+  EXPECT_NEAR(young, 0.85, 1e-12);
+  // Half twins, half singles; East Friesian twins count 1.2 young.
+  CalcLambingSplit(6, factor, young, 0, 0, 0.5, 0.5, 1.0);
+  EXPECT_NEAR(factor, 1.002884363 * 0.5 + 1.287356551 * 0.5, 1e-12);
+  EXPECT_NEAR(young, 0.5 + 0.5 * 1.2, 1e-12);
+  // Triplets and rest at 0.75 survival, breed 16 with w = 0.1.
+  CalcLambingSplit(16, factor, young, 1.0, 1.0, 0, 0, 1.0);
+  EXPECT_NEAR(factor, 1.368048232 * 2.0, 1e-12);
+  EXPECT_NEAR(young, 0.375 * 1.15 + 0.375 * 1.18, 1e-12);
+  // Nothing born: no division by zero.
+  CalcLambingSplit(1, factor, young, 0, 0, 0, 0, 0.85);
+  EXPECT_EQ(factor, 0.0);
+  EXPECT_EQ(young, 0.0);
+}
+
+TEST(PrepareAnimalClass, DairyReferenceWeightFromBirthWeightAndSpan) {
+  AnimalClassInput in = MilkingCow();
+  const ClassSetup s = PrepareAnimalClass(in);
+  EXPECT_NEAR(s.Litter.BirthWeight[0], 40.0, 1e-12);
+  EXPECT_NEAR(s.ReferenceWeight, 42.0, 1e-12);
+  EXPECT_EQ(s.DaysToReference, 90);
+  EXPECT_EQ(s.StartAge, 48);
+  EXPECT_TRUE(s.Mature);
+  EXPECT_EQ(s.FirstMonth, 7);
+  in.ReferenceWeight = 95;
+  EXPECT_EQ(PrepareAnimalClass(in).ReferenceWeight, 95.0);
+}
+
+TEST(PrepareAnimalClass, SheepLitterSplit) {
+  AnimalClassInput in;
+  in.Type = 3;
+  in.Liveweight = 60;
+  in.MatureWeight = 60;
+  in.BirthDay = 258;
+  in.ReferenceDay = 350;
+  // P at most 101 is the singles figure itself: 125 / 85.
+  in.BirthFigure = 125;
+  ClassSetup s = PrepareAnimalClass(in);
+  EXPECT_NEAR(s.Litter.Fraction[0], 125.0 / 85.0, 1e-12);
+  EXPECT_EQ(s.Litter.Fraction[1], 0.0);
+  EXPECT_EQ(s.Litter.Fraction[3], 0.0);
+  EXPECT_NEAR(s.Litter.BirthWeight[0], 6.0, 1e-12);
+  EXPECT_NEAR(s.Litter.BirthWeight[3], 3.3, 1e-12);
+  EXPECT_EQ(s.ReferenceWeight, 20.0);
+  EXPECT_EQ(s.DaysToReference, 92);
+  // P = 150 percent: the quadratics, fractions summing to 1.
+  in.BirthFigure = 150 * 85;
+  s = PrepareAnimalClass(in);
+  const double p = 150;
+  EXPECT_NEAR(s.Litter.Fraction[0], p * p * 0.5164 / 1e4 - p * 2.3561 / 100 + 2.8679, 1e-12);
+  EXPECT_NEAR(s.Litter.Fraction[1], -p * p * 0.9478 / 1e4 + p * 3.4823 / 100 - 2.5846, 1e-12);
+  // Triplets come out slightly negative at 150 % and count 0; singles and twins already pass 1,
+  // leaving no room for quadruplets.
+  EXPECT_EQ(s.Litter.Fraction[2], 0.0);
+  EXPECT_EQ(s.Litter.Fraction[3], 0.0);
+  // A high P drives the singles quadratic down to its floor of 0.19.
+  in.BirthFigure = 220 * 85;
+  s = PrepareAnimalClass(in);
+  EXPECT_EQ(s.Litter.Fraction[0], 0.19);
+  for (double f : s.Litter.Fraction) EXPECT_GE(f, 0.0);
+}
+
+TEST(PrepareAnimalClass, DefaultsOfTheOtherTypes) {
+  AnimalClassInput in;
+  in.Liveweight = 100;
+  in.MatureWeight = 100;
+  in.BirthFigure = 90;
+  in.Type = 4;
+  in.Breed = 13;
+  ClassSetup s = PrepareAnimalClass(in);
+  EXPECT_EQ(s.ReferenceWeight, 120.0);
+  EXPECT_EQ(s.BreedConstant, 16.5);
+  EXPECT_NEAR(s.Litter.BirthWeight[1], 5.5, 1e-12);
+  EXPECT_NEAR(s.Litter.Fraction[0], 1.0, 1e-12);
+  in.Type = 5;
+  s = PrepareAnimalClass(in);
+  EXPECT_NEAR(s.Litter.BirthWeight[0], std::log(100.0) * 3.1351 - 7.2375, 1e-12);
+  EXPECT_NEAR(s.ReferenceWeight, std::log(100.0) * 31.351 - 97.375, 1e-12);
+  in.Type = 6;
+  in.Age = 12;
+  s = PrepareAnimalClass(in);
+  EXPECT_EQ(s.ReferenceWeight, 16.0);
+  EXPECT_EQ(s.StartAge, 12);
+  EXPECT_FALSE(s.Mature);
+}
+
+TEST(SolveIntake, StopsAfterFiveRoundsOrOnceSettled) {
+  // A grazing cost that outgrows the requirement never settles.
+  ClassMaintenance m = SolveIntake(10, 0, 0, 0.6, 0, 0, 1.0, 0, 10000, 0.02);
+  EXPECT_EQ(m.rounds, 5);
+  m = SolveIntake(30, 1, 1, 0.7, 5, 0, 11, 72, 450, 0.0025);
+  EXPECT_LT(m.rounds, 5);
+  EXPECT_GT(m.grazing, 0.0);
+  // No diet: no intake, the grazing floor of 0.1 x W x C x 0 is nothing.
+  m = SolveIntake(30, 0, 0, 0.5, 0, 0, 0, 0, 450, 0.0025);
+  EXPECT_EQ(m.grazing, 0.0);
+}
+
+TEST(CalcAnimalClassMonths, DryAdultAtConstantWeightNeedsMaintenanceOnly) {
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(Steer(), out);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(out.Growth(m), 0.0) << m;
+    EXPECT_EQ(out.Lactation(m), 0.0) << m;
+    EXPECT_EQ(out.Pregnancy(m), 0.0) << m;
+    EXPECT_EQ(out.Wool(m), 0.0) << m;
+    EXPECT_GT(out.Basal(m), 0.0) << m;
+    EXPECT_GT(out.GrazingActivity(m), 0.0) << m;
+    EXPECT_NEAR(out.ME(m),
+                out.Basal(m) + out.GrazingActivity(m) + out.GrazingWalk(m) + out.TerrainMovement(m), 1e-9)
+        << m;
+  }
+}
+
+TEST(CalcAnimalClassMonths, GainCostsEnergyAndCarriesTheLiveweight) {
+  AnimalClassInput in = Steer();
+  in.FirstMonth = 10;
+  in.Gain.Fill(15.0);
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(in, out);
+  EXPECT_EQ(out.Liveweight(10), 450.0);
+  EXPECT_EQ(out.Liveweight(12), 480.0);
+  EXPECT_EQ(out.Liveweight(9), 450.0 + 11 * 15.0);
+  for (int m = 1; m <= 12; ++m) EXPECT_GT(out.Growth(m), 0.0) << m;
+}
+
+TEST(CalcAnimalClassMonths, PadTimeRemovesWalkingButNotTheWalkToTheShed) {
+  AnimalClassInput steer = Steer();
+  steer.PadFraction.Fill(1.0);
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(steer, out);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(out.GrazingWalk(m), 0.0);
+    EXPECT_EQ(out.TerrainMovement(m), 0.0);
+  }
+  AnimalClassInput cow = MilkingCow();
+  cow.PadFraction.Fill(1.0);
+  AnimalClassMonths cowOut;
+  CalcAnimalClassMonths(cow, cowOut);
+  EXPECT_EQ(cowOut.GrazingWalk(9), 0.0);
+  EXPECT_GT(cowOut.TerrainMovement(9), 0.0);  // milking all September
+  EXPECT_EQ(cowOut.TerrainMovement(6), 0.0);  // dry in June
+}
+
+TEST(CalcAnimalClassMonths, MilkingCowLactatesAndCarriesACalf) {
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(MilkingCow(), out);
+  // Calving 1 August, 270 days: milking September to March, dry June and July.
+  EXPECT_EQ(out.LactationShare(9), 1.0);
+  EXPECT_EQ(out.LactationShare(6), 0.0);
+  EXPECT_GT(out.Lactation(9), 0.0);
+  EXPECT_EQ(out.Lactation(6), 0.0);
+  EXPECT_GT(out.LactationShare(4), 0.0);  // the lactation ends on 27 April
+  EXPECT_LT(out.LactationShare(4), 1.0);
+  EXPECT_EQ(out.LactationShare(5), 0.0);
+  EXPECT_GT(out.Pregnancy(6), 0.0);
+  EXPECT_GT(out.PregnancyDays(7), 0);
+  EXPECT_EQ(out.PregnancyDays(9), 0);  // the 285 days start again in late October
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_GE(out.LactationShare(m), 0.0);
+    EXPECT_LE(out.LactationShare(m), 1.0);
+    EXPECT_GE(out.ME(m), 0.0);
+  }
+}
+
+TEST(CalcAnimalClassMonths, TypesOutsideTheRangeWriteNothing) {
+  for (int type : {0, 7, -1}) {
+    AnimalClassInput in = Steer();
+    in.Type = type;
+    AnimalClassMonths out;
+    out.ME.Fill(-5);
+    CalcAnimalClassMonths(in, out);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(out.ME(m), -5.0) << type;
+  }
+}
+
+TEST(CalcAnimalClassMonths, ZeroInputsGiveNoNaN) {
+  for (int type = 1; type <= 6; ++type) {
+    for (bool breeding : {false, true}) {
+      AnimalClassInput in;
+      in.Type = type;
+      in.Breeding = breeding;
+      in.Adult = breeding;
+      AnimalClassMonths out;
+      CalcAnimalClassMonths(in, out);
+      const PerMonth* tables[] = {&out.ME,     &out.LactationShare,  &out.YoungAtFootME, &out.YoungMilkME,
+                                  &out.Basal,  &out.GrazingActivity, &out.GrazingWalk,   &out.TerrainMovement,
+                                  &out.Growth, &out.Lactation,       &out.Wool,          &out.Pregnancy};
+      for (const PerMonth* t : tables)
+        for (int m = 1; m <= 12; ++m) EXPECT_TRUE(std::isfinite((*t)(m))) << type << " " << m;
+    }
+  }
+}
+
+TEST(CalcAnimalClassMonths, SheepWoolAndLambsAtFoot) {
+  AnimalClassInput in;
+  in.Type = 3;
+  in.Breeding = true;
+  in.Adult = true;
+  in.Liveweight = 60;
+  in.MatureWeight = 60;
+  in.FirstWeight = 60;
+  in.BirthDay = 258;  // 15 September
+  in.ReferenceDay = 350;
+  in.BirthFigure = 125;
+  in.Wool = 4.5;
+  in.TerrainFactor = 2.0;
+  in.DietME.Fill(10.5);
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(in, out);
+  EXPECT_NEAR(out.Wool(1), (4.5 / 365 * 1.15 * 0.7 - 0.004) * 24 / 0.18 * 31, 1e-9);
+  EXPECT_GT(out.Lactation(10), 0.0);
+  EXPECT_GT(out.YoungAtFootME(10), 0.0);
+  EXPECT_EQ(out.YoungAtFootME(6), 0.0);
+  EXPECT_GT(out.Pregnancy(8), out.Pregnancy(5));  // the conceptus grows towards lambing
+}
+
+}  // namespace
+}  // namespace tarvo::farm
