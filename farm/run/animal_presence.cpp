@@ -138,27 +138,9 @@ bool ReconHasAnimals(TStockReconV6& r, int t, int month) {
   return false;
 }
 
-bool MonthGrazedFlag(const TBlockMonthV6& m, int t) {
-  switch (t) {
-    case 1:
-      return m.MonthgrazedDairy;
-    case 2:
-      return m.MonthgrazedDairyRep;
-    case 3:
-      return m.MonthgrazedSheep;
-    case 4:
-      return m.MonthgrazedBeef;
-    case 5:
-      return m.MonthgrazedDeer;
-    case 6:
-      return m.MonthgrazedDairyGoats;
-    case 8:
-      return m.MonthgrazedOther;
-    default:
-      return false;
-  }
-}
-bool MonthGrazedFlag(const THortBlockMonthV6& m, int t) {
+// Pastoral and fruit-block months carry the same grazing flags.
+template <class Month>
+bool MonthGrazedFlag(const Month& m, int t) {
   switch (t) {
     case 1:
       return m.MonthgrazedDairy;
