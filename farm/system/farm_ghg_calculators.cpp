@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/data/defstream.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/input_predicates.h"
 
@@ -492,6 +493,490 @@ GHGRowPair CalcMineralManufacture(const TypeByNutrient& M) {
                       5.57 * M(t, kNutP);
     out.Energy(t) = 14.5 * M(t, kNutMg) + 0.5 * M(t, kNutNa) + 0.091 * M(t, kNutCa) + 64.1 * M(t, kNutN) +
                     82.1 * M(t, kNutP);
+  }
+  return out;
+}
+
+// ---- Fuel, fertiliser application, transport and feeding out ------------------------------------
+
+namespace {
+
+constexpr double kOilShare = 0.01;
+constexpr double kOilEmission = 0.79, kOilEnergy = 68.23;
+constexpr double kFreightEmission = 0.093, kFreightEnergy = 1.315;  // per tonne-kilometre
+constexpr double kAviationEmission = 2.608, kAviationEnergy = 35.28;
+
+constexpr int kPastoralBlock = 1, kCropBlock = 5, kFruitBlock = 4, kExportCategory = 11;
+
+// Fuel estimate: litres per ha of every productive block, of fruit blocks, per cow and per SU.
+constexpr double kBlockDiesel = 0.75, kBlockPetrol = 2.25;
+constexpr double kFruitDieselFlagged = 162.0, kFruitDiesel = 324.0;
+constexpr double kCowDiesel = 4.655, kCowPetrol = 0.799, kCowFlagPetrol = 0.0159 * 0.23;
+constexpr double kSUDiesel = 0.546, kSUPetrol = 0.273;
+
+// Default animal transport distances by region 1..17.
+constexpr std::array<double, 18> kBroughtInDistance = {0,  10, 20,  30, 30, 30, 30, 30, 15,
+                                                       15, 30, 153, 30, 30, 50, 40, 40, 30};
+constexpr std::array<double, 18> kWinterOffDistance = {0,  15, 40,  50, 50, 50, 50, 30, 20,
+                                                       20, 40, 250, 10, 10, 15, 30, 30, 40};
+constexpr double kStoreDistance = 50.0, kWorksDistance = 50.0;
+
+// Diesel per tonne of feed handled, and of supplement made.
+constexpr double kFeedOutHandling = 0.28, kFeedOutBase = 0.08, kSupplementMaking = 0.015;
+
+std::size_t RegionIndex(int region) { return static_cast<std::size_t>(std::clamp(region, 1, 17)); }
+
+// Diesel litres into an emission and energy pair, with the lubricating oil.
+void AddDiesel(double litres, const TGHGEmissionFactorsV6& EF, GHGRowPair& out, int k) {
+  out.Emission(k) += litres * EF.EFCO2Diesel + litres * kOilShare * kOilEmission;
+  out.Energy(k) += litres * EF.EFEnergyDiesel + litres * kOilShare * kOilEnergy;
+}
+
+// Share of the category in a row, 0 when the row is empty.
+double ShareOf(const GHGRow& row, int k) {
+  const double s = RowSum(row);
+  return s > 0.0 ? row(k) / s : 0.0;
+}
+
+int BlockCountOf(const FarmBlockInputs& b) { return std::clamp(b.BlockCount, 0, kMaxBlocks); }
+
+GHGRowPair FreightRows(const PerType<double>& tkm) {
+  GHGRowPair out{};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    out.Emission(t) = tkm(t) / 1000.0 * kFreightEmission;
+    out.Energy(t) = tkm(t) / 1000.0 * kFreightEnergy;
+  }
+  return out;
+}
+
+}  // namespace
+
+double LubricantFromFuel(double a, double b) { return (a + b) * kOilShare; }
+
+FarmFuelEstimate EstimateFarmFuel(const FarmBlockInputs& Blocks, const FuelEstimateInputs& In) {
+  FarmFuelEstimate e{};
+  for (int b = 1; b <= BlockCountOf(Blocks); ++b) {
+    const int type = Blocks.BlockTypes(b);
+    if (type < kPastoralBlock || type > kCropBlock) continue;
+    const double area = Blocks.BlockAreas(b);
+    for (int k = 1; k <= kGHGCategories; ++k) {
+      const double s = Blocks.Shares(b, k);
+      if (!(s > 0.0)) continue;
+      e.Diesel(k) += area * kBlockDiesel * s;
+      e.Petrol(k) += area * kBlockPetrol * s;
+      if (type == kFruitBlock) {
+        if (In.FruitLoadFlag(b))
+          e.Diesel(k) += area * kFruitDieselFlagged * s;
+        else if (In.Region != 1)
+          e.Diesel(k) += area * kFruitDiesel * s;
+      } else if (type == kFodderCropBlockType || type == kCropBlock) {
+        e.Diesel(k) += area * In.CropDieselPerHa(b) * s;
+      }
+    }
+  }
+  e.Diesel(kDairy) += In.Cows * kCowDiesel;
+  e.Petrol(kDairy) += In.Cows * kCowPetrol;
+  for (bool flag : In.DairyFlags)
+    if (flag) e.Petrol(kDairy) += In.Cows * kCowFlagPetrol;
+  for (int t = 2; t <= kAnimalTypes; ++t) {
+    if (!(In.SU(t) > 0.0)) continue;
+    e.Diesel(t) += In.SU(t) * kSUDiesel;
+    e.Petrol(t) += In.SU(t) * kSUPetrol;
+  }
+  return e;
+}
+
+double SumContractingFuel(const TFarmDataV6& Farm) {
+  double s = 0.0;
+  for (int i = 1; i <= 23; ++i)
+    s += static_cast<double>(Farm.GetFuelContracting(i)) * Farm.GetAdvContracting(i);
+  for (int i = 1; i <= 10; ++i) {
+    s += static_cast<double>(Farm.GetFuelContractingCrop(i)) * Farm.GetAdvContractingCrop(i);
+    s += static_cast<double>(Farm.GetUserContractFuel(i)) * Farm.GetUserContractArea(i);
+  }
+  return s;
+}
+
+GHGRowPair CalcFarmFuelEnergy(const FarmFuelEstimate& E, double Petrol, double M, double Aviation,
+                              const TGHGEmissionFactorsV6& EF) {
+  GHGRowPair out{};
+  if (Petrol + M + Aviation <= 0.0) {
+    for (int k = 1; k <= kGHGCategories; ++k) {
+      const double oil = LubricantFromFuel(E.Petrol(k), E.Diesel(k));
+      out.Emission(k) = EF.EFCO2Diesel * E.Diesel(k) + EF.EFCO2Petrol * E.Petrol(k) + oil * kOilEmission;
+      out.Energy(k) = EF.EFEnergyDiesel * E.Diesel(k) + EF.EFEnergyPetrol * E.Petrol(k) + oil * kOilEnergy;
+    }
+    return out;
+  }
+  // An empty estimate gives no split: the entered fuel of that kind is then not allocated.
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    const double dk = ShareOf(E.Diesel, k), pk = ShareOf(E.Petrol, k);
+    out.Emission(k) = M * kOilShare * kOilEmission * dk + EF.EFCO2Diesel * M * dk +
+                      EF.EFCO2Petrol * Petrol * pk + Aviation * kAviationEmission * dk +
+                      Petrol * kOilShare * kOilEmission * pk;
+    out.Energy(k) = M * kOilShare * kOilEnergy * dk + EF.EFEnergyDiesel * M * dk +
+                    EF.EFEnergyPetrol * Petrol * pk + Aviation * kAviationEnergy * dk +
+                    Petrol * kOilShare * kOilEnergy * pk;
+  }
+  return out;
+}
+
+std::array<int, 3> GetFertApplicationMethods(const TFarmDataV6& F, int Topography) {
+  const bool data = F.FertAppFlatN > 0 || F.FertAppFlatFert > 0 || F.FertAppFlatLime > 0 ||
+                    F.FertAppRollN > 0 || F.FertAppRollFert > 0 || F.FertAppRollLime > 0 ||
+                    F.FertAppEasyN > 0 || F.FertAppEasyFert > 0 || F.FertAppEasyLime > 0 ||
+                    F.FertAppHillN > 0 || F.FertAppHillFert > 0 || F.FertAppHillLime > 0;
+  if (!data) {
+    const int m = (Topography == 3 || Topography == 4) ? 2 : 1;
+    return {m, m, m};
+  }
+  switch (Topography) {
+    case 2:
+      return {F.FertAppRollN, F.FertAppRollFert, F.FertAppRollLime};
+    case 3:
+      return {F.FertAppEasyN, F.FertAppEasyFert, F.FertAppEasyLime};
+    case 4:
+      return {F.FertAppHillN, F.FertAppHillFert, F.FertAppHillLime};
+    default:
+      return {F.FertAppFlatN, F.FertAppFlatFert, F.FertAppFlatLime};
+  }
+}
+
+FertApplicationRows CalcFertApplicationEnergy(const TFarmDataV6& Farm, const FarmBlockInputs& Blocks,
+                                              const FertApplicationInputs& In,
+                                              const TGHGEmissionFactorsV6& EF) {
+  FertApplicationRows out{};
+  for (int b = 1; b <= BlockCountOf(Blocks); ++b) {
+    const int topo = Blocks.Topography(b);
+    const int type = Blocks.BlockTypes(b);
+    const double area = Blocks.BlockAreas(b);
+    const double rate = topo == 1                                              ? 1.65
+                        : (type == kFodderCropBlockType || type == kCropBlock) ? 1.98
+                                                                               : 1.898;
+    const std::array<int, 3> methods = GetFertApplicationMethods(Farm, topo);
+    struct Kind {
+      GHGRowPair* rows;
+      double n, a;
+      int method;
+    };
+    const std::array<Kind, 4> kinds{{{&out.N, In.NApplications(b), In.NFertProduct(b), methods[0]},
+                                     {&out.Fert, In.FertApplications(b), In.FertProduct(b), methods[1]},
+                                     {&out.Lime, In.LimeApplications(b), In.LimeProduct(b), methods[2]},
+                                     {&out.Organic, In.OrganicApplications(b), 0.0, 1}}};
+    for (const Kind& kind : kinds) {
+      double emission = 0.0, energy = 0.0;
+      if (kind.method == 2) {
+        // No product means nothing to fly, not a power of zero.
+        if (kind.n > 0.0 && kind.a > 0.0) {
+          const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398;
+          emission = x * kind.n * kAviationEmission;
+          energy = x * kAviationEnergy;
+        }
+      } else if (kind.n > 0.0) {
+        const double v = rate * area * kind.n;
+        emission = v * EF.EFCO2Diesel + v * kOilShare * kOilEmission;
+        energy = v * EF.EFEnergyDiesel + v * kOilShare * kOilEnergy;
+      }
+      for (int k = 1; k <= kGHGCategories; ++k) {
+        kind.rows->Emission(k) += emission * Blocks.Shares(b, k);
+        kind.rows->Energy(k) += energy * Blocks.Shares(b, k);
+      }
+    }
+  }
+  return out;
+}
+
+SpreadingDistances GetSpreadingDistances(const TFarmDataV6& Farm, int Region, const FarmAreaShares& S) {
+  SpreadingDistances d;
+  d.Organic = Farm.Distorg != 0 ? Farm.Distorg : 30.0;
+  const bool south = Region > 11;
+  if (S.Other > 0.5) {
+    d.Fert = 145.0;
+    d.Lime = 89.0;
+  } else if (S.SteepHill > 0.5) {
+    d.Fert = d.Lime = south ? 242.0 : 202.0;
+  } else if (S.EasyHill > 0.5) {
+    d.Fert = d.Lime = south ? 139.0 : 149.0;
+  } else {
+    d.Fert = d.Lime = south ? 88.0 : 130.0;
+  }
+  if (Farm.DistFert > 0) d.Fert = Farm.DistFert;
+  if (Farm.DistLime > 0) d.Lime = Farm.DistLime;
+  return d;
+}
+
+FertApplicationRows CalcSpreadingEnergy(const TFarmDataV6& Farm, int Region, const FarmAreaShares& AreaShares,
+                                        const FarmBlockInputs& Blocks, const FertApplicationInputs& In) {
+  FertApplicationRows out{};
+  const SpreadingDistances d = GetSpreadingDistances(Farm, Region, AreaShares);
+  for (int b = 1; b <= BlockCountOf(Blocks); ++b) {
+    const double area = Blocks.BlockAreas(b);
+    const std::array<std::pair<GHGRowPair*, double>, 4> kinds{
+        {{&out.N, area * d.Fert * In.NFertProduct(b) / 1000.0},
+         {&out.Fert, area * d.Fert * In.FertProduct(b) / 1000.0},
+         {&out.Lime, area * d.Lime * In.LimeProduct(b) / 1000.0},
+         {&out.Organic, area * d.Organic * In.OrganicProduct(b) / 1000.0}}};
+    for (const auto& [rows, tkm] : kinds) {
+      for (int k = 1; k <= kGHGCategories; ++k) {
+        rows->Emission(k) += tkm * kFreightEmission * Blocks.Shares(b, k);
+        rows->Energy(k) += tkm * kFreightEnergy * Blocks.Shares(b, k);
+      }
+    }
+  }
+  return out;
+}
+
+AnimalTransportDistances GetAnimalTransportDistances(const TFarmDataV6& Farm, int Region) {
+  const std::size_t r = RegionIndex(Region);
+  AnimalTransportDistances d;
+  d.Store = Farm.DistAnStore > 0 ? Farm.DistAnStore : kStoreDistance;
+  d.Works = Farm.DistAnWorks > 0 ? Farm.DistAnWorks : kWorksDistance;
+  d.Brought = Farm.DistAnBrought > 0 ? Farm.DistAnBrought : kBroughtInDistance[r];
+  d.WinterOff = Farm.DistWinOff > 0 ? Farm.DistWinOff : kWinterOffDistance[r];
+  // Replacements travel like animals brought in unless the farm gives their own distance.
+  d.Replacements = Farm.DistRep > 0 ? Farm.DistRep : kBroughtInDistance[r];
+  return d;
+}
+
+AnimalTransportDistances ChooseClassDistances(const AnimalTransportDistances& Farm,
+                                              const std::array<double, 4>& C) {
+  AnimalTransportDistances d = Farm;
+  if (C[0] > 0.0) d.Store = C[0];
+  if (C[1] > 0.0) d.Works = C[1];
+  if (C[2] > 0.0) d.Brought = C[2];
+  if (C[3] > 0.0) d.WinterOff = C[3];
+  return d;
+}
+
+GHGRowPair AddFarmEnergyTotal(const PerType<double>& TonneKm) { return FreightRows(TonneKm); }
+GHGRowPair AddFarmEnergyTotal2(const PerType<double>& TonneKm) { return FreightRows(TonneKm); }
+
+GHGRowPair CombineEnergyRecords2(double TonneKm) {
+  GHGRowPair out{};
+  out.Emission(kDairyReplacements) = TonneKm / 1000.0 * kFreightEmission;
+  out.Energy(kDairyReplacements) = TonneKm / 1000.0 * kFreightEnergy;
+  return out;
+}
+
+GHGRowPair CalcWeightedInputEnergy(const TFarmDataV6& F, const GHGRow& M) {
+  GHGRowPair out{};
+  const double e = F.FuelOtherTransport1 * 0.093 + F.FuelOtherTransport2 * 0.137 +
+                   F.FuelOtherTransport3 * 0.291 + F.FuelOtherTransport4 * 0.551;
+  const double g = F.FuelOtherTransport1 * 1.315 + F.FuelOtherTransport2 * 1.966 +
+                   F.FuelOtherTransport3 * 4.718 + F.FuelOtherTransport4 * 7.887;
+  if (!(e > 0.0)) return out;
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    out.Emission(k) = e * M(k);
+    out.Energy(k) = g * M(k);
+  }
+  return out;
+}
+
+GHGRowPair CalcAnimalTypeEnergy(const FeedOutAmounts& Feed, const TGHGEmissionFactorsV6& EF) {
+  GHGRowPair out{};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double plain = 0.0, weighted = 0.0;
+    for (int i = 1; i <= kFeedOutPlain; ++i) plain += Feed.Plain(t, i);
+    for (int i = 1; i <= kFeedOutWeighted; ++i) weighted += Feed.Weighted(t, i);
+    const double all = plain + weighted;
+    if (!(all > 0.0)) continue;
+    const double w = t == kDairy ? 2.0 : 3.0;
+    const double f = (plain + w * weighted) / 1000.0 * kFeedOutHandling + all / 1000.0 * kFeedOutBase;
+    AddDiesel(f, EF, out, t);
+  }
+  return out;
+}
+
+GHGRowPair CalcBlockEnergyTerms(const PerType<double>& RemovedFed, double StoredTotal,
+                                const PerType<double>& StoredByType, const GHGRow& AnimalTypeShares,
+                                double ExportedFromBlocks, const TGHGEmissionFactorsV6& EF) {
+  GHGRowPair out{};
+  GHGRow stored{}, fed{};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    stored(t) = StoredByType(t);
+    fed(t) = RemovedFed(t);
+  }
+  const GHGRow& pattern = RowSum(stored) > 0.0 ? stored : (RowSum(fed) > 0.0 ? fed : AnimalTypeShares);
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double x = RemovedFed(t);
+    if (StoredTotal > 0.0) x += StoredTotal * ShareOf(pattern, t);
+    if (x > 0.0) AddDiesel(x * kSupplementMaking, EF, out, t);
+  }
+  if (ExportedFromBlocks > 0.0) AddDiesel(ExportedFromBlocks * kSupplementMaking, EF, out, kExportCategory);
+  return out;
+}
+
+void AllocateFarmFuel(const TFarmDataV6& F, const FuelCountedElsewhere& C, double LowerBound,
+                      GHGRowPair& Fuel) {
+  if (F.petrol < 1 && F.diesel < 1 && F.Aviation < 1) return;
+  const double bound = std::min(LowerBound, 0.0);
+  auto counted = [&](auto member, int k) {
+    double v = F.FuelOnFarmSup / 100.0 * (C.SupplementMaking.*member)(k) + (C.FeedingOut.*member)(k) +
+               F.FuelOnFarmN / 100.0 * (C.Application.N.*member)(k) +
+               F.FuelOnFarmFert / 100.0 * (C.Application.Fert.*member)(k) +
+               F.FuelOnFarmLime / 100.0 * (C.Application.Lime.*member)(k) +
+               F.FuelOnFarmOrg / 100.0 * (C.Application.Organic.*member)(k);
+    for (const GHGRowPair& transport : C.AnimalTransport)
+      v += F.FuelOnFarmAnimals / 100.0 * (transport.*member)(k);
+    return v;
+  };
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    if (!(Fuel.Emission(k) > 0.0)) continue;
+    Fuel.Emission(k) = std::max(bound, Fuel.Emission(k) - counted(&GHGRowPair::Emission, k));
+    Fuel.Energy(k) = std::max(0.0, Fuel.Energy(k) - counted(&GHGRowPair::Energy, k));
+  }
+}
+
+SupplementDistances GetSupplementDistances(const TFarmDataV6& Farm) {
+  SupplementDistances d;
+  d.Silage = Farm.DistSilage != 0 ? Farm.DistSilage : 30.0;
+  d.Other = Farm.DistOtherSupp != 0 ? Farm.DistOtherSupp : 40.0;
+  return d;
+}
+
+GHGRowPair CalcFarmSupplementEnergy2(const TFarmDataV6& Farm,
+                                     const std::vector<const TFarmSuppItemV6*>& Items,
+                                     const std::array<PerType<double>, 4>& AnnualFeeding,
+                                     const TypeByMonth<double>& MonthlyFeeding) {
+  GHGRowPair out{};
+  double silage = 0.0, other = 0.0;
+  for (const TFarmSuppItemV6* item : Items) {
+    if (item == nullptr || !(item->Amount > 0.0)) continue;
+    double wet = item->Amount * 1000.0;
+    if (item->DryWeight) {
+      // A dry weight without a dry-matter content cannot be turned into wet weight.
+      if (!(item->SupDM > 0.0)) continue;
+      wet /= item->SupDM / 100.0;
+    }
+    (item->GeneralType == 1 || item->GeneralType == 2 ? silage : other) += wet;
+  }
+  PerType<double> byType{};
+  double shareSum = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    for (const PerType<double>& table : AnnualFeeding) byType(t) += table(t);
+    for (int m = 1; m <= 12; ++m) byType(t) += MonthlyFeeding(t, m);
+    shareSum += byType(t);
+  }
+  if (!(shareSum > 0.0)) return out;
+  const SupplementDistances d = GetSupplementDistances(Farm);
+  for (const auto& [total, distance] : {std::pair{other, d.Other}, std::pair{silage, d.Silage}}) {
+    if (!(total > 0.0)) continue;
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      const double share = byType(t) / shareSum;
+      out.Emission(t) += total / 1000.0 * distance * kFreightEmission * share;
+      out.Energy(t) += total / 1000.0 * distance * kFreightEnergy * share;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+struct SupplementFactors {
+  double Emission = 0.0, Energy = 0.0;  // per kg DM
+};
+
+SupplementFactors ProcessingFactors(const TFarmSuppItemV6& item) {
+  SupplementFactors f{item.EFCO2, item.EFEnergy};
+  if (item.SuppCat == 8) {
+    f.Emission = 0.15;
+    switch (item.GeneralType) {
+      case 2:
+        f = {0.171, 1.564};
+        break;
+      case 3:
+        f.Energy = 1.8;
+        break;
+      case 4:
+        f = {0.47, 3.905};
+        break;
+      case 5:
+        f = {0.3378, 2.513};
+        break;
+      default:
+        f.Energy = 1.781;
+        break;
+    }
+  }
+  if (f.Emission == 0.0) f.Emission = 0.1394;
+  if (f.Energy == 0.0) f.Energy = 2.34;
+  return f;
+}
+
+// Adds amount x share to each animal type of a block, by the block's class shares.
+void AddByClassShares(const BlockByType<double>& shares, int block, double emission, double energy,
+                      double weight, GHGRowPair& out) {
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    const double s = weight * shares(block, t) / 100.0;
+    out.Emission(t) += emission * s;
+    out.Energy(t) += energy * s;
+  }
+}
+
+}  // namespace
+
+GHGRowPair CalcFarmSupplementEnergy(const std::vector<const TFarmSuppItemV6*>& Items,
+                                    const FarmBlockInputs& Blocks, const PerBlock<bool>& AnimalBlocks,
+                                    const BlockByType<double>& ClassShares) {
+  GHGRowPair out{};
+  const int blocks = BlockCountOf(Blocks);
+  for (const TFarmSuppItemV6* item : Items) {
+    if (item == nullptr || !(item->Amount > 0.0)) continue;
+    double dm = item->Amount * 1000.0;
+    if (!item->DryWeight) dm *= item->SupDM / 100.0;
+    const SupplementFactors f = ProcessingFactors(*item);
+    const double emission = dm * f.Emission, energy = dm * f.Energy;
+    const int type = item->AnimalType;
+    const bool validType = type >= 1 && type <= kAnimalTypes;
+    const int destination = item->suppindestin;
+    if (destination >= 2 && destination <= 4) {
+      if (validType) {
+        out.Emission(type) += emission;
+        out.Energy(type) += energy;
+      }
+      continue;
+    }
+    if (destination != 1) continue;
+    const int months = ChildCountOfClass<TSupplementMonthV6>(item);
+    if (months > 0) {
+      for (int c = 0; c < months; ++c) {
+        const TSupplementMonthV6* child = ChildOfClass<TSupplementMonthV6>(item, c);
+        const int target = child->ItemNumber;
+        double percent = 0.0;
+        for (int m = 1; m <= 12; ++m) percent += child->GetMonthValue(m);
+        const double part = percent / 100.0;
+        if (item->MonSupForBlock) {
+          if (target < 1 || target > blocks || !AnimalBlocks(target)) continue;
+          AddByClassShares(ClassShares, target, emission, energy, part, out);
+        } else if (target >= 1 && target <= kAnimalTypes) {
+          out.Emission(target) += emission * part;
+          out.Energy(target) += energy * part;
+        }
+      }
+      continue;
+    }
+    if (item->BlockCategory <= 0 && type > 0) {
+      if (validType) {
+        out.Emission(type) += emission;
+        out.Energy(type) += energy;
+      }
+      continue;
+    }
+    // Spread by area over the selected animal blocks, or else over all pastoral blocks.
+    const bool selected = item->BlockCategory == 2;
+    const TBlockAppliedV6* applied = selected && ChildCountOfClass<TBlockAppliedV6>(item) > 0
+                                         ? ChildOfClass<TBlockAppliedV6>(item, 0)
+                                         : nullptr;
+    auto takes = [&](int b) {
+      if (selected) return applied != nullptr && AnimalBlocks(b) && applied->GetApplied(b);
+      return Blocks.BlockTypes(b) == kPastoralBlock;
+    };
+    double area = 0.0;
+    for (int b = 1; b <= blocks; ++b)
+      if (takes(b)) area += Blocks.BlockAreas(b);
+    if (!(area > 0.0)) continue;
+    for (int b = 1; b <= blocks; ++b)
+      if (takes(b)) AddByClassShares(ClassShares, b, emission, energy, Blocks.BlockAreas(b) / area, out);
   }
   return out;
 }

@@ -3,8 +3,11 @@
 // footprint step into rows of the 11 allocation categories (1..8 animal types, 9 fruit crops,
 // 10 vegetable and arable crops, 11 exported supplements). Every calculator starts its rows at 0.
 #include <array>
+#include <vector>
 
+#include "farm/data/UdataFarm.h"
 #include "farm/data/UdataFarmStructure.h"
+#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/system/ghg_accounts.h"
 
@@ -106,5 +109,122 @@ GHGRowPair CalcDairyQuantityItems(int DairyCount, int GoatCount);
 GHGRowPair CalcRegrassing(int BlockCount, const PerBlock<double>& RegrassedArea,
                           const GHGRow& AnimalTypeShares);
 GHGRowPair CalcMineralManufacture(const TypeByNutrient& MineralNutrients);
+
+// ---- Fuel, fertiliser application, transport and feeding out ------------------------------------
+
+// Lubricating oil burnt with a and b litres of fuel.
+double LubricantFromFuel(double a, double b);
+
+// The blocks as the fuel and spreading calculators see them.
+struct FarmBlockInputs {
+  int BlockCount = 0;
+  PerBlock<int> BlockTypes;     // BlockTypeCode
+  PerBlock<double> BlockAreas;  // ha
+  PerBlock<int> Topography;     // 1 flat, 2 rolling, 3 easy hill, 4 steep hill
+  BlockGHGRows Shares;          // the block category shares
+};
+
+struct FuelEstimateInputs {
+  int Region = 1;
+  PerBlock<bool> FruitLoadFlag;      // set by the fruit block model's load pass
+  PerBlock<double> CropDieselPerHa;  // fodder-crop and crop blocks
+  int Cows = 0;
+  PerType<double> SU;
+  std::array<bool, 2> DairyFlags{};  // the two flags of the dairy stock reconciliation
+};
+
+struct FarmFuelEstimate {
+  GHGRow Diesel;
+  GHGRow Petrol;
+};
+
+FarmFuelEstimate EstimateFarmFuel(const FarmBlockInputs& Blocks, const FuelEstimateInputs& In);
+// Litres of diesel of the contracted activities, crop contracts and user contracts.
+double SumContractingFuel(const TFarmDataV6& Farm);
+// EnteredDiesel: the farm's diesel plus the contracting fuel.
+GHGRowPair CalcFarmFuelEnergy(const FarmFuelEstimate& Estimate, double Petrol, double EnteredDiesel,
+                              double Aviation, const TGHGEmissionFactorsV6& EF);
+
+// The fertiliser application rows of one kind each.
+struct FertApplicationRows {
+  GHGRowPair N, Fert, Lime, Organic;
+};
+
+// Per block: applications a year of each kind and the product amounts (kg per ha).
+struct FertApplicationInputs {
+  PerBlock<double> NApplications, FertApplications, LimeApplications, OrganicApplications;
+  PerBlock<double> NFertProduct, FertProduct, LimeProduct, OrganicProduct;
+};
+
+// 1 ground, 2 aerial for nitrogen fertiliser, other fertiliser and lime.
+std::array<int, 3> GetFertApplicationMethods(const TFarmDataV6& Farm, int Topography);
+FertApplicationRows CalcFertApplicationEnergy(const TFarmDataV6& Farm, const FarmBlockInputs& Blocks,
+                                              const FertApplicationInputs& In,
+                                              const TGHGEmissionFactorsV6& EF);
+
+struct SpreadingDistances {
+  double Fert = 0.0, Lime = 0.0, Organic = 0.0;  // km
+};
+struct FarmAreaShares {
+  double EasyHill = 0.0, SteepHill = 0.0, Other = 0.0;
+};
+SpreadingDistances GetSpreadingDistances(const TFarmDataV6& Farm, int Region, const FarmAreaShares& Shares);
+FertApplicationRows CalcSpreadingEnergy(const TFarmDataV6& Farm, int Region, const FarmAreaShares& AreaShares,
+                                        const FarmBlockInputs& Blocks, const FertApplicationInputs& In);
+
+struct AnimalTransportDistances {
+  double Store = 0.0, Works = 0.0, Brought = 0.0, WinterOff = 0.0, Replacements = 0.0;  // km
+};
+AnimalTransportDistances GetAnimalTransportDistances(const TFarmDataV6& Farm, int Region);
+// A stock class's own store, works, brought-in and wintered-off distances where positive.
+AnimalTransportDistances ChooseClassDistances(const AnimalTransportDistances& Farm,
+                                              const std::array<double, 4>& ClassDistances);
+// Tonne-kilometres by animal type into road freight rows.
+GHGRowPair AddFarmEnergyTotal(const PerType<double>& TonneKm);
+GHGRowPair AddFarmEnergyTotal2(const PerType<double>& TonneKm);
+// Tonne-kilometres of dairy replacements into category 2.
+GHGRowPair CombineEnergyRecords2(double TonneKm);
+
+GHGRowPair CalcWeightedInputEnergy(const TFarmDataV6& Farm, const GHGRow& FarmMeanShares);
+
+inline constexpr int kFeedOutPlain = 10, kFeedOutWeighted = 4;
+// Feed fed out by type (kg DM): ten amounts counted once, four counted with the handling weight.
+struct FeedOutAmounts {
+  Table<double, kAnimalDim, kFeedOutPlain + 1> Plain;        // [type][1..10]
+  Table<double, kAnimalDim, kFeedOutWeighted + 1> Weighted;  // [type][1..4]
+};
+GHGRowPair CalcAnimalTypeEnergy(const FeedOutAmounts& Feed, const TGHGEmissionFactorsV6& EF);
+
+// Supplement making: RemovedFed by type, the farm's total put into storage, the stored supplement
+// by type and the supplement exported from blocks.
+GHGRowPair CalcBlockEnergyTerms(const PerType<double>& RemovedFed, double StoredTotal,
+                                const PerType<double>& StoredByType, const GHGRow& AnimalTypeShares,
+                                double ExportedFromBlocks, const TGHGEmissionFactorsV6& EF);
+
+// Fuel already counted in the entered amounts.
+struct FuelCountedElsewhere {
+  GHGRowPair SupplementMaking, FeedingOut;
+  FertApplicationRows Application;
+  std::array<GHGRowPair, 3> AnimalTransport;
+};
+// LowerBound: the least an emission may fall to (never above 0).
+void AllocateFarmFuel(const TFarmDataV6& Farm, const FuelCountedElsewhere& Counted, double LowerBound,
+                      GHGRowPair& Fuel);
+
+// Imported supplements: wet weight transport by the type shares of the five feeding tables.
+struct SupplementDistances {
+  double Silage = 0.0, Other = 0.0;  // km
+};
+SupplementDistances GetSupplementDistances(const TFarmDataV6& Farm);
+GHGRowPair CalcFarmSupplementEnergy2(const TFarmDataV6& Farm,
+                                     const std::vector<const TFarmSuppItemV6*>& Items,
+                                     const std::array<PerType<double>, 4>& AnnualFeeding,
+                                     const TypeByMonth<double>& MonthlyFeeding);
+
+// Imported supplements: processing emissions placed by where the supplement was fed. AnimalBlocks
+// marks the blocks that carry farm animals; ClassShares are their stock-unit percentages by type.
+GHGRowPair CalcFarmSupplementEnergy(const std::vector<const TFarmSuppItemV6*>& Items,
+                                    const FarmBlockInputs& Blocks, const PerBlock<bool>& AnimalBlocks,
+                                    const BlockByType<double>& ClassShares);
 
 }  // namespace tarvo::farm
