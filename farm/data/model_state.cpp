@@ -143,7 +143,12 @@ void ClearWorkingTablesB() {
        w.AutumnHardGrazing, w.AnimalUsesWinterPad, w.AnimalGrazedOff, w.DefaultStorageLossClass,
        w.DefaultPaddockUtilisationClass, w.DefaultFeederUtilisationClass, w.OtherStockUnits, w.PadAnimalTime,
        w.AnimalLiveweightBought, w.AnimalStandingLiveweight, w.AnimalBreedingStandingLiveweight,
-       w.AnimalLiveweightSoldStore, w.AnimalLiveweightSoldWorks, w.AnimalBoughtTransport);
+       w.AnimalLiveweightSoldStore, w.AnimalLiveweightSoldWorks, w.AnimalBoughtTransport,
+       w.AnimalLiveweightGrazedOff, w.AnimalGrazeOffTransport);
+  w.ReplacementTransportOut = w.ReplacementTransportIn = w.ReplacementLiveweightTotal = 0.0;
+  w.DeerSoldHalfLiveweight = 0.0;
+  w.SheepSalesBreedingAdult = w.SheepSalesBreedingYoung = w.SheepSalesOtherAdult = w.SheepSalesOtherYoung =
+      0.0;
   Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.MonthlyFeedShareTables[0], w.MonthlyFeedShareTables[1],
        w.MonthlyFeedShareTables[2], w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
        w.MonthlyInShedPercent, w.MonthlyFeedPadPercent, w.MonthlyFeedPadHours, w.MonthlyStandOffPercent,

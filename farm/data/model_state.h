@@ -521,6 +521,14 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
   BlockByType<double> BlockAnimalPastureEaten;
   BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr
+
+  // Liveweight flows of the stock reconciliation (kg, and kg km), cleared with the per-type tables.
+  PerType<double> AnimalLiveweightGrazedOff, AnimalGrazeOffTransport;
+  double ReplacementTransportOut = 0.0, ReplacementTransportIn = 0.0, ReplacementLiveweightTotal = 0.0,
+         DeerSoldHalfLiveweight = 0.0;
+  // Sheep sales in kg; adult means 9 months of age or more.
+  double SheepSalesBreedingAdult = 0.0, SheepSalesBreedingYoung = 0.0, SheepSalesOtherAdult = 0.0,
+         SheepSalesOtherYoung = 0.0;
 };
 extern TModelWorkingArrays ModelWorkingArrays;
 
