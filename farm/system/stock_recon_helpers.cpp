@@ -3,6 +3,7 @@
 #include <array>
 
 #include "farm/data/float_compare.h"
+#include "farm/system/farm_ghg_calculators.h"
 
 namespace tarvo::farm {
 namespace {
@@ -213,6 +214,40 @@ void AccumulateGridFlows(const GridFlowRow& Row) {
     weights(m) = previous;
   }
   AccumulateRowFlows(Row, weights, false);
+}
+
+void AccumulateReconcilFlows(const ReconcilFlowRow& Row) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const int32_t t = Row.Type;
+  AnimalTransportDistances rowDistances;
+  rowDistances.Brought = Row.BroughtDistance;
+  rowDistances.WinterOff = Row.GrazeOffDistance;
+  double weight = 0.0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    // Mean weight of the month, by calendar month from January.
+    weight = m == 1 ? Row.StartWeight + Row.Gains(12) / 2.0 + Row.Gains(1) / 2.0
+                    : weight + Row.Gains(m - 1) / 2.0 + Row.Gains(m) / 2.0;
+    const double standing = Row.Numbers(m) * weight;
+    w.AnimalStandingLiveweight(t) += standing;
+    if (Row.BreedingUnit) w.AnimalBreedingStandingLiveweight(t) += standing;
+    const TMonthStockReconcilV6* e = Row.Entries[static_cast<std::size_t>(m)];
+    if (e == nullptr) continue;
+    const AnimalTransportDistances d = ChooseClassDistances(
+        rowDistances,
+        {0.0, 0.0, static_cast<double>(e->broughtOnDist), static_cast<double>(e->GrazeOffDist)});
+    const double bought = e->broughtOn * weight;
+    const double off = e->GrazeOff * weight;
+    w.AnimalLiveweightBought(t) += bought;
+    w.AnimalLiveweightSoldStore(t) += e->SoldStore * weight;
+    w.AnimalLiveweightSoldWorks(t) += e->SoldWorks * weight;
+    w.AnimalLiveweightGrazedOff(t) += off;
+    w.AnimalBoughtTransport(t) += bought * d.Brought;
+    w.AnimalGrazeOffTransport(t) += off * d.WinterOff;
+    if (t == kSheep) {
+      const int32_t yearMonth = (m - 7 + 12) % 12 + 1;  // July is the first
+      AddSheepSales(Row.StartAge + yearMonth - 1, Row.BreedingUnit, (e->SoldStore + e->SoldWorks) * weight);
+    }
+  }
 }
 
 void AccumulateReplacementShortfall(int32_t Type, double Needed, double Entering, double ReplacementDistance,

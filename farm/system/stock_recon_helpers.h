@@ -4,6 +4,7 @@
 // Monthly arrays are indexed by calendar month 1..12; walks run July to June.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "farm/data/UdataStockreconcil.h"
@@ -62,6 +63,18 @@ struct GridFlowRow {
 void AccumulateAdultFlows(const GridFlowRow& Row);
 // Other rows: mid-month weights.
 void AccumulateGridFlows(const GridFlowRow& Row);
+
+// One row kept by the monthly reconciliation.
+struct ReconcilFlowRow {
+  int32_t Type = 0;
+  bool BreedingUnit = false;
+  PerMonth Numbers, Gains;
+  double StartWeight = 0.0;
+  double BroughtDistance = 0.0, GrazeOffDistance = 0.0;           // km, used where an entry gives none
+  int32_t StartAge = 0;                                           // months, for the sheep sale totals
+  std::array<const TMonthStockReconcilV6*, kMonthDim> Entries{};  // [calendar month], null for none
+};
+void AccumulateReconcilFlows(const ReconcilFlowRow& Row);
 
 // Replacements bought in when fewer heifers enter the herd than are needed.
 void AccumulateReplacementShortfall(int32_t Type, double Needed, double Entering, double ReplacementDistance,

@@ -227,6 +227,39 @@ TEST_F(StockReconHelpers, AdultFlowsCountAsBreedingAndKeepUnsoldRows) {
   EXPECT_DOUBLE_EQ(w.SheepSalesOtherAdult + w.SheepSalesOtherYoung, 0.0);
 }
 
+TEST_F(StockReconHelpers, ReconcilFlowsUseMeanWeightsAndEntryDistances) {
+  ReconcilFlowRow r;
+  r.Type = 3;
+  r.BreedingUnit = true;
+  r.StartWeight = 40.0;
+  r.StartAge = 4;
+  r.BroughtDistance = 20.0;
+  r.GrazeOffDistance = 30.0;
+  for (int m = 1; m <= 12; ++m) r.Gains(m) = 1.0;
+  r.Numbers(kJan) = 10.0;
+  r.Numbers(3) = 10.0;
+  TMonthStockReconcilV6 jan(nullptr), mar(nullptr);
+  jan.broughtOn = 2;
+  jan.GrazeOff = 3;
+  jan.GrazeOffDist = 100;  // the entry's own distance wins
+  mar.SoldStore = 4;
+  mar.SoldWorks = 1;
+  mar.broughtOn = 1;
+  r.Entries[kJan] = &jan;
+  r.Entries[3] = &mar;
+  AccumulateReconcilFlows(r);
+  // Mean weights: January 41, March 43.
+  EXPECT_DOUBLE_EQ(w.AnimalStandingLiveweight(3), 410.0 + 430.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBreedingStandingLiveweight(3), 840.0);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(3), 82.0 + 43.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBoughtTransport(3), 20.0 * (82.0 + 43.0));
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightGrazedOff(3), 123.0);
+  EXPECT_DOUBLE_EQ(w.AnimalGrazeOffTransport(3), 12300.0);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightSoldStore(3), 172.0);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightSoldWorks(3), 43.0);
+  EXPECT_DOUBLE_EQ(w.SheepSalesBreedingAdult, 215.0);  // March is the ninth month from July: age 12
+}
+
 TEST_F(StockReconHelpers, ReplacementShortfallIsBoughtIn) {
   AccumulateReplacementShortfall(2, 50.0, 40.0, 100.0, 30.0, 400.0);
   EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 4000.0);
