@@ -250,6 +250,37 @@ void AccumulateReconcilFlows(const ReconcilFlowRow& Row) {
   }
 }
 
+void AccumulateYoungStockFlows(const YoungStockFlowRow& Row) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const int32_t t = Row.Type;
+  const bool dairy = IsDairy(t);
+  for (int32_t age = 1; age <= kMaxAge; ++age) {
+    w.AnimalStandingLiveweight(t) += Row.Liveweight(age);
+    w.AnimalBreedingStandingLiveweight(t) += Row.Liveweight(age);
+    if (age < 2) continue;
+    const double n = Row.Numbers(age), before = Row.Numbers(age - 1), kg = Row.WeightPerHead(age - 1);
+    if (n < before) {
+      w.AnimalLiveweightSoldStore(t) += (before - n) * kg;
+      if (dairy && Row.Needed > n)
+        w.ReplacementTransportOut += Row.ReplacementDistance * (Row.Needed - n) * kg;
+    } else if (age >= 3 && n > before) {
+      const double bought = (n - before) * kg;
+      w.AnimalLiveweightBought(t) += bought;
+      w.AnimalBoughtTransport(t) += Row.BroughtDistance * bought;
+      if (dairy) {
+        w.ReplacementTransportIn += Row.Needed < before ? Row.ReplacementDistance * (Row.Needed - before) * kg
+                                                        : Row.ReplacementDistance * bought;
+      }
+    }
+  }
+  const double replacements = Row.Needed * Row.MeanReferenceWeight;
+  if (Row.Entering > 0.0) {
+    w.AnimalStandingLiveweight(t) += replacements;
+  } else if (dairy) {
+    w.ReplacementLiveweightTotal += replacements;
+  }
+}
+
 void AccumulateReplacementShortfall(int32_t Type, double Needed, double Entering, double ReplacementDistance,
                                     double BroughtDistance, double Weight) {
   if (!(Needed > Entering)) return;

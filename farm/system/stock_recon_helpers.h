@@ -76,6 +76,16 @@ struct ReconcilFlowRow {
 };
 void AccumulateReconcilFlows(const ReconcilFlowRow& Row);
 
+// Young stock by age in months 1..24; the dairy fields are read for dairy types only.
+struct YoungStockFlowRow {
+  int32_t Type = 0;
+  AgeTable Liveweight, WeightPerHead, Numbers;              // kg by age; kg a head; head
+  double Needed = 0.0, Entering = 0.0;                      // replacements needed; heifers entering the herd
+  double ReplacementDistance = 0.0, BroughtDistance = 0.0;  // km
+  double MeanReferenceWeight = 0.0;                         // kg a head
+};
+void AccumulateYoungStockFlows(const YoungStockFlowRow& Row);
+
 // Replacements bought in when fewer heifers enter the herd than are needed.
 void AccumulateReplacementShortfall(int32_t Type, double Needed, double Entering, double ReplacementDistance,
                                     double BroughtDistance, double Weight);

@@ -260,6 +260,37 @@ TEST_F(StockReconHelpers, ReconcilFlowsUseMeanWeightsAndEntryDistances) {
   EXPECT_DOUBLE_EQ(w.SheepSalesBreedingAdult, 215.0);  // March is the ninth month from July: age 12
 }
 
+TEST_F(StockReconHelpers, YoungStockFlowsSellFallsAndBuyRisesByAge) {
+  YoungStockFlowRow r;
+  r.Type = 2;
+  r.Needed = 30.0;
+  r.Entering = 25.0;
+  r.ReplacementDistance = 10.0;
+  r.BroughtDistance = 5.0;
+  r.MeanReferenceWeight = 300.0;
+  for (int a = 1; a <= 24; ++a) r.WeightPerHead(a) = 10.0 * a;
+  r.Numbers(1) = 40.0;
+  r.Numbers(2) = 20.0;  // 20 sold at 10 kg, 10 short of the needed
+  r.Numbers(3) = 35.0;  // 15 bought at 20 kg
+  r.Liveweight(1) = 400.0;
+  r.Liveweight(2) = 400.0;
+  AccumulateYoungStockFlows(r);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightSoldStore(2), 200.0 + 35.0 * 30.0);  // all of age 3 gone by age 4
+  EXPECT_DOUBLE_EQ(w.ReplacementTransportOut, 10.0 * 10.0 * 10.0 + 10.0 * 30.0 * 30.0);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 300.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBoughtTransport(2), 1500.0);
+  EXPECT_DOUBLE_EQ(w.ReplacementTransportIn, 3000.0);
+  EXPECT_DOUBLE_EQ(w.AnimalStandingLiveweight(2), 800.0 + 9000.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBreedingStandingLiveweight(2), 800.0);
+  // Without heifers entering, dairy replacements go to the farm total instead.
+  r.Entering = 0.0;
+  r.Numbers.Fill(0.0);
+  r.Liveweight.Fill(0.0);
+  AccumulateYoungStockFlows(r);
+  EXPECT_DOUBLE_EQ(w.ReplacementLiveweightTotal, 9000.0);
+  EXPECT_DOUBLE_EQ(w.AnimalStandingLiveweight(2), 9800.0);
+}
+
 TEST_F(StockReconHelpers, ReplacementShortfallIsBoughtIn) {
   AccumulateReplacementShortfall(2, 50.0, 40.0, 100.0, 30.0, 400.0);
   EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 4000.0);
