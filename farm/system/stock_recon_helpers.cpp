@@ -1,5 +1,6 @@
 #include "farm/system/stock_recon_helpers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "farm/data/float_compare.h"
@@ -15,6 +16,9 @@ constexpr int32_t kMaxAge = 24;
 constexpr int32_t kAdultSheepAge = 9;
 // A dairy herd culls at most this share by the sixth month; the rest goes by the ninth.
 constexpr double kEarlyDairyCull = 0.06;
+constexpr int32_t kGoatRows = 30, kClassField = 1, kDataSystemField = 23;
+constexpr int32_t kDoesMilking = 1, kDoesMilkingAllYear = 2;
+constexpr std::array<double, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int32_t kFateStore = 1, kFateWorks = 2, kSourceBought = 1;
 
 // Calendar months in the order of the farm year, July to June.
@@ -149,6 +153,41 @@ void AddNumbersByAge(const TStockReconV6& StockRecon, int32_t Type, int32_t Star
     if (!started) continue;
     ByAge(age) += n;
     ++age;
+  }
+}
+
+void CountLactatingGoats(TStockReconV6& StockRecon, int32_t BirthDay, int32_t FirstMonth,
+                         GoatRowMonths& Numbers) {
+  Numbers.Fill(0.0);
+  if (FirstMonth < 1 || FirstMonth > 12) return;
+  for (int32_t row = 1; row <= kGoatRows; ++row) {
+    const int32_t cls = StockRecon.GetGoatValue(kClassField, row);
+    if (cls != kDoesMilking && cls != kDoesMilkingAllYear) continue;
+    PerMonth n;
+    const bool monthly = StockRecon.GetGoatValue(kDataSystemField, row) == 1;
+    int32_t carry = 0;
+    for (int32_t l = 1; l <= 12; ++l) {
+      const int32_t m = kYearMonths[l - 1];
+      n(m) = monthly ? ReconcilMonthNumber(*StockRecon.GetMonthReconcil(kGoats, row, l), l, carry)
+                     : StockRecon.GetGoatValue(l + 2, row);
+    }
+    if (cls == kDoesMilkingAllYear) {
+      for (int32_t m = 1; m <= 12; ++m) Numbers(row, m) = n(m);
+      continue;
+    }
+    double left = StockRecon.Goatlactlen;
+    int32_t m = FirstMonth;
+    for (int32_t i = 1; i <= 12 && left > 0.0; ++i) {
+      const double days = kMonthDays[static_cast<std::size_t>(m)];
+      const double inMonth = i == 1 ? std::max(1.0, days - std::clamp(BirthDay, 1, 31) + 1.0) : days;
+      if (left >= inMonth) {
+        Numbers(row, m) += n(m);
+      } else {
+        Numbers(row, m) += n(m) * left / days;  // the month the lactation ends
+      }
+      left -= inMonth;
+      NextMonth(m);
+    }
   }
 }
 

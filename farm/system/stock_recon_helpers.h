@@ -29,6 +29,12 @@ int32_t ReconcilMonthNumber(const TMonthStockReconcilV6& Entry, int32_t MonthInd
 void AddNumbersByAge(const TStockReconV6& StockRecon, int32_t Type, int32_t StartAge, AgeTable& ByAge,
                      int32_t Row);
 
+// Lactating does by goat row 1..30 and calendar month: all-year milkers every month, other milking does
+// from the kidding day of FirstMonth for the recorded lactation length.
+using GoatRowMonths = Table<double, 31, kMonthDim>;
+void CountLactatingGoats(TStockReconV6& StockRecon, int32_t BirthDay, int32_t FirstMonth,
+                         GoatRowMonths& Numbers);
+
 // Start-of-month-gain weights: the first month with animals gets StartWeight + its gain.
 void BuildMonthlyLiveweights(const PerMonth& Numbers, const PerMonth& Gains, double StartWeight,
                              PerMonth& Weights);

@@ -16,6 +16,12 @@ std::string GridList(int n) {
   return s;
 }
 
+// A 30-row grid list starting with three given rows.
+std::string Grid3(std::string s) {
+  for (int r = 4; r <= 30; ++r) s += ",0";
+  return s;
+}
+
 class StockReconHelpers : public ::testing::Test {
  protected:
   StockReconHelpers() { Reset(); }
@@ -137,6 +143,29 @@ TEST_F(StockReconHelpers, NumbersByAgeStartAtTheFirstMonthWithAnimals) {
   AddNumbersByAge(recon, 3, 0, byAge, 2);  // no start age: nothing
   AddNumbersByAge(recon, 3, 1, byAge, 1);  // empty row: nothing
   EXPECT_DOUBLE_EQ(byAge(1), 0.0);
+}
+
+TEST_F(StockReconHelpers, LactatingGoatsByClass) {
+  TStockReconV6 recon(nullptr);
+  recon.stClass_goat = Grid3("9,1,2");  // row 2 milks from kidding, row 3 all year, row 1 is no milker
+  recon.Goatlactlen = 90;
+  for (auto* list : {&recon.stNumberJuly_goat, &recon.stNumberAug_goat, &recon.stNumberSept_goat,
+                     &recon.stNumberOct_goat, &recon.stNumberNov_goat, &recon.stNumberDec_goat,
+                     &recon.stNumberJan_goat, &recon.stNumberFeb_goat, &recon.stNumberMarch_goat,
+                     &recon.stNumberApril_goat, &recon.stNumberMay_goat, &recon.stNumberJune_goat})
+    *list = Grid3("5,62,7");
+  GoatRowMonths n;
+  CountLactatingGoats(recon, 1, kAug, n);
+  // 90 days from 1 August: August and September whole, 29 of October's 31 days.
+  EXPECT_DOUBLE_EQ(n(2, kAug), 62.0);
+  EXPECT_DOUBLE_EQ(n(2, kSep), 62.0);
+  EXPECT_DOUBLE_EQ(n(2, 10), 62.0 * 29.0 / 31.0);
+  EXPECT_DOUBLE_EQ(n(2, 11), 0.0);
+  EXPECT_DOUBLE_EQ(n(2, kJul), 0.0);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_DOUBLE_EQ(n(3, m), 7.0);
+    EXPECT_DOUBLE_EQ(n(1, m), 0.0);
+  }
 }
 
 TEST_F(StockReconHelpers, MonthlyLiveweightsGrowFromTheFirstMonthWithAnimals) {
