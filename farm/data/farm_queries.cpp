@@ -64,60 +64,27 @@ int MonthOfDay(int day) {  // day 1..365
   return m;
 }
 
-// Standard emission factors: a farm whose factors all match them has not edited them.
-struct FactorDefault {
-  double TGHGEmissionFactorsV6::*factor;
-  double value;
-  double tolerance;
-};
 constexpr double kFactorTolerance = 1e-4;
-const FactorDefault kStandardFactors[] = {
-    {&TGHGEmissionFactorsV6::EFN2OUrine, 0.01, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2ODung, 0.0025, 1e-6},
-    {&TGHGEmissionFactorsV6::EFN2OFert, 0.01, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEffSpary, 0.01, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEff2pond, 0.001, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEffOther, 0.02, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrLeach, 0.025, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrVolat, 0.01, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdLeach, 0.0075, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdVolat, 0.01, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFCO2Diesel, 2.989, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFCO2Petrol, 2.773, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFCO2Electricity, 0.271, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyDiesel, 42.24, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyPetrol, 42.4, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyElectricity, 8.21, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::GWPmethaneNZ, 25, kFactorTolerance},
-    {&TGHGEmissionFactorsV6::GWPN2ONZ, 298, kFactorTolerance},
-};
 constexpr int kUserGWPOption = 2;
-
-// The farm's methane factors in the order of the standard table.
-double TGHGEmissionFactorsV6::*const kMethanePerDMIFactors[] = {
-    &TGHGEmissionFactorsV6::methaneDMIDairy,       &TGHGEmissionFactorsV6::methaneDMIDairyrep,
-    &TGHGEmissionFactorsV6::methaneDMISheep,       &TGHGEmissionFactorsV6::methaneDMIBeef,
-    &TGHGEmissionFactorsV6::methaneDMIDeer,        &TGHGEmissionFactorsV6::methaneDMIGoats,
-    &TGHGEmissionFactorsV6::methaneDMICamelids,    &TGHGEmissionFactorsV6::methaneDMIHorses,
-    &TGHGEmissionFactorsV6::methaneDMIUserDefined, &TGHGEmissionFactorsV6::methaneDMIyoungsheep};
-double TGHGEmissionFactorsV6::*const kDungMethaneFactors[] = {
-    &TGHGEmissionFactorsV6::methaneDungDairy, &TGHGEmissionFactorsV6::methaneDungDairyrep,
-    &TGHGEmissionFactorsV6::methaneDungSheep, &TGHGEmissionFactorsV6::methaneDungBeef,
-    &TGHGEmissionFactorsV6::methaneDungDeer,  &TGHGEmissionFactorsV6::methaneDungDairyGoats,
-    &TGHGEmissionFactorsV6::methaneDungOther};
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
 bool EmissionFactorsEdited(TGHGEmissionFactorsV6& f) {
   if (!f.UseFarmN2O) return true;
   if (f.UseAnnualN2O) return true;
-  for (const FactorDefault& d : kStandardFactors)
+  // A farm whose factors all match the standard ones has not edited them.
+  for (const EmissionFactorDefault& d : NitrousOxideFactorDefaults)
     if (!Near(f.*d.factor, d.value, d.tolerance)) return true;
+  for (const EmissionFactorDefault& d : FuelFactorDefaults)
+    if (!Near(f.*d.factor, d.value, d.tolerance)) return true;
+  if (!Near(f.GWPmethaneNZ, kGWPMethaneNZDefault, kFactorTolerance) ||
+      !Near(f.GWPN2ONZ, kGWPN2ONZDefault, kFactorTolerance))
+    return true;
   for (int i = 0; i < kMethanePerDMIKinds; ++i)
-    if (!Near(f.*kMethanePerDMIFactors[i], EmissionDefaultTables.MethanePerDMI[i], kFactorTolerance))
+    if (!Near(f.*MethanePerDMIFactors[i], EmissionDefaultTables.MethanePerDMI[i], kFactorTolerance))
       return true;
   for (int i = 0; i < kDungMethaneKinds; ++i)
-    if (!Near(f.*kDungMethaneFactors[i], EmissionDefaultTables.DungMethane[i], kFactorTolerance)) return true;
+    if (!Near(f.*DungMethaneFactors[i], EmissionDefaultTables.DungMethane[i], kFactorTolerance)) return true;
   if (f.AllocationDairy != 0 || f.AllocationSheep != 0 || f.AllocationDeer != 0 || f.AllocationGoats != 0)
     return true;
   if (f.GWPoption == kUserGWPOption &&
@@ -138,6 +105,38 @@ const TEmissionDefaultTables EmissionDefaultTables = {
     {21.6, 21.6, 20.9, 21.6, 21.25, 20.9, 20.9, 1.8, 1.5, 16.8},
     {0.98198, 0.98198, 0.691, 0.98198, 0.915, 0.691, 0.69},
 };
+
+const EmissionFactorDefault NitrousOxideFactorDefaults[kNitrousOxideFactorKinds] = {
+    {&TGHGEmissionFactorsV6::EFN2OUrine, 0.01, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2ODung, 0.0025, 1e-6},  // an order smaller than the others
+    {&TGHGEmissionFactorsV6::EFN2OFert, 0.01, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEffSpary, 0.01, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEff2pond, 0.001, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OEffOther, 0.02, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrLeach, 0.025, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrVolat, 0.01, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdLeach, 0.0075, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdVolat, 0.01, kFactorTolerance},
+};
+const EmissionFactorDefault FuelFactorDefaults[kFuelFactorKinds] = {
+    {&TGHGEmissionFactorsV6::EFCO2Diesel, 2.989, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFCO2Petrol, 2.773, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFCO2Electricity, 0.271, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyDiesel, 42.24, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyPetrol, 42.4, kFactorTolerance},
+    {&TGHGEmissionFactorsV6::EFEnergyElectricity, 8.21, kFactorTolerance},
+};
+double TGHGEmissionFactorsV6::*const MethanePerDMIFactors[kMethanePerDMIKinds] = {
+    &TGHGEmissionFactorsV6::methaneDMIDairy,       &TGHGEmissionFactorsV6::methaneDMIDairyrep,
+    &TGHGEmissionFactorsV6::methaneDMISheep,       &TGHGEmissionFactorsV6::methaneDMIBeef,
+    &TGHGEmissionFactorsV6::methaneDMIDeer,        &TGHGEmissionFactorsV6::methaneDMIGoats,
+    &TGHGEmissionFactorsV6::methaneDMICamelids,    &TGHGEmissionFactorsV6::methaneDMIHorses,
+    &TGHGEmissionFactorsV6::methaneDMIUserDefined, &TGHGEmissionFactorsV6::methaneDMIyoungsheep};
+double TGHGEmissionFactorsV6::*const DungMethaneFactors[kDungMethaneKinds] = {
+    &TGHGEmissionFactorsV6::methaneDungDairy, &TGHGEmissionFactorsV6::methaneDungDairyrep,
+    &TGHGEmissionFactorsV6::methaneDungSheep, &TGHGEmissionFactorsV6::methaneDungBeef,
+    &TGHGEmissionFactorsV6::methaneDungDeer,  &TGHGEmissionFactorsV6::methaneDungDairyGoats,
+    &TGHGEmissionFactorsV6::methaneDungOther};
 
 void GetAnimalBlockFlags(TFarmDataV6& farm, BlockPositionFlags& flags) {
   flags.Fill(false);

@@ -10,6 +10,7 @@
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataOtherStock.h"
 #include "farm/data/UdataStockreconcil.h"
@@ -33,6 +34,21 @@ struct TEmissionDefaultTables {
   double DungMethane[kDungMethaneKinds];
 };
 extern const TEmissionDefaultTables EmissionDefaultTables;
+
+// A standard emission factor and the difference within which an entered value still counts as it.
+struct EmissionFactorDefault {
+  double TGHGEmissionFactorsV6::*factor;
+  double value;
+  double tolerance;
+};
+inline constexpr int kNitrousOxideFactorKinds = 10;
+inline constexpr int kFuelFactorKinds = 6;
+extern const EmissionFactorDefault NitrousOxideFactorDefaults[kNitrousOxideFactorKinds];
+extern const EmissionFactorDefault FuelFactorDefaults[kFuelFactorKinds];
+inline constexpr double kGWPMethaneNZDefault = 25, kGWPN2ONZDefault = 298;
+// The farm's methane factors in the order of EmissionDefaultTables.
+extern double TGHGEmissionFactorsV6::*const MethanePerDMIFactors[kMethanePerDMIKinds];
+extern double TGHGEmissionFactorsV6::*const DungMethaneFactors[kDungMethaneKinds];
 
 // Position i (1..30): block i exists and is not a fodder-crop, riparian or wetland block.
 void GetAnimalBlockFlags(TFarmDataV6& farm, BlockPositionFlags& flags);

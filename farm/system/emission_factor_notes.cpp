@@ -47,75 +47,31 @@ constexpr std::string_view NameOpen = " (";
 constexpr std::string_view NameClose = ")";
 }  // namespace text
 
-using Factor = double TGHGEmissionFactorsV6::*;
-struct FactorDefault {
-  Factor factor;
-  double value;
-  double tolerance;
-};
-
 constexpr double kTolerance = 1e-4;
-constexpr double kDungN2OTolerance = 1e-6;  // the dung factor is an order smaller than the others
-
-const FactorDefault kNitrousOxideDefaults[] = {
-    {&TGHGEmissionFactorsV6::EFN2OUrine, 0.01, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2ODung, 0.0025, kDungN2OTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OFert, 0.01, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEffSpary, 0.01, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEff2pond, 0.001, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OEffOther, 0.02, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrLeach, 0.025, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectExcrVolat, 0.01, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdLeach, 0.0075, kTolerance},
-    {&TGHGEmissionFactorsV6::EFN2OIndirectBkgdVolat, 0.01, kTolerance},
-};
-
-const FactorDefault kFuelDefaults[] = {
-    {&TGHGEmissionFactorsV6::EFCO2Diesel, 2.989, kTolerance},
-    {&TGHGEmissionFactorsV6::EFCO2Petrol, 2.773, kTolerance},
-    {&TGHGEmissionFactorsV6::EFCO2Electricity, 0.271, kTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyDiesel, 42.24, kTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyPetrol, 42.4, kTolerance},
-    {&TGHGEmissionFactorsV6::EFEnergyElectricity, 8.21, kTolerance},
-};
-
-// The farm's methane factors in the order of the emission unit's default tables.
-const Factor kMethanePerDMI[kMethanePerDMIKinds] = {
-    &TGHGEmissionFactorsV6::methaneDMIDairy,       &TGHGEmissionFactorsV6::methaneDMIDairyrep,
-    &TGHGEmissionFactorsV6::methaneDMISheep,       &TGHGEmissionFactorsV6::methaneDMIBeef,
-    &TGHGEmissionFactorsV6::methaneDMIDeer,        &TGHGEmissionFactorsV6::methaneDMIGoats,
-    &TGHGEmissionFactorsV6::methaneDMICamelids,    &TGHGEmissionFactorsV6::methaneDMIHorses,
-    &TGHGEmissionFactorsV6::methaneDMIUserDefined, &TGHGEmissionFactorsV6::methaneDMIyoungsheep};
-const Factor kDungMethane[kDungMethaneKinds] = {
-    &TGHGEmissionFactorsV6::methaneDungDairy, &TGHGEmissionFactorsV6::methaneDungDairyrep,
-    &TGHGEmissionFactorsV6::methaneDungSheep, &TGHGEmissionFactorsV6::methaneDungBeef,
-    &TGHGEmissionFactorsV6::methaneDungDeer,  &TGHGEmissionFactorsV6::methaneDungDairyGoats,
-    &TGHGEmissionFactorsV6::methaneDungOther};
-
-constexpr double kGWPMethaneNZ = 25, kGWPN2ONZ = 298;
 constexpr int kDefaultGWPOption = 1;
 constexpr int kUserGWPOption = 2;  // its potentials count as default only when both are 0
 
 template <std::size_t Count>
-bool AnyDiffers(const TGHGEmissionFactorsV6& f, const FactorDefault (&defaults)[Count]) {
-  for (const FactorDefault& d : defaults)
+bool AnyDiffers(const TGHGEmissionFactorsV6& f, const EmissionFactorDefault (&defaults)[Count]) {
+  for (const EmissionFactorDefault& d : defaults)
     if (!SameValue(f.*d.factor, d.value, d.tolerance)) return true;
   return false;
 }
 
 bool MethaneDiffers(const TGHGEmissionFactorsV6& f) {
   for (int i = 0; i < kMethanePerDMIKinds; ++i)
-    if (!SameValue(f.*kMethanePerDMI[i], EmissionDefaultTables.MethanePerDMI[i], kTolerance)) return true;
+    if (!SameValue(f.*MethanePerDMIFactors[i], EmissionDefaultTables.MethanePerDMI[i], kTolerance))
+      return true;
   for (int i = 0; i < kDungMethaneKinds; ++i)
-    if (!SameValue(f.*kDungMethane[i], EmissionDefaultTables.DungMethane[i], kTolerance)) return true;
+    if (!SameValue(f.*DungMethaneFactors[i], EmissionDefaultTables.DungMethane[i], kTolerance)) return true;
   return false;
 }
 
 bool PotentialsDiffer(const TGHGEmissionFactorsV6& f) {
   if (f.GWPoption == kUserGWPOption)
     return !SameValue(f.GWPmethane, 0.0, kTolerance) || !SameValue(f.GWPN2O, 0.0, kTolerance);
-  return !SameValue(f.GWPmethaneNZ, kGWPMethaneNZ, kTolerance) ||
-         !SameValue(f.GWPN2ONZ, kGWPN2ONZ, kTolerance);
+  return !SameValue(f.GWPmethaneNZ, kGWPMethaneNZDefault, kTolerance) ||
+         !SameValue(f.GWPN2ONZ, kGWPN2ONZDefault, kTolerance);
 }
 
 // An allocation of 0 means the built-in split, so only a full set counts as the farm's own.
@@ -190,9 +146,9 @@ void BuildEmissionFactorNote(int CaseNumber, const std::string& CaseName,
   TRunResultTables& run = RunResultTables;
   run.GHGNonDefaultNote.clear();
 
-  const bool n = AnyDiffers(Factors, kNitrousOxideDefaults);
+  const bool n = AnyDiffers(Factors, NitrousOxideFactorDefaults);
   const bool m = MethaneDiffers(Factors);
-  const bool fuel = AnyDiffers(Factors, kFuelDefaults);
+  const bool fuel = AnyDiffers(Factors, FuelFactorDefaults);
   const bool g = PotentialsDiffer(Factors);
 
   if (CaseNumber == 1) {
