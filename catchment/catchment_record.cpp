@@ -1,5 +1,7 @@
 #include "catchment/catchment_record.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace tarvo::catchment {
@@ -116,6 +118,18 @@ ParcelValues DeriveParcelValues(CatchmentInputRecord& work, SlopeClassification&
   work.Set(kLoadFactorItem, 1.0);
   work.Set(kUnusedFlagItem, 0);
   return p;
+}
+
+// Items that hold areas in square metres.
+constexpr int kAreaItems[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29, 31, 32, 33,
+                              42, 43, 44, 45, 46, 47, 49};
+
+int UnusableItem(const CatchmentInputRecord& record) {
+  for (int item = 1; item <= kRecordItems; ++item)
+    if (CatchmentItemKind(item) == ItemKind::Real && !std::isfinite(record.value[item])) return item;
+  for (int item : kAreaItems)
+    if (record.value[item] < 0) return item;
+  return 0;
 }
 
 }  // namespace tarvo::catchment

@@ -31,6 +31,10 @@ struct CatchmentInputRecord {
 // Values of the record before the first record has been read (item 91 starts at 1).
 CatchmentInputRecord FirstRecordDefaults();
 
+// The first item that makes a record unusable: a real that is not finite, or a negative area.
+// 0 when the record can be run.
+int UnusableItem(const CatchmentInputRecord& record);
+
 // Stocking rates per ha by region group (1, 2), stock kind and slope class (0..7).
 enum class StockKind : int { Dairy = 0, Sheep = 1, Beef = 2, Deer = 3 };
 float SlopeStockingRate(int regionGroup, StockKind kind, int slopeClass);

@@ -155,6 +155,18 @@ bool Run::LoadForestry() {
 }
 
 void Run::ProcessRecord(const CatchmentInputRecord& raw) {
+  // A NaN, an infinity or a negative area would reach every result table: such a parcel is not run.
+  if (const int item = UnusableItem(raw)) {
+    log_.Write(LogLine()
+                   .Text(t::kRecordRefused)
+                   .Int(raw.I(1))
+                   .Text(t::kRecordRefusedItem)
+                   .Int(item)
+                   .Text(t::kRecordRefusedValue)
+                   .Real(raw.value[item]));
+    ++summary_.RefusedRecords;
+    return;
+  }
   // The record as read stays untouched, so an empty item of the next record carries the raw value.
   CatchmentInputRecord work = raw;
   const ParcelValues parcel = DeriveParcelValues(work, slopeCarry_);
@@ -233,6 +245,7 @@ CatchmentRunSummary Run::Execute() {
   const float elapsed = ProcessCpuSeconds() - startSeconds;
   if (summary_.RefusedScenarios > 0)
     log_.Write(LogLine().Text(t::kScenariosRefused).Int(summary_.RefusedScenarios));
+  if (summary_.RefusedRecords > 0) log_.Write(LogLine().Text(t::kRecordsRefused).Int(summary_.RefusedRecords));
   log_.Write(LogLine().Text(t::kTimePrefix).Real(elapsed).Text(t::kTimeSuffix));
   log_.Close();
   results_.CloseAll();

@@ -23,6 +23,7 @@ using BindFarmModelFunction = FarmModelBinding (*)();
 struct CatchmentRunSummary {
   int Records = 0;           // parcels written to the result tables
   int RefusedScenarios = 0;  // scenarios whose loads were written as 0
+  int RefusedRecords = 0;    // parcels not run: a value that is not finite, or a negative area
   bool Completed = false;    // reached the end of the input table and closed every file
 };
 

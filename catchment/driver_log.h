@@ -36,6 +36,10 @@ inline constexpr const char* kCannotOpen = "cannot open ";
 inline constexpr const char* kScenariosRefused = "Farm scenarios refused (loads written as 0): ";
 inline constexpr const char* kCropRowsDropped = "pelmor5.csv rows beyond 600 ignored: ";
 inline constexpr const char* kEconomicsKeyRefused = "economics row ignored, key outside 1..16: ";
+inline constexpr const char* kRecordRefused = "Record refused (not written): parcel ";
+inline constexpr const char* kRecordRefusedItem = "item";
+inline constexpr const char* kRecordRefusedValue = "is";
+inline constexpr const char* kRecordsRefused = "Records refused (not written): ";
 }  // namespace logtext
 
 // One free-format log line: a leading blank, texts as they stand, numbers in their shortest

@@ -22,14 +22,26 @@ constexpr std::size_t kTableNameWidth = 50;  // the file name in the could-not-f
 constexpr int kSkippedFields = 4;            // fields 3 to 6
 constexpr int kNumbersAfterSixthComma = 7;
 
-// Positions of the field separators: commas outside double quotes.
+// Positions of the field separators. Only a double quote that opens the name field quotes
+// anything (up to its closing quote; a doubled quote stands for one): a stray quote in a later
+// field or inside an unquoted name is plain text, so it cannot hide the commas after it.
 std::vector<std::size_t> FieldCommas(std::string_view line) {
   std::vector<std::size_t> commas;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') quoted = !quoted;
-    if (line[i] == ',' && !quoted) commas.push_back(i);
+  std::size_t i = line.find_first_not_of(' ');
+  if (i != std::string_view::npos && line[i] == '"') {
+    for (++i; i < line.size(); ++i) {
+      if (line[i] != '"') continue;
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        ++i;
+        continue;
+      }
+      break;
+    }
+  } else {
+    i = 0;
   }
+  for (; i < line.size(); ++i)
+    if (line[i] == ',') commas.push_back(i);
   return commas;
 }
 

@@ -22,20 +22,20 @@ class Report {
   }
   bool IsOpen() const { return file_ != nullptr; }
   void Line(const FreeLine& line) { line.WriteTo(file_); }
+  // Closes now; false when a line did not reach the file (a full disk shows only here).
+  bool Close() {
+    if (file_ == nullptr) return false;
+    const bool written = std::ferror(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return written && closed;
+  }
 
  private:
   std::FILE* file_;
 };
 
-}  // namespace
-
-void RunEstuary(const EstuaryArguments& args, float& D, float& R, std::FILE* out) {
-  Report report;
-  if (!report.IsOpen()) {
-    FreeLine().Text(messages::kReportNotWritable).Text(messages::kReportFileName).WriteTo(out);
-    D = kNoDilution;
-    return;
-  }
+void RunWithReport(const EstuaryArguments& args, float& D, float& R, std::FILE* out, Report& report) {
   EstuaryInputs table;
   if (ReadEstuaryInputs(args.number, table, out) != EstuaryLookup::Found) {
     D = kNoDilution;
@@ -102,6 +102,18 @@ void RunEstuary(const EstuaryArguments& args, float& D, float& R, std::FILE* out
                   .Text(Padded(EstuaryTypeLabel(type), kLabelWidth))
                   .Real(D)
                   .Real(R));
+}
+
+}  // namespace
+
+void RunEstuary(const EstuaryArguments& args, float& D, float& R, std::FILE* out) {
+  Report report;
+  if (report.IsOpen()) {
+    RunWithReport(args, D, R, out, report);
+    if (report.Close()) return;
+  }
+  FreeLine().Text(messages::kReportNotWritable).Text(messages::kReportFileName).WriteTo(out);
+  D = kNoDilution;
 }
 
 }  // namespace tarvo::estuary

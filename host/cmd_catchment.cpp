@@ -2,12 +2,13 @@
 // holds its lookup tables, showing progress while it runs and a summary when it ends.
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,8 +26,11 @@ using TarvoModFunction = void (*)(const char*, int32_t, const char*, int32_t, co
 
 constexpr int kRecordItems = 92;
 constexpr const char* kLogFile = "tarvmod_test.txt";
-constexpr const char* kLookupTables[] = {"pelmor5.csv",    "tarvo_tbl1.csv",  "tarvo_tbl1b.csv",
-                                         "tarvo_tbl2.csv", "tarvo_tbl2b.csv", "tarvo_forestry.csv"};
+// What the driver and the farm model read in the table folder; the farm model refuses every
+// scenario without its regional table file.
+constexpr const char* kLookupTables[] = {"pelmor5.csv",     "tarvo_tbl1.csv", "tarvo_tbl1b.csv",
+                                         "tarvo_tbl2.csv",  "tarvo_tbl2b.csv", "tarvo_forestry.csv",
+                                         "FrvTarvo.dat"};
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr auto kLogProgressInterval = std::chrono::seconds(5);  // when standard error is not a terminal
 
@@ -111,6 +115,49 @@ std::vector<std::string> ReadLines(const fs::path& path) {
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
+// One file whether named twice, through a link or by another path.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// The result tables are removed before the run: none of them may be an input, a lookup table,
+// the log or another result table. Empty when they are all distinct.
+std::string ResultPathClash(const fs::path& input, const std::vector<std::string>& results, const fs::path& dir) {
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const fs::path r = results[i];
+    if (fs::is_directory(r)) return "result table " + std::to_string(i + 1) + " (" + r.string() + ") is a folder";
+    if (SameFile(r, input)) return "result table " + std::to_string(i + 1) + " (" + r.string() + ") is the input table";
+    for (const char* table : kLookupTables)
+      if (SameFile(r, dir / table))
+        return "result table " + std::to_string(i + 1) + " (" + r.string() + ") is the lookup table " + table;
+    if (SameFile(r, dir / kLogFile)) return "result table " + std::to_string(i + 1) + " (" + r.string() + ") is the log";
+    for (std::size_t j = 0; j < i; ++j)
+      if (SameFile(r, results[j]))
+        return "result tables " + std::to_string(j + 1) + " and " + std::to_string(i + 1) + " name one file (" +
+               r.string() + ")";
+  }
+  return {};
+}
+
+// The driver does not check its own writes; a table that is missing or does not end with a whole
+// line (a full disk) is no result.
+std::string UnfinishedResultTable(const std::vector<std::string>& results) {
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    std::ifstream in(results[i], std::ios::binary | std::ios::ate);
+    if (!in) return results[i] + " is missing";
+    const std::streamoff size = in.tellg();
+    char last = 0;
+    if (size > 0) {
+      in.seekg(size - 1);
+      in.get(last);
+    }
+    if (size <= 0 || last != '\n' || !in) return results[i] + " was not written whole";
+  }
+  return {};
+}
+
 int RunCatchmentCommand(const Options& opt) {
   // Names are taken from where the command was run; the driver itself runs in the table folder.
   const fs::path input = fs::absolute(opt.input);
@@ -125,6 +172,10 @@ int RunCatchmentCommand(const Options& opt) {
   for (const char* table : kLookupTables)
     if (!fs::exists(dir / table))
       std::cerr << "tarvo catchment: warning: " << (dir / table).string() << " is missing\n";
+  if (const std::string clash = ResultPathClash(input, results, dir); !clash.empty()) {
+    std::cerr << "tarvo catchment: " << clash << "; nothing was run or removed\n";
+    return 2;
+  }
 
   std::string error;
   auto lib = LoadDeliverable("TarvoMod", error);
@@ -145,11 +196,17 @@ int RunCatchmentCommand(const Options& opt) {
   // Table 4 gets one line per parcel, after its header, and is the last table written for it.
   LineCounter table4(results[3]);
   ProgressDisplay display(total, isatty(STDERR_FILENO) != 0);
-  std::atomic<bool> running{true};
+  // The watcher sleeps on a condition, so a short run ends when the driver returns, not a
+  // progress interval later.
+  std::mutex m;
+  std::condition_variable stopped;
+  bool running = true;
   std::thread progress([&] {
-    while (running.load()) {
-      std::this_thread::sleep_for(kProgressInterval);
+    std::unique_lock lock(m);
+    while (!stopped.wait_for(lock, kProgressInterval, [&] { return !running; })) {
+      lock.unlock();
       display.Show(std::max(0L, table4.Count() - 1));
+      lock.lock();
     }
   });
 
@@ -159,7 +216,11 @@ int RunCatchmentCommand(const Options& opt) {
   tarvoMod(in.data(), len(in), results[0].data(), len(results[0]), results[1].data(), len(results[1]),
            results[2].data(), len(results[2]), results[3].data(), len(results[3]));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  running = false;
+  {
+    std::lock_guard lock(m);
+    running = false;
+  }
+  stopped.notify_all();
   progress.join();
   const long done = std::max(0L, table4.Count() - 1);
   display.Show(done);
@@ -167,10 +228,12 @@ int RunCatchmentCommand(const Options& opt) {
 
   const std::vector<std::string> log = ReadLines(dir / kLogFile);
   bool finished = false;
-  std::string refused = "0";
+  std::string refused = "0", refusedRecords = "0";
   for (const auto& line : log) {
     if (StartsWith(line, " Time of operation was ")) finished = true;
     if (StartsWith(line, " Farm scenarios refused")) refused = line.substr(line.rfind(' ') + 1);
+    if (StartsWith(line, " Records refused (not written): "))
+      refusedRecords = line.substr(line.rfind(' ') + 1);
   }
   if (!finished) {
     // The driver says nothing more when one of its own files cannot be opened; the line it wrote
@@ -183,8 +246,14 @@ int RunCatchmentCommand(const Options& opt) {
               << (dir / kLogFile).string() << ")\n";
     return 1;
   }
+  if (const std::string unfinished = UnfinishedResultTable(results); !unfinished.empty()) {
+    std::cerr << "tarvo catchment: the run finished but " << unfinished << " (log " << (dir / kLogFile).string()
+              << ")\n";
+    return 1;
+  }
   std::cout << "tarvo catchment: " << done << " of " << total << " parcels in " << seconds << " s, "
-            << refused << " farm scenarios refused; log " << (dir / kLogFile).string() << '\n';
+            << refused << " farm scenarios refused, " << refusedRecords << " records refused; log "
+            << (dir / kLogFile).string() << '\n';
   return 0;
 }
 
@@ -201,7 +270,10 @@ CommandRegistration reg(200, [](CLI::App& app) {
       "--dir", opt.dir,
       "Folder holding the lookup tables (pelmor5.csv, tarvo_tbl*.csv, tarvo_forestry.csv) and the "
       "farm model's FrvTarvo.dat; the log tarvmod_test.txt is written there (default: .)");
-  cmd->footer("File names are taken relative to the folder the command is run from.");
+  cmd->footer(
+      "File names are taken relative to the folder the command is run from. The result tables may not name "
+      "the input, a lookup table, the log or each other.\nExit status: 0 the run finished and wrote its "
+      "tables, 1 it did not (the reason is on standard error), 2 bad arguments or the driver cannot be loaded.");
   cmd->callback([] { SetExitCode(RunCatchmentCommand(opt)); });
 });
 

@@ -21,14 +21,14 @@ void RunEstuary(const EstuaryOptions& o) {
   auto entry = reinterpret_cast<TARVOestuaryFn>(lib.EntryPoint("TARVOestuary"));
   if (entry == nullptr) {
     std::cerr << "TARVOestuary2016 cannot be loaded: " << error << '\n';
-    SetExitCode(1);
+    SetExitCode(kExitUsage);
     return;
   }
   float D = 0.0f, R = 0.0f;
   entry(&o.number, &o.Q, &o.V, &o.P, &o.b, &D, &R);
   std::cout.flush();
   std::cout << "dilution factor " << D << '\n' << "time result (hours) " << R << '\n';
-  if (D == -1.0f) SetExitCode(1);  // not in the table, or no finite dilution
+  if (D == -1.0f) SetExitCode(kExitFailed);  // not in the table, or no finite dilution
 }
 
 CommandRegistration reg(500, [](CLI::App& app) {
@@ -39,6 +39,7 @@ CommandRegistration reg(500, [](CLI::App& app) {
   cmd->add_option("V", options->V, "Volume")->required();
   cmd->add_option("P", options->P, "Tidal prism")->required();
   cmd->add_option("b", options->b, "Return-flow fraction (negative: computed)")->capture_default_str();
+  cmd->footer(kExitCodesHelp);
   cmd->callback([options] { RunEstuary(*options); });
 });
 

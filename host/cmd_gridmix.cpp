@@ -17,12 +17,17 @@ CommandRegistration reg(600, [](CLI::App& app) {
     auto entry = reinterpret_cast<GridMixFn>(lib.EntryPoint("gridMix"));
     if (entry == nullptr) {
       std::cerr << "gridmix cannot be loaded: " << error << '\n';
-      SetExitCode(1);
+      SetExitCode(kExitUsage);
       return;
     }
     const int32_t unused[2] = {0, 0};
-    entry(&unused[0], &unused[1]);
+    const std::string errors = CallCatchingErrors([&] { entry(&unused[0], &unused[1]); });
+    // The overlay ends every refusal with one of these; other lines are notes.
+    const bool failed = errors.find("; the overlay ends here") != std::string::npos ||
+                        errors.find("gridMix: the overlay ended early") != std::string::npos;
+    SetExitCode(failed ? kExitFailed : kExitOk);
   });
+  cmd->footer(kExitCodesHelp);
 });
 
 }  // namespace

@@ -27,7 +27,7 @@ void RunOrder(const OrderOptions& o) {
   if (o.counts.size() != countsNeeded) {
     std::cerr << "order " << o.layout << " takes " << countsNeeded << (sediment ? " count" : " counts")
               << '\n';
-    SetExitCode(2);
+    SetExitCode(kExitUsage);
     return;
   }
   const std::string name = sediment ? "hydOrderS" : "hydOrderP";
@@ -36,17 +36,22 @@ void RunOrder(const OrderOptions& o) {
   void* entry = lib.EntryPoint(name.c_str());
   if (entry == nullptr) {
     std::cerr << name << " cannot be loaded: " << error << '\n';
-    SetExitCode(1);
+    SetExitCode(kExitUsage);
     return;
   }
   const auto inLength = static_cast<int32_t>(o.input.size());
   const auto outLength = static_cast<int32_t>(o.output.size());
-  if (sediment) {
-    reinterpret_cast<HydOrderS>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0]);
-  } else {
-    reinterpret_cast<HydOrderP>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0],
-                                       &o.counts[1], &o.counts[2]);
-  }
+  const std::string errors = CallCatchingErrors([&] {
+    if (sediment) {
+      reinterpret_cast<HydOrderS>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0]);
+    } else {
+      reinterpret_cast<HydOrderP>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0],
+                                         &o.counts[1], &o.counts[2]);
+    }
+  });
+  // Notes (duplicate sequence numbers) still give a table; this closing line says none was written.
+  const bool ordered = errors.find(name + ": the reach table could not be ordered") == std::string::npos;
+  SetExitCode(ordered ? kExitOk : kExitFailed);
 }
 
 CommandRegistration reg(400, [](CLI::App& app) {
@@ -58,6 +63,7 @@ CommandRegistration reg(400, [](CLI::App& app) {
   cmd->add_option("input", options->input, "Reach table to order")->required();
   cmd->add_option("output", options->output, "Ordered reach table to write")->required();
   cmd->add_option("counts", options->counts, "S: the count of reals; P: the three array lengths")->required();
+  cmd->footer(kExitCodesHelp);
   cmd->callback([options] { RunOrder(*options); });
 });
 

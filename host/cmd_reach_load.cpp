@@ -1,7 +1,7 @@
 // `tarvo reach-load P|N|E|S REACHFILE PARAMFILE OUTFILE [COUNTS...]`: routes phosphorus,
 // nitrogen, E. coli or sediment loads down a reach network by calling the constituent's library
 // as a host does. The phosphorus library takes three counts (sources, delivery variables,
-// attributes), the others two; counts left out are 0.
+// attributes), the others two.
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -43,9 +43,12 @@ int RunReachLoad(const Args& a) {
     std::cerr << "reach-load: the constituent is one of P, N, E, S\n";
     return 2;
   }
-  if (a.counts.size() > c->counts) {
-    std::cerr << "reach-load: " << c->letter << " takes at most " << c->counts << " counts\n";
-    return 2;
+  if (a.counts.size() != c->counts) {
+    std::cerr << "reach-load: " << c->letter << " takes " << c->counts
+              << (c->counts == 3 ? " counts (sources, delivery variables, attributes)"
+                                 : " counts (sources, delivery variables)")
+              << ", " << a.counts.size() << " given\n";
+    return kExitUsage;
   }
   std::vector<int32_t> counts = a.counts;
   counts.resize(3, 0);
@@ -55,18 +58,22 @@ int RunReachLoad(const Args& a) {
   if (!entry) {
     std::cerr << "reach-load: cannot load " << c->entry << " from " << c->deliverable << ": " << error
               << '\n';
-    return 1;
+    return kExitUsage;
   }
   auto len = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
-  if (c->counts == 3)
-    reinterpret_cast<ReachLoad3>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
-                                        len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
-                                        &counts[1], &counts[2]);
-  else
-    reinterpret_cast<ReachLoad2>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
-                                        len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
-                                        &counts[1]);
-  return 0;
+  const std::string errors = CallCatchingErrors([&] {
+    if (c->counts == 3)
+      reinterpret_cast<ReachLoad3>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
+                                          len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
+                                          &counts[1], &counts[2]);
+    else
+      reinterpret_cast<ReachLoad2>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
+                                          len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
+                                          &counts[1]);
+  });
+  // Warnings still give a table; this closing line says none was written.
+  return errors.find(std::string(c->deliverable) + ": no load table written") == std::string::npos ? kExitOk
+                                                                                                   : kExitFailed;
 }
 
 CommandRegistration reg(300, [](CLI::App& app) {
@@ -77,7 +84,8 @@ CommandRegistration reg(300, [](CLI::App& app) {
   cmd->add_option("reachfile", args.reachFile, "Reach file in hydrological order")->required();
   cmd->add_option("paramfile", args.paramFile, "Parameter file")->required();
   cmd->add_option("outfile", args.outFile, "Load table to write")->required();
-  cmd->add_option("counts", args.counts, "Sources, delivery variables (and for P attributes)");
+  cmd->add_option("counts", args.counts, "Sources, delivery variables (and for P attributes)")->required();
+  cmd->footer(kExitCodesHelp);
   cmd->callback([] { SetExitCode(RunReachLoad(args)); });
 });
 

@@ -23,4 +23,17 @@ platform::LoadedLibrary LoadDeliverable(const std::string& deliverable, std::str
 // Exit code that the subcommand's callback sets for main to return.
 void SetExitCode(int code);
 
+// Exit codes every subcommand uses.
+constexpr int kExitOk = 0;       // the call produced its result
+constexpr int kExitFailed = 1;   // the library ran but did not produce its result
+constexpr int kExitUsage = 2;    // bad arguments, or the library cannot be loaded
+constexpr const char* kExitCodesHelp =
+    "Exit status: 0 the result was produced, 1 the library did not produce it (its message is on "
+    "standard error), 2 bad arguments or the library cannot be loaded.";
+
+// Runs a library call with its standard error caught, passes what it wrote on to standard error,
+// and returns it, so that the subcommand can tell from the library's own closing line whether the
+// call produced its result (the entry points return nothing).
+std::string CallCatchingErrors(const std::function<void()>& call);
+
 }  // namespace tarvo::host

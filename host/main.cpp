@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -39,12 +42,42 @@ void SetExitCode(int code) { ExitCode() = code; }
 platform::LoadedLibrary LoadDeliverable(const std::string& deliverable, std::string& error) {
   std::string dir = LibDir();
   if (dir.empty()) {
-    // build/bin/tarvo finds build/lib/lib<Deliverable>.so
-    dir = platform::ModuleDirectory(reinterpret_cast<const void*>(&LoadDeliverable)) + "../lib/";
+    // build/bin/tarvo finds build/lib/lib<Deliverable>.so beside its real file, also when it was
+    // started through a symbolic link.
+    std::error_code ec;
+    const auto self = std::filesystem::canonical("/proc/self/exe", ec);
+    dir = ec ? platform::ModuleDirectory(reinterpret_cast<const void*>(&LoadDeliverable))
+             : self.parent_path().string() + "/";
+    dir += "../lib/";
   } else if (dir.back() != '/') {
     dir += '/';
   }
   return platform::LoadLibraryFromPath(dir + "lib" + deliverable + ".so", &error);
+}
+
+std::string CallCatchingErrors(const std::function<void()>& call) {
+  std::fflush(stderr);
+  std::cerr.flush();
+  std::FILE* caught = std::tmpfile();
+  const int saved = caught != nullptr ? ::dup(STDERR_FILENO) : -1;
+  if (saved < 0 || ::dup2(::fileno(caught), STDERR_FILENO) < 0) {
+    if (saved >= 0) ::close(saved);
+    if (caught != nullptr) std::fclose(caught);
+    call();  // nothing can be caught: the messages go straight through
+    return {};
+  }
+  call();
+  std::fflush(stderr);
+  std::cerr.flush();
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string text;
+  std::rewind(caught);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, caught)) > 0;) text.append(buf, n);
+  std::fclose(caught);
+  std::cerr << text << std::flush;
+  return text;
 }
 
 }  // namespace tarvo::host
@@ -55,6 +88,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("tarvo ") + TARVO_VERSION);
   app.add_option("--lib-dir", tarvo::host::LibDir(), "Folder holding the model libraries (default: ../lib beside this program)");
   app.require_subcommand(0, 1);
+  app.fallthrough();  // --lib-dir may also follow the subcommand
+  app.footer(kExitCodesHelp);
 
   auto& entries = tarvo::host::Registry();
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
@@ -63,7 +98,8 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help and --version end well; every argument error is a usage error.
+    return app.exit(e) == 0 ? kExitOk : kExitUsage;
   }
   if (argc == 1) {
     std::cout << app.help();

@@ -34,6 +34,12 @@ class File {
   }
   std::FILE* get() const { return file_; }
   explicit operator bool() const { return file_ != nullptr; }
+  // Closes now and says whether everything buffered reached the file.
+  bool Close() {
+    const bool closed = file_ != nullptr && std::fclose(file_) == 0;
+    file_ = nullptr;
+    return closed;
+  }
 
  private:
   std::FILE* file_;
@@ -167,7 +173,9 @@ bool dgridmix(std::FILE* messages) {
       TallyZones(zones, cells, raster, *attributes, {grid.cellArea, control.noData}, records, error, note);
   m.Note(note);
   // Records of the zones tallied before a failure stay in the table.
-  if (!WriteZoneTable(zoneTable.get(), records)) return m.Fail(control.zoneTable + " cannot be written");
+  // A table cut short (a full disk) is found only when the file is closed.
+  const bool written = WriteZoneTable(zoneTable.get(), records);
+  if (!zoneTable.Close() || !written) return m.Fail(control.zoneTable + " cannot be written");
   if (!tallied) return m.Fail(error);
   return true;
 }

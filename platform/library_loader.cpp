@@ -1,6 +1,7 @@
 #include "platform/library_loader.h"
 
 #include <dlfcn.h>
+#include <cstdlib>
 
 namespace tarvo::platform {
 
@@ -37,6 +38,11 @@ std::string ModuleDirectory(const void* addressInModule) {
   Dl_info info{};
   if (!dladdr(addressInModule, &info) || !info.dli_fname) return {};
   std::string path = info.dli_fname;
+  // A module reached through a symbolic link looks for its neighbours beside its real file.
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }

@@ -9,8 +9,7 @@ bash scripts/build.sh release
 
 # The catchment driver on the sample catchment, in a work folder of its own.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-sample.XXXXXX")
-cp examples/catchment/*.csv "$work"/
-cp examples/farm/FrvTarvo.dat "$work"/
+cp examples/catchment/*.csv examples/catchment/FrvTarvo.dat "$work"/
 
 # One farm-model call as a host makes it: dairy, region 4, soil order 1, flat, 1200 mm, 2.8 cows/ha,
 # 1 t/ha of supplement type 2, built-in regional tables (the model still wants FrvTarvo.dat beside it).

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -133,6 +134,7 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   std::FILE* out = ::fdopen(fd, "w");
   if (out == nullptr) {
     ::close(fd);
+    Note(messages, "cannot open output file '" + request.outputFile + "'");
     return false;
   }
   ReachOrderTable table(static_cast<int>(realsPerRecord));
@@ -150,6 +152,7 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
   }
   if (::ftruncate(fd, 0) != 0) {
     std::fclose(out);
+    Note(messages, "cannot empty output file '" + request.outputFile + "'");
     return false;
   }
   std::string text = " ";
@@ -164,7 +167,15 @@ bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
     }
   });
   written = written && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && written;
+  // A table cut short (a full disk) must not pass for a result: say so and leave no part of it.
+  if (std::fclose(out) != 0 || !written) {
+    Note(messages, "cannot write output file '" + request.outputFile + "'; no output written");
+    std::error_code ec;  // only a plain file goes: an output named as a device or a pipe stays
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(request.outputFile, ec)))
+      std::filesystem::remove(request.outputFile, ec);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tarvo::reaches

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -43,6 +44,8 @@ std::string MoreListedBeforeUpstream(std::size_t more) {
 }
 std::string CannotWrite(std::string_view name) { return "cannot write '" + std::string(name) + "'"; }
 const char* const kOutOfMemory = "not enough memory for the reach network";
+// The closing line of every call that ends without its load table; warnings come without it.
+const char* const kNoLoadTable = "no load table written";
 const char* const kUnexpected = "unexpected failure: ";
 
 void Report(const ReachModel& model, const std::string& text) {
@@ -187,6 +190,12 @@ void IndexNodes(ReachNetwork& net) {
 // ---------------------------------------------------------------------------------------------
 // Output files: written only when the call has lines for them, so a file that gets none keeps
 // what it held.
+
+// Only a plain file is removed: an output named as a device or a pipe stays.
+void RemoveRegularFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
+}
 
 class OutputFile {
  public:
@@ -553,6 +562,13 @@ void AccumulateLoads(ReachNetwork& net) {
 
 void RunReachModel(const ReachModel& model, std::string_view reachFile, std::string_view paramFile,
                    std::string_view outFile, const int32_t* n1, const int32_t* n2, const int32_t* n3) {
+  struct ClosingLine {
+    const ReachModel& model;
+    bool written = false;
+    ~ClosingLine() {
+      if (!written) Report(model, kNoLoadTable);
+    }
+  } closing{model};
   try {
     auto net = std::make_unique<ReachNetwork>();
     net->model = &model;
@@ -606,8 +622,17 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
       model.loadLine(*net, i, line);
       out.Line(line);
     }
-    if (!out.Close()) Report(model, CannotWrite(out.Path()));
-    if (diagnostic && !diagnostic->Close()) Report(model, CannotWrite(diagnostic->Path()));
+    // A table cut short (a full disk) must not pass for a result: it is reported and removed.
+    if (!out.Close()) {
+      Report(model, CannotWrite(out.Path()));
+      RemoveRegularFile(out.Path());
+    } else {
+      closing.written = true;
+    }
+    if (diagnostic && !diagnostic->Close()) {
+      Report(model, CannotWrite(diagnostic->Path()));
+      RemoveRegularFile(diagnostic->Path());
+    }
   } catch (const std::bad_alloc&) {
     Report(model, kOutOfMemory);
   } catch (const std::exception& e) {

@@ -35,7 +35,8 @@ class HostCatchmentTest : public ::testing::Test {
     dir = testing::FreshDirectory();
     fs::create_directories(dir / "tables");
     for (const auto& e : fs::directory_iterator(TARVO_EXAMPLES_DIR "/catchment"))
-      if (e.path().extension() == ".csv") fs::copy_file(e.path(), dir / "tables" / e.path().filename());
+      if (e.path().extension() == ".csv" || e.path().extension() == ".dat")
+        fs::copy_file(e.path(), dir / "tables" / e.path().filename());
   }
   fs::path dir;
 };
@@ -72,6 +73,62 @@ TEST_F(HostCatchmentTest, SaysWhyARunDidNotFinish) {
   EXPECT_NE(o.output.find("a result table cannot be created"), std::string::npos) << o.output;
   o = RunHost("catchment tables/parcels.csv r1.txt r2.txt r3.txt r4.txt --dir no-such-folder");
   EXPECT_EQ(o.exitCode, 2) << o.output;
+}
+
+TEST_F(HostCatchmentTest, RefusesResultTablesThatNameAnInputOrEachOther) {
+  testing::ScopedCurrentDirectory cwd(dir);
+  const std::string input = testing::ReadFile(dir / "tables" / "parcels.csv");
+  fs::create_symlink(dir / "tables" / "parcels.csv", dir / "link.csv");
+  struct Case {
+    const char* what;
+    const char* results;
+    const char* message;
+  } cases[] = {
+      {"the input", "r1.txt tables/parcels.csv r3.txt r4.txt", "result table 2 (" },
+      {"the input through a link", "r1.txt r2.txt link.csv r4.txt", "is the input table"},
+      {"a lookup table", "r1.txt r2.txt r3.txt tables/pelmor5.csv", "is the lookup table pelmor5.csv"},
+      {"the farm model's table", "tables/FrvTarvo.dat r2.txt r3.txt r4.txt", "is the lookup table FrvTarvo.dat"},
+      {"one name twice", "r1.txt r2.txt ./r1.txt r4.txt", "result tables 1 and 3 name one file"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = RunHost(std::string("catchment tables/parcels.csv ") + c.results + " --dir tables");
+    EXPECT_EQ(o.exitCode, 2) << c.what << ": " << o.output;
+    EXPECT_NE(o.output.find(c.message), std::string::npos) << c.what << ": " << o.output;
+    EXPECT_NE(o.output.find("nothing was run or removed"), std::string::npos) << c.what << ": " << o.output;
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "tables" / "parcels.csv"), input);
+  EXPECT_TRUE(fs::exists(dir / "tables" / "pelmor5.csv"));
+}
+
+TEST_F(HostCatchmentTest, WarnsOfAMissingFarmModelTable) {
+  testing::ScopedCurrentDirectory cwd(dir);
+  fs::remove(dir / "tables" / "FrvTarvo.dat");
+  Outcome o = RunHost("catchment tables/parcels.csv r1.txt r2.txt r3.txt r4.txt --dir tables");
+  EXPECT_NE(o.output.find("FrvTarvo.dat is missing"), std::string::npos) << o.output;
+}
+
+TEST_F(HostCatchmentTest, RecordsWithNonFiniteValuesOrNegativeAreasAreRefused) {
+  testing::ScopedCurrentDirectory cwd(dir);
+  // Parcel 1001 with its rainfall (item 38) not a number, parcel 1002 with a negative dairy area.
+  std::vector<std::string> lines = testing::ReadLines(dir / "tables" / "parcels.csv");
+  auto setItem = [](std::string& line, int item, const std::string& value) {
+    std::size_t start = 0;
+    for (int i = 1; i < item; ++i) start = line.find(',', start) + 1;
+    line.replace(start, line.find(',', start) - start, value);
+  };
+  setItem(lines[1], 38, "nan");
+  setItem(lines[2], 14, "-5.0");
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  testing::WriteFile(dir / "bad.csv", text);
+  Outcome o = RunHost("catchment bad.csv r1.txt r2.txt r3.txt r4.txt --dir tables");
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  EXPECT_NE(o.output.find("2 records refused"), std::string::npos) << o.output;
+  const std::string log = testing::ReadFile(dir / "tables" / "tarvmod_test.txt");
+  EXPECT_NE(log.find("Record refused (not written): parcel 1001 item 38 is nan"), std::string::npos) << log;
+  EXPECT_NE(log.find("Record refused (not written): parcel 1002 item 14 is -5"), std::string::npos) << log;
+  EXPECT_NE(log.find("Records refused (not written): 2"), std::string::npos) << log;
+  EXPECT_EQ(testing::ReadLines(dir / "r4.txt").size(), 29u);  // header and 28 parcels
 }
 
 }  // namespace

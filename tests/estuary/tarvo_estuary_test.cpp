@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ using TARVOestuaryFn = void (*)(const float*, const float*, const float*, const 
 //  4 a quoted name with a comma, as 2
 //  5 ACExR class without a coefficient, as 2 with c = 0
 //  6 an unquoted name with a comma, as 2
+// 11 a stray double quote inside an unquoted name, as 2
+// 12 a stray double quote in a skipped field, as 2
 // The table's own Q, V, P and b (fields 7 to 10) differ from the caller's: they only reach line 1.
 constexpr const char* kTable =
     "Name,Number,a,b,c,d,V,P,Q,b,c,e,x\n"
@@ -32,6 +35,8 @@ constexpr const char* kTable =
     "\"Firth, inner\",4,x,x,x,x,41,42,43,0.5,1.5,0.5,99\n"
     "Lagoon,5,x,x,x,x,51 52 53 0.5 0 0.5 99 trailing words\n"
     "Firth, outer,6,x,x,x,x,61,62,63,0.5,1.5,0.5,99\n"
+    "The \"Gut,11,x,x,x,x,111,112,113,0.5,1.5,0.5,99\n"
+    "Sandspit,12,x,\"x,x,x,121,122,123,0.5,1.5,0.5,99\n"
     "\n";
 
 struct Result {
@@ -94,6 +99,8 @@ TEST_F(TARVOestuary, OneEstuaryOfEachClass) {
       {"Freshwater", 3, 2, 1000, 44712, 0.5f, 1.0f, 9.453889f, "Freshwater"},
       {"quoted name with a comma", 4, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
       {"unquoted name with a comma", 6, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
+      {"stray quote in the name", 11, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
+      {"stray quote in a skipped field", 12, 4, 536544, 357696, 0.5f, 3.0f, 24.84f, "ACExR"},
   };
   for (const auto& c : cases) {
     const Result r = Call(c.number, c.Q, c.V, c.P, c.b);
@@ -196,6 +203,19 @@ TEST_F(TARVOestuary, NoRiverFlowGivesNoDilution) {
     EXPECT_NE(r.report[1].find("river flow must be above zero"), std::string::npos) << r.report[1];
     EXPECT_NE(r.out.find("river flow must be above zero"), std::string::npos) << r.out;
   }
+}
+
+TEST_F(TARVOestuary, AReportThatCannotBeWrittenGivesNoDilution) {
+  std::filesystem::create_symlink("/dev/full", "testuary.out");
+  float D = 0, R = 0;
+  const float in[5] = {3, 2, 1000, 44712, 0.5f};
+  ::testing::internal::CaptureStdout();
+  call_(&in[0], &in[1], &in[2], &in[3], &in[4], &D, &R);
+  std::fflush(stdout);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(D, -1.0f);
+  EXPECT_NE(out.find("estuary report cannot be written: testuary.out"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

@@ -228,6 +228,14 @@ TEST_F(GridMix, BadInputEndsTheCallWithoutRecords) {
   }
 }
 
+TEST_F(GridMix, AZoneTableCutShortByAFullDiskIsAFailedCall) {
+  std::string control = ReadFile("gmix.txt");
+  control.replace(control.find("zonetable.bin"), std::string("zonetable.bin").size(), "/dev/full");
+  WriteFile("gmix.txt", control);
+  const std::string errors = Run();
+  EXPECT_NE(errors.find("/dev/full cannot be written; the overlay ends here"), std::string::npos) << errors;
+}
+
 TEST_F(GridMix, ShortBaseRasterEndsTheTallyAtTheFirstMissingRow) {
   // Only rows 1 and 2 of the base: the overlay's second row (base row 3) cannot be read.
   WriteFile("base 30.bin", Raw({1, 1, 2, 2, 1, 1, 2, 2}));

@@ -25,12 +25,17 @@ TEST_F(ReachLoadCommand, RunsEachConstituentAndChecksItsArguments) {
             "         1,            2.00000,            0.02000\n"
             "         2,            2.00000,            0.00000\n");
 
-  EXPECT_NE(Tarvo("X reaches.csv params.txt loads.csv"), 0);
+  EXPECT_EQ(Tarvo("X reaches.csv params.txt loads.csv 1 1") >> 8, 2);
   EXPECT_NE(ReadFile("stderr.txt").find("one of P, N, E, S"), std::string::npos);
-  EXPECT_NE(Tarvo("N reaches.csv params.txt loads.csv 1 2 3"), 0);
-  EXPECT_NE(ReadFile("stderr.txt").find("N takes at most 2 counts"), std::string::npos);
-  // The library's own report of a missing file reaches standard error.
-  EXPECT_EQ(Tarvo("P missing.csv params.txt loads.csv 2 1 0"), 0);
+  EXPECT_EQ(Tarvo("N reaches.csv params.txt loads.csv 1 2 3") >> 8, 2);
+  EXPECT_NE(ReadFile("stderr.txt").find("N takes 2 counts (sources, delivery variables), 3 given"),
+            std::string::npos);
+  // Counts left out are said to be missing, not found wanting in the parameter file.
+  EXPECT_EQ(Tarvo("P reaches.csv params.txt loads.csv 2 1") >> 8, 2);
+  EXPECT_NE(ReadFile("stderr.txt").find("P takes 3 counts (sources, delivery variables, attributes), 2 given"),
+            std::string::npos);
+  // The library's own report of a missing file reaches standard error, and the call failed.
+  EXPECT_EQ(Tarvo("P missing.csv params.txt loads.csv 2 1 0") >> 8, 1);
   EXPECT_NE(ReadFile("stderr.txt").find("rQuorrelP: cannot open reach file 'missing.csv'"),
             std::string::npos);
 }

@@ -123,10 +123,12 @@ TEST_F(HydOrder, FilesThatCannotBeOpenedReturnAtOnce) {
     orderS_(in.data(), static_cast<int32_t>(in.size()), out.data(), static_cast<int32_t>(out.size()), &n);
     return ::testing::internal::GetCapturedStderr();
   };
-  EXPECT_EQ(call("missing.csv", "out.csv"), "cannot open reach file 'missing.csv'\n");
+  EXPECT_EQ(call("missing.csv", "out.csv"),
+            "cannot open reach file 'missing.csv'\nhydOrderS: the reach table could not be ordered\n");
   EXPECT_FALSE(std::filesystem::exists(dir_.File("out.csv")));
   WriteFile(dir_.File("in.csv"), "h\n1,1,2,3,1.5\n");
-  EXPECT_EQ(call("in.csv", "no/such/dir/out.csv"), "cannot open output file 'no/such/dir/out.csv'\n");
+  EXPECT_EQ(call("in.csv", "no/such/dir/out.csv"),
+            "cannot open output file 'no/such/dir/out.csv'\nhydOrderS: the reach table could not be ordered\n");
 }
 
 TEST_F(HydOrder, PhosphorusLayoutWritesFixedAndExponentFields) {
