@@ -4,12 +4,9 @@
 #include <string>
 
 #include "catchment/catchment_run.h"
+#include "tarvo/TarvoMod.h"
 #include "platform/export.h"
 #include "platform/library_loader.h"
-
-TARVO_EXPORT void TarvoMod(const char* input, int32_t inputLength, const char* result1, int32_t result1Length,
-                           const char* result2, int32_t result2Length, const char* result3,
-                           int32_t result3Length, const char* result4, int32_t result4Length);
 
 namespace {
 

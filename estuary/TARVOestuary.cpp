@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "estuary/estuary_run.h"
+#include "tarvo/TARVOestuary2016.h"
 #include "platform/export.h"
 
 TARVO_EXPORT void TARVOestuary(const float* number, const float* Q, const float* V, const float* P,

@@ -15,14 +15,13 @@
 
 #include "host/command.h"
 #include "platform/fortran_io.h"
+#include "tarvo/TarvoMod.h"
 
 namespace tarvo::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-using TarvoModFunction = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t,
-                                  const char*, int32_t, const char*, int32_t);
 
 constexpr int kRecordItems = 92;
 constexpr const char* kLogFile = "tarvmod_test.txt";

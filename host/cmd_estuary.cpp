@@ -4,12 +4,11 @@
 #include <memory>
 
 #include "host/command.h"
+#include "tarvo/TARVOestuary2016.h"
 
 namespace tarvo::host {
 namespace {
 
-using TARVOestuaryFn = void (*)(const float*, const float*, const float*, const float*, const float*, float*,
-                                float*);
 
 struct EstuaryOptions {
   float number = 0.0f, Q = 0.0f, V = 0.0f, P = 0.0f, b = -1.0f;
@@ -18,7 +17,7 @@ struct EstuaryOptions {
 void RunEstuary(const EstuaryOptions& o) {
   std::string error;
   auto lib = LoadDeliverable("TARVOestuary2016", error);
-  auto entry = reinterpret_cast<TARVOestuaryFn>(lib.EntryPoint("TARVOestuary"));
+  auto entry = reinterpret_cast<TARVOestuaryFunction>(lib.EntryPoint("TARVOestuary"));
   if (entry == nullptr) {
     std::cerr << "TARVOestuary2016 cannot be loaded: " << error << '\n';
     SetExitCode(kExitUsage);

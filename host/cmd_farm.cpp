@@ -5,12 +5,11 @@
 #include <string>
 
 #include "host/command.h"
+#include "tarvo/FrvTarvo.h"
 
 namespace tarvo::host {
 namespace {
 
-using TarvoFrvEntry = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double, int32_t, double, double, double,
-                                  double, double, double, int32_t, int32_t, double*, double*, uint8_t*);
 
 struct FarmArguments {
   int32_t scenario = 0, region = 0, soilOrder = 0, topography = 0, soilDepth = 0, supplementType = 0,
@@ -27,7 +26,7 @@ int RunFarm() {
     std::cerr << "tarvo farm: " << error << '\n';
     return 2;
   }
-  auto entry = reinterpret_cast<TarvoFrvEntry>(lib.EntryPoint("TarvoFrv"));
+  auto entry = reinterpret_cast<TarvoFrvFunction>(lib.EntryPoint("TarvoFrv"));
   if (entry == nullptr) {
     std::cerr << "tarvo farm: the farm model library has no entry point TarvoFrv\n";
     return 2;

@@ -3,18 +3,18 @@
 #include <iostream>
 
 #include "host/command.h"
+#include "tarvo/gridmix.h"
 
 namespace tarvo::host {
 namespace {
 
-using GridMixFn = void (*)(const int32_t*, const int32_t*);
 
 CommandRegistration reg(600, [](CLI::App& app) {
   auto* cmd = app.add_subcommand("gridmix", "Overlay land-use rasters and tally zones under gmix.txt");
   cmd->callback([] {
     std::string error;
     auto lib = LoadDeliverable("gridmix", error);
-    auto entry = reinterpret_cast<GridMixFn>(lib.EntryPoint("gridMix"));
+    auto entry = reinterpret_cast<gridMixFunction>(lib.EntryPoint("gridMix"));
     if (entry == nullptr) {
       std::cerr << "gridmix cannot be loaded: " << error << '\n';
       SetExitCode(kExitUsage);

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "host/command.h"
+#include "tarvo/hydOrderP.h"
+#include "tarvo/hydOrderS.h"
 
 namespace tarvo::host {
 namespace {
 
-using HydOrderS = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*);
-using HydOrderP = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*, const int32_t*,
-                           const int32_t*);
 
 struct OrderOptions {
   std::string layout;
@@ -43,9 +42,9 @@ void RunOrder(const OrderOptions& o) {
   const auto outLength = static_cast<int32_t>(o.output.size());
   const std::string errors = CallCatchingErrors([&] {
     if (sediment) {
-      reinterpret_cast<HydOrderS>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0]);
+      reinterpret_cast<hydOrderSFunction>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0]);
     } else {
-      reinterpret_cast<HydOrderP>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0],
+      reinterpret_cast<hydOrderPFunction>(entry)(o.input.data(), inLength, o.output.data(), outLength, &o.counts[0],
                                          &o.counts[1], &o.counts[2]);
     }
   });

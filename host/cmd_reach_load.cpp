@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "host/command.h"
+#include "tarvo/rQuorrelN.h"
+#include "tarvo/rQuorrelP.h"
 
 namespace tarvo::host {
 namespace {
 
-using ReachLoad3 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*, const int32_t*);
-using ReachLoad2 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*);
 
 struct Constituent {
   const char* letter;
@@ -63,11 +61,11 @@ int RunReachLoad(const Args& a) {
   auto len = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
   const std::string errors = CallCatchingErrors([&] {
     if (c->counts == 3)
-      reinterpret_cast<ReachLoad3>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
+      reinterpret_cast<rquorrelPFunction>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
                                           len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
                                           &counts[1], &counts[2]);
-    else
-      reinterpret_cast<ReachLoad2>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
+    else  // N, E and S share one form
+      reinterpret_cast<rQuorrelNFunction>(entry)(a.reachFile.data(), len(a.reachFile), a.paramFile.data(),
                                           len(a.paramFile), a.outFile.data(), len(a.outFile), &counts[0],
                                           &counts[1]);
   });

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "overlay_files/dgridmix.h"
+#include "tarvo/gridmix.h"
 #include "platform/export.h"
 
 // Both arguments are part of the call's form only; neither is read.

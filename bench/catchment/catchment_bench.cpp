@@ -9,13 +9,12 @@
 #include <string>
 
 #include "platform/library_loader.h"
+#include "tarvo/TarvoMod.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using TarvoModFunction = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t,
-                                  const char*, int32_t, const char*, int32_t);
 
 // A work folder with the sample lookup tables and an input table of `parcels` records.
 fs::path MakeCatchment(long parcels) {

@@ -12,10 +12,11 @@
 
 #include "bench/numlibs/bench_dir.h"
 #include "platform/library_loader.h"
+#include "tarvo/gridmix.h"
 
 namespace {
 
-using GridMixFn = void (*)(const int32_t*, const int32_t*);
+using GridMixFn = gridMixFunction;
 
 void WriteInts(std::FILE* f, const std::vector<int32_t>& v) {
   std::fwrite(v.data(), sizeof(int32_t), v.size(), f);

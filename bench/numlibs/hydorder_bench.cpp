@@ -11,10 +11,11 @@
 
 #include "bench/numlibs/bench_dir.h"
 #include "platform/library_loader.h"
+#include "tarvo/hydOrderS.h"
 
 namespace {
 
-using HydOrderS = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*);
+using HydOrderS = hydOrderSFunction;
 constexpr int32_t kReals = 20;
 
 void BM_hydOrderS(benchmark::State& state) {

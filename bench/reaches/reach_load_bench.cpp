@@ -11,15 +11,15 @@
 
 #include "platform/fortran_io.h"
 #include "platform/library_loader.h"
+#include "tarvo/rQuorrelN.h"
+#include "tarvo/rQuorrelP.h"
 
 namespace {
 
 namespace fio = tarvo::platform::fortran;
 
-using ReachLoad3 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*, const int32_t*);
-using ReachLoad2 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*);
+using ReachLoad3 = rquorrelPFunction;
+using ReachLoad2 = rQuorrelNFunction;
 
 struct Layout {
   const char* name;

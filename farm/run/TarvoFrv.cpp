@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "farm/run/farm_entry.h"
+#include "tarvo/FrvTarvo.h"
 #include "platform/export.h"
 
 // The library starts on its first call rather than from a static initializer: the tables the start-up

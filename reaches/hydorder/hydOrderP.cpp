@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tarvo/hydOrderP.h"
 #include "platform/export.h"
 #include "reaches/hydorder/hydOrder.h"
 

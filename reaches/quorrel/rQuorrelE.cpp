@@ -1,5 +1,6 @@
 // E. coli reach loads: the kernel with one summed source load, every type from 2 up a reservoir,
 // one accumulation stage and the load table; no diagnostic table.
+#include "tarvo/rQuorrelE.h"
 #include "platform/export.h"
 #include "reaches/quorrel/reach_network.h"
 

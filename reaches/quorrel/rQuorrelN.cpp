@@ -2,6 +2,7 @@
 // reservoir, flow-class decay, three accumulation stages, the load table and "quorreln.dat".
 #include <algorithm>
 
+#include "tarvo/rQuorrelN.h"
 #include "platform/export.h"
 #include "reaches/quorrel/reach_network.h"
 

@@ -2,6 +2,7 @@
 // accumulation stages, the load table and "quorrelP.dat".
 #include <algorithm>
 
+#include "tarvo/rQuorrelP.h"
 #include "platform/export.h"
 #include "reaches/quorrel/reach_network.h"
 

@@ -1,5 +1,6 @@
 // Sediment reach loads: the kernel with linear delivery, class loads and areas per delivery
 // variable, no in-stream decay, a load factor on the written load, and "quorrelS.dat".
+#include "tarvo/rQuorrelS.h"
 #include "platform/export.h"
 #include "reaches/quorrel/reach_network.h"
 

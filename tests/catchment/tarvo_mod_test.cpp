@@ -9,6 +9,7 @@
 #include "platform/library_loader.h"
 #include "tests/catchment/fake_farm_model.h"
 #include "tests/catchment/test_files.h"
+#include "tarvo/TarvoMod.h"
 
 namespace tarvo::catchment {
 namespace {
@@ -18,8 +19,6 @@ using testing::ReadFile;
 using testing::ReadLines;
 using testing::WriteFile;
 
-using TarvoModFunction = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t,
-                                  const char*, int32_t, const char*, int32_t);
 
 struct Driver {
   platform::LoadedLibrary lib;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/work_dir.h"
+#include "tarvo/TARVOestuary2016.h"
 
 namespace tarvo::estuary {
 namespace {
@@ -14,8 +15,7 @@ using tarvo::testing::ReadFile;
 using tarvo::testing::WorkDir;
 using tarvo::testing::WriteFile;
 
-using TARVOestuaryFn = void (*)(const float*, const float*, const float*, const float*, const float*, float*,
-                                float*);
+using TARVOestuaryFn = TARVOestuaryFunction;
 
 // One estuary of each class for the caller's values used below (T = 44712 s):
 //  1 Luketina:   Q 1, P 447120, V 447120: F = 0.1, V' = 670680

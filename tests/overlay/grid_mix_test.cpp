@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/work_dir.h"
+#include "tarvo/gridmix.h"
 
 namespace tarvo::overlay {
 namespace {
@@ -16,7 +17,7 @@ using tarvo::testing::ReadFile;
 using tarvo::testing::WorkDir;
 using tarvo::testing::WriteFile;
 
-using GridMixFn = void (*)(const int32_t*, const int32_t*);
+using GridMixFn = gridMixFunction;
 
 std::string Raw(const std::vector<int32_t>& values) {
   std::string bytes(values.size() * sizeof(int32_t), '\0');

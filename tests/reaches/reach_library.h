@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "platform/library_loader.h"
+#include "tarvo/rQuorrelN.h"
+#include "tarvo/rQuorrelP.h"
 
 namespace tarvo::reaches::testing {
 
-using ReachLoad3 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*, const int32_t*);
-using ReachLoad2 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*);
+using ReachLoad3 = rquorrelPFunction;
+using ReachLoad2 = rQuorrelNFunction;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

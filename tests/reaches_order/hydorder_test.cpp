@@ -5,6 +5,8 @@
 #include <string>
 
 #include "tests/support/work_dir.h"
+#include "tarvo/hydOrderP.h"
+#include "tarvo/hydOrderS.h"
 
 namespace tarvo::reaches {
 namespace {
@@ -13,9 +15,8 @@ using tarvo::testing::ReadFile;
 using tarvo::testing::WorkDir;
 using tarvo::testing::WriteFile;
 
-using HydOrderS = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*);
-using HydOrderP = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*, const int32_t*,
-                           const int32_t*);
+using HydOrderS = hydOrderSFunction;
+using HydOrderP = hydOrderPFunction;
 
 class HydOrder : public ::testing::Test {
  protected:

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tests/support/work_dir.h"
+#include "tarvo/hydOrderS.h"
+#include "tarvo/rQuorrelP.h"
 
 namespace tarvo::reaches {
 namespace {
@@ -14,9 +16,8 @@ using tarvo::testing::ReadFile;
 using tarvo::testing::WorkDir;
 using tarvo::testing::WriteFile;
 
-using HydOrderS = void (*)(const char*, int32_t, const char*, int32_t, const int32_t*);
-using ReachLoad3 = void (*)(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-                            const int32_t*, const int32_t*);
+using HydOrderS = hydOrderSFunction;
+using ReachLoad3 = rquorrelPFunction;
 
 // Six reaches: 1 and 2 join in reservoir 3, tributary 4 joins below it, 5 decays, 6 is the outlet.
 // Per record: seq type from to F Q T H upArea localArea concFactor | 2 sources | 1 delivery value |

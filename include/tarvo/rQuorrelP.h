@@ -1,0 +1,27 @@
+/* librQuorrelP: phosphorus loads routed down a reach network (entry point rquorrelP).
+ *
+ * Reads the reach file (in hydrological order) and the parameter file, and writes the load table
+ * and the diagnostic table "quorrelP.dat". File names are the address of the characters and their
+ * length (not zero-terminated; trailing blanks dropped). Counts are passed by address. A call that
+ * writes no load table says why on standard error and ends with the line
+ * "rQuorrelP: no load table written". */
+#ifndef TARVO_RQUORRELP_H
+#define TARVO_RQUORRELP_H
+#include <stdint.h>
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void rquorrelP(const char* reachFile, int32_t reachFileLength, const char* paramFile, int32_t paramFileLength,
+               const char* outFile, int32_t outFileLength,
+               const int32_t* sources,     /* number of source values per reach */
+               const int32_t* delivery,    /* number of delivery variables per reach */
+               const int32_t* attributes); /* number of attributes per reach */
+
+typedef void (*rquorrelPFunction)(const char*, int32_t, const char*, int32_t, const char*, int32_t,
+                                  const int32_t*, const int32_t*, const int32_t*);
+
+#ifdef __cplusplus
+}
+#endif
+#endif
