@@ -132,7 +132,16 @@ bool dgridmix(std::FILE* messages) {
   {
     File base(grid.baseRaster, "rb");
     if (!base) return m.Fail(grid.baseRaster + " cannot be opened");
-    if (!scratch.Create(kScratchDirectory, grid.columns, grid.rows, error)) return m.Fail(error);
+    // Rows the base raster cannot hold are never copied, so the scratch copy has no room for them;
+    // a column count that not even one row of the raster holds is a slip in the control file.
+    int64_t rowsHeld = grid.rows;
+    if (const int64_t bytes = RegularFileBytes(base.get()); bytes >= 0 && grid.columns > 0) {
+      const int64_t rowBytes = grid.columns * static_cast<int64_t>(sizeof(int32_t));
+      if (grid.rows > 0 && bytes < rowBytes)
+        return m.Fail(grid.baseRaster + " holds less than one row of " + std::to_string(grid.columns) + " columns");
+      rowsHeld = bytes / rowBytes;
+    }
+    if (!scratch.Create(kScratchDirectory, grid.columns, grid.rows, rowsHeld, error)) return m.Fail(error);
     if (!scratch.CopyRows(base.get(), kOverlayMarker, error)) return m.Fail(error);
     if (scratch.RowsCopied() < scratch.Rows()) {
       m.Note(grid.baseRaster + " holds " + std::to_string(scratch.RowsCopied()) + " of its " +

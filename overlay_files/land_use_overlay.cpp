@@ -1,5 +1,7 @@
 #include "overlay_files/land_use_overlay.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,10 +23,23 @@ bool CellOffset(float from, float to, float cellSize, int64_t& offset) {
   return true;
 }
 
+int64_t RegularFileBytes(std::FILE* file) {
+  struct stat info {};
+  if (file == nullptr || ::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
 bool OverlayLandUse(std::FILE* overlay, const OverlayPlacement& placement, ScratchRaster& scratch,
                     std::string& error, std::string& note) {
   note.clear();
   if (placement.columns <= 0 || placement.rows <= 0) return true;
+  // The row buffer is sized from the control file's column count: a count the raster cannot hold
+  // (a typing slip of a few digits) is refused before anything is allocated.
+  const int64_t bytes = RegularFileBytes(overlay);
+  if (bytes >= 0 && placement.columns > bytes / static_cast<int64_t>(sizeof(int32_t))) {
+    error = "the overlay raster holds less than one row of " + std::to_string(placement.columns) + " columns";
+    return false;
+  }
   std::vector<int32_t> row(static_cast<size_t>(placement.columns));
   int64_t outside = 0;
   for (int64_t r = 1; r <= placement.rows; ++r) {

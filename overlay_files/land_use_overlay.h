@@ -29,4 +29,7 @@ bool CellOffset(float from, float to, float cellSize, int64_t& offset);
 bool OverlayLandUse(std::FILE* overlay, const OverlayPlacement& placement, ScratchRaster& scratch,
                     std::string& error, std::string& note);
 
+// Size of an open regular file in bytes; -1 for anything else (a pipe, a device), whose size is not known.
+int64_t RegularFileBytes(std::FILE* file);
+
 }  // namespace tarvo::overlay

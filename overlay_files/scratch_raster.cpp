@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <algorithm>
 #include <vector>
 
 namespace tarvo::overlay {
@@ -17,7 +18,8 @@ ScratchRaster::~ScratchRaster() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_t rows, std::string& error) {
+bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_t rows, int64_t rowsHeld,
+                           std::string& error) {
   if (columns < 0 || rows < 0) {
     error = "scratch raster of " + std::to_string(columns) + " columns and " + std::to_string(rows) +
             " rows cannot be made";
@@ -25,9 +27,10 @@ bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_
   }
   columns_ = columns;
   rows_ = rows;
-  const auto cells = static_cast<unsigned long long>(columns) * static_cast<unsigned long long>(rows);
+  rowsAllocated_ = std::clamp<int64_t>(rowsHeld, 0, rows);
+  const auto cells = static_cast<unsigned long long>(columns) * static_cast<unsigned long long>(rowsAllocated_);
   if (columns != 0 &&
-      cells / static_cast<unsigned long long>(columns) != static_cast<unsigned long long>(rows)) {
+      cells / static_cast<unsigned long long>(columns) != static_cast<unsigned long long>(rowsAllocated_)) {
     error = "scratch raster too large";
     return false;
   }
@@ -68,7 +71,7 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
     return true;
   }
   const size_t columns = static_cast<size_t>(columns_);
-  for (int64_t r = 1; r <= rows_; ++r) {
+  for (int64_t r = 1; r <= rowsAllocated_; ++r) {
     int32_t* row = Row(r);
     if (std::fread(row, sizeof(int32_t), columns, base) != columns) return true;
     for (size_t c = 0; c < columns; ++c) {

@@ -17,8 +17,10 @@ class ScratchRaster {
   ScratchRaster& operator=(const ScratchRaster&) = delete;
   ~ScratchRaster();
 
-  // Makes a scratch raster of columns x rows cells in `directory`.
-  bool Create(const std::string& directory, int64_t columns, int64_t rows, std::string& error);
+  // Makes a scratch raster of columns x rows cells in `directory`, with room for the first
+  // `rowsHeld` rows only (the rows the base raster holds), so that a grid larger than its raster
+  // costs no storage for rows that can never be copied.
+  bool Create(const std::string& directory, int64_t columns, int64_t rows, int64_t rowsHeld, std::string& error);
 
   // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes) until the
   // grid's rows are copied or a row cannot be read. A base code at or above `refusedFrom` would read
@@ -38,6 +40,7 @@ class ScratchRaster {
   size_t bytes_ = 0;
   int64_t columns_ = 0;
   int64_t rows_ = 0;
+  int64_t rowsAllocated_ = 0;
   int64_t rowsCopied_ = 0;
 };
 

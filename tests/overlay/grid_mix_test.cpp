@@ -229,6 +229,30 @@ TEST_F(GridMix, BadInputEndsTheCallWithoutRecords) {
   }
 }
 
+TEST_F(GridMix, ColumnCountsTheRastersCannotHoldAreRefusedBeforeAnythingIsAllocated) {
+  // The 30 m grid's column count (number 7) and the overlay's (number 10) with a few digits too many.
+  const std::string control = ReadFile("gmix.txt");
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {"base grid", "0\n0\n4\n4\n0\n", "0\n0\n2147483647\n4\n0\n",
+       "base 30.bin holds less than one row of 2147483647 columns; the overlay ends here"},
+      {"overlay raster", "\n2\n2\n-1\n", "\n2147483647\n2\n-1\n",
+       "the overlay raster holds less than one row of 2147483647 columns; the overlay ends here"},
+  };
+  for (const auto& c : cases) {
+    std::string changed = control;
+    ASSERT_NE(changed.find(c.from), std::string::npos) << c.what;
+    changed.replace(changed.find(c.from), std::string(c.from).size(), c.to);
+    WriteFile("gmix.txt", changed);
+    const std::string errors = Run();
+    EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
+  }
+}
+
 TEST_F(GridMix, AZoneTableCutShortByAFullDiskIsAFailedCall) {
   std::string control = ReadFile("gmix.txt");
   control.replace(control.find("zonetable.bin"), std::string("zonetable.bin").size(), "/dev/full");

@@ -40,7 +40,7 @@ OverlayResult Overlay(const std::vector<int32_t>& overlay, int64_t columnOffset,
                       int64_t rowsOfBase = 3) {
   ScratchRaster scratch;
   std::string error;
-  EXPECT_TRUE(scratch.Create(".", 3, 3, error)) << error;
+  EXPECT_TRUE(scratch.Create(".", 3, 3, 3, error)) << error;
   const std::vector<int32_t> base(static_cast<size_t>(3 * rowsOfBase), 1);
   std::FILE* baseFile = std::tmpfile();
   std::fwrite(base.data(), sizeof(int32_t), base.size(), baseFile);

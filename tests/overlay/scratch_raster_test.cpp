@@ -44,7 +44,7 @@ TEST(ScratchRaster, LargerThanTheDiskIsRefusedNotFaulted) {
     std::FILE* in = std::fopen(base.c_str(), "rb");
     ScratchRaster scratch;
     std::string error;
-    if (!scratch.Create((dir / "disk").string(), kColumns, kRows, error)) std::_Exit(kRefused);
+    if (!scratch.Create((dir / "disk").string(), kColumns, kRows, kRows, error)) std::_Exit(kRefused);
     const bool copied = in != nullptr && scratch.CopyRows(in, 10000000, error);
     std::_Exit(copied ? kMade : kCopyFailed);
   }
