@@ -1,6 +1,8 @@
 // `tarvo farm`: one call of the farm model as a host makes it, run in the current directory (which
 // must hold "FrvTarvo.dat").
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -18,6 +20,20 @@ struct FarmArguments {
 };
 
 FarmArguments args;
+
+// A whole-number argument that is a number but no 32-bit whole number ("1e39", "2.5") is said to
+// be out of range or not whole, rather than not a number.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      if (end == text.c_str() || *end != '\0') return {};  // not a number at all: the parser says so
+      if (!(v >= INT32_MIN && v <= INT32_MAX)) return text + " is out of range for a whole number";
+      if (v != static_cast<double>(static_cast<int32_t>(v))) return text + " is not a whole number";
+      text = std::to_string(static_cast<int32_t>(v));
+      return {};
+    },
+    "");
 
 int RunFarm() {
   std::string error;
@@ -42,6 +58,10 @@ int RunFarm() {
     std::cout << "P: " << p << " kg P/ha/yr\n";
   }
   std::cout << "message: " << std::string(reinterpret_cast<const char*>(message + 1), message[0]) << '\n';
+  std::error_code ec;
+  if (result == 0 && !std::filesystem::exists("FrvTarvo.dat", ec))
+    std::cerr << "tarvo farm: the model reads FrvTarvo.dat from the folder it runs in, "
+              << std::filesystem::current_path(ec).string() << "; it is not there\n";
   return result == 0 ? 1 : 0;
 }
 
@@ -50,14 +70,19 @@ CommandRegistration reg(100, [](CLI::App& app) {
   cmd->add_option("scenario", args.scenario,
                   "Farm scenario: 1 dairy, 2 sheep and beef, 3 hill sheep and beef, 4 sheep and beef at the "
                   "lowest stocking, 5 deer, 0 from the animal numbers")
+      ->transform(kWholeNumber)
       ->required();
-  cmd->add_option("region", args.region, "Catchment region 1..15")->required();
-  cmd->add_option("soil-order", args.soilOrder, "Soil order 1..14")->required();
-  cmd->add_option("topography", args.topography, "Topography class 1..4")->required();
+  cmd->add_option("region", args.region, "Catchment region 1..15")->transform(kWholeNumber)
+      ->required();
+  cmd->add_option("soil-order", args.soilOrder, "Soil order 1..14")->transform(kWholeNumber)
+      ->required();
+  cmd->add_option("topography", args.topography, "Topography class 1..4")->transform(kWholeNumber)
+      ->required();
   cmd->add_option("rainfall", args.rainfall, "Annual rainfall, mm/yr (400..6000)")->required();
   cmd->add_option(
          "soil-depth", args.soilDepth,
          "Soil depth class: 1 deep, 2 soil matrix from 30 cm, 3 stony from 30 cm, 4 stony from 15 cm")
+      ->transform(kWholeNumber)
       ->required();
   cmd->add_option("dairy-cows", args.dairyCows, "Dairy cows, cows/ha")->required();
   cmd->add_option("sheep", args.sheep, "Sheep, head/ha")->required();
@@ -66,10 +91,16 @@ CommandRegistration reg(100, [](CLI::App& app) {
   cmd->add_option("extra-n", args.extraN, "Extra fertiliser N, kg N/ha/yr (0..400)")->required();
   cmd->add_option("supplement", args.supplement, "Imported supplement, t DM/ha/yr (0..5)")->required();
   cmd->add_option("supplement-type", args.supplementType, "Supplement type: 2 silage, otherwise hay")
+      ->transform(kWholeNumber)
       ->required();
   cmd->add_option("table-source", args.tableSource,
                   "Regional tables: 1 or more read \"FrvTarvo.dat\", 0 or less use the built-in tables")
+      ->transform(kWholeNumber)
       ->required();
+  cmd->footer(
+      "The model reads \"FrvTarvo.dat\" from the folder it is run in; the file must be there whichever regional "
+      "tables are used.\nExit status: 0 the model returned its losses, 1 it refused the call (the message says "
+      "why), 2 bad arguments or the library cannot be loaded.");
   cmd->callback([] { SetExitCode(RunFarm()); });
 });
 

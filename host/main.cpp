@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -95,8 +97,22 @@ int main(int argc, char** argv) {
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
   for (auto& entry : entries) entry.setup(app);
 
+  // A negative infinity or NaN ("-inf") would be read as an option and shift every argument
+  // after it; "--" before it keeps it and what follows positional.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() < 2 || a[0] != '-' || std::isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.') continue;
+    char* end = nullptr;
+    std::strtod(a.c_str(), &end);
+    if (end != a.c_str() && *end == '\0') {
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), "--");
+      break;
+    }
+  }
+  std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first
   try {
-    app.parse(argc, argv);
+    app.parse(args);
   } catch (const CLI::ParseError& e) {
     // --help and --version end well; every argument error is a usage error.
     return app.exit(e) == 0 ? kExitOk : kExitUsage;

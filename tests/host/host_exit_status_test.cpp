@@ -97,5 +97,31 @@ TEST_F(HostExitStatus, StartedThroughALinkFindsItsLibraries) {
   EXPECT_EQ(o.output.find("not built"), std::string::npos) << o.output;
 }
 
+TEST_F(HostExitStatus, FarmArgumentsAreBlamedOnTheArgumentThatIsWrong) {
+  fs::copy_file(TARVO_SOURCE_DIR "/examples/farm/FrvTarvo.dat", "FrvTarvo.dat");
+  struct Case {
+    const char* what;
+    const char* arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"minus infinity", "farm 1 4 1 1 -inf 1 2.8 0 0 0 0 1 2 0", 1, "Rainfall must be between 400 and 6000mm"},
+      {"not a number", "farm 1 4 1 1 -nan 1 2.8 0 0 0 0 1 2 0", 1, "Rainfall must be between 400 and 6000mm"},
+      {"whole number out of range", "farm 1 1e39 1 1 1200 1 2.8 0 0 0 0 1 2 0", 2,
+       "region: 1e39 is out of range for a whole number"},
+      {"not whole", "farm 1 4.5 1 1 1200 1 2.8 0 0 0 0 1 2 0", 2, "region: 4.5 is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Tarvo(c.arguments);
+    EXPECT_EQ(o.status, c.status) << c.what << ": " << o.output;
+    EXPECT_NE(o.output.find(c.message), std::string::npos) << c.what << ": " << o.output;
+  }
+  EXPECT_EQ(Tarvo("farm 1 4.0 1 1 1200 1 2.8 0 0 0 0 1 2 0").status, 0);
+  fs::remove("FrvTarvo.dat");
+  const Outcome o = Tarvo("farm 1 4 1 1 1200 1 2.8 0 0 0 0 1 2 0");
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find("reads FrvTarvo.dat from the folder it runs in"), std::string::npos) << o.output;
+}
+
 }  // namespace
 }  // namespace tarvo::host
