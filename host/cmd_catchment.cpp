@@ -241,6 +241,11 @@ int RunCatchmentCommand(const Options& opt) {
     if (!log.empty() && log.back() == " TarvoFrv found ok..") reason = "a result table cannot be created";
     if (!log.empty() && log.back() == " Reading in forstry economics...")
       reason = "the input table cannot be opened";
+    // The log keeps the driver's own words, which name Windows library files; say what was loaded.
+    if (!log.empty() && log.back() == " Error occurred finding TarvoFrv in FrvTarvo.dll")
+      reason = "the farm model libFrvTarvo.so beside libTarvoMod.so has no entry point TarvoFrv";
+    if (log.size() >= 2 && log[log.size() - 2] == " error opening Tarvo.dll")
+      reason = "the farm model libFrvTarvo.so cannot be loaded from the folder of libTarvoMod.so";
     std::cerr << "tarvo catchment: the run did not finish: " << reason << " (log "
               << (dir / kLogFile).string() << ")\n";
     return 1;

@@ -16,9 +16,9 @@ struct Outcome {
   std::string output;  // standard output and error
 };
 
-Outcome RunHost(const std::string& arguments) {
+Outcome RunHost(const std::string& arguments, const std::string& libs = "fake") {
   const std::string command =
-      std::string(TARVO_HOST) + " --lib-dir " + CATCHMENT_TEST_LIBS "/fake " + arguments + " 2>&1";
+      std::string(TARVO_HOST) + " --lib-dir " + CATCHMENT_TEST_LIBS "/" + libs + " " + arguments + " 2>&1";
   Outcome o;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -129,6 +129,16 @@ TEST_F(HostCatchmentTest, RecordsWithNonFiniteValuesOrNegativeAreasAreRefused) {
   EXPECT_NE(log.find("Record refused (not written): parcel 1002 item 14 is -5"), std::string::npos) << log;
   EXPECT_NE(log.find("Records refused (not written): 2"), std::string::npos) << log;
   EXPECT_EQ(testing::ReadLines(dir / "r4.txt").size(), 29u);  // header and 28 parcels
+}
+
+TEST_F(HostCatchmentTest, NamesTheFarmModelFileItCouldNotUse) {
+  testing::ScopedCurrentDirectory cwd(dir);
+  for (auto [libs, reason] : {std::pair{"nofarm", "libFrvTarvo.so cannot be loaded from the folder of libTarvoMod.so"},
+                              {"noentry", "libFrvTarvo.so beside libTarvoMod.so has no entry point TarvoFrv"}}) {
+    Outcome o = RunHost("catchment tables/parcels.csv r1.txt r2.txt r3.txt r4.txt --dir tables", libs);
+    EXPECT_EQ(o.exitCode, 1) << libs << ": " << o.output;
+    EXPECT_NE(o.output.find(reason), std::string::npos) << libs << ": " << o.output;
+  }
 }
 
 }  // namespace
