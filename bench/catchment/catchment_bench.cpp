@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
+#include <memory>
 #include <fstream>
 #include <string>
 
 #include "platform/library_loader.h"
 #include "tarvo/TarvoMod.h"
+#include "tests/support/work_dir.h"
 
 namespace {
 
@@ -19,9 +22,9 @@ namespace fs = std::filesystem;
 // A work folder with the sample lookup tables and an input table of `parcels` records.
 fs::path MakeCatchment(long parcels) {
   const fs::path examples = TARVO_EXAMPLES_DIR;
-  fs::path dir = fs::temp_directory_path() / ("tarvo_catchment_bench_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  static std::vector<std::unique_ptr<tarvo::testing::TempDir>> made;  // removed at exit
+  made.push_back(std::make_unique<tarvo::testing::TempDir>());
+  const fs::path dir = made.back()->path();
   for (const auto& e : fs::directory_iterator(examples / "catchment"))
     if (e.path().extension() == ".csv") fs::copy_file(e.path(), dir / e.path().filename());
   if (fs::exists(examples / "farm" / "FrvTarvo.dat"))

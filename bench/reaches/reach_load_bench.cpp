@@ -12,6 +12,7 @@
 #include "platform/fortran_io.h"
 #include "platform/library_loader.h"
 #include "tarvo/rQuorrelN.h"
+#include "tests/support/work_dir.h"
 #include "tarvo/rQuorrelP.h"
 
 namespace {
@@ -31,12 +32,8 @@ constexpr Layout kPhosphorus{"P", 8, 3, 16, 7, 8};
 constexpr Layout kNitrogen{"N", 4, 1, 0, 6, 4};
 
 std::filesystem::path Scratch() {
-  static std::filesystem::path dir = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "reachbenchXXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return std::filesystem::path(tmpl);
-  }();
-  return dir;
+  static const tarvo::testing::TempDir dir;
+  return dir.path();
 }
 
 int Values(const Layout& l) { return 4 + l.scalars + l.n1 + l.n2 + l.n3 + l.extras; }

@@ -4,20 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/work_dir.h"
+
 namespace tarvo::catchment::testing {
 
+// A fresh folder of its own for each call, removed when the test program ends.
 inline std::filesystem::path FreshDirectory() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir =
-      std::filesystem::temp_directory_path() / ("tarvo_catchment_" + std::string(info->test_suite_name()) +
-                                                "_" + info->name() + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  static std::vector<std::unique_ptr<tarvo::testing::TempDir>> made;
+  made.push_back(std::make_unique<tarvo::testing::TempDir>());
+  return made.back()->path();
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "platform/error.h"
 #include "platform/object_stream.h"
+#include "tests/support/work_dir.h"
 
 // A small tree of classes with one property of every kind, so that every value type and the
 // declared-default rule take part in the round trips.
@@ -364,7 +365,8 @@ struct Carrier {
 };
 
 std::string TempPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string("tarvo_defstream_") + name)).string();
+  static const tarvo::testing::TempDir dir;
+  return dir.File(name);
 }
 
 TEST_F(DefinedStreamTest, EveryCarrierRestoresTheTree) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/work_dir.h"
 
 namespace tarvo::overlay {
 namespace {
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 TEST(ScratchRaster, LargerThanTheDiskIsRefusedNotFaulted) {
   constexpr int kSkip = 77, kRefused = 0, kMade = 1, kCopyFailed = 2;
   constexpr int64_t kColumns = 1000, kRows = 1000;  // 4 MB of cells against a 64 kB disk
-  const fs::path dir = fs::temp_directory_path() / ("scratch_raster_test." + std::to_string(::getpid()));
+  const tarvo::testing::TempDir temp;
+  const fs::path dir = temp.path();
   fs::create_directories(dir / "disk");
   const fs::path base = dir / "base.bin";
   {
@@ -50,7 +52,6 @@ TEST(ScratchRaster, LargerThanTheDiskIsRefusedNotFaulted) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  fs::remove_all(dir);
   ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kSkip) GTEST_SKIP() << "no private tmpfs can be mounted here";

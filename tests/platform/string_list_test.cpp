@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "tests/support/work_dir.h"
 
 namespace tarvo::platform {
 namespace {
@@ -61,7 +62,8 @@ TEST(StringList, LinesEndAtCrLfOrCrLf) {
 }
 
 TEST(StringList, FilesRoundTripAndMissingFilesAreReported) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_string_list.txt").string();
+  const tarvo::testing::TempDir dir;
+  const std::string path = dir.File("string_list.txt");
   SaveFileBytes("x\r\ny\rz", path);
   EXPECT_EQ(LoadStringsFromFile(path), (TStringList{"x", "y", "z"}));
   SaveStringsToFile({"one", "", "three"}, path);

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/library_loader.h"
+#include "tests/support/work_dir.h"
 #include "tarvo/rQuorrelN.h"
 #include "tarvo/rQuorrelP.h"
 
@@ -49,18 +51,8 @@ inline std::vector<std::string> SplitCommas(const std::string& line) {
 // Runs each test in a fresh directory of its own.
 class ScratchDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "reachXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { work_.emplace(); }
+  void TearDown() override { work_.reset(); }
 
   template <class Fn>
   Fn Load(const char* deliverable, const char* entry) {
@@ -80,7 +72,7 @@ class ScratchDirTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStderr();
   }
 
-  std::filesystem::path old_, dir_;
+  std::optional<tarvo::testing::WorkDir> work_;
   platform::LoadedLibrary lib_;
 };
 

@@ -1,37 +1,52 @@
 #pragma once
-// A fresh directory for one test, made the current directory while the test runs (the numerical
-// libraries read and write fixed names there), and removed afterwards with everything in it.
+// Scratch folders, whole-file reads and writes, and deliverables loaded as a host loads them.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/library_loader.h"
 
 namespace tarvo::testing {
 
-class WorkDir {
+// A fresh folder of a unique name in the system temporary folder, removed with everything in it
+// when the object goes. The one way tests and benchmarks make scratch folders: no fixed names in
+// the temporary folder, so runs in parallel or left behind by a crash never meet.
+class TempDir {
  public:
-  WorkDir() : previous_(std::filesystem::current_path()) {
+  TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarvo-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(path_);
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
   }
-  WorkDir(const WorkDir&) = delete;
-  WorkDir& operator=(const WorkDir&) = delete;
-  ~WorkDir() {
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
     std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
   }
   const std::filesystem::path& path() const { return path_; }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  std::filesystem::path previous_;
   std::filesystem::path path_;
+};
+
+// A TempDir made the current directory while it exists (the numerical libraries read and write
+// fixed names there).
+class WorkDir : public TempDir {
+ public:
+  WorkDir() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(path()); }
+  ~WorkDir() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+  }
+
+ private:
+  std::filesystem::path previous_;
 };
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
