@@ -1,4 +1,4 @@
-// Input: one byte choosing the library and its counts, then the reach file and the parameter
+// Input: three bytes choosing the library and its counts, then the reach file and the parameter
 // file separated by the first NUL byte. Each call must end without harm whatever the text.
 #include <unistd.h>
 
@@ -8,16 +8,10 @@
 #include <string>
 #include <string_view>
 
-extern "C" {
-void rquorrelP(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-               const int32_t*, const int32_t*);
-void rQuorrelN(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-               const int32_t*);
-void rQuorrelE(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-               const int32_t*);
-void rQuorrelS(const char*, int32_t, const char*, int32_t, const char*, int32_t, const int32_t*,
-               const int32_t*);
-}
+#include "tarvo/rQuorrelE.h"
+#include "tarvo/rQuorrelN.h"
+#include "tarvo/rQuorrelP.h"
+#include "tarvo/rQuorrelS.h"
 
 namespace {
 
@@ -40,17 +34,18 @@ const std::string& Dir() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
+  if (size < 3) return 0;
   Dir();
-  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
   std::size_t split = text.find('\0');
   Write("reach.txt", text.substr(0, split));
   Write("param.txt", split == std::string_view::npos ? std::string_view() : text.substr(split + 1));
-  // Counts from 0 to 3 (one past the delivery capacity of three libraries).
-  const int32_t n1 = data[0] & 3, n2 = (data[0] >> 2) & 3, n3 = (data[0] >> 4) & 3;
+  // Counts up to one past the largest each layout holds: 25 sources (E. coli), 6 delivery
+  // variables (sediment), 18 attributes (phosphorus).
+  const int32_t n1 = data[1] % 27, n2 = data[2] % 8, n3 = (data[2] >> 3) % 20;
   const std::string r = "reach.txt", p = "param.txt", o = "out.txt";
   const auto len = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
-  switch (data[0] >> 6) {
+  switch (data[0] & 3) {
     case 0:
       rquorrelP(r.data(), len(r), p.data(), len(p), o.data(), len(o), &n1, &n2, &n3);
       break;

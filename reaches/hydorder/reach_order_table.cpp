@@ -5,7 +5,7 @@
 namespace tarvo::reaches {
 
 ReachOrderTable::ReachOrderTable(int reals)
-    : reals_(reals < 0 ? 0 : reals), index_(static_cast<size_t>(kMaxSequenceNumber) + 1, 0) {}
+    : reals_(reals < 0 ? 0 : reals), index_(1, 0) {}
 
 bool ReachOrderTable::Add(const ReachKey& key, std::span<const float> reals, long line, std::string& error,
                           std::string& duplicate) {
@@ -22,6 +22,8 @@ bool ReachOrderTable::Add(const ReachKey& key, std::span<const float> reals, lon
   keys_.push_back(key);
   lines_.push_back(line);
   values_.insert(values_.end(), reals.begin(), reals.end());
+  // The index grows to the largest sequence number seen, so a small table costs a small index.
+  if (static_cast<size_t>(key.sequence) >= index_.size()) index_.resize(static_cast<size_t>(key.sequence) + 1, 0);
   int32_t& slot = index_[static_cast<size_t>(key.sequence)];
   if (slot != 0) {
     duplicate = "sequence number " + std::to_string(key.sequence) + " on line " + std::to_string(line) +

@@ -35,8 +35,8 @@ class ReachOrderTable {
   // Calls fn(key, reals) for the indexed records in increasing sequence number.
   template <class Fn>
   void ForEachInOrder(Fn&& fn) const {
-    for (int32_t k = 1; k <= kMaxSequenceNumber; ++k) {
-      const int32_t at = index_[static_cast<size_t>(k)];
+    for (size_t k = 1; k < index_.size(); ++k) {
+      const int32_t at = index_[k];
       if (at == 0) continue;
       const size_t i = static_cast<size_t>(at - 1);
       fn(keys_[i], std::span<const float>(reals_ == 0 ? nullptr : &values_[i * static_cast<size_t>(reals_)],
@@ -49,7 +49,7 @@ class ReachOrderTable {
   std::vector<ReachKey> keys_;
   std::vector<long> lines_;
   std::vector<float> values_;
-  std::vector<int32_t> index_;  // by sequence number: 1-based position of the last record, or 0
+  std::vector<int32_t> index_;  // by sequence number up to the largest seen: 1-based position of the last record, or 0
 };
 
 }  // namespace tarvo::reaches
