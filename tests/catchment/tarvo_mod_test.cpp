@@ -65,6 +65,13 @@ std::string EconomicsFile(int columnsRead, const std::map<int, std::map<int, flo
   return s;
 }
 
+// Rows of every key 1..16, zero but for those given. Table rows persist from one call of the
+// driver to the next, so a fixture that writes every key reads nothing of an earlier test's tables.
+std::map<int, std::map<int, float>> EveryKey(std::map<int, std::map<int, float>> given = {}) {
+  for (int key = 1; key <= 16; ++key) given.try_emplace(key);
+  return given;
+}
+
 // An input record with every item 0 but those given.
 std::string RecordLine(const std::map<int, std::string>& items) {
   std::string s;
@@ -90,11 +97,11 @@ class TarvoModTest : public ::testing::Test {
   void SetUp() override {
     dir = testing::FreshDirectory();
     WriteFile(dir / "pelmor5.csv", "4,x,Maize,'BROWN WET',0.02,-5.0\n4,x,Maize,'PUMICE DRY',1.0,1.0\n");
-    WriteFile(dir / "tarvo_tbl1.csv", EconomicsFile(131, {{4, {{2, 10}, {3, 5}, {4, 20}}}}));
-    WriteFile(dir / "tarvo_tbl1b.csv", EconomicsFile(131, {{4, {}}}));
-    WriteFile(dir / "tarvo_tbl2.csv", "h\nh\n");
-    WriteFile(dir / "tarvo_tbl2b.csv", "h\nh\n");
-    WriteFile(dir / "tarvo_forestry.csv", "h\nh\n");
+    WriteFile(dir / "tarvo_tbl1.csv", EconomicsFile(131, EveryKey({{4, {{2, 10}, {3, 5}, {4, 20}}}})));
+    WriteFile(dir / "tarvo_tbl1b.csv", EconomicsFile(131, EveryKey()));
+    WriteFile(dir / "tarvo_tbl2.csv", EconomicsFile(365, EveryKey()));
+    WriteFile(dir / "tarvo_tbl2b.csv", EconomicsFile(365, EveryKey()));
+    WriteFile(dir / "tarvo_forestry.csv", EconomicsFile(53, EveryKey()));
     fake::ScenarioSetup s[6];
     s[1].N = 30, s[1].P = 1;
     s[2].N = 10, s[2].P = 0.8, s[2].refusal = fake::Refusal::UnlessRetryStocking;
