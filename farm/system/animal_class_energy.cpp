@@ -493,8 +493,13 @@ ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
         lit.Fraction[1] = std::max(0.0, p * (p * -0.9478 / 100) / 100 + p * 3.4823 / 100 - 2.5846);
         lit.Fraction[2] = std::max(0.0, p * (p * 0.3106 / 100) / 100 - p * 0.7495 / 100 + 0.4189);
         lit.Fraction[3] = std::max(0.0, 1.0 - lit.Fraction[0] - lit.Fraction[1] - lit.Fraction[2]);
+        // Each ewe has one litter: shares that pass 1 together are scaled back to 1.
+        const double sum = lit.Fraction[0] + lit.Fraction[1] + lit.Fraction[2] + lit.Fraction[3];
+        if (sum > 1.0)
+          for (double& f : lit.Fraction) f /= sum;
       } else {
-        lit.Fraction[0] = p;
+        // A share, not a lamb count: the caller counts the lambs by the lambing percentage.
+        lit.Fraction[0] = std::clamp(p, 0.0, 1.0);
       }
       CalcLambingSplit(in.Breed, lit.BirthWeightFactor, lit.YoungPerBirth, lit.Fraction[3], lit.Fraction[2],
                        lit.Fraction[1], lit.Fraction[0], kBasePercent[type] / 100.0);
