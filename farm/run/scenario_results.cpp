@@ -161,6 +161,7 @@ void AddOtherValue(int c, int& count, const std::string& label, const std::strin
 constexpr int kDairy = 1;
 constexpr int kDairyGoats = 6;
 constexpr const char* kDefaultKiddingDate = "15th July";
+constexpr double kGoatLitresPerKgMilksolids = 8.3;
 
 void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
@@ -187,6 +188,11 @@ void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
         ChildCountOfClass<TStockReconV6>(&Farm) > 0 ? ChildOfClass<TStockReconV6>(&Farm, 0) : nullptr;
     if (recon == nullptr || recon->kiddingmonth <= 0)
       AddOtherValue(Case, count, "Dairy goat mean kidding month)", kDefaultKiddingDate);
+    // The goats' milk per doe and month is kept in litres: 8.3 litres a kg of milksolids.
+    const double rate = w.GoatMilkPerDoeMonth / kGoatLitresPerKgMilksolids;
+    if (rate > 0.0)
+      AddOtherValue(Case, count, "Dairy goat production rate (kg milksolids/animal/month)",
+                    platform::FormatFloat("0.00", rate));
   }
 }
 
