@@ -1,12 +1,16 @@
 #include "farm/system/animal_production_setup.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataOtherStock.h"
 #include "farm/data/UdataStockreconcil.h"
+#include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/input_defaults.h"
+#include "platform/number_format.h"
 
 // Reads: AnimalTypePresent, FarmInputFlags (stock reconciliation, calving dates, pads, grazing off,
 // in-shed feeding), ModelClimateIndex, ModelDairyCowNumber, ModelMilkingGoatNumber, GoatMilkVolume,
@@ -77,6 +81,38 @@ int DairyBreedRow(int32_t breed) { return breed >= 1 && breed <= kDairyBreeds ? 
 // A region outside the tables reads the first row.
 int RegionRow(int32_t region) { return region >= 1 && region <= kRegions ? region : 1; }
 
+// Fields 1..14 of the dairy grid by row 1..30, each comma list split once; as the grid getters read
+// them, a list that does not hold 30 items, or an item that is not a number, gives 0.
+using DairyGrid = Table<int32_t, 15, kReconRows + 1>;
+using T = TStockReconV6;
+constexpr std::array<std::string T::*, 15> kDairyGridFields = {nullptr,
+                                                               &T::stClass_dairy,
+                                                               &T::stBreed_dairy,
+                                                               &T::stNumberJuly_dairy,
+                                                               &T::stNumberAug_dairy,
+                                                               &T::stNumberSept_dairy,
+                                                               &T::stNumberOct_dairy,
+                                                               &T::stNumberNov_dairy,
+                                                               &T::stNumberDec_dairy,
+                                                               &T::stNumberJan_dairy,
+                                                               &T::stNumberFeb_dairy,
+                                                               &T::stNumberMarch_dairy,
+                                                               &T::stNumberApril_dairy,
+                                                               &T::stNumberMay_dairy,
+                                                               &T::stNumberJune_dairy};
+DairyGrid ReadDairyGrid(const TStockReconV6& recon) {
+  DairyGrid grid{};
+  for (int f = 1; f <= 14; ++f) {
+    const std::vector<std::string> items = CommaItems(recon.*kDairyGridFields[f]);
+    if (static_cast<int>(items.size()) != kReconRows) continue;
+    for (int row = 1; row <= kReconRows; ++row) {
+      int32_t v = 0;
+      grid(f, row) = platform::TryStrToInt(items[row - 1], v) ? v : 0;
+    }
+  }
+  return grid;
+}
+
 // Calendar month of a grid month field 3..14 (field 3 is July).
 int MonthOfGridField(int field) { return (field - 3 + 6) % 12 + 1; }
 
@@ -85,11 +121,6 @@ int WrapDay(int day) { return ((day - 1) % kDaysInYear + kDaysInYear) % kDaysInY
 
 int DayOfMonthDate(int32_t month, int32_t day) { return kMonthFirstDay[std::clamp(month, 1, 12)] + day - 1; }
 
-int MonthOfDay(int day) {
-  for (int m = 12; m >= 1; --m)
-    if (day >= kMonthFirstDay[m]) return m;
-  return 1;
-}
 
 struct HerdDates {
   int32_t calvingMonth, calvingDay, dryMonth, dryDay;
@@ -167,28 +198,31 @@ void SetupFarmAnimalProduction(TFarmDataV6& Farm) {
     return;
   }
 
-  const TStockReconV6& recon = *Farm.GetStockRecon();
+  const DairyGrid grid = ReadDairyGrid(*Farm.GetStockRecon());
   for (int row = 1; row <= kReconRows; ++row) {
-    const int h = recon.GetDairyValue(1, row);
+    const int h = grid(1, row);
     if (h < 1 || h > kHerds) continue;
-    for (int f = 3; f <= 14; ++f)
-      s.HerdPeakNumber(h) = std::max(s.HerdPeakNumber(h), recon.GetDairyValue(f, row));
+    for (int f = 3; f <= 14; ++f) s.HerdPeakNumber(h) = std::max(s.HerdPeakNumber(h), grid(f, row));
   }
   std::array<int32_t, 3> percent{}, calvingDay{}, lactation{};
   GetCalvingPattern(Farm, percent, calvingDay, lactation);
+  // The monthly milk shares of each herd's lactation.
+  std::array<PerMonth, kHerds + 1> herdShares{};
+  for (int h = 1; h <= kHerds; ++h) {
+    for (int m = 1; m <= 12; ++m) herdShares[h](m) = Farm.GetLactationPropDairy(m);
+    CalcLactationCurve(kDairy, lactation[h - 1], calvingDay[h - 1], herdShares[h]);
+  }
 
   std::array<int32_t, kHerds + 1> breed{};
   double solidsTotal = 0.0, fatTotal = 0.0, milkTotal = 0.0;
   for (int row = 1; row <= kReconRows; ++row) {
-    const int h = recon.GetDairyValue(1, row);
+    const int h = grid(1, row);
     if (h < 1 || h > kHerds) continue;
-    breed[h] = recon.GetDairyValue(2, row);
+    breed[h] = grid(2, row);
     const int b = DairyBreedRow(breed[h]);
-    PerMonth shares{};
-    for (int m = 1; m <= 12; ++m) shares(m) = Farm.GetLactationPropDairy(m);
-    CalcLactationCurve(kDairy, lactation[h - 1], calvingDay[h - 1], shares);
+    const PerMonth& shares = herdShares[h];
     for (int f = 3; f <= 14; ++f) {
-      const int n = recon.GetDairyValue(f, row);
+      const int n = grid(f, row);
       if (n <= 0) continue;
       const double share = shares(MonthOfGridField(f));
       const double solids = n * kMilkSolidsPerCow[b] * share;
@@ -275,9 +309,9 @@ void CalcLactationCurve(int32_t Kind, int32_t LactationLength, int32_t CalvingDa
   }
   PerMonth sums{};
   double total = 0.0;
-  for (int d = 1; d <= kDaysInYear; ++d) {
-    sums(MonthOfDay(d)) += daily[d];
-    total += daily[d];
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = kMonthFirstDay[m]; d < kMonthFirstDay[m] + kMonthDays[m]; ++d) sums(m) += daily[d];
+    total += sums(m);
   }
   // A lactation that puts no day in milk gives no month any milk.
   for (int m = 1; m <= 12; ++m) Monthly(m) = total > 0.0 ? sums(m) / total : 0.0;
