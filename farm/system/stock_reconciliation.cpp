@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
+#include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/input_defaults.h"
 #include "farm/science/runoff_growth.h"
@@ -17,6 +20,7 @@
 #include "farm/system/animal_production_setup.h"
 #include "farm/system/footprint_shares.h"
 #include "farm/system/stock_recon_helpers.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -89,7 +93,6 @@ constexpr double kSheepWool = 4.5;  // kg a head and year
 struct KindSpec {
   int32_t Type;
   const char* Name;  // in the refusal messages
-  int32_t (TStockReconV6::*Value)(int32_t, int32_t) const;
   std::span<const double> Breeds;
   int32_t LastBreedingClass;  // classes 1..this are breeding females
   int32_t BullClass;
@@ -106,15 +109,15 @@ constexpr uint32_t Classes(std::initializer_list<int32_t> list) {
   return bits;
 }
 constexpr KindSpec kDairySpec{
-    kDairy, "dairy", &TStockReconV6::GetDairyValue, kDairyBreeds, 3, 5, 6, 4, 0, Classes({5}), 0, 0};
+    kDairy, "dairy", kDairyBreeds, 3, 5, 6, 4, 0, Classes({5}), 0, 0};
 constexpr KindSpec kSheepSpec{
-    kSheep, "sheep", &TStockReconV6::GetSheepValue, kSheepBreeds, 2, 4, 5, 3, 7, Classes({4, 8}), 5.5, 6.5};
+    kSheep, "sheep", kSheepBreeds, 2, 4, 5, 3, 7, Classes({4, 8}), 5.5, 6.5};
 constexpr KindSpec kBeefSpec{
-    kBeef, "beef", &TStockReconV6::GetBeefValue, kBeefBreeds, 2, 4, 5, 3, 7, Classes({4, 8}), 3.5, 4.5};
+    kBeef, "beef", kBeefBreeds, 2, 4, 5, 3, 7, Classes({4, 8}), 3.5, 4.5};
 constexpr KindSpec kDeerSpec{
-    kDeer, "deer", &TStockReconV6::GetDeerValue, kDeerBreeds, 2, 4, 5, 3, 0, Classes({4, 7, 8}), 10, 15};
+    kDeer, "deer", kDeerBreeds, 2, 4, 5, 3, 0, Classes({4, 7, 8}), 10, 15};
 constexpr KindSpec kGoatSpec{
-    kGoats, "dairy goats", &TStockReconV6::GetGoatValue, kGoatBreeds, 2, 4, 0, 3, 0, Classes({4}), 3.12, 3.68};
+    kGoats, "dairy goats", kGoatBreeds, 2, 4, 0, 3, 0, Classes({4}), 3.12, 3.68};
 
 constexpr int32_t kBeefDairyGrazingCows = 9, kBeefDairyGrazingReplacements = 10;
 
@@ -127,6 +130,59 @@ int32_t WrapDay(int32_t day) { return day > kDaysInYear ? day - kDaysInYear : da
 
 double SafeRatio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 
+// The 23 field lists of each kind's grid, in field order.
+using FieldList = std::array<std::string TStockReconV6::*, kDataSystemField + 1>;
+#define TARVO_GRID_FIELDS(kind)                                                                              \
+  FieldList {                                                                                                \
+    nullptr, &TStockReconV6::stClass_##kind, &TStockReconV6::stBreed_##kind,                                \
+        &TStockReconV6::stNumberJuly_##kind, &TStockReconV6::stNumberAug_##kind,                             \
+        &TStockReconV6::stNumberSept_##kind, &TStockReconV6::stNumberOct_##kind,                             \
+        &TStockReconV6::stNumberNov_##kind, &TStockReconV6::stNumberDec_##kind,                              \
+        &TStockReconV6::stNumberJan_##kind, &TStockReconV6::stNumberFeb_##kind,                              \
+        &TStockReconV6::stNumberMarch_##kind, &TStockReconV6::stNumberApril_##kind,                          \
+        &TStockReconV6::stNumberMay_##kind, &TStockReconV6::stNumberJune_##kind,                             \
+        &TStockReconV6::stMatureWeight_##kind, &TStockReconV6::stLiveWeightStart_##kind,                     \
+        &TStockReconV6::stLiveWeightEnd_##kind, &TStockReconV6::stCarcassWeight_##kind,                      \
+        &TStockReconV6::stAgeStart_##kind, &TStockReconV6::stSystem_##kind, &TStockReconV6::stSystem2_##kind, \
+        &TStockReconV6::stReplacement_##kind, &TStockReconV6::stDataSystem_##kind                            \
+  }
+
+const FieldList& FieldsOf(int32_t type) {
+  static const FieldList dairy = TARVO_GRID_FIELDS(dairy), sheep = TARVO_GRID_FIELDS(sheep),
+                         beef = TARVO_GRID_FIELDS(beef), deer = TARVO_GRID_FIELDS(deer),
+                         goat = TARVO_GRID_FIELDS(goat);
+  switch (type) {
+    case kSheep:
+      return sheep;
+    case kBeef:
+      return beef;
+    case kDeer:
+      return deer;
+    case kGoats:
+      return goat;
+    default:
+      return dairy;
+  }
+}
+#undef TARVO_GRID_FIELDS
+
+// Every field of a grid, [field 1..23][row 1..30], each list split once. Reads as the grid getters
+// do: a list that does not hold 30 items, or an item that is not a number, gives 0.
+using GridValues = std::array<std::array<int32_t, kRows + 1>, kDataSystemField + 1>;
+void ReadGrid(const TStockReconV6& recon, int32_t type, GridValues& grid) {
+  const FieldList& fields = FieldsOf(type);
+  for (int32_t f = 1; f <= kDataSystemField; ++f) {
+    auto& column = grid[static_cast<std::size_t>(f)];
+    column.fill(0);
+    const std::vector<std::string> items = CommaItems(recon.*fields[static_cast<std::size_t>(f)]);
+    if (static_cast<int32_t>(items.size()) != kRows) continue;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      int32_t v = 0;
+      if (platform::TryStrToInt(items[static_cast<std::size_t>(row - 1)], v)) column[static_cast<std::size_t>(row)] = v;
+    }
+  }
+}
+
 // One grid row read once.
 struct GridRow {
   std::array<int32_t, 24> f{};  // fields 1..23
@@ -135,10 +191,10 @@ struct GridRow {
   int32_t operator()(int32_t field) const { return f[static_cast<std::size_t>(field)]; }
 };
 
-GridRow ReadRow(const TStockReconV6& recon, const KindSpec& k, int32_t row) {
+GridRow ReadRow(const GridValues& grid, int32_t row) {
   GridRow r;
   for (int32_t field = 1; field <= kDataSystemField; ++field)
-    r.f[static_cast<std::size_t>(field)] = (recon.*k.Value)(field, row);
+    r.f[static_cast<std::size_t>(field)] = grid[static_cast<std::size_t>(field)][static_cast<std::size_t>(row)];
   for (int32_t l = 1; l <= 12; ++l) {
     const int32_t n = r(l + 2);
     r.Numbers(kYearMonths[static_cast<std::size_t>(l - 1)]) = n;
@@ -834,9 +890,11 @@ void KindReconciliation::ReplacementPass() {
 
 bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairyGrazingPercent) {
   SetUp();
+  GridValues grid;
+  ReadGrid(recon_, k_.Type, grid);
   std::array<GridRow, kRows + 1> rows;
   for (int32_t row = 1; row <= kRows; ++row) {
-    rows[static_cast<std::size_t>(row)] = ReadRow(recon_, k_, row);
+    rows[static_cast<std::size_t>(row)] = ReadRow(grid, row);
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     const int32_t cls = r(kClassField);
     if (cls <= 0) continue;

@@ -320,6 +320,26 @@ TEST_F(StockReconHelpers, YoungStockFlowsSellFallsAndBuyRisesByAge) {
   EXPECT_DOUBLE_EQ(w.AnimalStandingLiveweight(2), 9800.0);
 }
 
+TEST_F(StockReconHelpers, YoungStockBoughtBeyondTheNeededIsNoReplacementReturn) {
+  // The previous age already holds more than the 10 replacements needed: the rise is a plain
+  // purchase and brings no replacements back from rearing off the farm (never a negative term).
+  YoungStockFlowRow r;
+  r.Type = 2;
+  r.Needed = 10.0;
+  r.Entering = 10.0;
+  r.ReplacementDistance = 100.0;
+  r.BroughtDistance = 5.0;
+  for (int a = 1; a <= 24; ++a) r.WeightPerHead(a) = 10.0 * a;
+  r.Numbers(2) = 30.0;
+  r.Numbers(3) = 40.0;  // 10 bought at 20 kg
+  r.Numbers(4) = 40.0;
+  AccumulateYoungStockFlows(r);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 200.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBoughtTransport(2), 1000.0);
+  EXPECT_EQ(w.ReplacementTransportIn, 0.0);
+  EXPECT_GE(w.ReplacementTransportOut, 0.0);
+}
+
 TEST_F(StockReconHelpers, ReplacementShortfallIsBoughtIn) {
   AccumulateReplacementShortfall(2, 50.0, 40.0, 100.0, 30.0, 400.0);
   EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 4000.0);
