@@ -90,6 +90,25 @@ TEST_F(AnimalProductionFarm, SheepAndBeefStockUnitsAndMonthlyME) {
   EXPECT_EQ(ReportStringTables.MonthlyMETexts(1, 3, 0), std::to_string(std::lround(w.AnimalAnnualME(3))));
 }
 
+constexpr double kDeerProfile[13] = {0,           0.109682967, 0.103030523, 0.083390515, 0.079288587,
+                                     0.075757661, 0.070765134, 0.069705819, 0.067866098, 0.075973905,
+                                     0.081100985, 0.075370641, 0.108067167};
+
+TEST_F(AnimalProductionFarm, DeerFarmStockUnitsAndMonthlyME) {
+  std::string message;
+  ASSERT_TRUE(Run({.scenario = 5}, message)) << message;
+  const TModelWorkingArrays& w = W();
+  ASSERT_GT(farm_->SRDeer, 0);
+  EXPECT_EQ(w.AnimalTypeStockUnits(5), farm_->SRDeer);
+  double sum = 0.0;
+  for (int m = 1; m <= 12; ++m) sum += kDeerProfile[m];
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(w.AnimalMonthlyME(5, m), farm_->SRDeer * 6000.0 * kDeerProfile[m] / sum, 1e-6) << m;
+  EXPECT_EQ(w.VelvetAntlerProduced, farm_->VelvetIn + farm_->AntlerIn > 0);
+  // 24 % of the deer (2 stock units a head) are replaced each year.
+  EXPECT_EQ(w.KeptBreedingNumbers(5), std::lround(0.76 * std::lround(farm_->SRDeer / 2.0)));
+}
+
 TEST_F(AnimalProductionFarm, DairyMonthlyMESumsToAnnualAndSharesToOne) {
   std::string message;
   ASSERT_TRUE(Run({.scenario = 1, .dairy = 2.8}, message)) << message;
