@@ -236,6 +236,35 @@ TEST_F(AnimalProduction, ReplacementFates) {
   EXPECT_GT(W().BreedingStockME(2), 0.0);
 }
 
+// Liveweight flows of a herd of 300 F x J cows (mature 495 kg), 23 % replaced, by replacement fate,
+// worked out by hand: culls 495 x 0.23 x 300 = 34155 kg, heifers entering 0.88 of that = 30056.4 kg,
+// young stock sold 300 x 0.1 x 495 x 0.77 = 11434.5 kg; replacements travel 30 km (region 4).
+TEST_F(AnimalProduction, DairyLiveweightFlowsByReplacementFate) {
+  struct Case {
+    int fate;
+    double share;  // of mature weight, for the replacement weight A
+    bool reared;   // replacements reared off the farm and brought back
+  } cases[] = {{1, 0.225, true}, {2, 0.38, true}, {3, 0.88, false}, {4, 0.08, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fate);
+    SetUp();
+    Dairy(300);
+    farm_->DairyReplaceFate = c.fate;
+    ASSERT_TRUE(Run());
+    const TModelWorkingArrays& w = W();
+    const double a = 300 * 0.23 * 495 * c.share;
+    EXPECT_NEAR(w.LiveweightSoldCull(1), 34155.0, 1e-6);
+    EXPECT_NEAR(w.LiveweightReared(1), 34155.0 - 30056.4, 1e-6);
+    EXPECT_NEAR(w.LiveweightGrown(1), 34155.0 - 30056.4 + a, 1e-6);
+    EXPECT_NEAR(w.LiveweightBrought(2), c.reared ? 30056.4 : 0.0, 1e-6);
+    EXPECT_NEAR(w.LiveweightSoldYoung(2), (c.reared ? a : 0.0) + 11434.5, 1e-6);
+    EXPECT_NEAR(w.ReplacementTransportA, c.fate == 3 ? 0.0 : 30 * a, 1e-6);
+    EXPECT_NEAR(w.ReplacementTransportB, c.fate == 3 ? 0.0 : 30 * 30056.4, 1e-6);
+    EXPECT_EQ(w.LiveweightBrought(1), 0.0);
+    EXPECT_EQ(w.LiveweightGrazedOff(1), 0.0);
+  }
+}
+
 // Dairy present but no cows, no milk or no breed: neutral figures, never NaN.
 TEST_F(AnimalProduction, DairyWithoutCowsMilkOrBreedStaysFinite) {
   struct Case {
