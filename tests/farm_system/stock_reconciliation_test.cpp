@@ -251,6 +251,13 @@ TEST_F(StockReconciliation, RefusalsAndTheirMessages) {
   DairyFarm({dryHerd});
   EXPECT_FALSE(Run());
   EXPECT_EQ(message_, "No dairy animals are present on the farm during the lactation period");
+  // Nothing divided by a zero sum on the way.
+  EXPECT_TRUE(AllFinite(w.AnimalMonthlyME));
+  EXPECT_TRUE(std::isfinite(w.MilkGHGAllocation));
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_TRUE(std::isfinite(w.DairyLactationMEShare(m)));
+    EXPECT_EQ(w.DairyLactationMEDistribution(m), 0.0);  // not normalised
+  }
   // A failing dairy routine stops the chain: sheep are not reckoned.
   DairyFarm({bulls});
   Present({3});
@@ -298,16 +305,36 @@ TEST_F(StockReconciliation, SheepFlockWithLambing) {
   EXPECT_GT(w.BreedingStockME(3), 0.0);
   // The lambs are sold to works in February at their end weight or less.
   EXPECT_GT(w.AnimalLiveweightSoldWorks(3), 0.0);
-  EXPECT_LE(w.AnimalLiveweightSoldWorks(3), 1200.0 * 35.0 + 1000.0 * 53.0);
   // Expected ewes rise by a quarter of the 20 % replacements after weaning: 50 counted off the farm.
   EXPECT_TRUE(w.AnimalsOffFarmFlag);
   EXPECT_EQ(w.KeptBreedingNumbers(3), 800);
+  // By hand: ewes grow by (1 - curve[24] = 0) and stand at 50 kg; 20 % of 1000 x 53 kg culled.
+  // Lambs born mid September, weaned 84 days later at 3 months: start 53 x curve[4] = 21.73 kg, aged
+  // 1..4 from October to January, end 35 kg: gains 13.27 x (0.06, 0.12, 0.09, 0.09) / 0.27, mid-month
+  // weights 23.20445, 27.6278, 32.78835, 37.21165, sold to works in February at 39.4233 kg.
+  const double start = 53.0 * 0.41, f = (35.0 - start) / 0.27;
+  const double oct = f * 0.06, nov = f * 0.12, dec = f * 0.09, jan = f * 0.09;
+  const double wOct = start + oct / 2, wNov = wOct + (oct + nov) / 2, wDec = wNov + (nov + dec) / 2,
+               wJan = wDec + (dec + jan) / 2, wFeb = wJan + jan / 2;
+  EXPECT_NEAR(wFeb, 39.4233, 1e-4);
+  EXPECT_NEAR(w.AnimalStandingLiveweight(3), 1000.0 * 50.0 * 12.0 + 1200.0 * (wOct + wNov + wDec + wJan), 1e-6);
+  EXPECT_NEAR(w.AnimalLiveweightSoldWorks(3), 10600.0 + 1200.0 * wFeb, 1e-6);
+  EXPECT_NEAR(w.SheepSalesOtherYoung, 1200.0 * wFeb, 1e-6);
+  EXPECT_NEAR(w.SheepSalesBreedingAdult, 10600.0, 1e-9);
 }
 
 TEST_F(StockReconciliation, BeefHerdWithDairyGrazing) {
   Present({4});
   RowSpec cows;
   cows.cls = 1, cows.breed = 1, cows.numbers = All(100);  // Angus 570 kg
+  WriteGrid(Recon(), kBeefFields, {cows});
+  ASSERT_TRUE(Run()) << message_;
+  // By hand: cows start at 570 kg and gain (1 - 0.71) x 570 x 15 % / 12 = 2.06625 kg a month; 15 % culled.
+  EXPECT_NEAR(w.AnimalStandingLiveweight(4), 100.0 * (12 * 570.0 + 2.06625 * 78.0), 1e-6);
+  EXPECT_NEAR(w.AnimalLiveweightSoldWorks(4), 8550.0, 1e-9);
+  EXPECT_EQ(w.KeptBreedingNumbers(4), 85);
+  EXPECT_EQ(dairyGrazing_, 0.0);
+  // Dairy replacements grazed on the farm: their share of the beef ME, on the dairy growth curve.
   RowSpec grazers;
   grazers.cls = 10, grazers.numbers = All(50), grazers.age = 10, grazers.start = 200, grazers.end = 320;
   grazers.liveweight = 500;
@@ -315,10 +342,17 @@ TEST_F(StockReconciliation, BeefHerdWithDairyGrazing) {
   ASSERT_TRUE(Run()) << message_;
   EXPECT_TRUE(AllFinite(w.AnimalMonthlyME));
   EXPECT_GT(dairyGrazing_, 0.0);
-  EXPECT_LT(dairyGrazing_, 100.0);
-  EXPECT_EQ(w.KeptBreedingNumbers(4), 85);
-  // Cows: standing weight from 570 x 0.71 at five months... age from start weight absent: curve at age 0.
-  EXPECT_GT(w.AnimalStandingLiveweight(4), 0.0);
+  EXPECT_NEAR(dairyGrazing_, (Annual(4) - w.BreedingStockME(4)) / Annual(4) * 100.0, 1e-9);
+  // 100 steers in July only, 300 kg at start and end: no gain, sold to works in August at 300 kg.
+  RowSpec steers;
+  steers.cls = 7, steers.numbers = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  steers.start = 300, steers.end = 300, steers.age = 12, steers.fate = 2;
+  WriteGrid(Recon(), kBeefFields, {steers});
+  ASSERT_TRUE(Run()) << message_;
+  EXPECT_NEAR(w.AnimalStandingLiveweight(4), 30000.0, 1e-9);
+  EXPECT_NEAR(w.AnimalLiveweightSoldWorks(4), 30000.0, 1e-9);
+  EXPECT_GT(w.AnimalMonthlyME(4, kJul), 0.0);
+  EXPECT_EQ(w.AnimalMonthlyME(4, kAug), 0.0);
 }
 
 TEST_F(StockReconciliation, DeerStagsSetTheFlag) {
@@ -332,6 +366,12 @@ TEST_F(StockReconciliation, DeerStagsSetTheFlag) {
   EXPECT_TRUE(stag_);
   EXPECT_GT(w.DeerStagME, 0.0);
   EXPECT_LT(w.DeerStagME, Annual(5));
+  // By hand: Red hinds at 100 kg gain (1 - 0.896) x 100 x 18 % / 12 = 0.156 kg a month; stags weigh
+  // 3.0442 x 100 - 61.253 = 243.167 kg and gain 0.12 / 12 x 243.167 x 18 % a month.
+  const double stag = 243.167, stagGain = 0.01 * stag * 0.18;
+  EXPECT_NEAR(w.AnimalStandingLiveweight(5), 200.0 * (1200.0 + 0.156 * 78.0) + 5.0 * (12 * stag + 78.0 * stagGain),
+              1e-6);
+  EXPECT_NEAR(w.AnimalLiveweightSoldWorks(5), 200.0 * 100.0 * 0.18, 1e-9);
   // Without stags the flag stays down.
   WriteGrid(Recon(), kDeerFields, {hinds});
   ASSERT_TRUE(Run());
@@ -353,6 +393,12 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   for (int m = 1; m <= 12; ++m) distribution += w.GoatLactationMEDistribution(m);
   EXPECT_NEAR(distribution, 1.0, 1e-9);
   EXPECT_TRUE(AllFinite(w.AnimalMonthlyME));
+  // By hand: Alpine does at 61 kg gain (1 - 0.773) x 61 x 18 % / 12 a month; 18 % culled.
+  EXPECT_NEAR(w.AnimalStandingLiveweight(6), 100.0 * (12 * 61.0 + 78.0 * 0.227 * 61.0 * 0.015), 1e-6);
+  EXPECT_NEAR(w.AnimalLiveweightSoldWorks(6), 1098.0, 1e-9);
+  EXPECT_GE(w.GoatMilkAllocation, 0.5);
+  EXPECT_LE(w.GoatMilkAllocation, 0.95);
+  for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatLactationMEShare(m), 0.0);
 }
 
 TEST_F(StockReconciliation, EmptyBreedAndEmptyRowsStayInsideTheTables) {
