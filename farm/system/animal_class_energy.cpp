@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -192,14 +193,15 @@ namespace {
 // The age term of basal metabolism, max(exp(-8e-5 a), 0.84): it reaches its floor after about six
 // years, so the whole-day ages below that are tabled once.
 constexpr int kAgeTermDays = 2400;
-double AgeTerm(double a) {
+constexpr double kAgeTermFloor = 0.84;  // exp(-8e-5 a) is below it from about day 2180
+const std::array<double, kAgeTermDays>& AgeTermTable() {
   static const std::array<double, kAgeTermDays> table = [] {
     std::array<double, kAgeTermDays> t{};
-    for (int d = 0; d < kAgeTermDays; ++d) t[static_cast<std::size_t>(d)] = std::max(std::exp(-8e-5 * d), 0.84);
+    for (int d = 0; d < kAgeTermDays; ++d)
+      t[static_cast<std::size_t>(d)] = std::max(std::exp(-8e-5 * d), kAgeTermFloor);
     return t;
   }();
-  if (a >= 0.0 && a < kAgeTermDays && a == std::floor(a)) return table[static_cast<std::size_t>(a)];
-  return std::max(std::exp(-8e-5 * a), 0.84);
+  return table;
 }
 
 // The conceptus growth terms G(r) and H(r) of each day pregnant g, r = 1 - g / gestation, by type:
@@ -229,7 +231,9 @@ const ConceptusTerms& ConceptusTermsOf(int32_t type) {
 }  // namespace
 
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
-                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& sums) {
+                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& total) {
+  // Sums kept in a local so that the loop's reads of the inputs need not be repeated after each store.
+  DayEnergySums sums = total;
   const int32_t type = day.Type;
   const double mature = in.MatureWeight;
   const int32_t gestation = kGestationDays[type];
@@ -240,6 +244,15 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   double w = day.Weight;
   const double matureScale = mature > 0 ? std::pow(mature, 0.75) : 0.0;
   double lastWb = -1.0, wbScale = 0.0;  // metabolic weight of the last weight seen
+  // The maturity term exp(-6 (w / mature - 0.4)) of the growth energy, carried from day to day by the
+  // constant factor of the daily gain.
+  // Ages are whole days in practice; the table serves them.
+  const std::array<double, kAgeTermDays>& ageTable = AgeTermTable();
+  const bool wholeDays = a >= 0.0 && a == std::floor(a) && a < 1.0e9;
+  int64_t ageDay = wholeDays ? static_cast<int64_t>(a) : 0;
+  const bool grows = day.Grows && mature > 0;
+  double maturity = grows ? std::exp(-6.0 * (w / mature - 0.4)) : 0.0;
+  const double maturityStep = grows ? std::exp(-6.0 * day.DailyGain / mature) : 1.0;
   for (int32_t n = firstDay; n <= lastDay; ++n) {
     const int32_t doy = (n - 1) % kDaysInYear + 1;
     // Pregnancy.
@@ -312,11 +325,16 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
       const double root = std::sqrt(wb);
       wbScale = root * std::sqrt(root);
     }
-    sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * AgeTerm(a);
+    const double ageTerm = !wholeDays                ? std::max(std::exp(-8e-5 * a), kAgeTermFloor)
+                           : ageDay < kAgeTermDays ? ageTable[static_cast<std::size_t>(ageDay)]
+                                                     : kAgeTermFloor;
+    ++ageDay;
+    sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * ageTerm;
     // Growth.
-    if (day.Grows && mature > 0) {
+    if (grows) {
       const double rr = day.DailyGain * 1000.0 * 0.92 / (4.0 * matureScale) - 1.0;
-      const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + std::exp(-6.0 * (w / mature - 0.4)));
+      const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + maturity);
+      maturity *= maturityStep;
       auto efficiency = [&](double gain) {
         if (day.MilkFed) return day.Kg * (1.0 - milkFraction) + 0.7 * milkFraction;
         if (lactating) return gain >= 0 ? 0.95 * day.Kl : day.Kl / 0.84;
@@ -334,6 +352,7 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
     w += day.DailyGain;
     a += 1.0;
   }
+  total = sums;
 }
 
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
