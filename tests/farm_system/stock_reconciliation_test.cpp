@@ -181,6 +181,19 @@ TEST_F(StockReconciliation, DairyReplacementsShortAreRearedOffTheFarm) {
   EXPECT_GT(w.ReplacementTransportOut, 0.0);
 }
 
+TEST_F(StockReconciliation, AHerdOfTwoRowsWeighsItsReplacementsOnce) {
+  // The replacements reared off the farm grow to the herd's mature weight whether the herd is one
+  // row of 100 cows or two rows of 50.
+  DairyFarm({Herd()});
+  ASSERT_TRUE(Run()) << message_;
+  Table<double, 3, kMonthDim> oneRow = w.ReplacementOffFarmME;
+  DairyFarm({Herd(50), Herd(50)});
+  ASSERT_TRUE(Run()) << message_;
+  for (int y = 1; y <= 2; ++y)
+    for (int m = 1; m <= 12; ++m) EXPECT_NEAR(w.ReplacementOffFarmME(y, m), oneRow(y, m), 1e-9 * oneRow(y, m));
+  EXPECT_GT(oneRow(1, 1), 0.0);
+}
+
 TEST_F(StockReconciliation, DairyDietTableReadsTheRequirementBeforeClearingIt) {
   // Shed feed of high ME for the whole year: it only counts where there is a requirement to meet.
   DairyFarm({Herd()});
