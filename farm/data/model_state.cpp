@@ -156,6 +156,12 @@ void ClearWorkingTablesB() {
        w.AnimalMonthlyPastureME, w.AnimalMonthlyPastureDigestibility, w.AnimalPastureMEIntake,
        w.AnimalMonthlyDMIntake, w.AnimalFarmSupplementME, w.AnimalImportedFeedMEReport,
        w.AnimalOtherImportedMEReport, w.AnimalCropME, w.AnnualPastureDemand);
+  // Stock reconciliation outputs.
+  w.SheepOtherLambME = w.SheepFineWoolMEShare = w.SheepMidWoolMEShare = w.SheepStrongWoolMEShare = 0.0;
+  w.DeerStagME = w.GoatMilkPerDoeMonth = w.GoatMilkAllocation = 0.0;
+  w.GoatMilkTotal = 0;
+  Zero(w.SheepLambMonthlyME, w.GoatLactationMEShare, w.GoatLactationMEDistribution, w.ShedMonthShare,
+       w.FeedPadMonthShare, w.PadMonthShare);
 }
 
 // Per-block monthly tables, shares, presence and intake.

@@ -529,6 +529,19 @@ struct TModelWorkingArrays {
   // Sheep sales in kg; adult means 9 months of age or more.
   double SheepSalesBreedingAdult = 0.0, SheepSalesBreedingYoung = 0.0, SheepSalesOtherAdult = 0.0,
          SheepSalesOtherYoung = 0.0;
+
+  // Stock reconciliation outputs (cleared with the per-type tables; each routine clears its own).
+  double SheepOtherLambME = 0.0;  // MJ a year of lambs at foot of the non-breeding rows
+  PerMonth SheepLambMonthlyME;    // MJ of all lambs at foot
+  double SheepFineWoolMEShare = 0.0, SheepMidWoolMEShare = 0.0, SheepStrongWoolMEShare = 0.0;  // of sheep ME
+  double DeerStagME = 0.0;  // MJ a year of the male deer
+  int32_t GoatMilkTotal = 0;
+  double GoatMilkPerDoeMonth = 0.0;
+  PerMonth GoatLactationMEShare, GoatLactationMEDistribution;
+  double GoatMilkAllocation = 0.0;
+  // Month shares of the feed fed in the milking shed, on the feed pad and on the wintering pad by type,
+  // beside MonthlyFeedShareTables (paddock, removed paddock and ME month shares).
+  TypeByMonth<double> ShedMonthShare, FeedPadMonthShare, PadMonthShare;
 };
 extern TModelWorkingArrays ModelWorkingArrays;
 

@@ -9,7 +9,9 @@
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/data/input_predicates.h"
 #include "farm/run/case_tables.h"
+#include "farm/science/option_lists.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
 #include "platform/number_format.h"
@@ -155,6 +157,64 @@ void AddOtherValue(int c, int& count, const std::string& label, const std::strin
   ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count) = text;
 }
 
+// Other values of the animal models: the dairy herd and the dairy goats.
+constexpr int kDairy = 1;
+constexpr int kDairyGoats = 6;
+constexpr const char* kDefaultKiddingDate = "15th July";
+constexpr double kGoatLitresPerKgMilksolids = 8.3;
+
+void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const double grazedArea = w.ModelPastoralArea + w.ModelFodderRotationArea;
+  if (w.AnimalTypePresent(kDairy)) {
+    const int cows = w.ModelDairyCowNumber;
+    if (grazedArea > 0.0) {
+      AddOtherValue(Case, count, "Milking herd size (peak cows/ha grazed)",
+                    platform::FormatFloat("0.0", cows / grazedArea));
+      AddOtherValue(Case, count, "Milk solids (kg/ha grazed)",
+                    platform::FormatFloat("0", Farm.MilkSolids / grazedArea));
+    }
+    // Per cow only for a herd that has cows.
+    if (cows > 0)
+      AddOtherValue(Case, count, "Milk production per cow (kg milksolds /cow)",
+                    platform::FormatFloat("0.0", static_cast<double>(Farm.MilkSolids) / cows));
+    const int region = w.ModelClimateIndex;
+    if (!HasCalvingDates(Farm, w.FarmInputFlags.StockReconEntered) && region >= 1 &&
+        region <= static_cast<int>(RegionDefaultCalvingDate.size()))
+      AddOtherValue(Case, count, "Default calving data", std::string(RegionDefaultCalvingDate[region - 1]));
+  }
+  if (w.AnimalTypePresent(kDairyGoats)) {
+    const TStockReconV6* recon =
+        ChildCountOfClass<TStockReconV6>(&Farm) > 0 ? ChildOfClass<TStockReconV6>(&Farm, 0) : nullptr;
+    if (recon == nullptr || recon->kiddingmonth <= 0)
+      AddOtherValue(Case, count, "Dairy goat mean kidding month)", kDefaultKiddingDate);
+    // The goats' milk per doe and month is kept in litres: 8.3 litres a kg of milksolids.
+    const double rate = w.GoatMilkPerDoeMonth / kGoatLitresPerKgMilksolids;
+    if (rate > 0.0)
+      AddOtherValue(Case, count, "Dairy goat production rate (kg milksolids/animal/month)",
+                    platform::FormatFloat("0.00", rate));
+  }
+}
+
+// Liveweight brought, reared and sold of the year per ha grazed, when any was brought or sold.
+void AddLiveweightValues(int Case, int& count) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const double grazedArea = w.ModelPastoralArea + w.ModelFodderRotationArea;
+  double brought = 0.0, reared = 0.0, sold = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    brought += w.LiveweightBrought(t);
+    reared += w.LiveweightReared(t);
+    sold += w.LiveweightSoldYoung(t) + w.LiveweightSoldCull(t);
+  }
+  if (!(grazedArea > 0.0) || !(brought > 0.0 || sold > 0.0)) return;
+  AddOtherValue(Case, count, "Total liveweight brought (kg/ha grazed)",
+                platform::FormatFloat("0", brought / grazedArea));
+  AddOtherValue(Case, count, "Total liveweight reared (kg/ha grazed)",
+                platform::FormatFloat("0", reared / grazedArea));
+  AddOtherValue(Case, count, "Total liveweight sold (kg/ha grazed)",
+                platform::FormatFloat("0", sold / grazedArea));
+}
+
 }  // namespace
 
 void StoreScenarioResults(TFarmDataV6& Farm, int Case, bool SubTables, bool Presence, bool ShortList) {
@@ -295,8 +355,10 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
         AddOtherValue(Case, count, "Animal excreta N", kItemClick);
       }
     }
+    AddDairyAndGoatValues(Farm, Case, count);
     if (beefPresent && Farm.propmale <= 0 && w.BeefMalePercent > 0)
       AddOtherValue(Case, count, "Percent male beef animals", platform::FormatFloat("0", w.BeefMalePercent));
+    AddLiveweightValues(Case, count);
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
       // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
       const TReportSettingsV6& costs = *Farm.GetReportSettings();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -187,8 +188,52 @@ void CalcLambingSplit(int32_t breed, double& birthWeightFactor, double& youngPer
   youngPerBirth = t + r * (w + 1) + (1.5 * w + 1) * o + (1.8 * w + 1) * m;
 }
 
+namespace {
+
+// The age term of basal metabolism, max(exp(-8e-5 a), 0.84): it reaches its floor after about six
+// years, so the whole-day ages below that are tabled once.
+constexpr int kAgeTermDays = 2400;
+constexpr double kAgeTermFloor = 0.84;  // exp(-8e-5 a) is below it from about day 2180
+const std::array<double, kAgeTermDays>& AgeTermTable() {
+  static const std::array<double, kAgeTermDays> table = [] {
+    std::array<double, kAgeTermDays> t{};
+    for (int d = 0; d < kAgeTermDays; ++d)
+      t[static_cast<std::size_t>(d)] = std::max(std::exp(-8e-5 * d), kAgeTermFloor);
+    return t;
+  }();
+  return table;
+}
+
+// The conceptus growth terms G(r) and H(r) of each day pregnant g, r = 1 - g / gestation, by type:
+// the same for every class of a type, so worked out once.
+struct ConceptusTerms {
+  std::array<double, 286> G{}, H{};
+};
+const ConceptusTerms& ConceptusTermsOf(int32_t type) {
+  static const std::array<ConceptusTerms, 7> terms = [] {
+    std::array<ConceptusTerms, 7> t{};
+    for (int32_t ty = 1; ty <= 6; ++ty) {
+      const int32_t gestation = kGestationDays[static_cast<std::size_t>(ty)];
+      if (gestation <= 0 || ty == 5) continue;
+      const ConceptusCurve& cc = IsCattle(ty) ? kCattleConceptus : (ty == 6 ? kGoatConceptus : kSheepConceptus);
+      for (int32_t g = 1; g <= gestation; ++g) {
+        const double r = 1.0 - static_cast<double>(g) / gestation;
+        t[static_cast<std::size_t>(ty)].G[static_cast<std::size_t>(g)] = std::exp((1.0 - std::exp(cc.g1 * r)) * cc.g2);
+        t[static_cast<std::size_t>(ty)].H[static_cast<std::size_t>(g)] =
+            std::exp(cc.h1 * r + (1.0 - std::exp(cc.h1 * r)) * cc.h2);
+      }
+    }
+    return t;
+  }();
+  return terms[static_cast<std::size_t>(std::clamp(type, 0, 6))];
+}
+
+}  // namespace
+
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
-                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& sums) {
+                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& total) {
+  // Sums kept in a local so that the loop's reads of the inputs need not be repeated after each store.
+  DayEnergySums sums = total;
   const int32_t type = day.Type;
   const double mature = in.MatureWeight;
   const int32_t gestation = kGestationDays[type];
@@ -197,6 +242,17 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const bool dairyClass = type == 1 || type == 2 || type == 6;
   double a = day.AgeDays;
   double w = day.Weight;
+  const double matureScale = mature > 0 ? std::pow(mature, 0.75) : 0.0;
+  double lastWb = -1.0, wbScale = 0.0;  // metabolic weight of the last weight seen
+  // The maturity term exp(-6 (w / mature - 0.4)) of the growth energy, carried from day to day by the
+  // constant factor of the daily gain.
+  // Ages are whole days in practice; the table serves them.
+  const std::array<double, kAgeTermDays>& ageTable = AgeTermTable();
+  const bool wholeDays = a >= 0.0 && a == std::floor(a) && a < 1.0e9;
+  int64_t ageDay = wholeDays ? static_cast<int64_t>(a) : 0;
+  const bool grows = day.Grows && mature > 0;
+  double maturity = grows ? std::exp(-6.0 * (w / mature - 0.4)) : 0.0;
+  const double maturityStep = grows ? std::exp(-6.0 * day.DailyGain / mature) : 1.0;
   for (int32_t n = firstDay; n <= lastDay; ++n) {
     const int32_t doy = (n - 1) % kDaysInYear + 1;
     // Pregnancy.
@@ -204,7 +260,6 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
       const int32_t g = PregnancyDay(doy, in.BirthDay, gestation);
       if (g > 0) {
         ++sums.PregnantDays;
-        const double r = 1.0 - static_cast<double>(g) / gestation;
         const LitterTerms& lit = setup.Litter;
         if (type == 5) {
           sums.Pregnancy +=
@@ -212,8 +267,9 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
         } else {
           const ConceptusCurve& cc =
               IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
-          const double gr = std::exp((1.0 - std::exp(cc.g1 * r)) * cc.g2);
-          const double hr = std::exp(cc.h1 * r + (1.0 - std::exp(cc.h1 * r)) * cc.h2);
+          const ConceptusTerms& terms = ConceptusTermsOf(type);
+          const double gr = terms.G[static_cast<std::size_t>(g)];
+          const double hr = terms.H[static_cast<std::size_t>(g)];
           for (int k = 0; k < cc.litters; ++k) {
             const double b = lit.BirthWeight[k];
             const double s = (*cc.standard)[k] * mature;
@@ -263,12 +319,22 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
     sums.MilkFraction += milkFraction;
     // Basal.
     const double wb = std::max(w, 0.01 * mature);
-    sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * std::pow(wb, 0.75) *
-                  std::max(std::exp(-8e-5 * a), 0.84);
+    if (wb != lastWb) {
+      // wb^0.75 as sqrt(wb) x wb^0.25: two square roots cost a fraction of a general power.
+      lastWb = wb;
+      const double root = std::sqrt(wb);
+      wbScale = root * std::sqrt(root);
+    }
+    const double ageTerm = !wholeDays                ? std::max(std::exp(-8e-5 * a), kAgeTermFloor)
+                           : ageDay < kAgeTermDays ? ageTable[static_cast<std::size_t>(ageDay)]
+                                                     : kAgeTermFloor;
+    ++ageDay;
+    sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * ageTerm;
     // Growth.
-    if (day.Grows && mature > 0) {
-      const double rr = day.DailyGain * 1000.0 * 0.92 / (4.0 * std::pow(mature, 0.75)) - 1.0;
-      const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + std::exp(-6.0 * (w / mature - 0.4)));
+    if (grows) {
+      const double rr = day.DailyGain * 1000.0 * 0.92 / (4.0 * matureScale) - 1.0;
+      const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + maturity);
+      maturity *= maturityStep;
       auto efficiency = [&](double gain) {
         if (day.MilkFed) return day.Kg * (1.0 - milkFraction) + 0.7 * milkFraction;
         if (lactating) return gain >= 0 ? 0.95 * day.Kl : day.Kl / 0.84;
@@ -286,10 +352,11 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
     w += day.DailyGain;
     a += 1.0;
   }
+  total = sums;
 }
 
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
-                    const ClassSetup& setup, ClassMonthResult& out) {
+                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache) {
   out = ClassMonthResult{};
   const int32_t days = kDaysInMonth[month];
   const double md = in.DietME(month);
@@ -440,7 +507,21 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
       yi.Kl = kl;
       yi.Kg = kg;
       DayEnergySums ys;
-      CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+      int hit = -1;
+      if (cache != nullptr)
+        for (int i = 0; i < cache->Count; ++i)
+          if (cache->First[static_cast<std::size_t>(i)] == youngFirst && cache->Last[static_cast<std::size_t>(i)] == youngLast)
+            hit = i;
+      if (hit >= 0) {
+        ys = cache->Sums[static_cast<std::size_t>(hit)];
+      } else {
+        // Not milk-producing, not growing and not breeding: the young's sums depend on their days only.
+        CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+        if (cache != nullptr && cache->Count < YoungAtFootCache::kEntries) {
+          const auto i = static_cast<std::size_t>(cache->Count++);
+          cache->First[i] = youngFirst, cache->Last[i] = youngLast, cache->Sums[i] = ys;
+        }
+      }
       const double milkFraction = ys.MilkFraction / youngDays;
       const double youngKm = (1.0 - milkFraction) * km + milkFraction * 0.85;
       const double calfWalk = type == 1 ? 0.07 : 1.0;
@@ -493,8 +574,13 @@ ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
         lit.Fraction[1] = std::max(0.0, p * (p * -0.9478 / 100) / 100 + p * 3.4823 / 100 - 2.5846);
         lit.Fraction[2] = std::max(0.0, p * (p * 0.3106 / 100) / 100 - p * 0.7495 / 100 + 0.4189);
         lit.Fraction[3] = std::max(0.0, 1.0 - lit.Fraction[0] - lit.Fraction[1] - lit.Fraction[2]);
+        // Each ewe has one litter: shares that pass 1 together are scaled back to 1.
+        const double sum = lit.Fraction[0] + lit.Fraction[1] + lit.Fraction[2] + lit.Fraction[3];
+        if (sum > 1.0)
+          for (double& f : lit.Fraction) f /= sum;
       } else {
-        lit.Fraction[0] = p;
+        // A share, not a lamb count: the caller counts the lambs by the lambing percentage.
+        lit.Fraction[0] = std::clamp(p, 0.0, 1.0);
       }
       CalcLambingSplit(in.Breed, lit.BirthWeightFactor, lit.YoungPerBirth, lit.Fraction[3], lit.Fraction[2],
                        lit.Fraction[1], lit.Fraction[0], kBasePercent[type] / 100.0);
@@ -547,11 +633,12 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const ClassSetup setup = PrepareAnimalClass(in);
   double weight = in.FirstWeight;
   int32_t month = setup.FirstMonth;
+  YoungAtFootCache young;
   for (int32_t step = 0; step < 12; ++step) {
     const int32_t ageMonths = setup.StartAge + step;
     const int32_t ageDays = RoundToInt(ageMonths * 365.0 / 12.0);
     ClassMonthResult res;
-    CalcClassMonth(month, type, ageDays, weight, in, setup, res);
+    CalcClassMonth(month, type, ageDays, weight, in, setup, res, &young);
     double me = res.ME;
     if (!IsNonZero(res.YoungAtFootME) && res.YoungMilkME > 0) me = std::max(0.0, me - res.YoungMilkME);
     out.ME(month) = me;

@@ -2,6 +2,7 @@
 // gain, diet, reproduction, lactation, walking and wool, summed from daily energy terms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "farm/data/model_state.h"
@@ -111,6 +112,15 @@ struct DayEnergyInput {
   double MilkFigure = 0;        // deer
 };
 
+// Daily sums of the young at foot of one class by their first and last day: the same for every month
+// whose lactating days are the same, so one class call works them out once.
+struct YoungAtFootCache {
+  static constexpr int kEntries = 8;
+  std::array<int32_t, kEntries> First{}, Last{};
+  std::array<DayEnergySums, kEntries> Sums{};
+  int Count = 0;
+};
+
 ClassSetup PrepareAnimalClass(const AnimalClassInput& in);
 ClassMaintenance SolveIntake(double basal, double walk, double terrain, double km, double production,
                              double pregnancy, double md, double dmd, double weight, double c);
@@ -120,7 +130,7 @@ void CalcLambingSplit(int32_t breed, double& birthWeightFactor, double& youngPer
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
                         const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& sums);
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
-                    const ClassSetup& setup, ClassMonthResult& out);
+                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache = nullptr);
 void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out);
 
 }  // namespace tarvo::farm

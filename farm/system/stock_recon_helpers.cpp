@@ -4,6 +4,7 @@
 #include <array>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/runoff_growth.h"
 #include "farm/system/farm_ghg_calculators.h"
 
 namespace tarvo::farm {
@@ -13,6 +14,7 @@ constexpr int32_t kDairy = 1, kDairyReplacements = 2, kSheep = 3, kBeef = 4, kDe
                   kOutdoorPigs = 7;
 constexpr int32_t kPastoralBlock = 1, kOutdoorPigBlock = 6;
 constexpr int32_t kMaxAge = 24;
+constexpr double kMinDietME = 7.0;  // MJ/kg DM
 constexpr int32_t kAdultSheepAge = 9;
 // A dairy herd culls at most this share by the sixth month; the rest goes by the ninth.
 constexpr double kEarlyDairyCull = 0.06;
@@ -90,6 +92,54 @@ void AccumulateRowFlows(const GridFlowRow& row, const PerMonth& weights, bool ad
 }
 
 }  // namespace
+
+void FillAnimalClassTable(int32_t Type, int32_t ClimateIndex, PerMonth& DietME) {
+  DietME.Fill(0.0);
+  if (Type < 1 || Type > kAnimalTypes) return;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const int32_t t = Type;
+  // Annual feed by place, spread over the months by the place's month share.
+  const double shedME = w.ImportedShedME(t) + w.RemovedShedME(t) + w.StoredShedME(t);
+  const double shedDM = w.ImportedShedDM(t) + w.RemovedShedDM(t) + w.StoredShedDM(t);
+  const double feedPadME = w.ImportedFeedPadME(t) + w.RemovedFeedPadME(t) + w.StoredFeedPadME(t);
+  const double feedPadDM = w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t);
+  const double padME = w.ImportedPadME(t) + w.RemovedPadME(t) + w.StoredPadME(t);
+  const double padDM = w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t);
+  const auto& paddockShare = w.MonthlyFeedShareTables[0];
+  const auto& removedPaddockShare = w.MonthlyFeedShareTables[1];
+  const auto& meShare = w.MonthlyFeedShareTables[2];
+  for (int32_t m = 1; m <= 12; ++m) {
+    double& pastureME = w.AnimalMonthlyPastureME(t, m);
+    if (IsZero(pastureME)) pastureME = PastureMEOfZone(m, ClimateIndex);
+    const double need = w.AnimalMonthlyME(t, m);
+    if (!(need > 0.0)) {
+      DietME(m) = pastureME;
+      continue;
+    }
+    const double feedME =
+        shedME * w.ShedMonthShare(t, m) + feedPadME * w.FeedPadMonthShare(t, m) +
+        padME * w.PadMonthShare(t, m) + w.LeftoverPadME(t, m) + w.ImportedPaddockME(t) * paddockShare(t, m) +
+        w.RemovedPaddockME(t) * removedPaddockShare(t, m) + w.StoredPaddockME(t) * meShare(t, m) +
+        w.ImportedPaddockMonthME(t, m) + w.StoredPaddockMonthME(t, m) + w.RemovedPaddockMonthME(t, m) +
+        w.LeftoverPaddockME(t, m);
+    const double feedDM =
+        shedDM * w.ShedMonthShare(t, m) + feedPadDM * w.FeedPadMonthShare(t, m) +
+        padDM * w.PadMonthShare(t, m) + w.LeftoverPadDM(t, m) + w.ImportedPaddockDM(t) * paddockShare(t, m) +
+        w.RemovedPaddockDM(t) * removedPaddockShare(t, m) + w.StoredPaddockDM(t) * meShare(t, m) +
+        w.ImportedPaddockMonthDM(t, m) + w.StoredPaddockMonthDM(t, m) + w.RemovedPaddockMonthDM(t, m) +
+        w.LeftoverPaddockDM(t, m);
+    const double fromPasture = need - feedME;
+    double concentration = pastureME;
+    if (fromPasture >= 0.0) {
+      const double dm = feedDM + (pastureME > 0.0 ? fromPasture / pastureME : 0.0);
+      if (dm > 0.0) concentration = need / dm;
+    } else if (feedDM > 0.0) {
+      // More feed than the requirement: the feed alone sets the diet.
+      concentration = feedME / feedDM;
+    }
+    DietME(m) = std::max(kMinDietME, concentration);
+  }
+}
 
 void SetupAnimalHelper() {
   TModelWorkingArrays& w = ModelWorkingArrays;
@@ -306,10 +356,9 @@ void AccumulateYoungStockFlows(const YoungStockFlowRow& Row) {
       const double bought = (n - before) * kg;
       w.AnimalLiveweightBought(t) += bought;
       w.AnimalBoughtTransport(t) += Row.BroughtDistance * bought;
-      if (dairy) {
-        w.ReplacementTransportIn += Row.Needed < before ? Row.ReplacementDistance * (Row.Needed - before) * kg
-                                                        : Row.ReplacementDistance * bought;
-      }
+      // Replacements come back from rearing off the farm only while the previous age holds fewer than
+      // are needed; when it already holds them all the rise is a plain purchase.
+      if (dairy && !(Row.Needed < before)) w.ReplacementTransportIn += Row.ReplacementDistance * bought;
     }
   }
   const double replacements = Row.Needed * Row.MeanReferenceWeight;

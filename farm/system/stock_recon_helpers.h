@@ -15,6 +15,11 @@ namespace tarvo::farm {
 using AgeTable = Table<double, 25>;  // [age in months 1..24]
 using MonthCounts = Table<int32_t, kMonthDim>;
 
+// Monthly diet ME concentration (MJ/kg DM) of the type: its ME requirement over the dry matter of the
+// pasture and supplements it eats, at least 7; months without a requirement take the pasture ME. A
+// pasture ME of 0 is first set from the climate zone's pasture ME.
+void FillAnimalClassTable(int32_t Type, int32_t ClimateIndex, PerMonth& DietME);
+
 // AnimalTerrainFactor: area-weighted mean topography class of the blocks carrying each type.
 void SetupAnimalHelper();
 

@@ -98,10 +98,13 @@ TEST(PrepareAnimalClass, SheepLitterSplit) {
   in.MatureWeight = 60;
   in.BirthDay = 258;
   in.ReferenceDay = 350;
-  // P at most 101 is the singles figure itself: 125 / 85.
+  // P at most 101 is the singles share: 125 / 85 is kept at 1, every ewe one litter.
   in.BirthFigure = 125;
   ClassSetup s = PrepareAnimalClass(in);
-  EXPECT_NEAR(s.Litter.Fraction[0], 125.0 / 85.0, 1e-12);
+  EXPECT_EQ(s.Litter.Fraction[0], 1.0);
+  in.BirthFigure = 60;
+  EXPECT_NEAR(PrepareAnimalClass(in).Litter.Fraction[0], 60.0 / 85.0, 1e-12);
+  in.BirthFigure = 125;
   EXPECT_EQ(s.Litter.Fraction[1], 0.0);
   EXPECT_EQ(s.Litter.Fraction[3], 0.0);
   EXPECT_NEAR(s.Litter.BirthWeight[0], 6.0, 1e-12);
@@ -112,10 +115,13 @@ TEST(PrepareAnimalClass, SheepLitterSplit) {
   in.BirthFigure = 150 * 85;
   s = PrepareAnimalClass(in);
   const double p = 150;
-  EXPECT_NEAR(s.Litter.Fraction[0], p * p * 0.5164 / 1e4 - p * 2.3561 / 100 + 2.8679, 1e-12);
-  EXPECT_NEAR(s.Litter.Fraction[1], -p * p * 0.9478 / 1e4 + p * 3.4823 / 100 - 2.5846, 1e-12);
-  // Triplets come out slightly negative at 150 % and count 0; singles and twins already pass 1,
-  // leaving no room for quadruplets.
+  const double singles = p * p * 0.5164 / 1e4 - p * 2.3561 / 100 + 2.8679;
+  const double twins = -p * p * 0.9478 / 1e4 + p * 3.4823 / 100 - 2.5846;
+  // Triplets come out slightly negative at 150 % and count 0; singles and twins already pass 1
+  // together, so both are scaled back: every ewe has one litter.
+  ASSERT_GT(singles + twins, 1.0);
+  EXPECT_NEAR(s.Litter.Fraction[0], singles / (singles + twins), 1e-12);
+  EXPECT_NEAR(s.Litter.Fraction[1], twins / (singles + twins), 1e-12);
   EXPECT_EQ(s.Litter.Fraction[2], 0.0);
   EXPECT_EQ(s.Litter.Fraction[3], 0.0);
   // A high P drives the singles quadratic down to its floor of 0.19.

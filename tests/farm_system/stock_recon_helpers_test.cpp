@@ -320,6 +320,53 @@ TEST_F(StockReconHelpers, YoungStockFlowsSellFallsAndBuyRisesByAge) {
   EXPECT_DOUBLE_EQ(w.AnimalStandingLiveweight(2), 9800.0);
 }
 
+TEST_F(StockReconHelpers, DietMEWeighsPastureAndFedFeedAtLeastSeven) {
+  const int t = 3;
+  for (int m = 1; m <= 12; ++m) {
+    w.AnimalMonthlyPastureME(t, m) = 0.0;
+    w.AnimalMonthlyME(t, m) = 0.0;
+    w.ShedMonthShare(t, m) = 0.0;
+  }
+  w.AnimalMonthlyPastureME(t, kJan) = 11.0;
+  w.AnimalMonthlyME(t, kJan) = 1000.0;  // 500 MJ from 50 kg DM of shed feed, the rest pasture at 11
+  w.AnimalMonthlyME(t, kJul) = 100.0;   // 500 MJ of poor feed at 5 MJ/kg: more than needed, 7 at least
+  w.ImportedShedME(t) = 1000.0;
+  w.ImportedShedDM(t) = 100.0;
+  w.ShedMonthShare(t, kJan) = 0.5;
+  w.ImportedPaddockMonthME(t, kJul) = 500.0;
+  w.ImportedPaddockMonthDM(t, kJul) = 100.0;
+  PerMonth diet;
+  FillAnimalClassTable(t, 1, diet);
+  EXPECT_NEAR(diet(kJan), 1000.0 / (50.0 + 500.0 / 11.0), 1e-12);
+  EXPECT_EQ(diet(kJul), 7.0);
+  // No requirement: the pasture ME, taken from the climate zone where none was set.
+  EXPECT_GT(w.AnimalMonthlyPastureME(t, kAug), 0.0);
+  EXPECT_EQ(diet(kAug), w.AnimalMonthlyPastureME(t, kAug));
+  w.ImportedShedME(t) = w.ImportedShedDM(t) = 0.0;
+  w.ImportedPaddockMonthME(t, kJul) = w.ImportedPaddockMonthDM(t, kJul) = 0.0;
+  w.AnimalMonthlyME(t, kJan) = w.AnimalMonthlyME(t, kJul) = 0.0;
+}
+
+TEST_F(StockReconHelpers, YoungStockBoughtBeyondTheNeededIsNoReplacementReturn) {
+  // The previous age already holds more than the 10 replacements needed: the rise is a plain
+  // purchase and brings no replacements back from rearing off the farm (never a negative term).
+  YoungStockFlowRow r;
+  r.Type = 2;
+  r.Needed = 10.0;
+  r.Entering = 10.0;
+  r.ReplacementDistance = 100.0;
+  r.BroughtDistance = 5.0;
+  for (int a = 1; a <= 24; ++a) r.WeightPerHead(a) = 10.0 * a;
+  r.Numbers(2) = 30.0;
+  r.Numbers(3) = 40.0;  // 10 bought at 20 kg
+  r.Numbers(4) = 40.0;
+  AccumulateYoungStockFlows(r);
+  EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 200.0);
+  EXPECT_DOUBLE_EQ(w.AnimalBoughtTransport(2), 1000.0);
+  EXPECT_EQ(w.ReplacementTransportIn, 0.0);
+  EXPECT_GE(w.ReplacementTransportOut, 0.0);
+}
+
 TEST_F(StockReconHelpers, ReplacementShortfallIsBoughtIn) {
   AccumulateReplacementShortfall(2, 50.0, 40.0, 100.0, 30.0, 400.0);
   EXPECT_DOUBLE_EQ(w.AnimalLiveweightBought(2), 4000.0);
