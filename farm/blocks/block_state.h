@@ -12,6 +12,7 @@
 #include "farm/science/block_p_runoff.h"
 #include "farm/science/block_soil_inputs.h"
 #include "farm/science/climate.h"
+#include "farm/science/dcd_model.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/soil_water_balance.h"
@@ -132,6 +133,7 @@ struct BlockWorkState {
 
   AnimalShares ClassShares{};  // percent of the block's stock units by animal type
   int DCDApplications = 0;
+  DCDEffectTables DCD;  // the nitrification inhibitor's reductions of the block pass
 };
 
 // The pastoral unit's one working state: the shared frame plus what only the pastoral stages keep.
@@ -139,8 +141,21 @@ struct PastoralBlockState : BlockWorkState {
   // ---- Pastoral stages (soil pass, growth, pools, budget, maintenance) ----
   double PastureFeedShare = 0;
   NutrientValues ExcretaTransfer{};
+  double CloverTerm = 0;  // clover-and-grazing term of the class shares, 0..1
+  // Standing pasture N after each step of the soil pass (0 before step 1), kg N/ha.
+  std::array<double, 25> StandingPastureN{};
+  // Leaching of the urine patches by class and month, and of the reference runs by month (kg N/ha).
+  Table<double, kAnimalDim, kMonthDim> UrinePatchLeaching;
+  MonthValues ReferenceUrineLeaching{};
+  double SoilPassNLeaching = 0;  // kg N/ha/yr: the N leaching the fertiliser-nutrient stage takes
+  double NInDrainage = 0;        // mg N/L of the block's drainage, for the advisory comments
 };
 
 PastoralBlockState& PastoralState();
+
+// Start of the final pass: every per-nutrient term to 0 except the four effluent terms (rows 13,
+// 14, 19, 20), which the effluent stage sets, the patch N losses and extra leaching (rows 47..49)
+// and the maintenance excess.
+void ClearPastoralBlockState(PastoralBlockState& state = PastoralState());
 
 }  // namespace tarvo::farm
