@@ -39,6 +39,7 @@ class BlockSiteStage : public ::testing::Test {
     for (int m = 1; m <= 12; ++m) b.AddNewChild<TBlockMonthV6>();
     ModelWorkingArrays.ModelBlockAreas(kSlot) = 10;
     ModelWorkingArrays.BlockTopographyClass(kSlot) = 1;
+    ModelWorkingArrays.BlockDrainageClass(kSlot) = 2;  // as the set-up gives it
   }
   BlockWorkState& Run() {
     SetupBlockSite(state_, *block_, kSlot, kRegion, 0);
