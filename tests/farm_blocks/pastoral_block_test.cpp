@@ -175,5 +175,39 @@ TEST(PastoralBlockModel, NInDrainageIsZeroOnHillCountry) {
   EXPECT_TRUE(std::isfinite(PastoralState().NInDrainage));
 }
 
+TEST(PastoralBlockModel, RerunLimitsGrazingUntilTheRemovedSupplementsAreGrown) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& block = FirstBlock(*farm);
+  block.StockTypeDairy = true;
+  ASSERT_TRUE(block.GetStockType(1));
+  for (int m = 1; m <= 12; ++m) {
+    w.BlockMonthlyAnimalPresence(1, 1, m) = true;
+    w.BlockMonthlyAnimalPresence(1, 2, m) = false;
+  }
+  auto rerun = [&](double production, double removed) {
+    w.BlockPastureProduction(1) = production;
+    w.BlockSupplementRemovedDM(1) = removed;
+    RerunPastoralBlock(block, 1, w.ModelClimateIndex, farm->NearestTown);
+  };
+
+  rerun(10000, 8000);  // S = 0.2
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, 9), 0.2) << "September grows less than is removed";
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, 8), 1.0) << "by August the whole year has been grown";
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 2, 9), 0.0) << "a type not present";
+
+  rerun(10000, 5000);  // S = 0.5
+  EXPECT_NEAR(w.BlockClassGrazingFactor(1, 1, 9), 0.35, 1e-12);
+
+  // A block that grows nothing and has supplements taken: nothing is left to graze, no NaN.
+  rerun(0, 500);
+  for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 0.2) << m;
+
+  rerun(10000, 2000);  // S = 0.8: only the presence factors are rebuilt
+  for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 1.0) << m;
+}
+
 }  // namespace
 }  // namespace tarvo::farm
