@@ -72,5 +72,22 @@ TEST_F(BlockGHGStage, InhibitorReductionComesOffTheUrineN2O) {
   EXPECT_LT(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * 0.01);
 }
 
+// Each budget row reaches the indirect factor of its meaning, and urine and dung their own factors.
+TEST_F(BlockGHGStage, ValuesReachTheCalculatorsByMeaning) {
+  factors_->UseAnnualN2O = true;
+  factors_->EFN2OIndirectExcrVolat = 1e-1;
+  factors_->EFN2OIndirectExcrLeach = 1e-2;
+  factors_->EFN2OIndirectBkgdVolat = 1e-3;
+  factors_->EFN2OIndirectBkgdLeach = 1e-4;
+  const int rows[] = {47, 49, 35, 37, 27, 28, 55};
+  for (int k = 0; k < 7; ++k) BlockNutrientBudget(kCase, kSlot, kNutN, rows[k]) = k + 1;
+  ModelWorkingArrays.BlockUrineExcreta(kSlot, 3, 2, kNutN) = 100;
+  ModelWorkingArrays.BlockDungExcreta(kSlot, 3, 2, kNutN) = 40;
+  Run();
+  EXPECT_NEAR(GHGModelState.BlockIndirectN2O(kSlot), (1 * 1e-1 + 2 * 1e-2 + (3 + 4) * 1e-3 + (5 + 6 + 7) * 1e-4) * 10,
+              1e-12);
+  EXPECT_NEAR(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * 0.01 + 40 * 0.0025, 1e-12);
+}
+
 }  // namespace
 }  // namespace tarvo::farm

@@ -151,5 +151,27 @@ TEST_F(BlockRunoffStage, WetlandEfficiencyStopsAtNinetyPercent) {
   EXPECT_NEAR(ModelWorkingArrays.FarmArtificialWetlandTotals(2), 400.0, 1e-9);
 }
 
+// The wetland's efficiency is a share of the block's drained N, whatever the block's size.
+TEST_F(BlockRunoffStage, WetlandEfficiencyDoesNotDependOnTheBlockArea) {
+  block_->DrCondition = 1;
+  block_->DrEffectiveArea = 1;
+  block_->DrainageMethod = 1;
+  block_->PropDrained = 100;
+  for (int d = 1; d <= WaterBalanceDays; ++d) DailyBlockDrainage(d, kSlot) = 1.0;
+  for (int m = 1; m <= 12; ++m) ModelWorkingArrays.BlockMonthlyTemperature(kSlot, m) = 15;
+  s_.Terms(55, kNutN) = 20;
+  s_.Water.DrainedWater = 0.8 * 365;
+  double efficiency[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    ClearScenarioResults(kCase);
+    block_->Area = k == 0 ? 10 : 40;
+    ReportBlockWetland(s_, *block_, kCase, kSlot);
+    efficiency[k] = std::stod(ReportStringTables.BlockOtherValueTexts(kCase, kSlot, 1));
+  }
+  EXPECT_GT(efficiency[0], 0.0);
+  EXPECT_LT(efficiency[0], 90.0);
+  EXPECT_EQ(efficiency[0], efficiency[1]);
+}
+
 }  // namespace
 }  // namespace tarvo::farm
