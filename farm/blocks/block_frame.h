@@ -52,7 +52,6 @@ void SetBudgetReportLineCount(BudgetLineKind kind, int run, int slot, int count)
 // past the table's 35 rows is dropped and reported by false.
 void ClearBlockOtherValues(int run, int slot);
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text);
-bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture,
-                           double value);
+bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture, double value);
 
 }  // namespace tarvo::farm

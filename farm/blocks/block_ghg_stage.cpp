@@ -18,9 +18,9 @@ constexpr double kPercent = 100.0;
 constexpr int kForm4 = 4, kForm5 = 5;
 }  // namespace
 
-void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int blockNo, double irrigationMethod1,
-                  double irrigationMethod2, double irrigationMethod3to5, const TGHGEmissionFactorsV6& f,
-                  const BlockGHGPolicy& policy) {
+void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int blockNo,
+                  double irrigationMethod1, double irrigationMethod2, double irrigationMethod3to5,
+                  const TGHGEmissionFactorsV6& f, const BlockGHGPolicy& policy) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   const TRunResultTables& rr = RunResultTables;
   const double area = w.ModelBlockAreas(blockNo);
@@ -63,8 +63,9 @@ void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int bl
     w.BlockMonthlyEF3(blockNo, m) = efUrine;
     for (int t = 1; t <= kAnimalTypes; ++t) {
       double reduction = 0, net = 0;
-      CalcBlockEmission(t, area, dcd.Efficacy(blockNo, t, m) * kPercent, w.BlockUrineExcreta(blockNo, t, m, kNutN),
-                        w.BlockDungExcreta(blockNo, t, m, kNutN), efUrine, efDung, reduction, net);
+      CalcBlockEmission(t, area, dcd.Efficacy(blockNo, t, m) * kPercent,
+                        w.BlockUrineExcreta(blockNo, t, m, kNutN), w.BlockDungExcreta(blockNo, t, m, kNutN),
+                        efUrine, efDung, reduction, net);
       w.BlockDCDN2OReduction(blockNo) += reduction;
       w.BlockDirectN2O(blockNo) += net;
     }
@@ -77,8 +78,8 @@ void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int bl
     if (!policy.ExcretaLoop) w.BlockMonthlyEF3(blockNo, m) = efFert;
     const auto& n = s.Months.FertNForms;
     double reduction = 0, net = 0;
-    CalcBlockN2O(blockNo, area, n[1][m] + n[2][m] + n[3][m], s.Months.NUptakeLimit[m], n[kForm4][m], n[kForm5][m],
-                 efFert, dcd.MonthEfficacy(blockNo, m) * kPercent, reduction, net);
+    CalcBlockN2O(blockNo, area, n[1][m] + n[2][m] + n[3][m], s.Months.NUptakeLimit[m], n[kForm4][m],
+                 n[kForm5][m], efFert, dcd.MonthEfficacy(blockNo, m) * kPercent, reduction, net);
     w.BlockDCDN2OReduction(blockNo) += reduction;
     w.BlockDirectN2O(blockNo) += net;
   }
@@ -89,10 +90,12 @@ void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int bl
                        f.EFN2OIndirectBkgdLeach);
 }
 
-void CalcPastoralBlockGHG(int Run, int BlockNo, int Region, int NearestTown, int Unused, double IrrigationMethod1,
-                          double IrrigationMethod2, double IrrigationMethod3to5, TGHGEmissionFactorsV6& GHGFactors) {
+void CalcPastoralBlockGHG(int Run, int BlockNo, int Region, int NearestTown, int Unused,
+                          double IrrigationMethod1, double IrrigationMethod2, double IrrigationMethod3to5,
+                          TGHGEmissionFactorsV6& GHGFactors) {
   PastoralBlockState& s = PastoralState();
-  CalcBlockGHG(s, s.DCD, Run, BlockNo, IrrigationMethod1, IrrigationMethod2, IrrigationMethod3to5, GHGFactors);
+  CalcBlockGHG(s, s.DCD, Run, BlockNo, IrrigationMethod1, IrrigationMethod2, IrrigationMethod3to5,
+               GHGFactors);
 }
 
 }  // namespace tarvo::farm

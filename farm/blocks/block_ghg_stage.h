@@ -9,8 +9,8 @@
 namespace tarvo::farm {
 
 struct BlockGHGPolicy {
-  int FruitSystem = 0;          // the fruit block's system code, else 0
-  bool ExcretaLoop = true;      // grazed blocks; cut and carry has none
+  int FruitSystem = 0;      // the fruit block's system code, else 0
+  bool ExcretaLoop = true;  // grazed blocks; cut and carry has none
 };
 
 // Shared form: monthly factors and reductions for calendar months 1..12; dcd holds the
@@ -21,7 +21,8 @@ void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int bl
 
 // The pastoral unit's stage. Region, NearestTown and Unused pass through to calculators that take
 // no part of them.
-void CalcPastoralBlockGHG(int Run, int BlockNo, int Region, int NearestTown, int Unused, double IrrigationMethod1,
-                          double IrrigationMethod2, double IrrigationMethod3to5, TGHGEmissionFactorsV6& GHGFactors);
+void CalcPastoralBlockGHG(int Run, int BlockNo, int Region, int NearestTown, int Unused,
+                          double IrrigationMethod1, double IrrigationMethod2, double IrrigationMethod3to5,
+                          TGHGEmissionFactorsV6& GHGFactors);
 
 }  // namespace tarvo::farm

@@ -69,7 +69,8 @@ void ZeroRow(BlockTerms& t, int row) {
 // The lime's applied-Mg leaching term and its rate (t/ha) as weight.
 void AddLimeMgTerm(BlockFertiliserTotals& f, const TLimeV6& lime, int soilMgTest, double area) {
   double rate = 0.0;
-  const double term = CalcAppliedMgLeachingTerm(soilMgTest, lime.limerate, lime.Units, area, lime.limeMg / 100.0, rate);
+  const double term =
+      CalcAppliedMgLeachingTerm(soilMgTest, lime.limerate, lime.Units, area, lime.limeMg / 100.0, rate);
   f.MgLeachingTerm += term * rate;
   f.MgLeachingRate += rate;
 }
@@ -209,9 +210,9 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withR
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const auto& nf = ms.FertNForms;
     const double water = (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m];
-    ms.NUptakeLimit[m] = CalcPlantNUptakeLimit(kNoCropFactor, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m],
-                                               s.Site.Temperature[m], s.Water.Sand, water, s.Water.FC60,
-                                               kUptakeCropTerm, kUptakeLimitShare);
+    ms.NUptakeLimit[m] = CalcPlantNUptakeLimit(kNoCropFactor, nf[1][m], nf[2][m], nf[3][m], nf[4][m],
+                                               nf[5][m], s.Site.Temperature[m], s.Water.Sand, water,
+                                               s.Water.FC60, kUptakeCropTerm, kUptakeLimitShare);
     if (ms.UreaMonths[m]) ++f.UreaMonthCount;
     if (ms.OtherMonths[m]) ++f.OtherMonthCount;
   }
@@ -236,28 +237,32 @@ void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, i
       leaching = 0.0;
       break;
     case kNutK: {
-      const double potential =
-          CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group, b.KleachingPot, depth, b.ParentMaterial);
-      leaching = CalcKLeaching(flood, b.ParentMaterial, b.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK),
-                               potential);
+      const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group,
+                                                      b.KleachingPot, depth, b.ParentMaterial);
+      leaching = CalcKLeaching(flood, b.ParentMaterial,
+                               b.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
       break;
     }
     case kNutS:
-      leaching = CalcSLeaching(s.Terms(kRowFertiliser, kNutS) > 0, w.BlockAnimalTypeShare(blockNo, kDairy) > 0,
-                               RoundToInt(w.BlockAnnualDrainage(blockNo)), 0.0, flood, group, s.Site.AnionStorage,
-                               w.BlockDrainageClass(blockNo), s.Terms(kRowRain, kNutS));
+      leaching =
+          CalcSLeaching(s.Terms(kRowFertiliser, kNutS) > 0, w.BlockAnimalTypeShare(blockNo, kDairy) > 0,
+                        RoundToInt(w.BlockAnnualDrainage(blockNo)), 0.0, flood, group, s.Site.AnionStorage,
+                        w.BlockDrainageClass(blockNo), s.Terms(kRowRain, kNutS));
       break;
     case kNutCa:
-      leaching = CalcCaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
+      leaching =
+          CalcCaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
       break;
     case kNutMg: {
-      const double mgTerm = IsPositive(s.Fert.MgLeachingRate) ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;
+      const double mgTerm =
+          IsPositive(s.Fert.MgLeachingRate) ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;
       leaching = CalcMgLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, mgTerm, b.QtK, b.QTCa,
                                 b.QTMg);
       break;
     }
     case kNutNa:
-      leaching = CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
+      leaching =
+          CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
       break;
     default:
       break;
@@ -307,7 +312,8 @@ void CalcBlockEffluent(BlockWorkState& s, TBlockV6& b, int blockNo, bool withRot
 }
 
 void CalcBlockRainInputs(BlockWorkState& s, const TBlockV6& b, double annualRainfall) {
-  for (int n = 1; n <= kNutrients; ++n) s.Terms(kRowRain, n) = CalcRainNutrientInput(n, annualRainfall, b.Coast);
+  for (int n = 1; n <= kNutrients; ++n)
+    s.Terms(kRowRain, n) = CalcRainNutrientInput(n, annualRainfall, b.Coast);
 }
 
 void CalcBlockIrrigationNutrients(BlockWorkState& s, const TBlockV6& b, double farmTotalArea) {
@@ -317,7 +323,8 @@ void CalcBlockIrrigationNutrients(BlockWorkState& s, const TBlockV6& b, double f
   if (!(supplied > 0)) return;
   PerNutrient conc;
   if (b.irrsource == 2 || b.irrsource == 3) {
-    const double own[] = {0, b.irrconcN, b.irrconcP, b.irrconcK, b.irrconcS, b.irrconcCa, b.irrconcMg, b.irrconcNa, 0};
+    const double own[] = {0,           b.irrconcN,  b.irrconcP,  b.irrconcK, b.irrconcS,
+                          b.irrconcCa, b.irrconcMg, b.irrconcNa, 0};
     for (int n = 1; n <= kNutrients; ++n) conc(n) = own[n];
   } else {
     DefaultIrrigationConcentrations(b.irrsource, conc);
@@ -332,7 +339,8 @@ void CalcBlockIrrigationNutrients(BlockWorkState& s, const TBlockV6& b, double f
 
 void CalcBlockFloodIrrigationInputs(BlockWorkState& s) {
   for (int n = 1; n <= kNutrients; ++n)
-    s.Terms(kRowOutwash, n) = s.Water.FloodIrrigated ? PercentOf(s.Water.OutwashWater, kOutwashConcentration[n]) : 0.0;
+    s.Terms(kRowOutwash, n) =
+        s.Water.FloodIrrigated ? PercentOf(s.Water.OutwashWater, kOutwashConcentration[n]) : 0.0;
 }
 
 void CalcPastoralBlockFertiliser(TBlockV6& Block, int BlockNo) {
@@ -344,7 +352,9 @@ void CalcPastoralBlockFertiliserNutrients(TBlockV6& Block, int BlockNo, int Nutr
   CalcBlockFertiliserNutrients(s, Block, BlockNo, Nutrient, s.SoilPassNLeaching);
 }
 
-void CalcPastoralBlockEffluent(TBlockV6& Block, int BlockNo) { CalcBlockEffluent(PastoralState(), Block, BlockNo, true); }
+void CalcPastoralBlockEffluent(TBlockV6& Block, int BlockNo) {
+  CalcBlockEffluent(PastoralState(), Block, BlockNo, true);
+}
 
 void CalcPastoralBlockRainInputs(TBlockV6& Block) {
   PastoralBlockState& s = PastoralState();

@@ -15,11 +15,10 @@
 
 // Reads: the block's soil, drainage, riparian, wetland and effluent entries; the block state's
 // site, water, fertiliser, effluent and leaching terms; BlockAnimalTypeShare, BlockTopographyClass,
-// BlockStreamAccess, BlockAnnualRunoff, BlockAnnualIrrigation, the riparian-strip flag of the set-up (BlockInputFlags.PastoralRiparianData),
-// BlockSubsoilClay.
-// Writes: the block state's rows 27, 28, 49 and 55, its P runoff record, riparian results and
-// drained water; BlockPLossComponents and BlockAnnualDrainage of the block; the farm's artificial
-// wetland totals; the block's wetland other-value rows and comment.
+// BlockStreamAccess, BlockAnnualRunoff, BlockAnnualIrrigation, the riparian-strip flag of the set-up
+// (BlockInputFlags.PastoralRiparianData), BlockSubsoilClay. Writes: the block state's rows 27, 28, 49 and 55,
+// its P runoff record, riparian results and drained water; BlockPLossComponents and BlockAnnualDrainage of
+// the block; the farm's artificial wetland totals; the block's wetland other-value rows and comment.
 namespace tarvo::farm {
 
 namespace {
@@ -38,7 +37,8 @@ constexpr std::string_view kWetlandEfficiencyLabel = "Artificial wetland: Effici
 constexpr std::string_view kWetlandRemovedLabel = "Artificial wetland: N removed (kg N/ha/yr)";
 constexpr std::string_view kWetlandComment =
     "Nutrient budget does not include any inputs or outputs of nutrients from drainage or runoff entering or "
-    "leaving the artificial wetland area.  The amount of N lost to the atmosphere is shown in the output report "
+    "leaving the artificial wetland area.  The amount of N lost to the atmosphere is shown in the output "
+    "report "
     "for this block, and is included in the total N lost from wetlands shown in the N report";
 
 double Share(int blockNo, int type) { return ModelWorkingArrays.BlockAnimalTypeShare(blockNo, type); }
@@ -93,11 +93,11 @@ void CalcBlockRunoff(BlockWorkState& s, TBlockV6& b, int blockNo, int region, in
   in.AnnualRainfall = s.Site.AnnualRainfall;
   in.WaterValues = s.Months.Irrigation;
   // Sources 1..4 the P of the fertiliser forms by month, 5 the P of the irrigation water.
-  const double irrigationP = s.Water.IrrigationSupplied > 0
-                                 ? s.Terms(8, kNutP) / s.Water.IrrigationSupplied
-                                 : 0.0;  // kg P/ha per mm
+  const double irrigationP = s.Water.IrrigationSupplied > 0 ? s.Terms(8, kNutP) / s.Water.IrrigationSupplied
+                                                            : 0.0;  // kg P/ha per mm
   for (int m = 1; m <= MonthsPerYear; ++m) {
-    for (int k = 1; k <= PFormCount && k <= PRunoffSourceSeries; ++k) in.Sources[k][m] = s.Months.FertSecondForms[k][m];
+    for (int k = 1; k <= PFormCount && k <= PRunoffSourceSeries; ++k)
+      in.Sources[k][m] = s.Months.FertSecondForms[k][m];
     in.Sources[PRunoffSourceSeries][m] = irrigationP * s.Months.Irrigation[m];
   }
   in.AnimalsPresent = Share(blockNo, kDeer) > 0;
@@ -148,10 +148,10 @@ void CalcBlockRiparian(BlockWorkState& s, TBlockV6& b, int blockNo) {
   GetRiparianStripFactors(b, lengthFraction, flowThrough, pondLength, sorption);
   double& pRunoff = s.Terms(kRowRunoff, kNutP);
   const double conc = pRunoff / runoff * kConcPerKgPerMm;  // g/m3
-  CalcRiparianPRemoval(b, b.RipEntry, b.ripStripAge, s.Site.AnnualRainfall, lengthFraction, flowThrough, pondLength,
-                       sorption, b.ripPathLength, b.ripCatchArea, b.ripCondition, blockNo, blockNo, 0,
-                       static_cast<int>(kRiparianShareOfRunoff), conc, rip.PRemoved, rip.Settled, rip.Infiltrated,
-                       rip.Sorbed, rip.PReachingStrip);
+  CalcRiparianPRemoval(b, b.RipEntry, b.ripStripAge, s.Site.AnnualRainfall, lengthFraction, flowThrough,
+                       pondLength, sorption, b.ripPathLength, b.ripCatchArea, b.ripCondition, blockNo,
+                       blockNo, 0, static_cast<int>(kRiparianShareOfRunoff), conc, rip.PRemoved, rip.Settled,
+                       rip.Infiltrated, rip.Sorbed, rip.PReachingStrip);
   // The strip cannot take more than the block's runoff carries: per ha of a block without area it
   // takes nothing, and what it takes beyond the runoff P is not counted as removed.
   const double area = ModelWorkingArrays.ModelBlockAreas(blockNo);
@@ -210,9 +210,13 @@ void CalcPastoralBlockIrrigation(TBlockV6& Block, int BlockNo, int Region, int F
   CalcBlockRunoff(PastoralState(), Block, BlockNo, Region, FDELiquidDisposal);
 }
 
-void CalcPastoralBlockRiparian(TBlockV6& Block, int BlockNo) { CalcBlockRiparian(PastoralState(), Block, BlockNo); }
+void CalcPastoralBlockRiparian(TBlockV6& Block, int BlockNo) {
+  CalcBlockRiparian(PastoralState(), Block, BlockNo);
+}
 
-void ApplyPastoralBlockWetland(TBlockV6& Block, int BlockNo) { ApplyBlockDrainage(PastoralState(), Block, BlockNo); }
+void ApplyPastoralBlockWetland(TBlockV6& Block, int BlockNo) {
+  ApplyBlockDrainage(PastoralState(), Block, BlockNo);
+}
 
 void ReportPastoralBlockWetland(TBlockV6& Block, int RunIndex, int BlockNo) {
   ReportBlockWetland(PastoralState(), Block, RunIndex, BlockNo);

@@ -68,8 +68,9 @@ void ClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int regio
 }
 
 double BlockDrainageFraction(const TBlockV6& b, int blockNo) {
-  return CalcArtificialDrainageFraction(b.DrainageMethod, b.PropDrained, b.DepthToDrain, TModelShare(blockNo, 3),
-                                        TModelShare(blockNo, 5), TModelShare(blockNo, 6), TModelShare(blockNo, 8),
+  return CalcArtificialDrainageFraction(b.DrainageMethod, b.PropDrained, b.DepthToDrain,
+                                        TModelShare(blockNo, 3), TModelShare(blockNo, 5),
+                                        TModelShare(blockNo, 6), TModelShare(blockNo, 8),
                                         ModelWorkingArrays.BlockSubsoilClay(blockNo), b.DrainSpace);
 }
 
@@ -94,8 +95,8 @@ void SetupBlockSite(BlockWorkState& s, TBlockV6& b, int blockNo, int region, int
 
   ClimateClasses(s, b, blockNo, region);
   const ClimateStationValues station = StationValuesOf(b);
-  GetMonthlyRainfallAndPET(region, nearestTown, site.RainSeason, site.AnnualPETClass, site.PETSeason, b.AnnualPET,
-                           GetRainfallClass(b.Rain, site.RainSeason, b.DailyRainCat), b.Rain,
+  GetMonthlyRainfallAndPET(region, nearestTown, site.RainSeason, site.AnnualPETClass, site.PETSeason,
+                           b.AnnualPET, GetRainfallClass(b.Rain, site.RainSeason, b.DailyRainCat), b.Rain,
                            b.ClimateDataSource, station, site.Rainfall, site.PET, site.AnnualRainfall,
                            site.AnnualPET);
   GetMonthlyTemperatures(region, nearestTown, b.Altitude, station.TempMonths, station.MeanTemp,
@@ -111,8 +112,8 @@ void SetupBlockSite(BlockWorkState& s, TBlockV6& b, int blockNo, int region, int
   site.MaxRootDepth = GetBlockMaxRootDepth(b);
 
   site.SulphateTest = EstimatePESoTest(group, b.PESo, b.TotalStest, b.QTSO4);
-  site.AnionStorage =
-      RoundToInt(SoilParameter(kAnionStorageParam, order, group, b.typASC, b.GetSmapSibling()->AEC, b.AEC, false));
+  site.AnionStorage = RoundToInt(
+      SoilParameter(kAnionStorageParam, order, group, b.typASC, b.GetSmapSibling()->AEC, b.AEC, false));
 }
 
 MonthValues LiquidOtherInputWater(TBlockV6& b) {
@@ -157,7 +158,8 @@ void LoadBlockSoilProfile(BlockWorkState& s, TBlockV6& b, int blockNo) {
   }
 
   double rootDepth = soil.RootZoneLayers * SoilLayerDepth;
-  if (s.Site.ImpededLayerDepth > 0 && s.Site.ImpededLayerDepth < rootDepth) rootDepth = s.Site.ImpededLayerDepth;
+  if (s.Site.ImpededLayerDepth > 0 && s.Site.ImpededLayerDepth < rootDepth)
+    rootDepth = s.Site.ImpededLayerDepth;
   if (s.Site.MaxRootDepth > 0 && s.Site.MaxRootDepth < rootDepth) rootDepth = s.Site.MaxRootDepth;
   soil.RootDepth = rootDepth;
   soil.RootLayers = std::round(rootDepth / SoilLayerDepth * kRootLayerRounding) / kRootLayerRounding;
@@ -225,7 +227,8 @@ void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& b, int blockNo, int reg
   for (int m = 1; m <= MonthsPerYear && m <= months; ++m) {
     TBlockMonthV6& month = *ChildOfClass<TBlockMonthV6>(&b, m - 1);
     soil.SnowWater[m] = SnowWaterOf(month.Snow, month.SnowType);
-    soil.Irrigation[m] = BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+    soil.Irrigation[m] =
+        BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
   }
 
   DailyWaterBalanceInputs in;
@@ -234,7 +237,8 @@ void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& b, int blockNo, int reg
   in.Topography = w.BlockTopographyClass(blockNo);
   in.PETClass = s.Site.AnnualPETClass;
   in.PETSeasonality = s.Site.PETSeason;
-  in.HydrophobicityClass = DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
+  in.HydrophobicityClass =
+      DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
   in.SoilGroup = group;
   in.DrainageFraction = soil.DrainageFraction;
   in.TopsoilCompacted = b.TopCompacted;

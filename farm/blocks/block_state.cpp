@@ -8,7 +8,9 @@ PastoralBlockState& PastoralState() {
 }
 
 namespace {
-bool KeptByClear(int row) { return row == 13 || row == 14 || row == 19 || row == 20 || (row >= 47 && row <= 49); }
+bool KeptByClear(int row) {
+  return row == 13 || row == 14 || row == 19 || row == 20 || (row >= 47 && row <= 49);
+}
 }  // namespace
 
 void ClearPastoralBlockState(PastoralBlockState& state) {

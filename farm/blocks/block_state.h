@@ -32,21 +32,21 @@ using BlockTerms = Table<double, kBudgetRowDim, kNutrientDim>;
 // Site: climate, depths and soil chemistry constants.
 struct BlockSite {
   int SoilOrder = 0, SoilGroup = 0;
-  int RainSeason = 0, AnnualPETClass = 0, PETSeason = 0;  // climate classes 1..
-  MonthValues Rainfall{}, PET{}, Temperature{};           // mm a month; deg C
-  double AnnualRainfall = 0, AnnualPET = 0;               // mm/yr
-  double MeanTemperature = 0;                             // day-weighted, deg C
-  std::array<int, 13> GrowthRates{};                      // kg DM/ha/day of the town or region
+  int RainSeason = 0, AnnualPETClass = 0, PETSeason = 0;          // climate classes 1..
+  MonthValues Rainfall{}, PET{}, Temperature{};                   // mm a month; deg C
+  double AnnualRainfall = 0, AnnualPET = 0;                       // mm/yr
+  double MeanTemperature = 0;                                     // day-weighted, deg C
+  std::array<int, 13> GrowthRates{};                              // kg DM/ha/day of the town or region
   double SoilDepth = 0, ImpededLayerDepth = 0, MaxRootDepth = 0;  // m
   double SulphateTest = 0;
-  double AnionStorage = 0;  // %, a whole number
+  double AnionStorage = 0;         // %, a whole number
   double OrganicMatterChange = 0;  // kg/ha/yr
 };
 
 // The 15-layer profile (0.1 m layers, volume % = mm a layer) and what the water balance gives.
 struct BlockSoilWater {
-  SoilLayerValues FC{}, WP{}, Sat{};  // layers 1..15
-  int RootZoneLayers = 6;             // 15 for lucerne
+  SoilLayerValues FC{}, WP{}, Sat{};           // layers 1..15
+  int RootZoneLayers = 6;                      // 15 for lucerne
   double Sat60 = 0, FC60 = 0, WP60 = 0;        // mm over the top 6 layers
   double SatRoot = 0, FCRoot = 0, WPRoot = 0;  // mm over the root zone
   double RootDepth = 0;                        // m
@@ -55,7 +55,7 @@ struct BlockSoilWater {
   double TopsoilCarbon = 0, TopsoilClay = 0, Sand = 0, BulkDensity = 0;
   double DrainageFraction = 0;  // share of the drainage the artificial drains take
   bool FloodIrrigated = false;
-  MonthValues SnowWater{};       // mm a month
+  MonthValues SnowWater{};        // mm a month
   MonthValues OtherInputWater{};  // mm a month of liquid other inputs
   std::array<IrrigationMonthSettings, CropCalendarMonths + 1> Irrigation{};  // months 1..12
   // Water totals, mm/yr.
@@ -79,8 +79,8 @@ struct BlockMonthSeries {
   MonthValues Growth{}, GrowthShare{};  // kg DM/ha a month; shares sum to 1 (or are all 0)
   MonthValues GrowthFactor{};
   MonthValues PlantNUptake{};
-  MonthValues NInput{};  // kg N/ha a month reaching the pasture
-  std::array<MonthValues, NFormCount + 1> FertNForms{};    // forms 1..5 (1 urea)
+  MonthValues NInput{};                                       // kg N/ha a month reaching the pasture
+  std::array<MonthValues, NFormCount + 1> FertNForms{};       // forms 1..5 (1 urea)
   std::array<MonthValues, PFormCount + 1> FertSecondForms{};  // forms 1..4
   MonthValues NUptakeLimit{};
   MonthValues OrganicNApplied{}, OrganicNHeld{}, OrganicNWeighted{};
@@ -104,7 +104,7 @@ struct BlockFertiliserTotals {
 
 // Riparian strip results of the block.
 struct BlockRiparian {
-  double PRemoved = 0;  // kg P for the block
+  double PRemoved = 0;                              // kg P for the block
   double Settled = 0, Infiltrated = 0, Sorbed = 0;  // kg P
   double PReachingStrip = 0;                        // kg P carried into the strip
 };

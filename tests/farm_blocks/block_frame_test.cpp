@@ -25,11 +25,11 @@ class BlockFrame : public ::testing::Test {
 // change takes what is left.
 TEST_F(BlockFrame, BalanceIsInputsLessOutputsLessPoolChange) {
   BlockTerms line;
-  line(1, kNutP) = 30;   // fertiliser
-  line(6, kNutP) = 0.5;  // rain
-  line(26, kNutP) = 8;   // animal products
-  line(28, kNutP) = 1.5; // runoff
-  line(51, kNutP) = -2;  // a transfer written negated counts as an output of -2
+  line(1, kNutP) = 30;    // fertiliser
+  line(6, kNutP) = 0.5;   // rain
+  line(26, kNutP) = 8;    // animal products
+  line(28, kNutP) = 1.5;  // runoff
+  line(51, kNutP) = -2;   // a transfer written negated counts as an output of -2
   EXPECT_DOUBLE_EQ(LineInputs(line, kNutP), 30.5);
   EXPECT_DOUBLE_EQ(LineOutputs(line, kNutP), 7.5);
   EXPECT_DOUBLE_EQ(LinePoolChange(line, kNutP), 0.0);
@@ -71,8 +71,8 @@ TEST_F(BlockFrame, BudgetReportLinesFormatHWithOneDecimalAndStayInTheTable) {
   for (int n = 1; n <= 8; ++n) v[n] = n + 0.5;
   ASSERT_TRUE(WriteBudgetReportLine(BudgetLineKind::Output, kCase, kSlot, 5, "To water", v, 4));
   EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 0), "To water");
-  EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 1), "2");   // 1.5 -> 2
-  EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 2), "2");   // 2.5 -> 2
+  EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 1), "2");  // 1.5 -> 2
+  EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 2), "2");  // 2.5 -> 2
   EXPECT_EQ(t().BudgetOutputRows(kCase, kSlot, 5, 8), "8.5");
   EXPECT_EQ(t().BudgetOutputRowCodes(kCase, kSlot, 5), 4);
   EXPECT_FALSE(WriteBudgetReportLine(BudgetLineKind::Input, kCase, kSlot, 11, "x", v));

@@ -84,8 +84,8 @@ TEST_F(BlockGHGStage, ValuesReachTheCalculatorsByMeaning) {
   ModelWorkingArrays.BlockUrineExcreta(kSlot, 3, 2, kNutN) = 100;
   ModelWorkingArrays.BlockDungExcreta(kSlot, 3, 2, kNutN) = 40;
   Run();
-  EXPECT_NEAR(GHGModelState.BlockIndirectN2O(kSlot), (1 * 1e-1 + 2 * 1e-2 + (3 + 4) * 1e-3 + (5 + 6 + 7) * 1e-4) * 10,
-              1e-12);
+  EXPECT_NEAR(GHGModelState.BlockIndirectN2O(kSlot),
+              (1 * 1e-1 + 2 * 1e-2 + (3 + 4) * 1e-3 + (5 + 6 + 7) * 1e-4) * 10, 1e-12);
   EXPECT_NEAR(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * 0.01 + 40 * 0.0025, 1e-12);
 }
 

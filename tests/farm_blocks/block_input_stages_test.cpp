@@ -45,8 +45,8 @@ TEST_F(BlockInputStages, LimeAmountConvertsByItsUnitsCode) {
     int units;
     int rate;
     double area, tonnesPerHa;
-  } cases[] = {{1, 20, 10, 2.0},     {2, 20000, 10, 2.0}, {3, 2000, 10, 2.0}, {1, 20, 0, 0.0},
-               {2, 20000, 0, 0.0},   {3, 2000, 0, 2.0},   {0, 2000, 10, 0.0}};
+  } cases[] = {{1, 20, 10, 2.0},   {2, 20000, 10, 2.0}, {3, 2000, 10, 2.0}, {1, 20, 0, 0.0},
+               {2, 20000, 0, 0.0}, {3, 2000, 0, 2.0},   {0, 2000, 10, 0.0}};
   for (const auto& c : cases) {
     TLimeV6 lime(nullptr);
     lime.Units = c.units;

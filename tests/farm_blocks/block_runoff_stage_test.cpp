@@ -63,8 +63,8 @@ TEST_F(BlockRunoffStage, RunoffPIsTheRunoffComponentsAndDrainedPTheDrainage) {
   CalcBlockRunoff(s_, *block_, kSlot, 5, 0);
   const auto& w = ModelWorkingArrays;
   EXPECT_GT(s_.Terms(28, kNutP), 0.0);
-  EXPECT_DOUBLE_EQ(s_.Terms(28, kNutP),
-                   w.BlockPLossComponents(kSlot, 1) + w.BlockPLossComponents(kSlot, 2) + w.BlockPLossComponents(kSlot, 3));
+  EXPECT_DOUBLE_EQ(s_.Terms(28, kNutP), w.BlockPLossComponents(kSlot, 1) + w.BlockPLossComponents(kSlot, 2) +
+                                            w.BlockPLossComponents(kSlot, 3));
   EXPECT_DOUBLE_EQ(s_.Terms(55, kNutP), w.BlockPLossComponents(kSlot, 4) + w.BlockPLossComponents(kSlot, 5));
   EXPECT_GT(s_.Terms(28, kNutN), 0.0);  // soil carried in runoff
   for (int n = 1; n <= 8; ++n) EXPECT_TRUE(std::isfinite(s_.Terms(28, n)));
