@@ -11,6 +11,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
+#include "farm/blocks/pastoral_growth.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
@@ -63,17 +64,21 @@ const FarmCase kFarms[] = {
     {"sheep and beef", 2},
     {"dry dairy", 1, 450},
     {"wet sheep and beef", 2, 3500},
-    {"poorly drained dairy", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 4; }},
-    {"well drained sheep and beef", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 1; }},
-    {"very poorly drained", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 5; }},
+    {"well drained dairy", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 1; }},
+    {"moderately well drained", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 2; }},
+    {"imperfectly drained", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 3; }},
+    {"poorly drained", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 4; }},
+    {"very poorly drained", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 5; }},
     {"irrigated dairy", 1, 700, [](TFarmDataV6& f) { Irrigate(FirstBlock(f)); }},
     {"half the effluent block under effluent", 1, 1200,
      [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 50; }},
     {"effluent block with no effluent area", 1, 1200, [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 0; }},
-    {"riparian strip", 2, 1500,
+    {"riparian strip on easy hill", 2, 1500,
      [](TFarmDataV6& f) {
        TBlockV6& b = FirstBlock(f);
+       b.topography = 3;
        b.ripCatchArea = 20, b.ripStripAge = 5, b.ripPathLength = 30, b.ripCondition = 1, b.RipEntry = 1;
+       b.ripSurfaceDrain = 80, b.ripRunoffPass = 80, b.ripLengthPond = 50, b.ripStripLength = 200;
      }},
     {"artificial drains and wetland", 1, 1200,
      [](TFarmDataV6& f) {
@@ -124,7 +129,7 @@ TEST(PastoralBlockModel, GrowthSharesOfEveryPastoralBlockSumToOne) {
 }
 
 TEST(PastoralBlockModel, ThreeDCDApplicationsAddEighteenKilogramsOfN) {
-  auto farm = BuildFarm(kFarms[12]);
+  auto farm = BuildFarm(kFarms[14]);
   std::string message;
   ASSERT_TRUE(RunFarm(*farm, message)) << message;
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 1, kNutN, 3), 18.0);
@@ -133,7 +138,7 @@ TEST(PastoralBlockModel, ThreeDCDApplicationsAddEighteenKilogramsOfN) {
 
 TEST(PastoralBlockModel, EffluentBlockWithoutEffluentAreaRunsUnsplit) {
   auto whole = BuildFarm(kFarms[0]);
-  auto none = BuildFarm(kFarms[9]);
+  auto none = BuildFarm(kFarms[11]);
   std::string message;
   ASSERT_TRUE(RunFarm(*whole, message)) << message;
   const double leachedWhole = BlockNutrientBudget(kCase, 2, kNutN, 27);
@@ -207,6 +212,44 @@ TEST(PastoralBlockModel, RerunLimitsGrazingUntilTheRemovedSupplementsAreGrown) {
 
   rerun(10000, 2000);  // S = 0.8: only the presence factors are rebuilt
   for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 1.0) << m;
+}
+
+TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& block = FirstBlock(*farm);
+  for (int t = 1; t <= kAnimalTypes; ++t) w.BlockAnimalTypeShare(1, t) = t == 1 ? 100.0 : 0.0;
+  auto nConcAt = [&](int pastureType, int cloverLevel) {
+    block.pasturetype = pastureType;
+    block.Cloverlevel = cloverLevel;
+    CalcPastoralBlockPastureConc(block, 1, w.ModelClimateIndex);
+    return w.BlockPastureConc(1, kNutN);
+  };
+  const double reference = nConcAt(1, 3);
+  EXPECT_NEAR(nConcAt(1, 5), reference + (0.35 - 0.17) * (5.0 - reference), 1e-12);
+  EXPECT_DOUBLE_EQ(nConcAt(6, 5), nConcAt(6, 3)) << "lucerne keeps its concentration";
+}
+
+// The varied features reach the block: each case of the table changes what it names.
+TEST(PastoralBlockModel, VariedFeaturesTakeEffect) {
+  std::string message;
+  auto irrigated = BuildFarm(kFarms[9]);
+  ASSERT_TRUE(RunFarm(*irrigated, message)) << message;
+  EXPECT_GT(ModelWorkingArrays.BlockAnnualIrrigation(1), 0.0);
+  EXPECT_GT(BlockNutrientBudget(kCase, 1, kNutN, 8), 0.0) << "irrigation water brings N";
+
+  auto riparian = BuildFarm(kFarms[12]);
+  ASSERT_TRUE(RunFarm(*riparian, message)) << message;
+  EXPECT_GT(PastoralState().Riparian.PRemoved, 0.0);
+  EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kCase, 1, 13), "P remove by grass filter strip (kg P)")
+      << "the strip's rows follow the soil water rows";
+
+  auto drained = BuildFarm(kFarms[13]);
+  ASSERT_TRUE(RunFarm(*drained, message)) << message;
+  EXPECT_GT(BlockNutrientBudget(kCase, 1, kNutN, 55), 0.0) << "the drains take part of the leaching";
+  EXPECT_GT(ModelWorkingArrays.FarmArtificialWetlandTotals(2), 0.0);
 }
 
 }  // namespace
