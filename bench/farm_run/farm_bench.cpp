@@ -58,9 +58,10 @@ void BM_DairyFarmFromTableFile(benchmark::State& state) { RunFarm(state, 1, 2.8,
 void BM_SheepAndBeefFarm(benchmark::State& state) { RunFarm(state, 2, 0, 0, 0, 0, 0); }
 void BM_DeerFarm(benchmark::State& state) { RunFarm(state, 5, 0, 0, 0, 0, 0); }
 
-BENCHMARK(BM_DairyFarm);
+// Medians over repetitions: the pastoral model now runs every stage of both catchment farms.
+BENCHMARK(BM_DairyFarm)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DairyFarmFromTableFile);
-BENCHMARK(BM_SheepAndBeefFarm);
+BENCHMARK(BM_SheepAndBeefFarm)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DeerFarm);
 
 }  // namespace

@@ -193,7 +193,7 @@ void RunBlockPrepass(TFarmDataV6& Farm, bool Prepass, const PerBlock<bool>& Anim
 void RerunPastoralBlocks(TFarmDataV6& Farm) {
   for (int i = 1; i <= BlockCount(); ++i)
     if (BlockOf(Farm, i).BlockType == kPastoralBlockType)
-      RerunPastoralBlock(BlockOf(Farm, i), i, ModelWorkingArrays.ModelClimateIndex);
+      RerunPastoralBlock(BlockOf(Farm, i), i, ModelWorkingArrays.ModelClimateIndex, Farm.NearestTown);
 }
 
 void RunOutdoorPigBlocks(TFarmDataV6& Farm) {

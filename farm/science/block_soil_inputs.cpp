@@ -5,6 +5,7 @@
 
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/data/input_defaults.h"
 #include "farm/data/input_predicates.h"
 #include "farm/science/soil_parameters.h"
 
@@ -396,6 +397,50 @@ void DistributeBlockValueByMonth(int blockNo, int blockKind, int startMonth, con
     }
   }
   if (first > second && IsPositive(first)) ratio = std::min(second * 10 / first, 0.5);
+}
+
+namespace {
+
+constexpr int kSandParam = 26, kBulkDensityParam = 9;
+
+template <class Contents>
+void LayersFromBands(const Contents& c, SoilLayerValues& sat, SoilLayerValues& fc, SoilLayerValues& wp) {
+  const std::array<double, 9> bands = {double(c.SMmax1), double(c.SMFC1), double(c.SMWP1),
+                                       double(c.SMmax2), double(c.SMFC2), double(c.SMWP2),
+                                       double(c.SMmax3), double(c.SMFC3), double(c.SMWP3)};
+  FillSoilLayersByDepthBand(false, sat, fc, wp, 0.0, bands);
+}
+
+}  // namespace
+
+BlockSoilConstants GetBlockSoilConstants(TBlockV6& b, int order, int group) {
+  const TSmapSiblingV6& d = *b.GetSmapSibling();
+  BlockSoilConstants c;
+  c.Carbon = DefaultSoilCarbon(b.Topsoiltexture, order, group, b.carbon, d.carbon, b.typcarbon);
+  c.Sand = RoundToInt(SoilParameter(kSandParam, order, group, 0, 0, 0, false));
+  c.BulkDensity = RoundToInt(SoilParameter(kBulkDensityParam, order, group, b.typBD, d.BD, b.BD, false));
+  return c;
+}
+
+void CalcBlockSoilLayers(TBlockV6& b, int order, int group, int topsoilClay, SoilLayerValues& sat,
+                         SoilLayerValues& fc, SoilLayerValues& wp) {
+  switch (GetBlockSoilWaterSource(b)) {
+    case kSmapWaterContents:
+      LayersFromBands(*b.GetSmapSibling(), sat, fc, wp);
+      return;
+    case kBlockWaterContents:
+      LayersFromBands(*b.GetSoilwatercontents(), sat, fc, wp);
+      return;
+    default: {
+      int textureGroup = 0, material = 0;
+      bool stony = false;
+      GetBlockSoilTexture(b, textureGroup, stony, material);
+      const BlockSoilConstants c = GetBlockSoilConstants(b, order, group);
+      CalcSoilLayerWaterLimits(order, group, textureGroup, sat, fc, wp, GetBlockSoilDepth(b),
+                               GetBlockImpededLayerDepth(b), material, c.Carbon, c.Sand, topsoilClay,
+                               c.BulkDensity, b.TopCompacted, stony);
+    }
+  }
 }
 
 }  // namespace tarvo::farm

@@ -29,6 +29,16 @@ void StoreBlockSmapValues(TBlockV6& block, int32_t soilOrder, const SoilLayerVal
                           double impededLayerDepth, double maxRootDepth, const SoilLayerValues& fieldCapacity,
                           const SoilLayerValues& saturation);
 
+// The block's 15 layers of saturation, field capacity and wilting point (volume %): from the
+// soil-map water contents, else the block's own, else worked out layer by layer from its soil.
+void CalcBlockSoilLayers(TBlockV6& block, int soilOrder, int soilGroup, int topsoilClay, SoilLayerValues& sat,
+                         SoilLayerValues& fc, SoilLayerValues& wp);
+// The topsoil carbon, sand and bulk density the layer routine and the water balance take.
+struct BlockSoilConstants {
+  double Carbon = 0, Sand = 0, BulkDensity = 0;
+};
+BlockSoilConstants GetBlockSoilConstants(TBlockV6& block, int soilOrder, int soilGroup);
+
 void GetBlockMonthlyPastureNP(TBlockV6& block, MonthValues& n, MonthValues& p);
 
 // N, P, K, Ca, Mg, Na soil release (kg/ha/yr); S = 0, H left as it was. x is the K curve argument,

@@ -445,7 +445,7 @@ namespace {
 
 constexpr int kPastoral = 1, kCutCarry = 3, kFruit = 4, kCrop = 5, kTreesScrub = 7, kHouse = 10;
 constexpr int kSoilGroups = 7;
-constexpr int kSandParam = 26, kBulkDensityParam = 9, kDrainageClassParam = 31;
+constexpr int kDrainageClassParam = 31;
 constexpr int kFieldCapacityParam = 35, kWiltingPointParam = 36, kSaturationParam = 37;
 constexpr int kTopsoilLayers = 6;         // the 60 cm stores of the water balance
 constexpr double kRootZoneDepth = 0.6;    // m
@@ -458,40 +458,6 @@ struct FarmAverageSoil {
   double SoilDepth = 0, ImpededDepth = 0;  // m
   int TopsoilClay = 0, SubsoilClay = 0, DrainageClass = kDefaultDrainageClass, SoilGroup = 1;
 };
-
-template <class Contents>
-void LayersFromBands(const Contents& c, SoilLayerValues& sat, SoilLayerValues& fc, SoilLayerValues& wp) {
-  const std::array<double, 9> bands = {double(c.SMmax1), double(c.SMFC1), double(c.SMWP1),
-                                       double(c.SMmax2), double(c.SMFC2), double(c.SMWP2),
-                                       double(c.SMmax3), double(c.SMFC3), double(c.SMWP3)};
-  FillSoilLayersByDepthBand(false, sat, fc, wp, 0.0, bands);
-}
-
-void BlockSoilLayers(TBlockV6& b, int order, int group, int topsoilClay, SoilLayerValues& sat,
-                     SoilLayerValues& fc, SoilLayerValues& wp) {
-  switch (GetBlockSoilWaterSource(b)) {
-    case 1:
-      LayersFromBands(*b.GetSmapSibling(), sat, fc, wp);
-      return;
-    case 2:
-      LayersFromBands(*b.GetSoilwatercontents(), sat, fc, wp);
-      return;
-    default: {
-      const TSmapSiblingV6& d = *b.GetSmapSibling();
-      int textureGroup = 0, material = 0;
-      bool stony = false;
-      GetBlockSoilTexture(b, textureGroup, stony, material);
-      const double carbon =
-          DefaultSoilCarbon(b.Topsoiltexture, order, group, b.carbon, d.carbon, b.typcarbon);
-      const double sand = RoundToInt(SoilParameter(kSandParam, order, group, 0, 0, 0, false));
-      const double bd =
-          RoundToInt(SoilParameter(kBulkDensityParam, order, group, b.typBD, d.BD, b.BD, false));
-      CalcSoilLayerWaterLimits(order, group, textureGroup, sat, fc, wp, GetBlockSoilDepth(b),
-                               GetBlockImpededLayerDepth(b), material, carbon, sand, topsoilClay, bd,
-                               b.TopCompacted, stony);
-    }
-  }
-}
 
 FarmAverageSoil AverageFarmSoil(TFarmDataV6& farm) {
   FarmAverageSoil soil;
@@ -508,7 +474,7 @@ FarmAverageSoil AverageFarmSoil(TFarmDataV6& farm) {
     GetBlockSoilOrderAndGroup(b, order, group);
     const int clay = DefaultTopsoilClay(b.Topsoiltexture, order, group, b.clay, d.clay, b.typclay);
     SoilLayerValues sat{}, fc{}, wp{};
-    BlockSoilLayers(b, order, group, clay, sat, fc, wp);
+    CalcBlockSoilLayers(b, order, group, clay, sat, fc, wp);
     for (int i = 1; i <= SoilLayerCount; ++i) {
       soil.Sat[i] += sat[i] * a;
       soil.FC[i] += fc[i] * a;

@@ -1,0 +1,145 @@
+#include "farm/blocks/block_frame.h"
+
+#include "farm/data/float_compare.h"
+#include "platform/number_format.h"
+
+// Reads and writes: the block's line of BlockNutrientBudget, its budget report lines, codes and
+// counts, and its other-value rows and count.
+namespace tarvo::farm {
+
+namespace {
+
+double SumRows(const BlockTerms& line, int nutrient, int first, int last) {
+  double sum = 0.0;
+  for (int row = first; row <= last; ++row) sum += line(row, nutrient);
+  return sum;
+}
+
+CaseBudgetRows& LinesOf(BudgetLineKind kind) {
+  TReportStringTables& t = ReportStringTables;
+  switch (kind) {
+    case BudgetLineKind::Input:
+      return t.BudgetInputRows;
+    case BudgetLineKind::Output:
+      return t.BudgetOutputRows;
+    default:
+      return t.BudgetChangeRows;
+  }
+}
+
+CaseBudgetRowCodes& CodesOf(BudgetLineKind kind) {
+  TReportStringTables& t = ReportStringTables;
+  switch (kind) {
+    case BudgetLineKind::Input:
+      return t.BudgetInputRowCodes;
+    case BudgetLineKind::Output:
+      return t.BudgetOutputRowCodes;
+    default:
+      return t.BudgetChangeRowCodes;
+  }
+}
+
+CaseBySlot<int>& CountOf(BudgetLineKind kind) {
+  TReportStringTables& t = ReportStringTables;
+  switch (kind) {
+    case BudgetLineKind::Input:
+      return t.BudgetInputRowCount;
+    case BudgetLineKind::Output:
+      return t.BudgetOutputRowCount;
+    default:
+      return t.BudgetChangeRowCount;
+  }
+}
+
+}  // namespace
+
+double LineInputs(const BlockTerms& line, int nutrient) {
+  return SumRows(line, nutrient, kFirstInputRow, kLastInputRow);
+}
+
+double LineOutputs(const BlockTerms& line, int nutrient) {
+  return SumRows(line, nutrient, kFirstOutputRow, kFirstPoolChangeRow - 1) +
+         SumRows(line, nutrient, kLastPoolChangeRow + 1, kLastOutputRow);
+}
+
+double LinePoolChange(const BlockTerms& line, int nutrient) {
+  return SumRows(line, nutrient, kFirstPoolChangeRow, kLastPoolChangeRow);
+}
+
+double LineBalance(const BlockTerms& line, int nutrient) {
+  return LineInputs(line, nutrient) - LineOutputs(line, nutrient) - LinePoolChange(line, nutrient);
+}
+
+double BudgetBalance(int run, int block, int nutrient) {
+  double balance = 0.0;
+  for (int row = kFirstInputRow; row <= kLastInputRow; ++row)
+    balance += BlockNutrientBudget(run, block, nutrient, row);
+  for (int row = kFirstOutputRow; row <= kLastOutputRow; ++row)
+    balance -= BlockNutrientBudget(run, block, nutrient, row);
+  return balance;
+}
+
+void WriteBlockBudgetLine(int run, int block, const BlockTerms& line) {
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int row = 1; row <= kBudgetRows; ++row) BlockNutrientBudget(run, block, n, row) = line(row, n);
+}
+
+void ReadBlockBudgetLine(int run, int block, BlockTerms& line) {
+  line.Fill(0.0);
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int row = 1; row <= kBudgetRows; ++row) line(row, n) = BlockNutrientBudget(run, block, n, row);
+}
+
+double SafeDivide(double numerator, double denominator, double neutral) {
+  return IsNonZero(denominator) ? numerator / denominator : neutral;
+}
+
+double PerHa(double amount, double area) { return IsPositive(area) ? amount / area : 0.0; }
+
+std::string ReportInteger(double value) { return platform::FormatFloat("0", RoundTo(value)); }
+
+std::string ReportValue(std::string_view picture, double value) {
+  return picture == "0" ? ReportInteger(value) : platform::FormatFloat(picture, value);
+}
+
+bool WriteBudgetReportLine(BudgetLineKind kind, int run, int slot, int line, std::string_view label,
+                           const NutrientValues& values, int code) {
+  if (line < 1 || line > kBudgetLinesPerKind) return false;
+  CaseBudgetRows& rows = LinesOf(kind);
+  rows(run, slot, line, 0) = std::string(label);
+  for (int n = 1; n <= kNutrients; ++n)
+    rows(run, slot, line, n) = n == kNutH ? ReportValue("0.0", values[n]) : ReportInteger(values[n]);
+  if (code != 0) CodesOf(kind)(run, slot, line) = code;
+  return true;
+}
+
+void SetBudgetReportLineCount(BudgetLineKind kind, int run, int slot, int count) {
+  CountOf(kind)(run, slot) = count < 0 ? 0 : (count > kBudgetLinesPerKind ? kBudgetLinesPerKind : count);
+}
+
+void ClearBlockOtherValues(int run, int slot) {
+  TReportStringTables& t = ReportStringTables;
+  for (int row = 1; row <= kOtherValueLines; ++row) {
+    t.BlockOtherValueLabels(run, slot, row).clear();
+    t.BlockOtherValueTexts(run, slot, row).clear();
+  }
+  t.BlockOtherValueCount(run, slot) = 0;
+}
+
+bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text) {
+  TReportStringTables& t = ReportStringTables;
+  int& count = t.BlockOtherValueCount(run, slot);
+  if (count < 0) count = 0;
+  if (count >= kOtherValueLines) return false;
+  ++count;
+  t.BlockOtherValueLabels(run, slot, count) = std::string(label);
+  t.BlockOtherValueTexts(run, slot, count) = std::string(text);
+  return true;
+}
+
+bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture,
+                           double value) {
+  return AppendBlockOtherValue(run, slot, label, ReportValue(picture, value));
+}
+
+}  // namespace tarvo::farm

@@ -1,0 +1,41 @@
+#pragma once
+// The input stages every block model with a fertiliser programme runs: fertiliser, lime and other
+// (organic) inputs with their monthly N series, the leaching of each nutrient from soil and
+// inputs, and the effluent, rain, irrigation-water and outwash terms. The shared forms work on any
+// block state; the pastoral entry points on the pastoral unit's state with its differences.
+#include "farm/blocks/block_state.h"
+#include "farm/data/UDataFertiliser.h"
+#include "farm/data/UdataBlock.h"
+
+namespace tarvo::farm {
+
+// Lime entered for the block as t/ha, by its Units code (1 tonnes for the block, 2 kg for the
+// block, 3 kg/ha); a block without area has none.
+double BlockLimeTonnesPerHa(const TLimeV6& lime, double area);
+
+// The monthly effluent N that reaches the pasture: all effluent kinds of month m.
+double BlockMonthlyEffluentN(const BlockWorkState& s, int month);
+
+// Shared forms. withRotationTables: the pastoral copy adds its month series to the fodder-rotation
+// tables of a block that takes part in the rotation.
+void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& block, int blockNo, bool withRotationTables);
+// Leaching (row 27) of nutrient 1..8; nLeaching is the N leaching of the model's soil pass.
+void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& block, int blockNo, int nutrient,
+                                  double nLeaching);
+// What the farm effluent and imported-effluent models have for the blocks to receive.
+EffluentSources GatherEffluentSources();
+void CalcBlockEffluent(BlockWorkState& s, TBlockV6& block, int blockNo, bool withRotationTables);
+void CalcBlockRainInputs(BlockWorkState& s, const TBlockV6& block, double annualRainfall);
+// farmTotalArea: the area that the farm's recycled-outwash total takes for the block.
+void CalcBlockIrrigationNutrients(BlockWorkState& s, const TBlockV6& block, double farmTotalArea);
+void CalcBlockFloodIrrigationInputs(BlockWorkState& s);
+
+// The pastoral unit's stages.
+void CalcPastoralBlockFertiliser(TBlockV6& Block, int BlockNo);
+void CalcPastoralBlockFertiliserNutrients(TBlockV6& Block, int BlockNo, int Nutrient);
+void CalcPastoralBlockEffluent(TBlockV6& Block, int BlockNo);
+void CalcPastoralBlockRainInputs(TBlockV6& Block);
+void CalcPastoralBlockIrrigationNutrients(TBlockV6& Block, int BlockNo);
+void CalcPastoralBlockFloodIrrigationInputs(int BlockNo);
+
+}  // namespace tarvo::farm

@@ -1,0 +1,25 @@
+#pragma once
+// The site and soil-water stages every block model with a soil runs at the start of a pass: the
+// block's climate series, soil depths and chemistry constants, its 15-layer soil water profile,
+// the month settings, and the daily water balance of the two-year run. The pastoral entry points
+// work on the pastoral unit's state; the other block models call the shared forms with their own.
+#include "farm/blocks/block_state.h"
+#include "farm/data/UdataBlock.h"
+
+namespace tarvo::farm {
+
+// Shared forms.
+void SetupBlockSite(BlockWorkState& s, TBlockV6& block, int blockNo, int region, int nearestTown);
+// Steps of the soil water stage that every model takes as they stand.
+MonthValues LiquidOtherInputWater(TBlockV6& block);  // mm a month
+void LoadBlockSoilProfile(BlockWorkState& s, TBlockV6& block, int blockNo);
+IrrigationMonthSettings BlockIrrigationMonth(const TIrrManagementMonV6& month, int system, double awc60);
+double SnowWaterOf(int snow, int snowType);  // mm
+// The whole stage over the block's 12 TBlockMonthV6 months, running CalcDailyWaterBalance.
+void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& block, int blockNo, int region);
+
+// The pastoral unit's stages.
+void SetupPastoralBlockSite(TBlockV6& Block, int BlockNo, int Region, int NearestTown);
+void LoadPastoralBlockSoilAndMonths(TBlockV6& Block, int BlockNo, int Region);
+
+}  // namespace tarvo::farm

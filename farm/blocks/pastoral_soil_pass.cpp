@@ -1,0 +1,325 @@
+#include "farm/blocks/pastoral_soil_pass.h"
+
+#include <algorithm>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_state.h"
+#include "farm/blocks/pastoral_growth.h"
+#include "farm/data/farm_queries.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/science/runoff_growth.h"
+#include "farm/science/urine_patch.h"
+
+// Reads: BlockPastureProduction, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
+// BlockDungExcreta, BlockUrineExcreta, BlockMonthlyAnimalPresence, BlockAnimalTypeShare,
+// AnimalUsesWinterPad, BlockAnnualIrrigation, BlockAnnualDrainage; the working state's growth
+// shares, plant N uptake, fertiliser, organic and effluent series, water balance months, soil
+// profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD tables;
+// the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
+// Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
+// BlockDCDLeachingReduction; the terms of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the
+// soil pass N leaching, the immobilisation and the standing pasture N of the working state.
+namespace tarvo::farm {
+namespace {
+
+constexpr double kFullProduction = 15000.0;  // kg DM/ha/yr of a production factor of 1
+constexpr double kMinProductionFactor = 0.1;
+constexpr double kMaxProductionTerm = 50.0;
+constexpr double kImmobilisationFrom = 10000.0;  // kg DM/ha/yr
+constexpr double kImmobilisationSpan = 25000.0;
+constexpr double kDefaultBackground = 0.9;
+constexpr double kStartingPastureN = 210.0;  // 6000 kg DM/ha at 3 % N, / 100, + 30
+constexpr double kLucerneRootShare = 0.1, kPastureRootShare = 0.2;
+constexpr double kPadUptakeShift = 0.1;
+constexpr int kLucerne = 6;
+constexpr double kReferenceUrineLoad = 100.0;  // kg N/ha of a reference patch run
+constexpr double kCaPerLeachedN = 0.786;
+constexpr double kHighImmobPatchLoss = 0.85, kLowImmobPatchLoss = 1.2;
+
+// Pool model settings of a grazed pasture: representative values of our own where the pass names
+// only the role (the decay rates of the effluent pools), marked as such.
+constexpr int kPastureMineralisationClass = 10;
+constexpr int kUndisturbedMonths = 120;
+constexpr int kPastureCultivationKind = 2;
+constexpr double kAgedCohortRate = 0.1, kPlainCohortRate = 0.2;
+constexpr double kLiquidEffluentRate = 0.5;  // representative value of our own, per month
+constexpr double kSolidEffluentRate = 0.1;   // representative value of our own, per month
+
+PastoralBlockState& S() { return PastoralState(); }
+
+double MonthFertN(const BlockMonthSeries& months, int m) {
+  double s = 0.0;
+  for (int f = 1; f <= NFormCount; ++f) s += months.FertNForms[f][m];
+  return s;
+}
+
+int MonthOfStep(int k) { return (k - 1) % 12 + 1; }
+
+bool ReceivesLiquidEffluent(const TBlockV6& block) {
+  return block.LiquidEffluentBlock || block.BlockEffWPliquid;
+}
+
+// The liquid effluent kinds that go on the block's effluent area.
+bool OnEffluentArea(int kind) { return kind == FarmDairyLiquid || kind == PadLiquid; }
+
+// The pasture's total N uptake of month m after the wintering-pad shift.
+double PastureUptake(int blockNo, int m, double u, bool lucerne) {
+  double t = u * (1.0 + (lucerne ? kLucerneRootShare : kPastureRootShare));
+  if (m < 4 || m > 7) return t;
+  double present = 0.0, padded = 0.0;
+  for (int c = 1; c <= kAnimalTypes; ++c) {
+    if (!ModelWorkingArrays.BlockMonthlyAnimalPresence(blockNo, c, m)) continue;
+    present += ModelWorkingArrays.BlockAnimalTypeShare(blockNo, c);
+    if (ModelWorkingArrays.AnimalUsesWinterPad(c))
+      padded += ModelWorkingArrays.BlockAnimalTypeShare(blockNo, c);
+  }
+  if (!IsPositive(present)) return t;
+  const double shift = kPadUptakeShift * padded / present;
+  return std::max(0.0, m <= 5 ? t - shift : t + shift);
+}
+
+// Adds w x the results of one run to the block's tables and terms.
+void AddSoilPassResults(int run, int blockNo, const SoilNPoolResults& r, double w) {
+  PastoralBlockState& s = S();
+  const SoilNSteps* series[14] = {&r.StepImmediateAndGross, &r.StepPoolRelease,   &r.StepSuppressedAndSpread,
+                                  &r.StepMineralised,       &r.StepCohortRelease, &r.StepRemovalB,
+                                  &r.StepRemovalA,          &r.StepWetLoss,       &r.StepLeached,
+                                  &r.StepDeficit,           &r.StepMineralN,      &r.StepMineralInputA,
+                                  &r.PlainCohortN,          &r.AgedCohortN};
+  auto& tables = ReportStringTables.BlockSoilMonthTables;
+  for (int t = 1; t <= 14; ++t)
+    for (int k = 1; k <= SoilNStepCount; ++k) tables(run, t, blockNo, k) += (*series[t - 1])[k] * w;
+  for (int k = 1; k <= SoilNStepCount; ++k) tables(run, 15, blockNo, k) += s.StandingPastureN[k] * w;
+  s.Terms(7, kNutN) += r.AnnualSuppressedInput * w;
+  s.Terms(35, kNutN) += r.AnnualWetLoss * w;
+  s.Terms(36, kNutN) += r.AnnualWithdrawn * w;
+  s.SoilPassNLeaching += r.AnnualLeached * w;
+  // N the soil pools gained over the reported year.
+  s.Immobilisation += (r.PoolsAtStep24[kNutN] - r.PoolsAtStep12[kNutN] + r.MineralNChange) * w;
+  for (int m = 1; m <= 12; ++m)
+    ModelWorkingArrays.BlockSoilPassReportRow(blockNo, m) += r.MonthNetInput[m] * w;
+}
+
+}  // namespace
+
+PastoralSoilPassConstants PastoralSoilPassConstantsOf(double Production, double BackgroundFactor,
+                                                      int NImmobPotential) {
+  PastoralSoilPassConstants c;
+  c.ProductionFactor = std::max(kMinProductionFactor, Production / kFullProduction);
+  c.ProductionTerm = std::min(kMaxProductionTerm, kMaxProductionTerm * Production / kFullProduction);
+  c.BackgroundFactor = BackgroundFactor > 0 ? BackgroundFactor : kDefaultBackground;
+  double f =
+      Production > kImmobilisationFrom ? (Production - kImmobilisationFrom) / kImmobilisationSpan : 0.0;
+  if (NImmobPotential == 3) f = 0.0;
+  if (NImmobPotential == 2) f += 0.2;
+  c.ImmobilisationFactor = std::min(1.0, f);
+  return c;
+}
+
+double PastoralNonEffluentShare(bool Receives, double AreaEffluent) {
+  if (!Receives || !(AreaEffluent > 0) || AreaEffluent >= 100) return 1.0;
+  return 1.0 - AreaEffluent / 100.0;
+}
+
+void BuildPastoralSoilNPoolInputs(TBlockV6& Block, int BlockNo, double EffluentScale, SoilNPoolInputs& in) {
+  PastoralBlockState& s = S();
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const double production = w.BlockPastureProduction(BlockNo);
+  const PastoralSoilPassConstants c = PastoralSoilPassConstantsOf(
+      production, Block.GetUrineParameters()->Backgroundfactor, Block.NImmobPotential);
+  const bool lucerne = Block.pasturetype == kLucerne;
+  const double irrigationN =
+      w.BlockAnnualIrrigation(BlockNo) > 0 ? PastoralIrrigationN(Block.irrsource, Block.irrconcN) : 0.0;
+  const double utilisation = w.BlockPastureUtilisation(BlockNo);
+
+  in = SoilNPoolInputs{};
+  in.StartMonth = 12;
+  in.LowNMinPasture = Block.LowNMinPasture;
+  in.MineralisationClass = kPastureMineralisationClass;
+  in.InitialMineralN = c.ProductionTerm;
+  in.PastureMineralisationFactor = c.ProductionFactor;
+  in.WithdrawalWeight = c.ImmobilisationFactor;
+  in.PastureMode = true;
+  in.MonthTemperature = s.Site.Temperature;
+  in.AnnualSpreadInput = s.Terms(6, kNutN);
+  // Wetness of the 60 cm store and the drainage through it; a profile without water capacity
+  // holds nothing and leaches at the reference rate.
+  const bool hasProfile = IsPositive(s.Water.FC60);
+  in.WaterIndexFull = hasProfile ? s.Water.FC60 : 1.0;
+  in.LeachIndexReference = hasProfile ? s.Water.FC60 : 1.0;
+  in.RatePool1 = in.RatePool2 = in.RatePools3to5 = kLiquidEffluentRate;
+  in.RatePool6 = in.RatePools7and8 = kSolidEffluentRate;
+  for (int k = 0; k <= SoilNStepCount; ++k) {
+    in.DisturbanceAge[k] = kUndisturbedMonths;
+    in.CultivationKind[k] = kPastureCultivationKind;
+    in.AgedCohortRates[k] = kAgedCohortRate;
+    in.PlainCohortRates[k] = kPlainCohortRate;
+  }
+
+  SoilNSteps* effluentPools[EffluentKindCount] = {&in.NPoolInput1, &in.NPoolInput2, &in.NPoolInput3,
+                                                  &in.NPoolInput4, &in.NPoolInput5, &in.NPoolInput6,
+                                                  &in.NPoolInput7};
+  double standing = kStartingPastureN;
+  double checkAmount = in.AnnualSpreadInput;
+  s.StandingPastureN.fill(0.0);
+  for (int k = 1; k <= SoilNStepCount; ++k) {
+    const int m = MonthOfStep(k);
+    const double share = s.Months.GrowthShare[m];
+    const double nPercent = w.BlockMonthlyPastureN(BlockNo, m);
+    const double u = production * c.BackgroundFactor * nPercent / 100.0 * share;
+    const double total = PastureUptake(BlockNo, m, u, lucerne);
+    const double residue = (1.0 - utilisation) * u;
+    double eaten = 0.0, dungN = 0.0, urineN = 0.0;
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      eaten += c.BackgroundFactor * nPercent * w.BlockPastureIntake(BlockNo, t, m) / 100.0;
+      dungN += w.BlockDungExcreta(BlockNo, t, m, kNutN);
+      urineN += w.BlockUrineExcreta(BlockNo, t, m, kNutN);
+    }
+    standing += u - residue - s.Terms(45, kNutN) * share - eaten;
+    s.StandingPastureN[k] = standing;
+
+    const double monthIrrigationN = irrigationN * s.Months.Irrigation[m] / 100.0;
+    const double fertN = MonthFertN(s.Months, m);
+    in.WaterIndex[k] = hasProfile ? s.Water.Monthly.MeanTopsoilStore[m] : 0.0;
+    in.LeachIndex[k] = std::max(0.0, s.Water.Monthly.TopsoilDrainage[m]);
+    in.MineralInputA[k] = fertN + monthIrrigationN;
+    in.RemovalA[k] = total;
+    in.SuppressibleInput[k] = std::min(s.Months.PlantNUptake[m], total);
+    in.FixedRatePoolInput[k] = dungN;
+    in.ImmediateShare[k] = s.Months.OrganicNApplied[m];
+    in.GrossInput[k] = s.Months.OrganicNApplied[m] + s.Months.OrganicNHeld[m];
+    in.GrossPoolRates[k] = s.Months.OrganicNWeighted[m];
+    in.AgedCohorts[k][kNutN] = total - u;  // roots and residue added with the uptake
+    in.PlainCohorts[k][kNutN] = residue;
+    double effluentN = 0.0;
+    for (int kind = 0; kind < EffluentKindCount; ++kind) {
+      const double scale = OnEffluentArea(kind) ? EffluentScale : 1.0;
+      (*effluentPools[kind])[k] = s.Effluent.MonthlyN[kind][m] * scale;
+      effluentN += (*effluentPools[kind])[k];
+    }
+    if (k > 12)
+      checkAmount += fertN + monthIrrigationN + dungN + urineN + effluentN + s.Months.OrganicNApplied[m] +
+                     s.Months.OrganicNHeld[m];
+  }
+  in.LeachCheckAmount = checkAmount;
+}
+
+void CalcPastoralBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
+  PastoralBlockState& s = S();
+  auto& tables = ReportStringTables.BlockSoilMonthTables;
+  for (int t = 1; t <= kSoilMonthTables; ++t)
+    for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, t, BlockNo, k) = 0.0;
+  for (int m = 1; m <= 12; ++m) ModelWorkingArrays.BlockSoilPassReportRow(BlockNo, m) = 0.0;
+  s.Terms(7, kNutN) = 0.0;
+  s.Terms(35, kNutN) = 0.0;
+  s.Terms(36, kNutN) = 0.0;
+  s.SoilPassNLeaching = 0.0;
+  s.Immobilisation = 0.0;
+
+  // A block with liquid effluent on part of its area runs twice: the rest of the block without
+  // that effluent, and the effluent area with the block's effluent concentrated on it.
+  const double rest = PastoralNonEffluentShare(ReceivesLiquidEffluent(Block), Block.AreaEffluent);
+  const bool split = rest < 1.0;
+  SoilNPoolInputs in;
+  SoilNPoolResults out;
+  BuildPastoralSoilNPoolInputs(Block, BlockNo, split ? 0.0 : 1.0, in);
+  CalcBlockSoilNPools(in, out);
+  AddSoilPassResults(RunIndex, BlockNo, out, rest);
+  if (split) {
+    const double share = 1.0 - rest;
+    BuildPastoralSoilNPoolInputs(Block, BlockNo, 1.0 / share, in);
+    CalcBlockSoilNPools(in, out);
+    AddSoilPassResults(RunIndex, BlockNo, out, share);
+  }
+  s.Terms(27, kNutN) = s.SoilPassNLeaching;
+  // The greenhouse-gas stage's monthly series of the block: the pool model gives no monthly EF3 of
+  // its own (0), and the entered factors count in full in every month (weights 1).
+  for (int m = 1; m <= 12; ++m) {
+    RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
+    RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
+    RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
+  }
+}
+
+void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
+  PastoralBlockState& s = S();
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int row : {47, 48, 49}) s.Terms(row, kNutN) = 0.0;
+  s.Terms(49, kNutK) = 0.0;
+  s.UrinePatchLeaching.Fill(0.0);
+  s.ReferenceUrineLeaching.fill(0.0);
+  w.BlockDCDLeachingReduction(BlockNo) = 0.0;
+
+  double rateFactor = 0.0;
+  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
+  const double kLeachPotential =
+      CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
+                             Block.KleachingPot, s.Site.SoilDepth, Block.ParentMaterial);
+  const double kForLeaching = s.Tests.K + s.Terms(1, kNutK);
+  const double kCoefficient =
+      CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial, kForLeaching, kLeachPotential);
+
+  UrinePatchNInputs in;
+  in.UrineParameters = Block.GetUrineParameters();
+  in.ClimateIndex = w.ModelClimateIndex;
+  in.BlockType = Block.BlockType;
+  in.NImmobPotential = Block.NImmobPotential;
+  in.MonthTemperature = s.Site.Temperature;
+  in.WaterContentUpper = s.Water.Sat60;
+  in.WaterContentLower = s.Water.WP60;
+  in.WaterContentMid = s.Water.FC60;
+  in.LowerBreakpointDriver = w.BlockAnnualDrainage(BlockNo);
+  in.PugOccurrence = Block.PugOccurrence;
+  for (int m = 1; m <= 12; ++m) {
+    in.SixMonthSeries[m] = s.Water.Monthly.TopsoilDrainage[m];
+    in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];
+    in.MonthImmobilisationFactor[m] = rateFactor;
+    in.MonthUptakeShare[m] = s.Months.GrowthShare[m];
+    in.MonthWaterDemand[m] = s.Site.PET[m];
+    in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
+    in.MonthFertiliserN[m] = MonthFertN(s.Months, m);
+  }
+  // Patches need a soil that holds water between wilting point and saturation.
+  if (!(s.Water.Sat60 > s.Water.WP60)) return;
+
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m) {
+      const double urineN = w.BlockUrineExcreta(BlockNo, c, m, kNutN);
+      if (!IsPositive(urineN)) continue;
+      in.StartMonth = m;
+      in.UrineNLoad = urineN;
+      in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * 100.0;
+      UrinePatchNResults r;
+      CalcMonthlySoilNTransformation(in, r);
+      s.Terms(47, kNutN) += r.Volatilised;
+      s.Terms(48, kNutN) += r.Denitrified;
+      s.Terms(49, kNutN) += r.Leached;
+      s.UrinePatchLeaching(c, m) = r.Leached;
+      w.BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+      s.Terms(49, kNutK) += w.BlockUrineExcreta(BlockNo, c, m, kNutK) * kCoefficient *
+                            TemperatureGrowthResponse(s.Site.Temperature[m]);
+    }
+
+  w.BlockUrineNLoad(BlockNo) = 0.0;
+  in.LossReductionPercent = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    in.StartMonth = m;
+    in.UrineNLoad = kReferenceUrineLoad;
+    UrinePatchNResults r;
+    CalcMonthlySoilNTransformation(in, r);
+    s.ReferenceUrineLeaching[m] = r.Leached;
+    w.BlockUrineNLoad(BlockNo) += r.Leached;
+  }
+
+  if (Block.NImmobPotential == 2) {
+    s.Terms(48, kNutN) *= kHighImmobPatchLoss;
+    s.Terms(49, kNutN) *= kHighImmobPatchLoss;
+  } else if (Block.NImmobPotential == 3) {
+    s.Terms(48, kNutN) *= kLowImmobPatchLoss;
+    s.Terms(49, kNutN) *= kLowImmobPatchLoss;
+  }
+  s.Terms(49, kNutCa) = kCaPerLeachedN * s.Terms(49, kNutN);
+}
+
+}  // namespace tarvo::farm

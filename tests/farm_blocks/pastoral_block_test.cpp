@@ -1,0 +1,256 @@
+// The pastoral block model run inside whole farms: the representative catchment farms built from
+// their arguments, varied one feature at a time, run as the entry point runs them.
+#include "farm/blocks/pastoral_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_state.h"
+#include "farm/blocks/pastoral_growth.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+#include "tests/farm_run/farm_run_fixture.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1;
+
+struct FarmCase {
+  const char* what;
+  int scenario = 1;
+  double rainfall = 1200;
+  std::function<void(TFarmDataV6&)> vary = nullptr;
+};
+
+std::unique_ptr<TFarmDataV6> BuildFarm(const FarmCase& c) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  const double dairy = c.scenario == 1 ? 2.8 : 0;
+  BuildCatchmentFarm(*farm, c.scenario, 4, 1, 1, c.rainfall, 1, dairy, 0, 0, 0, 0, 1, 2, 0);
+  if (c.vary) c.vary(*farm);
+  return farm;
+}
+
+TBlockV6& FirstBlock(TFarmDataV6& farm) { return *ChildOfClass<TBlockV6>(&farm, 0); }
+TBlockV6& LastBlock(TFarmDataV6& farm) {
+  return *ChildOfClass<TBlockV6>(&farm, ChildCountOfClass<TBlockV6>(&farm) - 1);
+}
+
+bool RunFarm(TFarmDataV6& farm, std::string& message) {
+  int pane = 0, errorBlock = 0, errorCase = 0;
+  return RunCatchmentFarm(farm, kCase, 1, 1, pane, errorBlock, errorCase, message);
+}
+
+void Irrigate(TBlockV6& block) {
+  block.IrrAppMethod = 1;
+  block.IrrHasMon = true;
+  for (int m : {1, 2, 3, 10, 11, 12}) {
+    TIrrManagementMonV6& irr = *ChildOfClass<TBlockMonthV6>(&block, m - 1)->GetIrrManagement();
+    irr.Inputmethod = 3;
+    irr.ApplicationDepth = 60;
+  }
+}
+
+const FarmCase kFarms[] = {
+    {"dairy, main and effluent block"},
+    {"sheep and beef", 2},
+    {"dry dairy", 1, 450},
+    {"wet sheep and beef", 2, 3500},
+    {"well drained dairy", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 1; }},
+    {"moderately well drained", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 2; }},
+    {"imperfectly drained", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 3; }},
+    {"poorly drained", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 4; }},
+    {"very poorly drained", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).ProfileDrainageClass = 5; }},
+    {"irrigated dairy", 1, 700, [](TFarmDataV6& f) { Irrigate(FirstBlock(f)); }},
+    {"half the effluent block under effluent", 1, 1200,
+     [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 50; }},
+    {"effluent block with no effluent area", 1, 1200, [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 0; }},
+    {"riparian strip on easy hill", 2, 1500,
+     [](TFarmDataV6& f) {
+       TBlockV6& b = FirstBlock(f);
+       b.topography = 3;
+       b.ripCatchArea = 20, b.ripStripAge = 5, b.ripPathLength = 30, b.ripCondition = 1, b.RipEntry = 1;
+       b.ripSurfaceDrain = 80, b.ripRunoffPass = 80, b.ripLengthPond = 50, b.ripStripLength = 200;
+     }},
+    {"artificial drains and wetland", 1, 1200,
+     [](TFarmDataV6& f) {
+       TBlockV6& b = FirstBlock(f);
+       b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1, b.DrEffectiveArea = 2;
+     }},
+    {"DCD on the main block", 1, 1200,
+     [](TFarmDataV6& f) {
+       TDCDV6& d = *FirstBlock(f).GetDCD();
+       d.DCDApp1 = 5, d.DCDApp2 = 6, d.DCDApp3 = 7;
+     }},
+    {"low immobilisation", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).NImmobPotential = 3; }},
+    {"high immobilisation", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).NImmobPotential = 2; }},
+};
+
+TEST(PastoralBlockModel, EveryBlockLineClosesForAllNutrients) {
+  for (const FarmCase& c : kFarms) {
+    auto farm = BuildFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    const int blocks = ModelWorkingArrays.ModelBlockCount;
+    for (int b = 1; b <= blocks; ++b) {
+      if (ModelWorkingArrays.ModelBlockTypes(b) != 1) continue;
+      for (int n = 1; n <= kNutrients; ++n) {
+        for (int r = 1; r <= kBudgetRows; ++r)
+          ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r)))
+              << c.what << ", block " << b << ", nutrient " << n << ", row " << r;
+        EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-6) << c.what << ", block " << b << ", nutrient " << n;
+      }
+      EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 27), 0.0) << c.what << ": some N leaches";
+      EXPECT_GT(BlockNutrientBudget(kCase, b, kNutP, 28) + BlockNutrientBudget(kCase, b, kNutP, 55), 0.0)
+          << c.what << ": some P runs off";
+    }
+  }
+}
+
+TEST(PastoralBlockModel, GrowthSharesOfEveryPastoralBlockSumToOne) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1], kFarms[3]}) {
+    auto farm = BuildFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b) {
+      double sum = 0.0;
+      for (int m = 1; m <= 12; ++m) sum += ModelWorkingArrays.BlockMonthlyGrowthShare(b, m);
+      EXPECT_NEAR(sum, 1.0, 1e-12) << c.what << ", block " << b;
+    }
+  }
+}
+
+TEST(PastoralBlockModel, ThreeDCDApplicationsAddEighteenKilogramsOfN) {
+  auto farm = BuildFarm(kFarms[14]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 1, kNutN, 3), 18.0);
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 2, kNutN, 3), 0.0);
+}
+
+TEST(PastoralBlockModel, EffluentBlockWithoutEffluentAreaRunsUnsplit) {
+  auto whole = BuildFarm(kFarms[0]);
+  auto none = BuildFarm(kFarms[11]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*whole, message)) << message;
+  const double leachedWhole = BlockNutrientBudget(kCase, 2, kNutN, 27);
+  ASSERT_TRUE(RunFarm(*none, message)) << message;
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 2, kNutN, 27), leachedWhole);
+}
+
+TEST(PastoralBlockModel, PrepassOfAnEffluentBlockAssumesTheLoadingBeforeTheEffluentModel) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  PastoralBlockState& s = PastoralState();
+  s.Terms(13, kNutH) = -3.5;
+  PerBlock<bool> flags;
+  BlockByType<double> work;
+  PrepassPastoralBlock(LastBlock(*farm), *farm->GetleftOver(), *farm->GetPastleftOver(), 2,
+                       ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, flags, false, work);
+  const double expected[] = {150, 20, 120, 25, 17, 14, 12};
+  for (int n = 1; n <= 7; ++n) EXPECT_DOUBLE_EQ(s.Terms(13, n), expected[n - 1]) << n;
+  EXPECT_DOUBLE_EQ(s.Terms(13, kNutH), -3.5) << "H is left as it stands";
+  double sum = 0.0;
+  for (int m = 1; m <= 12; ++m) sum += ModelWorkingArrays.BlockMonthlyGrowthShare(2, m);
+  EXPECT_NEAR(sum, 1.0, 1e-12);
+
+  PrepassPastoralBlock(FirstBlock(*farm), *farm->GetleftOver(), *farm->GetPastleftOver(), 1,
+                       ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, flags, false, work);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(s.Terms(13, n), 0.0) << "no effluent on block 1";
+}
+
+TEST(PastoralBlockModel, NInDrainageIsZeroOnHillCountry) {
+  auto farm = BuildFarm({"hill", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).topography = 4; }});
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  ASSERT_EQ(ModelWorkingArrays.BlockTopographyClass(1), 4);
+  EXPECT_DOUBLE_EQ(PastoralState().NInDrainage, 0.0);
+  auto flat = BuildFarm(kFarms[1]);
+  ASSERT_TRUE(RunFarm(*flat, message)) << message;
+  EXPECT_GT(PastoralState().NInDrainage, 0.0);
+  EXPECT_TRUE(std::isfinite(PastoralState().NInDrainage));
+}
+
+TEST(PastoralBlockModel, RerunLimitsGrazingUntilTheRemovedSupplementsAreGrown) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& block = FirstBlock(*farm);
+  block.StockTypeDairy = true;
+  ASSERT_TRUE(block.GetStockType(1));
+  for (int m = 1; m <= 12; ++m) {
+    w.BlockMonthlyAnimalPresence(1, 1, m) = true;
+    w.BlockMonthlyAnimalPresence(1, 2, m) = false;
+  }
+  auto rerun = [&](double production, double removed) {
+    w.BlockPastureProduction(1) = production;
+    w.BlockSupplementRemovedDM(1) = removed;
+    RerunPastoralBlock(block, 1, w.ModelClimateIndex, farm->NearestTown);
+  };
+
+  rerun(10000, 8000);  // S = 0.2
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, 9), 0.2) << "September grows less than is removed";
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, 8), 1.0) << "by August the whole year has been grown";
+  EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 2, 9), 0.0) << "a type not present";
+
+  rerun(10000, 5000);  // S = 0.5
+  EXPECT_NEAR(w.BlockClassGrazingFactor(1, 1, 9), 0.35, 1e-12);
+
+  // A block that grows nothing and has supplements taken: nothing is left to graze, no NaN.
+  rerun(0, 500);
+  for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 0.2) << m;
+
+  rerun(10000, 2000);  // S = 0.8: only the presence factors are rebuilt
+  for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 1.0) << m;
+}
+
+TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& block = FirstBlock(*farm);
+  for (int t = 1; t <= kAnimalTypes; ++t) w.BlockAnimalTypeShare(1, t) = t == 1 ? 100.0 : 0.0;
+  auto nConcAt = [&](int pastureType, int cloverLevel) {
+    block.pasturetype = pastureType;
+    block.Cloverlevel = cloverLevel;
+    CalcPastoralBlockPastureConc(block, 1, w.ModelClimateIndex);
+    return w.BlockPastureConc(1, kNutN);
+  };
+  const double reference = nConcAt(1, 3);
+  EXPECT_NEAR(nConcAt(1, 5), reference + (0.35 - 0.17) * (5.0 - reference), 1e-12);
+  EXPECT_DOUBLE_EQ(nConcAt(6, 5), nConcAt(6, 3)) << "lucerne keeps its concentration";
+}
+
+// The varied features reach the block: each case of the table changes what it names.
+TEST(PastoralBlockModel, VariedFeaturesTakeEffect) {
+  std::string message;
+  auto irrigated = BuildFarm(kFarms[9]);
+  ASSERT_TRUE(RunFarm(*irrigated, message)) << message;
+  EXPECT_GT(ModelWorkingArrays.BlockAnnualIrrigation(1), 0.0);
+  EXPECT_GT(BlockNutrientBudget(kCase, 1, kNutN, 8), 0.0) << "irrigation water brings N";
+
+  auto riparian = BuildFarm(kFarms[12]);
+  ASSERT_TRUE(RunFarm(*riparian, message)) << message;
+  EXPECT_GT(PastoralState().Riparian.PRemoved, 0.0);
+  EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kCase, 1, 13), "P remove by grass filter strip (kg P)")
+      << "the strip's rows follow the soil water rows";
+
+  auto drained = BuildFarm(kFarms[13]);
+  ASSERT_TRUE(RunFarm(*drained, message)) << message;
+  EXPECT_GT(BlockNutrientBudget(kCase, 1, kNutN, 55), 0.0) << "the drains take part of the leaching";
+  EXPECT_GT(ModelWorkingArrays.FarmArtificialWetlandTotals(2), 0.0);
+}
+
+}  // namespace
+}  // namespace tarvo::farm

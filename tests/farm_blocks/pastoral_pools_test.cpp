@@ -1,0 +1,134 @@
+#include "farm/blocks/pastoral_pools.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "farm/blocks/block_state.h"
+#include "farm/blocks/pastoral_budget.h"
+#include "farm/data/UdataBlock.h"
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kBlock = 3;
+
+// A working state with nothing in it but the terms a case sets; the shared tables of block 3 are 0.
+class PastoralPools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelWorkingArrays = TModelWorkingArrays{};
+    PastoralState() = PastoralBlockState{};
+  }
+  double& T(int row, int n) { return PastoralState().Terms(row, n); }
+};
+
+TEST_F(PastoralPools, SettlementClosesEveryNutrient) {
+  for (int n = 1; n <= kNutrients; ++n) {
+    T(1, n) = 40.0 + n;  // fertiliser
+    T(6, n) = 3.0;       // rain
+    T(26, n) = 10.0;     // products
+    T(27, n) = 5.0 * n;  // leaching
+  }
+  T(7, kNutN) = 120.0;
+  T(36, kNutN) = 12.0;
+  for (int immob : {0, 2, 3})
+    for (int n = 1; n <= kNutrients; ++n) {
+      SettlePastoralBlockPools(kBlock, n, immob);
+      EXPECT_NEAR(PastoralBlockBalance(kBlock, n), 0.0, 1e-9)
+          << "nutrient " << n << ", NImmobPotential " << immob;
+    }
+}
+
+TEST_F(PastoralPools, NSettlementMovesTheFixationAsTheWorkedCasesSay) {
+  // A surplus of 100 kg N/ha with 120 kg fixed: the fixation falls by half the surplus.
+  T(7, kNutN) = 120.0;
+  T(6, kNutN) = -20.0;  // with the fixation, 100 kg N/ha in and nothing out
+  SettlePastoralBlockPools(kBlock, kNutN, 1);
+  EXPECT_NEAR(T(7, kNutN), 70.0, 1e-9);
+  EXPECT_NEAR(T(31, kNutN), 50.0, 1e-9);
+
+  // A deficit of 100: the fixation rises by 40 only, the organic pool gives the rest.
+  PastoralState() = PastoralBlockState{};
+  T(7, kNutN) = 20.0;
+  T(26, kNutN) = 120.0;
+  SettlePastoralBlockPools(kBlock, kNutN, 1);
+  EXPECT_NEAR(T(7, kNutN), 60.0, 1e-9);
+  EXPECT_NEAR(T(31, kNutN), -60.0, 1e-9);
+}
+
+TEST_F(PastoralPools, LowImmobilisationNeverRaisesAFixationBelowTheFloor) {
+  // 5 kg fixed and a surplus of 30 once the losses are raised: the fixation stays 5 (a floor of 10
+  // would add N the clover never fixed), and the losses take the whole surplus.
+  T(7, kNutN) = 5.0;
+  T(1, kNutN) = 50.0;
+  T(27, kNutN) = 10.0;
+  T(36, kNutN) = 10.0;
+  SettlePastoralBlockPools(kBlock, kNutN, 3);
+  EXPECT_DOUBLE_EQ(T(7, kNutN), 5.0);
+  EXPECT_NEAR(PastoralBlockBalance(kBlock, kNutN), 0.0, 1e-9);
+  EXPECT_GT(T(27, kNutN), 12.0);
+
+  // No leaching and no loss to air to share the rest between: it all leaches, no 0/0.
+  PastoralState() = PastoralBlockState{};
+  T(7, kNutN) = 40.0;
+  T(1, kNutN) = 60.0;
+  SettlePastoralBlockPools(kBlock, kNutN, 3);
+  EXPECT_DOUBLE_EQ(T(7, kNutN), 10.0);
+  EXPECT_NEAR(T(27, kNutN), 70.0, 1e-9);
+  EXPECT_DOUBLE_EQ(T(36, kNutN), 0.0);
+}
+
+TEST_F(PastoralPools, AcidityTermsOfABlockWithoutNInputsAreZeroNotNaN) {
+  TBlockV6 block(nullptr);
+  block.BlockType = 1;
+  T(36, kNutN) = 4.0;
+  T(27, kNutN) = 6.0;
+  CalcPastoralBlockBalances(block, kBlock);
+  for (int row : {7, 27, 31, 36, 49}) EXPECT_TRUE(std::isfinite(T(row, kNutH))) << "row " << row;
+  EXPECT_DOUBLE_EQ(T(36, kNutH), 0.0);
+  EXPECT_DOUBLE_EQ(T(27, kNutH), 0.0);
+}
+
+TEST_F(PastoralPools, OrganicMatterChangeByStatus) {
+  struct Case {
+    int status, immob;
+    double change;
+  } cases[] = {{1, 0, -500}, {2, 0, -250}, {4, 0, 250}, {5, 0, 500}, {3, 2, 250}, {3, 3, 0}, {0, 1, 100}};
+  for (const Case& c : cases) {
+    TBlockV6 block(nullptr);
+    block.OMstatus = c.status;
+    block.NImmobPotential = c.immob;
+    CalcPastoralBlockOrganicMatterChange(block);
+    EXPECT_DOUBLE_EQ(PastoralState().Site.OrganicMatterChange, c.change) << c.status << "/" << c.immob;
+  }
+}
+
+TEST_F(PastoralPools, LowImmobilisationBlocksNeverImmobiliseInThePoolChange) {
+  TBlockV6 block(nullptr);
+  block.NImmobPotential = 3;
+  PastoralState().Immobilisation = 30.0;
+  PastoralState().Site.OrganicMatterChange = 500.0;
+  CalcPastoralBlockPoolChange(block, kBlock, kNutN);
+  EXPECT_DOUBLE_EQ(T(31, kNutN), 0.0);
+  EXPECT_DOUBLE_EQ(PastoralState().Immobilisation, 0.0);
+}
+
+TEST_F(PastoralPools, CultivatedPastureLosesLessAndFixesMore) {
+  T(27, kNutN) = 100.0;
+  T(7, kNutN) = 100.0;
+  AdjustPastoralBlockForCultivation(kBlock, kNutN, 1, true);
+  EXPECT_NEAR(T(27, kNutN), 96.4, 1e-9);
+  EXPECT_NEAR(T(7, kNutN), 106.0, 1e-9);
+  // No rotation and no cultivation: nothing changes; a rotation of no fodder area is ratio 0.
+  PastoralState() = PastoralBlockState{};
+  T(27, kNutN) = 100.0;
+  AdjustPastoralBlockForCultivation(kBlock, kNutN, 1, false);
+  ModelWorkingArrays.FodderRotationTotals.RotatesThroughPastoralBlocks = true;
+  AdjustPastoralBlockForCultivation(kBlock, kNutN, 1, false);
+  EXPECT_DOUBLE_EQ(T(27, kNutN), 100.0);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
