@@ -149,13 +149,17 @@ void ClearWorkingTablesB() {
   w.DeerSoldHalfLiveweight = 0.0;
   w.SheepSalesBreedingAdult = w.SheepSalesBreedingYoung = w.SheepSalesOtherAdult = w.SheepSalesOtherYoung =
       0.0;
-  Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.MonthlyFeedShareTables[0], w.MonthlyFeedShareTables[1],
-       w.MonthlyFeedShareTables[2], w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
+  Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.PaddockMonthShare, w.RemovedPaddockMonthShare,
+       w.MEMonthShare, w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
        w.MonthlyInShedPercent, w.MonthlyFeedPadPercent, w.MonthlyFeedPadHours, w.MonthlyStandOffPercent,
        w.MonthlyStandOffHours, w.MonthlyStockPresence, w.AnimalOnBlocks, w.AnimalGrazingOnBlocks,
        w.AnimalMonthlyPastureME, w.AnimalMonthlyPastureDigestibility, w.AnimalPastureMEIntake,
        w.AnimalMonthlyDMIntake, w.AnimalFarmSupplementME, w.AnimalImportedFeedMEReport,
        w.AnimalOtherImportedMEReport, w.AnimalCropME, w.AnnualPastureDemand);
+  // Monthly feed allocation and feed-supply check.
+  Zero(w.ShedMonthShare, w.FeedPadMonthShare, w.PadMonthShare, w.CropShedME, w.CropFeedPadME, w.CropPadME,
+       w.CropPaddockME, w.CropInSituME, w.AnimalShedFeedBreakdown, w.AnimalFeedPadFeedBreakdown,
+       w.AnimalPadFeedBreakdown, w.AnimalPaddockFeedBreakdown);
 }
 
 // Per-block monthly tables, shares, presence and intake.
@@ -195,6 +199,7 @@ void ClearSupplementFeedTables() {
        w.RemovedSuppToStorageDM, w.SuppWrappedDM);
   w.BlockRemovedSuppFeeding.Fill(false);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
+  w.RemovedSuppToStorageTotal = 0.0;  // summed anew by every feed pass
 }
 
 // Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
@@ -219,6 +224,7 @@ void ClearRemovedSupplementNutrients() {
        w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
   Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
        w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
+  Zero(w.RemovedSuppResidueN, w.RemovedSuppResidueDM);
 }
 
 // Supplement and imported effluent totals.
@@ -236,6 +242,7 @@ void ClearModelResults() {
   for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
+  AnimalFeedReportTables.ReportAnimalTypePresent.Fill(false);
   w.ModelClimateIndex = 0;
   w.ModelBlockCount = 0;
   w.ModelTotalFarmArea = 0.0;
