@@ -339,6 +339,9 @@ void AllocateMonthlyFeed(const PerType<double>& AnnualME, bool UseRemainingDeman
   }
 }
 
+// The months on pasture take the whole year's leftovers between them, in proportion to what they
+// held, so that no leftover feed and none of its nutrients is lost on the way. A type that is never
+// on pasture has nowhere to take them and keeps them where they are.
 void ShiftFeedToPresentMonths() {
   auto& w = W();
   for (int t = 1; t <= kAnimalTypes; ++t) {
@@ -347,8 +350,9 @@ void ShiftFeedToPresentMonths() {
       sum += w.LeftoverPaddockME(t, m);
       if (!w.AnimalGrazingOnBlocks(t, m)) off += w.LeftoverPaddockME(t, m);
     }
-    if (!(sum > 0.0)) continue;
-    const double factor = 1.0 + off / sum;
+    const double onPasture = sum - off;
+    if (!(sum > 0.0) || !IsPositive(onPasture)) continue;
+    const double factor = sum / onPasture;
     for (int m = 1; m <= 12; ++m) {
       const double f = w.AnimalGrazingOnBlocks(t, m) ? factor : 0.0;
       w.LeftoverPaddockME(t, m) *= f;
