@@ -316,7 +316,8 @@ void FirstPass::Paddocks(double* forageME) {
     return;
   }
   const PaddockSpread spread = SpreadPaddockSupplement(item_, shares_, carries_, Removed());
-  if (spread.Road == PaddockRoad::ByAnimalType) ByAnimalType(spread);
+  // A type with no share on any pastoral block has nowhere to eat it: the item spreads nothing.
+  if (spread.Road == PaddockRoad::ByAnimalType && !spread.Entries.empty()) ByAnimalType(spread);
   if (spread.Road == PaddockRoad::ByBlockArea || spread.Road == PaddockRoad::ByBlockMonth) {
     if (spread.Road == PaddockRoad::ByBlockMonth && forageME) *forageME = 0.0;
     ByBlocks(spread);

@@ -290,6 +290,10 @@ TEST_F(SupplementFeeding, ItemsWithoutDmOrPlaceChangeNothingButTheirResults) {
   Feed(*badType);
   auto seventeenth = Removed(1000, 1, kShed, kDairy);
   Feed(*seventeenth, 1, 17);
+  auto nowhere = Imported(1, kPaddocks, kSheep);  // sheep have no share on any pastoral block
+  Feed(*nowhere);
+  EXPECT_EQ(w.ImportedPaddockDM(kSheep), 0.0);
+  EXPECT_EQ(w.ImportedPaddockBlockDM(1) + w.ImportedPaddockBlockDM(2), 0.0);
   for (int t = 1; t <= kAnimalTypes; ++t) {
     EXPECT_EQ(w.ImportedShedDM(t), 0.0);
     EXPECT_EQ(w.ImportedFeedPadDM(t), 0.0);
