@@ -365,6 +365,28 @@ TEST_F(SupplementFeeding, PaddockByBlocksAnnualAndByMonthWithCropBlocks) {
   EXPECT_NEAR(w.ImportedPaddockMonthDM(kDairy, 7) / w.ImportedPaddockMonthDM(kDairy, 6), 1.3, 1e-12);
 }
 
+TEST_F(SupplementFeeding, RemovedItemsOnThisBlockOnlyOrTheOtherBlocks) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  struct Case {
+    const char* name;
+    int category, source, fedBlock;
+  };
+  const Case cases[] = {{"this block only", 4, 2, 2}, {"not this block", 3, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto item = Removed(1000, 1, kPaddocks, 0);
+    item->Storage = 1;
+    item->BlockCategory = c.category;
+    Feed(*item, c.source);
+    EXPECT_NEAR(w.RemovedPaddockBlockDM(c.fedBlock) * 30, 800.0, 1e-9);
+    EXPECT_EQ(w.RemovedPaddockBlockDM(1), 0.0);
+    EXPECT_NEAR(w.RemovedSuppSourceTypeDM(c.source, kDairy) + w.RemovedSuppSourceTypeDM(c.source, kBeef),
+                1000.0, 1e-9);
+    EXPECT_TRUE(w.BlockRemovedSuppFeeding(2, kBeef, 1));
+  }
+}
+
 TEST_F(SupplementFeeding, MonthItemsByBlockAndByAnimalType) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   // Per block: a block that carries no animals is skipped; twelve percentages summing to 50 spread
