@@ -13,7 +13,7 @@ constexpr double kAllOffPercent = 100.0;  // percent of a type off the paddocks
 constexpr double kHoursPerDay = 24.0;
 
 // Removed supplement without any ME requirement: winter months take most of it.
-constexpr double kWinterMonthShare = 0.2;         // months 5, 6 and 7
+constexpr double kWinterMonthShare = 0.2;        // months 5, 6 and 7
 constexpr double kOtherMonthShare = 2.0 / 45.0;  // the nine other months: 0.0444...
 // Placement of removed supplement month by month: winter first, then outwards.
 constexpr std::array<int, 12> kPlacementOrder = {6, 5, 7, 4, 8, 3, 9, 2, 10, 1, 11, 12};
@@ -113,11 +113,12 @@ void PaddockShares(int t, double annualME, const Months& crop, const Months& she
     double sum = 0.0;
     for (int m = 1; m <= 12; ++m) {
       const bool offPaddock =
-          zeroRules && ((t == kDairy && m >= 4 && m <= 6) ||
-                        SameValue(w.MonthlyGrazeOffPercent(t, m) + w.MonthlyPadPercent(t, m), kAllOffPercent));
+          zeroRules &&
+          ((t == kDairy && m >= 4 && m <= 6) ||
+           SameValue(w.MonthlyGrazeOffPercent(t, m) + w.MonthlyPadPercent(t, m), kAllOffPercent));
       weight[m] = offPaddock ? 0.0
-                             : std::max(0.0, w.AnimalMonthlyME(t, m) - crop[m] - shed[m] - feedpad[m] - pad[m] -
-                                                 MonthlyPaddockFeed(t, m));
+                             : std::max(0.0, w.AnimalMonthlyME(t, m) - crop[m] - shed[m] - feedpad[m] -
+                                                 pad[m] - MonthlyPaddockFeed(t, m));
       sum += weight[m];
     }
     return sum;
@@ -143,8 +144,8 @@ void PaddockShares(int t, double annualME, const Months& crop, const Months& she
 // What CalcMonthlySupplementShares works with for one type.
 struct RemovedFeedState {
   int t = 0;
-  double annualME = 0.0;  // A
-  double removed = 0.0;   // R, RemovedPaddockME
+  double annualME = 0.0;   // A
+  double removed = 0.0;    // R, RemovedPaddockME
   double placedSum = 0.0;  // Qsum
   std::array<bool, 13> fed{};
   Months me{}, placed{}, demand{}, off{}, day{};  // ME, Q, D, off-paddock percent, day fraction
@@ -280,14 +281,14 @@ void CalcMonthlySupplementShares(int t, bool UseRemainingDemand, double AnnualME
     for (int b = 1; b <= blocks; ++b) s.fed[m] = s.fed[m] || w.BlockRemovedSuppFeeding(b, t, m);
 
   // Every feed of the type off pasture but the removed paddock supplement itself.
-  double offPasture = ShedSources(t) + FeedPadSources(t) + PadSources(t) + w.ImportedPaddockME(t) +
-                      w.StoredPaddockME(t);
+  double offPasture =
+      ShedSources(t) + FeedPadSources(t) + PadSources(t) + w.ImportedPaddockME(t) + w.StoredPaddockME(t);
   for (int m = 1; m <= 12; ++m) {
     offPasture += AllCrop(t, m) + MonthlyPaddockFeed(t, m);
     s.me[m] = w.AnimalMonthlyME(t, m);
     // MEMonthShare of the type is written after this routine, so stored paddock feed counts 0 here.
-    s.placed[m] = w.StoredPaddockME(t) * w.MEMonthShare(t, m) + w.ImportedPaddockME(t) * w.PaddockMonthShare(t, m) +
-                  MonthlyPaddockFeed(t, m);
+    s.placed[m] = w.StoredPaddockME(t) * w.MEMonthShare(t, m) +
+                  w.ImportedPaddockME(t) * w.PaddockMonthShare(t, m) + MonthlyPaddockFeed(t, m);
     s.placedSum += s.placed[m];
   }
 
@@ -303,8 +304,8 @@ void CalcMonthlySupplementShares(int t, bool UseRemainingDemand, double AnnualME
       const double shed = ShedSources(t) * w.ShedMonthShare(t, m) + w.CropShedME(t, m);
       const double feedpad = FeedPadSources(t) * w.FeedPadMonthShare(t, m) + w.CropFeedPadME(t, m);
       const double pad = PadSources(t) * w.PadMonthShare(t, m) + w.CropPadME(t, m);
-      s.demand[m] = std::max(0.0, s.me[m] - shed - feedpad - pad - w.CropInSituME(t, m) - w.CropPaddockME(t, m) -
-                                      s.placed[m]);
+      s.demand[m] = std::max(
+          0.0, s.me[m] - shed - feedpad - pad - w.CropInSituME(t, m) - w.CropPaddockME(t, m) - s.placed[m]);
       const double hours = w.MonthlyPadHours(t, m);
       s.off[m] = w.MonthlyGrazeOffPercent(t, m) + (hours == 0.0 ? w.MonthlyPadPercent(t, m) : 0.0);
       s.day[m] = 1.0 - hours / kHoursPerDay;

@@ -117,9 +117,12 @@ std::string PlaceSource(const PlaceSources& place, double total, std::string_vie
 }
 
 std::string FullTimePadDiagnosis(const MonthFeed& f) {
-  if (ShareOf(f.pad.crop, f.P) > kMostlyOneSource) return Join(text::kFromCropStorage, text::kCheckCropGrazing);
+  if (ShareOf(f.pad.crop, f.P) > kMostlyOneSource)
+    return Join(text::kFromCropStorage, text::kCheckCropGrazing);
   const std::array<std::pair<double, std::string_view>, 3> sources = {
-      {{f.pad.imported, text::kFromImported}, {f.pad.removed, text::kFromFarmGrown}, {f.pad.stored, text::kFromFarmStored}}};
+      {{f.pad.imported, text::kFromImported},
+       {f.pad.removed, text::kFromFarmGrown},
+       {f.pad.stored, text::kFromFarmStored}}};
   for (const auto& [value, words] : sources)
     if (ShareOf(value, f.P) > kMostlyOneSource) return Join(words, text::kCheckSupplements);
   return std::string(text::kCheckSupplementsOrCropsDot);
@@ -132,7 +135,8 @@ std::string PlacesDiagnosis(const MonthFeed& f, double O) {
   if (f.S / O > kMostlyOnePlace)
     return Join(s, text::kFedInShed, PlaceSource(f.shed, f.S, text::kShedCropWords, text::kShedClosing));
   if (f.F / O > kMostlyOnePlace)
-    return Join(s, text::kFedOnFeedPad, PlaceSource(f.feedpad, f.F, text::kFeedPadCropWords, text::kFeedPadClosing));
+    return Join(s, text::kFedOnFeedPad,
+                PlaceSource(f.feedpad, f.F, text::kFeedPadCropWords, text::kFeedPadClosing));
   if (f.P / O > kMostlyOnePlace)
     return Join(s, text::kFedOnPad, PlaceSource(f.pad, f.P, text::kPadCropWords, text::kPadClosing));
   if ((f.S + f.F + f.P) / O <= kMostlyOnePlace) return Join(s, text::kCheckSupplementsOrCrops);
@@ -148,8 +152,8 @@ std::string PlacesDiagnosis(const MonthFeed& f, double O) {
 void OffPastureExcess(const MonthFeed& f, std::string& msg) {
   const double O = f.S + f.F + f.P + f.C;
   if (!(O > kHighShare * f.me)) return;
-  msg = Join(text::kFor, f.Type(), text::kIn, f.Month(), text::kOffPastureExcess, Pct(O / f.me), text::kPercentEnd,
-             f.AllOnPadFullTime() ? FullTimePadDiagnosis(f) : PlacesDiagnosis(f, O));
+  msg = Join(text::kFor, f.Type(), text::kIn, f.Month(), text::kOffPastureExcess, Pct(O / f.me),
+             text::kPercentEnd, f.AllOnPadFullTime() ? FullTimePadDiagnosis(f) : PlacesDiagnosis(f, O));
 }
 
 void PaddockExcess(const MonthFeed& f, std::string& msg) {
@@ -182,11 +186,11 @@ void OffPastureMonth(const MonthFeed& f, std::string& msg) {
   if (w.AnimalUsesWinterPad(f.t) && f.padPercent > 0.0 && PadOnlyRegime(f)) {
     const double r = kAllOff / (f.padPercent + f.grazeOff);
     if (CompareFloat(r, kLowShare) < 0 && q < kLowShare)
-      msg = Join(text::kInsufficientOffPasture, f.Type(), text::kWhenNotOnPasture, f.Month(), text::kOnly, Pct(q),
-                 text::kWasSupplied);
+      msg = Join(text::kInsufficientOffPasture, f.Type(), text::kWhenNotOnPasture, f.Month(), text::kOnly,
+                 Pct(q), text::kWasSupplied);
     else if (CompareFloat(r, kHighShare) > 0 && q > kHighShare)
-      msg = Join(text::kTooMuchOffPasture, f.Type(), text::kWhenNotOnPasture, f.Month(), text::kSentenceEnd, Pct(q),
-                 text::kWasSupplied);
+      msg = Join(text::kTooMuchOffPasture, f.Type(), text::kWhenNotOnPasture, f.Month(), text::kSentenceEnd,
+                 Pct(q), text::kWasSupplied);
   }
   if (!msg.empty()) return;
   if (q > kHighShare)

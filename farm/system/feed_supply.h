@@ -38,29 +38,34 @@ inline constexpr std::string_view kPercentEnd = "%.  ";
 inline constexpr std::string_view kFromCropStorage =
     "The feed was predominately from crop.  Note that storage losses are not included.  ";
 inline constexpr std::string_view kCheckCropGrazing =
-    "Check crop yield, distribution of crops to animals or consider increasing grazing time on fodder crop if "
-    "this message persists";
+    "Check crop yield, distribution of crops to animals or consider increasing grazing time on fodder crop "
+    "if this message persists";
 inline constexpr std::string_view kFromImported = "The feed was predominately from imported supplements.  ";
-inline constexpr std::string_view kFromFarmGrown = "The feed was predominately from farm-grown supplements.  ";
+inline constexpr std::string_view kFromFarmGrown =
+    "The feed was predominately from farm-grown supplements.  ";
 inline constexpr std::string_view kFromFarmStored =
     "The feed was predominately from farm-grown stored supplements.  ";
 inline constexpr std::string_view kCheckSupplements = "Check supplement rates and supplement utilisation";
 inline constexpr std::string_view kCheckSupplementsOrCropsDot =
     "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to animals.";
-inline constexpr std::string_view kPadNoFeedSentence = "No feed was assigned to the wintering pad/animal shelter. ";
+inline constexpr std::string_view kPadNoFeedSentence =
+    "No feed was assigned to the wintering pad/animal shelter. ";
 inline constexpr std::string_view kFromCrops = "The feed was predominately from crops. ";
 inline constexpr std::string_view kFedInShed = "The feed was predominately fed in the milking shed ";
 inline constexpr std::string_view kFedOnFeedPad = "The feed was predominately fed on the feed pad ";
-inline constexpr std::string_view kFedOnPad = "The feed was predominately fed on the wintering pad/animal shelter ";
+inline constexpr std::string_view kFedOnPad =
+    "The feed was predominately fed on the wintering pad/animal shelter ";
 inline constexpr std::string_view kCheckSupplementsOrCrops =
     "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to animals";
 inline constexpr std::string_view kFedInStructures =
-    "The feed was predominately fed in the milking shed, or on the feed pad or wintering pad/animal shelter. ";
+    "The feed was predominately fed in the milking shed, or on the feed pad or wintering pad/animal "
+    "shelter. ";
 inline constexpr std::string_view kCheckSupplementsOrCropShare =
     "Check supplement rates and supplement utilisation, or crop yield and distribution of crops (";
 inline constexpr std::string_view kOfFeedForMonth = "% of feed for month)";
 inline constexpr std::string_view kCheckCrops = "Check crop yield and distribution of crops";
-inline constexpr std::string_view kAndPossiblySupplements = " and possibly supplement rates and utilisation (";
+inline constexpr std::string_view kAndPossiblySupplements =
+    " and possibly supplement rates and utilisation (";
 inline constexpr std::string_view kSourceImported = "from imported supplements.  ";
 inline constexpr std::string_view kSourceFarmGrown = "from farm-grown supplements.  ";
 inline constexpr std::string_view kSourceFarmStored = "from farm-grown stored supplements.  ";
@@ -68,10 +73,11 @@ inline constexpr std::string_view kShedCropWords = "from crops.  ";
 inline constexpr std::string_view kFeedPadCropWords = " from crops.  ";
 inline constexpr std::string_view kPadCropWords = "from crops.  ";
 inline constexpr std::string_view kShedClosing =
-    "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to the milking "
-    "shed";
+    "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to the "
+    "milking shed";
 inline constexpr std::string_view kFeedPadClosing =
-    "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to the feedpad";
+    "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to the "
+    "feedpad";
 inline constexpr std::string_view kPadClosing =
     "Check supplement rates and supplement utilisation, or crop yield and distribution of crops to wintering "
     "pads/animal shelters";
@@ -92,18 +98,18 @@ inline constexpr std::string_view kFarmGrown = " farm grown ";
 inline constexpr std::string_view kPercent = "%";
 inline constexpr std::string_view kClose = ")";
 inline constexpr std::string_view kCheckBroughtIn =
-    " Check the amount of supplements brought in and fed on pasture, timing of that feeding (Advanced pasture "
-    "supplement feeding, imported options), ";
+    " Check the amount of supplements brought in and fed on pasture, timing of that feeding (Advanced "
+    "pasture supplement feeding, imported options), ";
 inline constexpr std::string_view kOrTimeOffPasture =
     " or time that animals are removed from pasture (wintering pad/animal shelter or grazing off), and "
     "supplement utilisation. ";
 inline constexpr std::string_view kCheckFromStorage =
-    "Also check the amount of supplements from storage and timing of that feeding (Advanced pasture supplement "
-    "feeding, internal options), ";
+    "Also check the amount of supplements from storage and timing of that feeding (Advanced pasture "
+    "supplement feeding, internal options), ";
 inline constexpr std::string_view kConsiderReducing =
-    "Consider reducing supplement inputs if this message persists.  Note that animal requirements are met first "
-    "from supplements fed on pads - if these are changed then supplements fed on pasture may also need to be "
-    "modified. ";
+    "Consider reducing supplement inputs if this message persists.  Note that animal requirements are met "
+    "first from supplements fed on pads - if these are changed then supplements fed on pasture may also need "
+    "to be modified. ";
 inline constexpr std::string_view kInsufficientOffPasture = "Insufficient feed has been supplied to ";
 inline constexpr std::string_view kTooMuchOffPasture = "Too much feed has been supplied to ";
 inline constexpr std::string_view kWhenNotOnPasture = " when not on pasture for the month of ";

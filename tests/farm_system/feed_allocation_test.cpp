@@ -247,7 +247,8 @@ TEST_F(FeedAllocation, RemovedSupplementPlacement) {
     w().RemovedPaddockME(kBeef) = 1e4;
     c.setup();
     Allocate(c.remaining);
-    for (int m = 1; m <= 12; ++m) EXPECT_NEAR(w().RemovedPaddockMonthShare(kBeef, m), c.expected[m], 1e-12) << m;
+    for (int m = 1; m <= 12; ++m)
+      EXPECT_NEAR(w().RemovedPaddockMonthShare(kBeef, m), c.expected[m], 1e-12) << m;
   }
 }
 
@@ -266,15 +267,15 @@ TEST_F(FeedAllocation, AwkwardFarmsGiveFiniteSharesWithoutFloatingPointFaults) {
        }},
       {"pad all day in the winter months",
        [] {
-         for (int m = 5; m <= 7; ++m) w().MonthlyPadPercent(kBeef, m) = 50, w().MonthlyPadHours(kBeef, m) = 24;
+         for (int m = 5; m <= 7; ++m)
+           w().MonthlyPadPercent(kBeef, m) = 50, w().MonthlyPadHours(kBeef, m) = 24;
        }},
       {"no requirement in the winter months",
        [] {
          for (int m = 4; m <= 8; ++m) w().AnimalMonthlyME(kBeef, m) = 0.0;
          w().AnimalAnnualME(kBeef) = 7 * 1e5;
        }},
-      {"removed supplement far above the demand",
-       [] { w().RemovedPaddockME(kBeef) = 1e9; }},
+      {"removed supplement far above the demand", [] { w().RemovedPaddockME(kBeef) = 1e9; }},
       {"demand left only in months the supplement is not fed",
        [] {
          w().BlockRemovedSuppFeeding.Fill(false);

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kDairy = 1, kSheep = 3, kPigs = 7;
 constexpr int kJune = 6, kJuly = 7;
-constexpr double kPastureME = 11.5;       // MJ/kg DM of the pasture grazed
-constexpr double kSupplementME = 10.5;    // MJ/kg DM of the imported supplement
-constexpr double kFarmArea = 100.0;       // ha
+constexpr double kPastureME = 11.5;     // MJ/kg DM of the pasture grazed
+constexpr double kSupplementME = 10.5;  // MJ/kg DM of the imported supplement
+constexpr double kFarmArea = 100.0;     // ha
 constexpr double kKgPerTonne = 1000.0;
 
 // Monthly ME of a dairy herd of about 280 cows, MJ, January..December (index 0 unused).
@@ -98,10 +98,10 @@ double OffPasture(int t, int m) {
          (x.ImportedFeedPadME(t) + x.RemovedFeedPadME(t) + x.StoredFeedPadME(t)) * x.FeedPadMonthShare(t, m) +
          (x.ImportedPadME(t) + x.RemovedPadME(t) + x.StoredPadME(t)) * x.PadMonthShare(t, m) +
          x.ImportedPaddockME(t) * x.PaddockMonthShare(t, m) + x.StoredPaddockME(t) * x.MEMonthShare(t, m) +
-         x.RemovedPaddockME(t) * x.RemovedPaddockMonthShare(t, m) + x.CropShedME(t, m) + x.CropFeedPadME(t, m) +
-         x.CropPadME(t, m) + x.CropPaddockME(t, m) + x.CropInSituME(t, m) + x.ImportedPaddockMonthME(t, m) +
-         x.StoredPaddockMonthME(t, m) + x.RemovedPaddockMonthME(t, m) + x.LeftoverPadME(t, m) +
-         x.LeftoverPaddockME(t, m);
+         x.RemovedPaddockME(t) * x.RemovedPaddockMonthShare(t, m) + x.CropShedME(t, m) +
+         x.CropFeedPadME(t, m) + x.CropPadME(t, m) + x.CropPaddockME(t, m) + x.CropInSituME(t, m) +
+         x.ImportedPaddockMonthME(t, m) + x.StoredPaddockMonthME(t, m) + x.RemovedPaddockMonthME(t, m) +
+         x.LeftoverPadME(t, m) + x.LeftoverPaddockME(t, m);
 }
 
 // Pasture demand times pasture ME plus the feed off pasture gives the month's ME, and pasture
@@ -127,8 +127,9 @@ TEST_F(FeedSupply, PastureMeetsWhatFeedOffPastureLeavesAndFallsAsSupplementRises
       double sources = 0.0;
       for (int k = 1; k <= 5; ++k) sources += report.FeedSources[k](kDairy, m);
       EXPECT_NEAR(sources, me, 1e-6);
-      EXPECT_NEAR(report.FeedSources[1](kDairy, m) + report.FeedSeriesA(kDairy, m) + report.FeedSeriesB(kDairy, m),
-                  me, 1e-6);
+      EXPECT_NEAR(
+          report.FeedSources[1](kDairy, m) + report.FeedSeriesA(kDairy, m) + report.FeedSeriesB(kDairy, m),
+          me, 1e-6);
       // Imported feed split by the forage share of the feed pass.
       const double imported = w().ImportedShedME(kDairy) * w().ShedMonthShare(kDairy, m) +
                               w().ImportedPaddockME(kDairy) * w().PaddockMonthShare(kDairy, m);
@@ -148,7 +149,8 @@ TEST_F(FeedSupply, PastureMeetsWhatFeedOffPastureLeavesAndFallsAsSupplementRises
       // Every kg DM of supplement eaten replaces 10.5 / 11.5 kg DM of pasture.
       EXPECT_LT(w().AnnualPastureDemand(kDairy), lastAnnual);
       EXPECT_NEAR(w().AnnualPastureDemand(kDairy),
-                  (w().AnimalAnnualME(kDairy) - 2e5 - 5e4 - w().ImportedPaddockME(kDairy)) / kPastureME, 1e-3);
+                  (w().AnimalAnnualME(kDairy) - 2e5 - 5e4 - w().ImportedPaddockME(kDairy)) / kPastureME,
+                  1e-3);
     }
     lastAnnual = w().AnnualPastureDemand(kDairy);
   }
@@ -157,14 +159,19 @@ TEST_F(FeedSupply, PastureMeetsWhatFeedOffPastureLeavesAndFallsAsSupplementRises
 // Every message of the balance, each on the smallest farm that raises it.
 TEST_F(FeedSupply, OverAndUnderFedFarmsGetTheirMessages) {
   const std::string paddockExcess =
-      "Supplements and crops fed on pads and in the paddock are more than estimated animal intakes for sheep in "
-      "June (Source of supplementary feed: Supplements:  brought in 100%,  from storage 0%,  farm grown 0%) Check "
+      "Supplements and crops fed on pads and in the paddock are more than estimated animal intakes for sheep "
+      "in "
+      "June (Source of supplementary feed: Supplements:  brought in 100%,  from storage 0%,  farm grown 0%) "
+      "Check "
       "the amount of supplements brought in and fed on pasture, timing of that feeding (Advanced pasture "
       "supplement feeding, imported options),  or time that animals are removed from pasture (wintering "
-      "pad/animal shelter or grazing off), and supplement utilisation. Also check the amount of supplements from "
-      "storage and timing of that feeding (Advanced pasture supplement feeding, internal options),  or time that "
+      "pad/animal shelter or grazing off), and supplement utilisation. Also check the amount of supplements "
+      "from "
+      "storage and timing of that feeding (Advanced pasture supplement feeding, internal options),  or time "
+      "that "
       "animals are removed from pasture (wintering pad/animal shelter or grazing off), and supplement "
-      "utilisation. Consider reducing supplement inputs if this message persists.  Note that animal requirements "
+      "utilisation. Consider reducing supplement inputs if this message persists.  Note that animal "
+      "requirements "
       "are met first from supplements fed on pads - if these are changed then supplements fed on pasture may "
       "also need to be modified. ";
   struct Case {
@@ -191,7 +198,8 @@ TEST_F(FeedSupply, OverAndUnderFedFarmsGetTheirMessages) {
          f.ShedFeed(kDairy, kJune, 1.5e5);
        },
        "For dairy in June, ME supplied in feed fed in the shed, on pads and as crops exceeded animal ME "
-       "requirements by 150%.  The feed was predominately fed in the milking shed from imported supplements.  "
+       "requirements by 150%.  The feed was predominately fed in the milking shed from imported supplements. "
+       " "
        "Check supplement rates and supplement utilisation"},
       {"over-fed on the paddocks",
        [](FeedSupply& f) {
@@ -204,8 +212,10 @@ TEST_F(FeedSupply, OverAndUnderFedFarmsGetTheirMessages) {
          f.JuneOnly(kDairy, 1e5, true);
          f.WinterPad(kDairy, kJune, 50, 50, 0.3e5);
        },
-       "Insufficient feed supplied to dairy on wintering pad/animal shelter when the 'Pad/shelter only' feeding "
-       "regime is selected.  Only 30% were supplied.  Supplements need to be diverted to the wintering pad/animal "
+       "Insufficient feed supplied to dairy on wintering pad/animal shelter when the 'Pad/shelter only' "
+       "feeding "
+       "regime is selected.  Only 30% were supplied.  Supplements need to be diverted to the wintering "
+       "pad/animal "
        "shelter."},
       {"all on the pad without pad feed",
        [](FeedSupply& f) {
@@ -218,7 +228,8 @@ TEST_F(FeedSupply, OverAndUnderFedFarmsGetTheirMessages) {
          f.JuneOnly(kDairy, 1e5, true);
          w().AnimalMonthlyPastureME(kDairy, kJune) = 0.0;
        },
-       "Animals are defined as been on blocks but they are not allocated to any block for dairy for the month of "
+       "Animals are defined as been on blocks but they are not allocated to any block for dairy for the "
+       "month of "
        "June.  Check monthly grazing option for each block"},
       {"fed a little over on the paddocks",
        [](FeedSupply& f) {
@@ -253,13 +264,17 @@ TEST_F(FeedSupply, OffPastureMonthIsJudgedOnTheFeedNotOnThePlacementPercentages)
       {100, 50, 0.5,
        "Insufficient feed has been supplied to dairy when not on pasture for the month of June. Only 50% was "
        "supplied."},
-      {60, 0, 1.5, "Too much feed has been supplied to dairy when not on pasture for the month of June. 150% was "
-                   "supplied."},
-      {100, 0, 0.5, "Total feed for dairy in June is under-estimated as it is only 50% of animal ME requirements"},
-      {100, 0, 1.25, "Total feed for dairy in June is over-estimated as it is 125% of animal ME requirements"},
+      {60, 0, 1.5,
+       "Too much feed has been supplied to dairy when not on pasture for the month of June. 150% was "
+       "supplied."},
+      {100, 0, 0.5,
+       "Total feed for dairy in June is under-estimated as it is only 50% of animal ME requirements"},
+      {100, 0, 1.25,
+       "Total feed for dairy in June is over-estimated as it is 125% of animal ME requirements"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.padPercent) + " / " + std::to_string(c.grazeOff) + " / " + std::to_string(c.fed));
+    SCOPED_TRACE(std::to_string(c.padPercent) + " / " + std::to_string(c.grazeOff) + " / " +
+                 std::to_string(c.fed));
     ClearModelResults();
     JuneOnly(kDairy, 1e5, false);
     WinterPad(kDairy, kJune, c.padPercent, c.grazeOff, c.fed * 1e5);
@@ -288,8 +303,8 @@ TEST_F(FeedSupply, AMessageOnEntryStopsTheBuildersButTheTablesAreStillFilled) {
   std::string message = "earlier";
   EXPECT_FALSE(Run(message));
   EXPECT_EQ(message, "earlier");
-  EXPECT_DOUBLE_EQ(w().AnimalImportedFeedMEReport(kDairy, kJune) + w().AnimalOtherImportedMEReport(kDairy, kJune),
-                   0.5e5);
+  EXPECT_DOUBLE_EQ(
+      w().AnimalImportedFeedMEReport(kDairy, kJune) + w().AnimalOtherImportedMEReport(kDairy, kJune), 0.5e5);
 }
 
 // A small paddock surplus raises no message but ends the search: a later month's fault goes unsaid.
