@@ -213,18 +213,27 @@ void ClearSupplementPartitionTables() {
   Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
        w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
   Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
+  Zero(w.ImportedSuppStackLeakage);
+  SumSuppStackLeakage();
 }
 
 // Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
 void ClearRemovedSupplementNutrients() {
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
-       w.SuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
+       w.RemovedSuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
        w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
        w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
   Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
        w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
   Zero(w.RemovedSuppResidueN, w.RemovedSuppResidueDM);
+  SumSuppStackLeakage();
+}
+
+void SumSuppStackLeakage() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int n = 1; n <= kNutrients; ++n)
+    w.SuppStackLeakage(n) = w.ImportedSuppStackLeakage(n) + w.RemovedSuppStackLeakage(n);
 }
 
 // Supplement and imported effluent totals.

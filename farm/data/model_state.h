@@ -473,6 +473,9 @@ struct TModelWorkingArrays {
   // apart from SuppResidueN/DM so that the partition pass, which refills those, cannot wipe them;
   // the block soil pass takes both.
   PerBlock<double> RemovedSuppResidueN, RemovedSuppResidueDM;
+  // Supplement nutrient partition: the leakage of imported and of removed silage stacks, each
+  // cleared by its own pass; SuppStackLeakage, which the farm budget reads, is kept as their sum.
+  PerNutrient ImportedSuppStackLeakage, RemovedSuppStackLeakage;
   PerNutrient LeftoverCompostedNutrient, RemovedLeftoverCompostedNutrient, LeftoverExportedNutrient,
       RemovedLeftoverExportedNutrient;
   TypeByNutrientByMonth LeftoverPadNutrients, RemovedLeftoverPadNutrients, LeftoverPaddockNutrients,
@@ -563,6 +566,8 @@ void ClearWorkingTablesE();
 void ClearSupplementFeedTables();
 void ClearSupplementPartitionTables();
 void ClearRemovedSupplementNutrients();
+// SuppStackLeakage := the imported plus the removed stack leakage.
+void SumSuppStackLeakage();
 // Shut-down: release every string the tables hold.
 void ReleaseReportTables();
 void ReleaseModelWorkingArrays();

@@ -202,7 +202,8 @@ void Partition::Nutrient(int n) {
     const double loss = brought * item_.StorageLoss;
     x = brought - loss;
     if (item_.SilageStack && !item_.StackContained) {
-      w.SuppStackLeakage(n) += kStackLeakShare * loss;
+      (Removed() ? w.RemovedSuppStackLeakage : w.ImportedSuppStackLeakage)(n) += kStackLeakShare * loss;
+      w.SuppStackLeakage(n) = w.ImportedSuppStackLeakage(n) + w.RemovedSuppStackLeakage(n);
       t_.StorageLoss(n) += (1.0 - kStackLeakShare) * loss;
     } else {
       t_.StorageLoss(n) += loss;

@@ -328,21 +328,36 @@ TEST_F(SupplementPartition, PaddockResiduesOncePerItemTypeAndBlock) {
   EXPECT_NEAR(w.SuppResidueDM(1) * 10 + w.SuppResidueDM(2) * 30, 2200.0 * 0.2, 1e-9);
 }
 
-TEST_F(SupplementPartition, RemovedResiduesSurviveThePartitionPass) {
+// The block pre-pass and the partition pass each clear only their own kind's residues and leakage.
+TEST_F(SupplementPartition, EachPassKeepsTheOtherKindsResiduesAndLeakage) {
   auto farm = std::make_unique<TFarmDataV6>(nullptr);
   auto item = Removed(1, kPaddocks, kBeef);
   item->Storage = 1;
   Partition(*item, 2, 3000, Row(2));
+  auto stack = Removed(3, kToStorage, 0);
+  stack->Storage = 4;
+  stack->GetSuppCalcItem()->SilageStack = true;
+  Partition(*stack, 2, 1000, Row(2));  // 20 kg N, 6 kg lost, 0.6 kg leaks
   const TModelWorkingArrays& w = ModelWorkingArrays;
+  EXPECT_NEAR(w.SuppStackLeakage(kN), 0.6, 1e-12);
   const double residue = w.RemovedSuppResidueN(2), block = w.RemovedSuppBlockNutrient(2, kN);
   EXPECT_NEAR(residue * 30, 60.0 * 0.2, 1e-12);
   ModelWorkingArrays.ModelBlockCount = 0;  // the farm tree has no supplements of its own
   RunSupplementPartitionPass(*farm, carries_, shares_);
   EXPECT_EQ(w.RemovedSuppResidueN(2), residue);
   EXPECT_EQ(w.RemovedSuppBlockNutrient(2, kN), block);
-  // The removed tables are the block pre-pass's to clear.
+  EXPECT_NEAR(w.SuppStackLeakage(kN), 0.6, 1e-12);
+  // An imported stack's leakage adds to the total and outlives the next block pre-pass.
+  auto imported = Imported(10, kShed, kDairy);
+  imported->Storage = 3;
+  imported->GetSuppCalcItem()->SilageStack = true;
+  Partition(*imported);
+  EXPECT_NEAR(w.SuppStackLeakage(kN), 0.6 + 2.4, 1e-12);
   ClearRemovedSupplementNutrients();
   EXPECT_EQ(w.RemovedSuppResidueN(2), 0.0);
+  EXPECT_NEAR(w.SuppStackLeakage(kN), 2.4, 1e-12);
+  ClearSupplementPartitionTables();
+  EXPECT_EQ(w.SuppStackLeakage(kN), 0.0);
 }
 
 // Every nutrient of every item ends in exactly one place, on each road of the partition.
