@@ -149,8 +149,8 @@ void ClearWorkingTablesB() {
   w.DeerSoldHalfLiveweight = 0.0;
   w.SheepSalesBreedingAdult = w.SheepSalesBreedingYoung = w.SheepSalesOtherAdult = w.SheepSalesOtherYoung =
       0.0;
-  Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.MonthlyFeedShareTables[0], w.MonthlyFeedShareTables[1],
-       w.MonthlyFeedShareTables[2], w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
+  Zero(w.AnimalMonthlyME, w.MonthlyPastureDemand, w.PaddockMonthShare, w.RemovedPaddockMonthShare,
+       w.MEMonthShare, w.MonthlyGrazeOffPercent, w.MonthlyPadPercent, w.MonthlyPadHours,
        w.MonthlyInShedPercent, w.MonthlyFeedPadPercent, w.MonthlyFeedPadHours, w.MonthlyStandOffPercent,
        w.MonthlyStandOffHours, w.MonthlyStockPresence, w.AnimalOnBlocks, w.AnimalGrazingOnBlocks,
        w.AnimalMonthlyPastureME, w.AnimalMonthlyPastureDigestibility, w.AnimalPastureMEIntake,
@@ -160,8 +160,11 @@ void ClearWorkingTablesB() {
   w.SheepOtherLambME = w.SheepFineWoolMEShare = w.SheepMidWoolMEShare = w.SheepStrongWoolMEShare = 0.0;
   w.DeerStagME = w.GoatMilkPerDoeMonth = w.GoatMilkAllocation = 0.0;
   w.GoatMilkTotal = 0;
-  Zero(w.SheepLambMonthlyME, w.GoatLactationMEShare, w.GoatLactationMEDistribution, w.ShedMonthShare,
-       w.FeedPadMonthShare, w.PadMonthShare);
+  Zero(w.SheepLambMonthlyME, w.GoatLactationMEShare, w.GoatLactationMEDistribution);
+  // Monthly feed allocation and feed-supply check.
+  Zero(w.ShedMonthShare, w.FeedPadMonthShare, w.PadMonthShare, w.CropShedME, w.CropFeedPadME, w.CropPadME,
+       w.CropPaddockME, w.CropInSituME, w.AnimalShedFeedBreakdown, w.AnimalFeedPadFeedBreakdown,
+       w.AnimalPadFeedBreakdown, w.AnimalPaddockFeedBreakdown);
 }
 
 // Per-block monthly tables, shares, presence and intake.
@@ -201,6 +204,7 @@ void ClearSupplementFeedTables() {
        w.RemovedSuppToStorageDM, w.SuppWrappedDM);
   w.BlockRemovedSuppFeeding.Fill(false);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
+  w.RemovedSuppToStorageTotal = 0.0;  // summed anew by every feed pass
 }
 
 // Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
@@ -214,17 +218,27 @@ void ClearSupplementPartitionTables() {
   Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
        w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
   Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
+  Zero(w.ImportedSuppStackLeakage);
+  SumSuppStackLeakage();
 }
 
 // Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
 void ClearRemovedSupplementNutrients() {
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
-       w.SuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
+       w.RemovedSuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
        w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
        w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
   Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
        w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
+  Zero(w.RemovedSuppResidueN, w.RemovedSuppResidueDM);
+  SumSuppStackLeakage();
+}
+
+void SumSuppStackLeakage() {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int n = 1; n <= kNutrients; ++n)
+    w.SuppStackLeakage(n) = w.ImportedSuppStackLeakage(n) + w.RemovedSuppStackLeakage(n);
 }
 
 // Supplement and imported effluent totals.
@@ -242,6 +256,7 @@ void ClearModelResults() {
   for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
+  AnimalFeedReportTables.ReportAnimalTypePresent.Fill(false);
   w.ModelClimateIndex = 0;
   w.ModelBlockCount = 0;
   w.ModelTotalFarmArea = 0.0;

@@ -249,6 +249,7 @@ struct TAnimalFeedReportTables {
   PerNutrient RemovedSupplementNutrients;          // kg of the farm's removed supplements
   std::array<TypeByMonth<double>, 6> FeedSources;  // [source 1..5]
   TypeByMonth<double> FeedSeriesA, FeedSeriesB;
+  PerType<bool> ReportAnimalTypePresent;  // the presence flags the feed allocation last saw
 };
 extern TAnimalFeedReportTables AnimalFeedReportTables;
 
@@ -374,7 +375,10 @@ struct TModelWorkingArrays {
 
   // Per animal type and month.
   TypeByMonth<double> AnimalMonthlyME, MonthlyPastureDemand;
-  std::array<TypeByMonth<double>, 3> MonthlyFeedShareTables;
+  // Monthly feed allocation: the three month-fraction tables read by the block models
+  // (PaddockMonthShare, RemovedPaddockMonthShare, MEMonthShare), then the place shares.
+  TypeByMonth<double> PaddockMonthShare, RemovedPaddockMonthShare, MEMonthShare;
+  TypeByMonth<double> ShedMonthShare, FeedPadMonthShare, PadMonthShare;
   TypeByMonth<double> MonthlyGrazeOffPercent, MonthlyPadPercent, MonthlyPadHours, MonthlyInShedPercent,
       MonthlyFeedPadPercent, MonthlyFeedPadHours, MonthlyStandOffPercent, MonthlyStandOffHours;
   TypeByMonth<bool> AnimalOnBlocks, AnimalGrazingOnBlocks;
@@ -452,6 +456,9 @@ struct TModelWorkingArrays {
   PerBlock<double> RemovedSuppOffFarmDM, RemovedSuppToStorageDM, SuppWrappedDM;
   BlockByTypeByMonth<bool> BlockRemovedSuppFeeding;
   TypeByMonth<double> LeftoverPadDM, LeftoverPadME, LeftoverPaddockDM, LeftoverPaddockME;
+  // Crop ME eaten by place, MJ [type][month]: shed, feed pad, wintering pad, fed on blocks and
+  // grazed in situ; written by the crop pre-pass of the block models.
+  TypeByMonth<double> CropShedME, CropFeedPadME, CropPadME, CropPaddockME, CropInSituME;
   PerNutrient ImportedSuppNutrient, StoredSuppNutrient, RemovedSuppOffFarmNutrient,
       RemovedSuppToStorageNutrient, ImportedSuppStorageLoss, RemovedSuppStorageLoss, SuppStackLeakage;
   TypeByNutrient ImportedSuppShedIntake, ImportedSuppFeedPadIntake, ImportedSuppWinteringPadIntake,
@@ -462,6 +469,13 @@ struct TModelWorkingArrays {
   BlockByNutrient RemovedSuppBlockHarvestNutrient, ImportedSuppBlockNutrient, StoredSuppBlockNutrient,
       RemovedSuppBlockNutrient;
   PerBlock<double> SuppResidueN, SuppResidueDM;
+  // Supplement nutrient partition: the residues of supplements removed from blocks, kg/ha, kept
+  // apart from SuppResidueN/DM so that the partition pass, which refills those, cannot wipe them;
+  // the block soil pass takes both.
+  PerBlock<double> RemovedSuppResidueN, RemovedSuppResidueDM;
+  // Supplement nutrient partition: the leakage of imported and of removed silage stacks, each
+  // cleared by its own pass; SuppStackLeakage, which the farm budget reads, is kept as their sum.
+  PerNutrient ImportedSuppStackLeakage, RemovedSuppStackLeakage;
   PerNutrient LeftoverCompostedNutrient, RemovedLeftoverCompostedNutrient, LeftoverExportedNutrient,
       RemovedLeftoverExportedNutrient;
   TypeByNutrientByMonth LeftoverPadNutrients, RemovedLeftoverPadNutrients, LeftoverPaddockNutrients,
@@ -518,6 +532,10 @@ struct TModelWorkingArrays {
   TypeByMonth<double> AnimalPastureMEIntake, AnimalMonthlyDMIntake, AnimalFarmSupplementME,
       AnimalImportedFeedMEReport, AnimalOtherImportedMEReport, AnimalCropME;
   PerType<double> AnnualPastureDemand;                                             // kg DM
+  // Feed-supply check: ME by source fed at each place [type][month][source]: shed and feed pad
+  // 1 imported, 2 farm-grown supplement, 3 crop; wintering pad and paddocks add 4 leftovers.
+  Table<double, kAnimalDim, kMonthDim, 4> AnimalShedFeedBreakdown, AnimalFeedPadFeedBreakdown;
+  Table<double, kAnimalDim, kMonthDim, 5> AnimalPadFeedBreakdown, AnimalPaddockFeedBreakdown;
   PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
   BlockByType<double> BlockAnimalPastureEaten;
   BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr
@@ -539,9 +557,6 @@ struct TModelWorkingArrays {
   double GoatMilkPerDoeMonth = 0.0;
   PerMonth GoatLactationMEShare, GoatLactationMEDistribution;
   double GoatMilkAllocation = 0.0;
-  // Month shares of the feed fed in the milking shed, on the feed pad and on the wintering pad by type,
-  // beside MonthlyFeedShareTables (paddock, removed paddock and ME month shares).
-  TypeByMonth<double> ShedMonthShare, FeedPadMonthShare, PadMonthShare;
 };
 extern TModelWorkingArrays ModelWorkingArrays;
 
@@ -561,6 +576,8 @@ void ClearWorkingTablesE();
 void ClearSupplementFeedTables();
 void ClearSupplementPartitionTables();
 void ClearRemovedSupplementNutrients();
+// SuppStackLeakage := the imported plus the removed stack leakage.
+void SumSuppStackLeakage();
 // Shut-down: release every string the tables hold.
 void ReleaseReportTables();
 void ReleaseModelWorkingArrays();

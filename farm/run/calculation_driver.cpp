@@ -218,7 +218,7 @@ bool Calculation::FeedStages() {
 bool Calculation::PigAndEffluent() {
   if (ok_ && PigsPresent()) {
     w_.AnimalTypePresent(kOutdoorPigs) = true;
-    FeedAllocationTypes(kOutdoorPigs) = true;
+    AnimalFeedReportTables.ReportAnimalTypePresent(kOutdoorPigs) = true;
     Store(true, true, true);
     Check([&](std::string& m) { return CheckOutdoorPigs(farm_, m); });
     if (ok_) {
@@ -275,7 +275,7 @@ void Calculation::FinalStages() {
     for (int n = 1; n <= kNutrients; ++n) w_.ImportedSuppNutrient(n) += OutdoorPigNutrientTotals(n);
     w_.AnimalTypePresent(kOutdoorPigs) = true;
     SetupMonthlyAnimalPresence(farm_);
-    FeedAllocationTypes(kOutdoorPigs) = true;
+    AnimalFeedReportTables.ReportAnimalTypePresent(kOutdoorPigs) = true;
     Store(true, true, true);
     // A failure of an earlier stage stands: the second pig check does not clear it.
     Check([&](std::string& m) { return CheckOutdoorPigs(farm_, m); });

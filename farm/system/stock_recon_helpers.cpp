@@ -105,9 +105,9 @@ void FillAnimalClassTable(int32_t Type, int32_t ClimateIndex, PerMonth& DietME) 
   const double feedPadDM = w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t);
   const double padME = w.ImportedPadME(t) + w.RemovedPadME(t) + w.StoredPadME(t);
   const double padDM = w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t);
-  const auto& paddockShare = w.MonthlyFeedShareTables[0];
-  const auto& removedPaddockShare = w.MonthlyFeedShareTables[1];
-  const auto& meShare = w.MonthlyFeedShareTables[2];
+  const auto& paddockShare = w.PaddockMonthShare;
+  const auto& removedPaddockShare = w.RemovedPaddockMonthShare;
+  const auto& meShare = w.MEMonthShare;
   for (int32_t m = 1; m <= 12; ++m) {
     double& pastureME = w.AnimalMonthlyPastureME(t, m);
     if (IsZero(pastureME)) pastureME = PastureMEOfZone(m, ClimateIndex);
