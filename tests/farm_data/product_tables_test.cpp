@@ -12,7 +12,15 @@ namespace {
 
 class ProductTablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(FarmLibraryStartup()); }
+  // Tests change the tables through the store operations: each starts from freshly filled ones.
+  void SetUp() override {
+    ASSERT_TRUE(FarmLibraryStartup());
+    FillFertiliserTable();
+    FillLimeTable();
+    FillMineralBlockTable();
+    FillSupplementFeedTable();
+    FillWheyTable();
+  }
 };
 
 TEST_F(ProductTablesTest, CountsPerCategoryAndGroup) {

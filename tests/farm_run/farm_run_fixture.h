@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "farm/data/model_state.h"
 #include "farm/run/farm_entry.h"
+#include "tests/support/work_dir.h"
 
 namespace tarvo::farm::testing {
 
@@ -18,31 +20,18 @@ inline std::string BuiltInTableFile() { return std::string(TARVO_TEST_DATA) + "/
 // Makes a fresh directory the current directory for the life of the object.
 class ScopedWorkDir {
  public:
-  ScopedWorkDir() : previous_(std::filesystem::current_path()) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarvo_farm_run_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~ScopedWorkDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  ScopedWorkDir() = default;
   ScopedWorkDir(const ScopedWorkDir&) = delete;
   ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
 
-  void CopyBuiltInTables() const { std::filesystem::copy_file(BuiltInTableFile(), dir_ / "FrvTarvo.dat"); }
+  void CopyBuiltInTables() const { std::filesystem::copy_file(BuiltInTableFile(), Path() / "FrvTarvo.dat"); }
   void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::ofstream(Path() / name, std::ios::binary) << text;
   }
-  const std::filesystem::path& Path() const { return dir_; }
+  const std::filesystem::path& Path() const { return dir_.path(); }
 
  private:
-  static inline int counter_ = 0;
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
+  tarvo::testing::WorkDir dir_;
 };
 
 // Lines of the built-in table file, for tests that spoil one of them.
@@ -57,6 +46,30 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   return text;
+}
+
+// Every shared table of the model state as a fresh library holds it, for tests that build their
+// own state and must not read what an earlier test in the same program left behind.
+inline void ResetSharedModelState() {
+  static const auto* fresh = [] {
+    struct Fresh {
+      TBlockNutrientBudget budget{};
+      TReportStringTables report{};
+      TCaseReportTables caseReport{};
+      TEffluentModelResults effluent{};
+      TAnimalFeedReportTables feedReport{};
+      TRunResultTables run{};
+      TModelWorkingArrays working{};
+    };
+    return new Fresh();
+  }();
+  BlockNutrientBudget = fresh->budget;
+  ReportStringTables = fresh->report;
+  CaseReportTables = fresh->caseReport;
+  EffluentModelResults = fresh->effluent;
+  AnimalFeedReportTables = fresh->feedReport;
+  RunResultTables = fresh->run;
+  ModelWorkingArrays = fresh->working;
 }
 
 // The data classes must be registered before trees are copied; the start-up runs before the first

@@ -21,6 +21,11 @@ constexpr int kCase = 3;
 class FarmBudget : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing::ResetSharedModelState();
+    // The budget's supplement label is the one the last stored case chose: store a case without pigs.
+    TFarmDataV6 farm(nullptr);
+    farm.SetDefaults();
+    StoreScenarioResults(farm, kCase, false, false, false);
     ClearScenarioResults(kCase);
     ClearModelResults();
     ResetEffluentResults();
@@ -250,6 +255,7 @@ std::vector<std::string> OtherValueLabels(int c) {
 }
 
 TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
+  testing::ResetSharedModelState();
   TFarmDataV6 farm(nullptr);
   farm.SetDefaults();
   farm.MilkSolids = 1000;
