@@ -7,22 +7,20 @@
 #include <string>
 
 #include "platform/library_loader.h"
+#include "tests/support/work_dir.h"
+#include "tarvo/FrvTarvo.h"
 
 namespace {
 
-using TarvoFrvEntry = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double, int32_t, double, double, double,
-                                  double, double, double, int32_t, int32_t, double*, double*, uint8_t*);
+using TarvoFrvEntry = TarvoFrvFunction;
 
 struct FarmModel {
   FarmModel() {
-    const auto dir = std::filesystem::temp_directory_path() / "tarvo_farm_bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::string(TARVO_EXAMPLES_DIR) + "/farm/FrvTarvo.dat", dir / "FrvTarvo.dat",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::current_path(dir);
+    std::filesystem::copy_file(std::string(TARVO_EXAMPLES_DIR) + "/farm/FrvTarvo.dat", dir.path() / "FrvTarvo.dat");
     library = tarvo::platform::LoadLibraryFromPath(std::string(TARVO_LIB_DIR) + "/libFrvTarvo.so");
     if (library.IsLoaded()) entry = reinterpret_cast<TarvoFrvEntry>(library.EntryPoint("TarvoFrv"));
   }
+  tarvo::testing::WorkDir dir;  // the model reads FrvTarvo.dat from the current folder
   tarvo::platform::LoadedLibrary library;
   TarvoFrvEntry entry = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "farm/science/soil_n_pools.h"
 #include "farm/science/soil_water_balance.h"
 #include "farm/science/urine_patch.h"
+#include "tests/support/work_dir.h"
 
 namespace {
 
@@ -70,11 +71,8 @@ namespace {
 
 void InFolderWithTables() {
   static const bool ready = [] {
-    const auto dir = std::filesystem::temp_directory_path() / "tarvo_pastoral_bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::string(TARVO_EXAMPLES_DIR) + "/farm/FrvTarvo.dat", dir / "FrvTarvo.dat",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::current_path(dir);
+    static const tarvo::testing::WorkDir dir;  // the model reads FrvTarvo.dat from the current folder
+    std::filesystem::copy_file(std::string(TARVO_EXAMPLES_DIR) + "/farm/FrvTarvo.dat", dir.path() / "FrvTarvo.dat");
     return tarvo::farm::StartFarmModelLibrary();
   }();
   (void)ready;

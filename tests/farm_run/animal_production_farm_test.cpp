@@ -14,6 +14,7 @@
 #include "farm/run/run_wrapper.h"
 #include "platform/library_loader.h"
 #include "tests/farm_run/farm_run_fixture.h"
+#include "tarvo/FrvTarvo.h"
 
 namespace tarvo::farm {
 namespace {
@@ -144,8 +145,7 @@ TEST_F(AnimalProductionFarm, DairyMonthlyMESumsToAnnualAndSharesToOne) {
 // The four catchment scenarios on every region, through the shared library as the catchment driver
 // calls it: the run succeeds and its losses are finite.
 TEST(AnimalProductionThroughTarvoFrv, FourScenariosOnEveryRegion) {
-  using Entry = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double, int32_t, double, double, double,
-                            double, double, double, int32_t, int32_t, double*, double*, uint8_t*);
+  using Entry = TarvoFrvFunction;
   std::string error;
   platform::LoadedLibrary library =
       platform::LoadLibraryFromPath(std::string(TARVO_LIB_DIR) + "/libFrvTarvo.so", &error);

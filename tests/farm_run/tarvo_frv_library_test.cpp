@@ -10,12 +10,12 @@
 
 #include "platform/library_loader.h"
 #include "tests/farm_run/farm_run_fixture.h"
+#include "tarvo/FrvTarvo.h"
 
 namespace tarvo::farm {
 namespace {
 
-using TarvoFrvEntry = int32_t (*)(int32_t, int32_t, int32_t, int32_t, double, int32_t, double, double, double,
-                                  double, double, double, int32_t, int32_t, double*, double*, uint8_t*);
+using TarvoFrvEntry = TarvoFrvFunction;
 
 constexpr uint8_t kUntouched = 0xA5;
 constexpr double kSentinel = -12345.5;
