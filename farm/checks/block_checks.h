@@ -50,6 +50,13 @@ struct BlockCheckFarmFacts {
 bool CheckBlockInputs(TBlockV6& Block, const BlockCheckFarmFacts& Farm, bool BlockHasEffluentSource,
                       std::string& Message);
 
+// The liquid effluent sources a block draws on exist on the farm (facts 1..5); clears the message.
+bool CheckBlockEffluentSources(const TBlockV6& Block, bool BlockHasEffluentSource, const FarmEffluentFacts& Farm,
+                               std::string& Message);
+// Each solid effluent application has its kind and month and its source on the farm (facts 6..15).
+// Runs only on an empty message; " on line " and the line end the first failure.
+bool CheckBlockSolidEffluent(const TBlockV6& Block, const FarmEffluentFacts& Farm, std::string& Message);
+
 // The lysimeter block: called with an empty message (a message on entry fails it). ClimateIndex is
 // the farm's Region when a lysimeter farm is checked.
 bool CheckLysimeterBlockInputs(TBlockV6& Block, int ClimateIndex, int NearestTown, std::string& Message);
