@@ -1,5 +1,6 @@
 #include "farm/checks/block_fertiliser_checks.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "farm/checks/block_section_checks.h"
@@ -90,10 +91,23 @@ void CheckProductFields(const Item& i, int k, CheckChain& chain, std::string_vie
       });
 }
 
+// A group is examined when any of its values is entered, negative ones too: the data predicates
+// count only values above 0, so a lone negative rate would otherwise pass unseen into the model.
+bool AnyEntered(std::initializer_list<double> values) {
+  for (double v : values)
+    if (v != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CheckFertFormInputs(const TFertFormV6& f, bool& HasData, std::string& Msg) {
-  if (!HasFertFormData(f)) return true;
+  if (!HasFertFormData(f) &&
+      !AnyEntered({double(f.Nurea), double(f.NDAP), double(f.NotherNH4), double(f.NNO3), double(f.PSuper),
+                   double(f.PDAP), double(f.Prock), double(f.Pother), double(f.Ssulphate), double(f.Selemental),
+                   double(f.K), double(f.Ca), double(f.MgSerp), double(f.MgOxide), double(f.MgDolomite),
+                   double(f.MgOther), double(f.Na)}))
+    return true;
   HasData = true;
   return CheckFertiliserRates(f.Nurea, f.NDAP, f.NotherNH4, f.NNO3, f.PSuper, f.PDAP, f.Prock, f.Pother,
                               f.Ssulphate, f.Selemental, f.K, f.Ca, f.MgSerp, f.MgOxide, f.MgDolomite, f.MgOther,
@@ -101,13 +115,18 @@ bool CheckFertFormInputs(const TFertFormV6& f, bool& HasData, std::string& Msg) 
 }
 
 bool CheckSolubleFertInputs(const TSolubleFertV6& f, bool& HasData, std::string& Msg) {
-  if (!HasSolubleFertData(f)) return true;
+  if (!HasSolubleFertData(f) &&
+      !AnyEntered({double(f.N), double(f.P), double(f.K), double(f.S), double(f.Ca), double(f.Mg), double(f.Na)}))
+    return true;
   HasData = true;
   return CheckSolubleFertiliser(f.N, f.P, f.K, f.S, f.Ca, f.Mg, f.Na, Msg);
 }
 
 bool CheckOtherFertInputs(const TOtherFertV6& f, bool& HasData, std::string& Msg) {
-  if (!HasOtherFertData(f)) return true;
+  if (!HasOtherFertData(f) && !AnyEntered({double(f.othertype), double(f.rate), double(f.source), double(f.DMcontent),
+                                            f.N, f.P, f.S, f.K, f.Ca, f.Mg, f.Na, double(f.EffForm),
+                                            double(f.InorganicN)}))
+    return true;
   HasData = true;
   return CheckEffluentApplication(f.othertype, f.rate, f.source, f.DMcontent, f.N, f.P, f.S, f.K, f.Ca, f.Mg,
                                   f.Na, f.Neffluent, f.Peffluent, f.Seffluent, f.Keffluent, f.Caeffluent,
