@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "farm/checks/check_messages.h"
+#include "farm/checks/farm_structure_checks.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/pasture_rules.h"
 #include "farm/data/float_compare.h"
@@ -87,7 +88,7 @@ void CheckVirtualStation(const TBlockV6& b, CheckChain& chain) {
       .Fail(b.MeanTemp > kMaxMeanTemp, kMeanTempMax);
 }
 
-void CheckAnnualValues(const TBlockV6& b, CheckChain& chain) {
+void CheckAnnualValues(const TBlockV6& b, int climateIndex, int nearestTown, CheckChain& chain) {
   chain.Fail(b.DailyRainCat < 0, kSelectDailyRainCategory)
       .Fail(b.Rain == 0, kEnterAnnualRainfall)
       .Fail(b.Rain < kMinRain || b.Rain > kMaxRain, kRainfallRange)
@@ -103,18 +104,18 @@ void CheckAnnualValues(const TBlockV6& b, CheckChain& chain) {
   if (IsZero(b.MeanTemp))
     chain.Fail(b.Latitude > 0 && b.Altitude == 0, kEnterAltitude)
         .Fail(b.Latitude == 0 && b.Altitude > 0, kEnterLatitudeSouth);
-  // The estimate of the temperature from the region follows here (CheckTemperatureEstimate).
+  chain.Then([&](std::string& msg) {
+    CheckTemperatureEstimate(climateIndex, nearestTown, b.Altitude, b.MeanTemp, b.Latitude, b.Coast, msg);
+  });
 }
 
 }  // namespace
 
 bool CheckBlockClimate(const TBlockV6& Block, int ClimateIndex, int NearestTown, bool ExpressMode,
                        std::string& Msg) {
-  (void)ClimateIndex;
-  (void)NearestTown;
   CheckChain chain(Msg, false);
   if (Block.ClimateDataSource == kVirtualStation) CheckVirtualStation(Block, chain);
-  if (Block.ClimateDataSource == kAnnualValues) CheckAnnualValues(Block, chain);
+  if (Block.ClimateDataSource == kAnnualValues) CheckAnnualValues(Block, ClimateIndex, NearestTown, chain);
   if (!ExpressMode)
     chain.Fail(Block.DailyRainCat > kMaxDailyRainCat, kValidDailyRainCategory)
         .Fail(Block.DailyRainCat <= 0, kSelectADailyRainCategory);

@@ -8,6 +8,7 @@
 #include "farm/checks/block_section_checks.h"
 #include "farm/checks/check_messages.h"
 #include "farm/checks/crop_rules.h"
+#include "farm/checks/farm_structure_checks.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/input_predicates.h"
@@ -281,6 +282,11 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
     }
     if (m.Cropmanagement == kDefoliated) CheckDefoliationDestination(m, defolCount, chain);
     if (chain.Ok()) CheckUnusedEntries(m, defolManagement, chain, Msg);
+    if (chain.Ok()) {
+      const TFarmInputFlags& flags = ModelWorkingArrays.FarmInputFlags;
+      CheckCutCarryFeeding(m, InputCheckState.AnimalClassPresent, flags.InShedData, flags.FeedPadData,
+                           flags.WinterPadData, Msg);
+    }
     if (found) {
       CheckCropMonthFertiliser(NthChild<TMonthFertInputV6>(found, 1), t, b.Area, false, chain, Msg);
       CheckCropMonthFertiliser(NthChild<TMonthFertInputV6>(found, 2), t, b.Area, true, chain, Msg);

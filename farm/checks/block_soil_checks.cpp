@@ -94,7 +94,8 @@ void CheckSoilIdentity(const TBlockV6& b, CheckChain& chain) {
   chain.Fail(Outside(b.Soilgroup, 0, kMaxSoilGroup), kValidSoilGroup)
       .Fail(Outside(b.Soilorder, 0, kMaxSoilOrder), kValidSoilOrder)
       .Fail(b.typIndex > kMaxSoilType, kValidSoilType)
-      .Fail(b.Soilgroup == 0 && b.Soilorder == 0 && b.typIndex == 0, kSelectSoil)
+      // A new block's soil type is -1 (unknown): like 0 it names no soil.
+      .Fail(b.Soilgroup == 0 && b.Soilorder == 0 && b.typIndex <= 0, kSelectSoil)
       .Fail(Outside(b.Topsoiltexture, 0, kMaxTopsoilTexture), kValidTopsoilTexture)
       .Fail(needed && b.TextureGroup == 0, kSelectTextureGroup)
       .Fail(!needed && b.TextureGroup > 0, kNoTextureGroup);

@@ -59,7 +59,10 @@ TEST_F(BlockSections, ClimateAnnualValues) {
       {"no rain", [](TBlockV6& b) { b.Rain = 0; }, "Enter annual rainfall"},
       {"mean 0.5", [](TBlockV6& b) { b.MeanTemp = 0.5; }, "Mean annual tempertature must be 1º C or higher"},
       {"mean -3", [](TBlockV6& b) { b.MeanTemp = -3; }, "Mean annual tempertature must be 1º C or higher"},
-      {"mean 1", [](TBlockV6& b) { b.MeanTemp = 1; }, ""},
+      // 1 deg C passes the limit; the estimate from the region then finds it far too low.
+      {"mean 1", [](TBlockV6& b) { b.MeanTemp = 1; },
+       "Temperature estimated using region is more than twice the entered temperature.  This may result in "
+       "calculation errors"},
       {"mean 31", [](TBlockV6& b) { b.MeanTemp = 31; }, "Mean annual tempertature must be 30º C or less"},
       {"PET -1", [](TBlockV6& b) { b.PET = -1; }, "Mean annual PET must be greater than 0"},
       {"PET 0", [](TBlockV6& b) { b.PET = 0; }, ""},
@@ -158,6 +161,9 @@ TEST_F(BlockSections, Soils) {
       {"as set", 1, [](TBlockV6&) {}, "", kPaneBlockSoilOrganicMatter},
       {"soil type 1962", 1, [](TBlockV6& b) { b.Soilgroup = 0; b.Soilorder = 0; b.typIndex = 1962; }, "",
        kPaneBlockSoilOrganicMatter},
+      // A new block's soil type is -1, unknown: with no group or order no soil is named.
+      {"no soil named", 1, [](TBlockV6& b) { b.Soilgroup = 0; b.Soilorder = 0; b.typIndex = -1; },
+       "Select a soil group, soil order or soil type", kPaneBlockSoilDescription},
       {"soil type 1963", 1, [](TBlockV6& b) { b.typIndex = 1963; }, "Select a valid value for soil type",
        kPaneBlockSoilDescription},
       {"order 2 without texture group", 1, [](TBlockV6& b) { b.Soilorder = 2; }, "Select a soil texture group",
