@@ -194,6 +194,9 @@ bool CheckTiming(const TDefinedStream& item, bool byBlock, std::string_view zero
   return chain.Ok();
 }
 
+// The blocks an item is fed out on: still there under the names saved with it, carrying animals,
+// with a distribution method. Only items fed out on blocks have them: the method test would refuse
+// every item fed to an animal type or at a feeding structure, which names no method.
 bool BlockNames(bool imported, const TDefinedStream& item, int method, int blockCount, std::string& message) {
   const TInputCheckState& s = InputCheckState;
   return CheckSupplementBlockNames(imported, ChildOrEmpty<TBlockAppliedV6>(&item), ChildOrEmpty<TBlockNamesV6>(&item),
@@ -280,7 +283,7 @@ bool CheckStoredSupplementItem(TSupStoredV6& Item, int BlockCount, std::string& 
     CheckSupplementItem(Item.SupType, Item.Amount, Item.Destination, Item.Animal, Item.BlockCategory,
                         ChildOrEmpty<TBlockAppliedV6>(&Item), timing, m);
   });
-  chain.Then([&](std::string& m) { BlockNames(false, Item, Item.BlockCategory, BlockCount, m); });
+  if (fedOnBlocks) chain.Then([&](std::string& m) { BlockNames(false, Item, Item.BlockCategory, BlockCount, m); });
   chain.Fail(fedOnBlocks && Item.Destination != kToPaddocks, kMsgBlocksNotPasture);
   if (chain.Ok() && Item.Destination == kToPaddocks) {
     if (!timing) {
@@ -377,7 +380,7 @@ bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double P
       chain.Fail(!SameValue(EstimateSupplementWeight(calc, calculatorNote), Item.Amount), kMsgCalculator);
     }
   }
-  chain.Then([&](std::string& m) { BlockNames(true, Item, Item.BlockCategory, BlockCount, m); });
+  if (fedOnBlocks) chain.Then([&](std::string& m) { BlockNames(true, Item, Item.BlockCategory, BlockCount, m); });
   chain.Fail(fedOnBlocks && Item.suppindestin != kToPaddocks, kMsgBlocksNotPasture);
   if (!chain.Ok()) return false;
   if (Item.suppindestin == kToPaddocks && !HasTimingRecords(Item)) {
