@@ -253,6 +253,17 @@ TEST(InputCheckDriver, LysimeterFarmChecksRegionAndTown) {
   EXPECT_EQ(CheckEntry(*farm).message, "Select either the region or nearest town");
 }
 
+TEST(InputCheckDriver, LysimeterFarmNamesTheFirstFailingBlock) {
+  auto farm = DairyFarm();
+  farm->FarmType = 7;
+  Outcome out = CheckEntry(*farm);
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.block, 1) << out.message;
+  const std::string suffix = " for block " + BlockAt(*farm, 1).Name;
+  ASSERT_GT(out.message.size(), suffix.size());
+  EXPECT_EQ(out.message.substr(out.message.size() - suffix.size()), suffix);
+}
+
 TEST(InputCheckDriver, AFailedCaseIsStoredInItsNotRunForm) {
   auto farm = DairyFarm();
   farm->OADmilk = 7;
