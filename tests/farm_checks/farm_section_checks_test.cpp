@@ -23,6 +23,7 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/model_setup.h"
+#include "farm/science/climate.h"
 
 namespace tarvo::farm {
 namespace {
@@ -207,6 +208,71 @@ TEST(ImportedSupplements, DestinationsMarkTheFeedingStructures) {
   ModelWorkingArrays.FarmInputFlags.InShedData(1) = true;
   EXPECT_TRUE(CheckImportedSupplements(*farm, m)) << m;
   EXPECT_TRUE(InputCheckState.ShedFeedGiven(1));
+}
+
+TEST(StoredSupplements, AFailingItemIsNamedByItsPosition) {
+  auto farm = DairyFarm();
+  farm->AddNewChild<TSupStoredV6>();
+  farm->AddNewChild<TSupStoredV6>();
+  TSupStoredV6& third = *farm->AddNewChild<TSupStoredV6>();
+  third.SupType = 1, third.Amount = 5, third.Destination = 1;
+  TSupplementMonthV6& row = *third.AddNewChild<TSupplementMonthV6>();
+  row.ItemNumber = 1;
+  row.StSupplementMonth = "50,0,0,0,0,0,0,0,0,0,0,0";
+  Prepare(*farm);
+  std::string m;
+  EXPECT_FALSE(CheckStoredSupplements(*farm, m));
+  EXPECT_EQ(m, "Stored supplements 3: Stored supplements: Total distribution across all animal types and months "
+               "must add up to 100 - current total is 50%");
+  EXPECT_EQ(InputCheckState.PaneCode, 8);
+  row.StSupplementMonth = "50,50,0,0,0,0,0,0,0,0,0,0";
+  m.clear();  // the section is called with an empty message
+  EXPECT_TRUE(CheckStoredSupplements(*farm, m)) << m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stocking rates and temperatures.
+
+TEST(StockingRates, CowsPerPastoralHectare) {
+  auto farm = DairyFarm();
+  Prepare(*farm);
+  const double area = SumPastoralBlockArea(*farm);
+  struct Case {
+    double cowsPerHa;
+    std::string message;
+  } cases[] = {{20, ""}, {20.5, "Cow numbers on pasture area must be less than 20 cows/ha"}, {0.1, ""},
+               {0.05, "Cow numbers on pasture area must be greater than 0.1 cows/ha"}};
+  for (const Case& c : cases) {
+    farm->SRDairy = static_cast<int>(std::lround(c.cowsPerHa * area));
+    std::string m;
+    CheckStockingRates(*farm, false, true, InputCheckState.AnimalClassPresent, m);
+    EXPECT_EQ(m, c.message) << c.cowsPerHa;
+    m.clear();
+    EXPECT_TRUE(CheckStockingRates(*farm, true, true, InputCheckState.AnimalClassPresent, m))
+        << "numbers of the stock reconciliation are not held against the area";
+  }
+}
+
+TEST(TemperatureEstimate, TheRegionsEstimateMayBeTwiceOrHalfTheEnteredTemperature) {
+  const double e = EstimateMeanAnnualTemperature(4, 0, 0, 0, 0);
+  ASSERT_GT(e, 0);
+  struct Case {
+    double entered;
+    std::string message;
+  } cases[] = {{e / 2, ""},
+               {e / 2.01,
+                "Temperature estimated using region is more than twice the entered temperature.  This may result in "
+                "calculation errors"},
+               {e * 2, ""},
+               {e * 2.01,
+                "Temperature estimated using region is less than half the entered temperature.  This may result in "
+                "calculation errors"},
+               {0, ""}};
+  for (const Case& c : cases) {
+    std::string m = "left";
+    CheckTemperatureEstimate(4, 0, 0, c.entered, 0, 0, m);
+    EXPECT_EQ(m, c.message) << c.entered;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
