@@ -18,6 +18,12 @@ const TMonthStockReconcilV6& EmptyMonthReconcil() {
 
 }  // namespace
 
+bool IsBlankName(std::string_view Name) {
+  for (char c : Name)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
+}
+
 TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position) { return *ChildOfClass<TBlockV6>(&Farm, Position - 1); }
 int FarmBlockCount(const TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
 

@@ -4,10 +4,14 @@
 // added.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "farm/data/UdataFarm.h"
 
 namespace tarvo::farm {
+
+// A name that is empty once blanks and control characters are trimmed.
+bool IsBlankName(std::string_view Name);
 
 // Block at position 1..n of the farm's blocks.
 TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position);

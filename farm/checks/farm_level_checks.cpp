@@ -84,7 +84,6 @@ constexpr int kSownPasture = 64;
 constexpr int kFarmAnimals = 1;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string BlocksExceeded() {
   std::string text(kMsgBlocksExceededA);
@@ -180,7 +179,7 @@ bool CheckFarmStructure(TFarmDataV6& Farm, std::string& Message) {
   } else if (chain.Ok()) {
     for (int i = 1; i <= n && chain.Ok(); ++i) {
       const TBlockV6& block = BlockAt(Farm, i);
-      const bool blank = IsBlank(block.Name);
+      const bool blank = IsBlankName(block.Name);
       chain.Fail(blank, kMsgBlockName)
           .Fail(!InRange(block.BlockType, 0, kLastBlockType), kMsgBlockType)
           .Fail(block.BlockType != kFodderCrop && block.BlockType != kBlockType11 && IsZeroOrNegative(block.Area),

@@ -7,9 +7,11 @@
 
 #include "farm/checks/animal_placement_rules.h"
 #include "farm/checks/check_messages.h"
+#include "farm/checks/farm_check_support.h"
 #include "farm/checks/farm_mob_checks.h"
 #include "farm/checks/farm_pig_checks.h"
 #include "farm/checks/input_check_state.h"
+#include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 
 namespace tarvo::farm {
@@ -73,7 +75,6 @@ constexpr double kMaxClassRSU = 15;
 constexpr int kMobs = 30;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // One grazing-off member: animal type, its autumn hard-grazing flag.
 bool GrazingOffOf(TFarmDataV6& farm, int type, bool autumnHard, std::string& message) {
@@ -96,10 +97,10 @@ bool OtherStockItem(const TOtherStockV6& stock, int kind, int item, std::string&
   if (item <= k.builtInItems) return true;
   const std::string name = stock.GetName(kind, item);
   const double units = stock.GetStockUnits(kind, item);
-  const bool named = !IsBlank(name);
+  const bool named = !IsBlankName(name);
   if (!named && units <= 0 && number <= 0) return true;
   std::string text;
-  if (named && units == 0)
+  if (named && IsZero(units))
     text = std::string(kMsgRSURequiredA) + name + std::string(kCommaItem) + WholeText(item);
   else if (named && units > kMaxClassRSU)
     text = kMsgRSUHigh;

@@ -41,11 +41,10 @@ constexpr int kMaxTown = 30;
 
 TInputCheckRunServices RunServices;
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // " for block North", or " for block 3" when the name is blank (the name itself is not trimmed).
 std::string BlockSuffix(const TBlockV6& block, int position) {
-  return IsBlank(block.Name) ? ForBlockSuffix(WholeText(position)) : ForBlockSuffix(block.Name);
+  return IsBlankName(block.Name) ? ForBlockSuffix(WholeText(position)) : ForBlockSuffix(block.Name);
 }
 
 // Case kinds whose total area must match the base case.
