@@ -198,6 +198,17 @@ void CheckUnusedEntries(const TCropBlockMonthV6& m, int defolManagement, CheckCh
   }
 }
 
+// Fertiliser N of a dressing (kg/ha), as SumBlockNutrientInputs adds it up, from the groups the
+// dressing holds (its get-or-create children would add the missing ones to the tree).
+double FertiliserN(const TMonthFertInputV6& input, double area) {
+  constexpr int kN = 1;
+  double n = 0;
+  if (const auto* f = FindChild<TSolubleFertV6>(&input)) n += CalcSolubleFertNutrients(*f).Nutrients[kN];
+  if (const auto* f = FindChild<TFertFormV6>(&input)) n += CalcFertFormNutrients(*f).Nutrients[kN];
+  if (auto* f = FindChild<TFertV6>(&input)) n += CalcFertItemNutrients(*f, area).Nutrients[kN];
+  return n;
+}
+
 // One fertiliser dressing of a crop month; the second names itself in its messages.
 void CheckCropMonthFertiliser(TMonthFertInputV6* input, int t, double area, bool second, CheckChain& chain,
                               std::string& msg) {
@@ -212,9 +223,7 @@ void CheckCropMonthFertiliser(TMonthFertInputV6* input, int t, double area, bool
   } else if (input->Incorporated < 0 || input->Incorporated > kMaxIncorporated) {
     chain.FailWith(true, [&] { return std::string(kValidNMethod) + std::string(tail); });
   } else if (input->Incorporated == 0) {
-    FertiliserInput sum;
-    SumBlockNutrientInputs(*input, sum, area);
-    chain.Fail(sum.Nutrients[1] > 0, second ? kSecondInputNMethod : kSelectNMethod);
+    chain.Fail(FertiliserN(*input, area) > 0, second ? kSecondInputNMethod : kSelectNMethod);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "farm/checks/block_crop_checks.h"
 #include "farm/checks/block_supplement_checks.h"
@@ -454,6 +455,30 @@ TEST_F(BlockChecks, SupplementBlockNamesMatchTheSavedSelection) {
             "position.  Please open block selections, check and click OK");
 }
 
+// The checks read the tree only: no section adds a missing child (a dressing's groups, a month's
+// irrigation, a block's soil description) or rewrites a property.
+TEST_F(BlockChecks, ChecksLeaveTheFarmTreeAsTheyFoundIt) {
+  for (int type = 1; type <= 11; ++type) NewBlock(type);
+  TBlockV6& crop = Block(5);  // the crop block
+  TCropBlockMonthV6& sown = *ChildOfClass<TCropBlockMonthV6>(&crop, 0);
+  sown.Cropmanagement = 1;
+  TMonthFertInputV6& dressing = *sown.AddNewChild<TMonthFertInputV6>();
+  dressing.AddNewChild<TSolubleFertV6>()->N = 30;
+  dressing.Month = 2;
+  AddRemovedSilage(Main(), 5);
+  std::vector<std::string> before, after;
+  farm->SaveToStrings(before);
+  for (int i = 1; i <= ChildCountOfClass<TBlockV6>(farm); ++i) {
+    std::string msg;
+    CheckBlockInputs(Block(i), facts, BlockHasEffluentSource(*farm, Block(i)), msg);
+  }
+  std::string msg;
+  CheckCropManagement(crop, facts.ClimateIndex, facts.NearestTown, msg);  // its header tests fail first above
+  farm->SaveToStrings(after);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(before[i], after[i]) << "line " << i;
+}
+
 // A crop block sown in its first calendar month with a grain crop, then defoliated month after month
 // (exported, on a farm without animals).
 TEST_F(BlockChecks, CropManagementCountsDefoliationsAndNamesTheMonth) {
@@ -482,6 +507,12 @@ TEST_F(BlockChecks, CropManagementCountsDefoliationsAndNamesTheMonth) {
   EXPECT_EQ(msg,
             "Maximum number of defoliations for a single crop is 15 for crop sown in November of the current "
             "assessment year in Crop rotation");
+  // The same failure through the block check, once the crop block's own tests pass.
+  b.CultivatedArea = 100;
+  b.DailyRainCat = 5;
+  b.Soilgroup = 2;
+  EXPECT_EQ(Check(b), msg);
+  EXPECT_EQ(Pane(), kPaneCropManagement);
   month(17).Cropmanagement = 0;
   month(17).Defolmethod = 0;
   month(17).DefolDestin = 0;
