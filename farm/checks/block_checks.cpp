@@ -558,7 +558,8 @@ bool CheckWetlandBlockInputs(const TBlockV6& b, std::string& msg) {
   chain.Fail(b.WetEffArea < 0, kValidWetEffArea)
       .Fail(IsZero(b.WetEffArea), kEnterWetEffArea)
       .Fail(b.WetEffArea > b.Area, kWetEffAreaMax)
-      .Fail(b.WetCondition == 0 || b.WetCondition > 4, kSelectWetCondition)
+      // A negative condition is refused too: the wetland model leaves out a wetland of condition below 1.
+      .Fail(b.WetCondition <= 0 || b.WetCondition > 4, kSelectWetCondition)
       .Fail(Outside(b.WetType, 0, 4), kSelectWetType)
       .Fail(b.WetCatchArea < 0, kValidWetCatchArea)
       .Fail(b.WetCatchArea == 0, kEnterWetCatchArea)
