@@ -45,11 +45,11 @@ enum BlockTypeCode : int {
   kLysimeter = 11,
 };
 constexpr int kMaxTopography = 4;
-constexpr int kMinRain = 300, kMaxRain = 6000;          // mm/yr
+constexpr int kMinRain = 300, kMaxRain = 6000;            // mm/yr
 constexpr int kMaxHeadlandArea = 20, kMaxOtherArea = 20;  // %
 constexpr int kMaxYearsInPasture = 10;
-constexpr int kMaxLanesArea = 60;  // %
-constexpr int kMaxCover = 100;     // %
+constexpr int kMaxLanesArea = 60;        // %
+constexpr int kMaxCover = 100;           // %
 constexpr int kMaxHouseCultivated = 80;  // %
 constexpr int kMaxFodPastureFert = 12;   // months
 constexpr int kSownBackMonth = 24;
@@ -61,7 +61,8 @@ constexpr std::string_view kBlockNameInvalid = "Block name invalid";
 constexpr std::string_view kEnterBlockArea = "Enter block area";
 constexpr std::string_view kValidCoast = "Enter valid coast distance";
 constexpr std::string_view kValidCoastFruit = "Enter valid distance from coast ";
-constexpr std::string_view kCoastMinimum = "Enter distance from coast in direction of prevailing wind - minimum value is 1";
+constexpr std::string_view kCoastMinimum =
+    "Enter distance from coast in direction of prevailing wind - minimum value is 1";
 constexpr std::string_view kCoastMinimumTrees =
     "Enter distance from coast in direction of prevailing wind (minimum value is 1)";
 constexpr std::string_view kCoastMinimumHouse =
@@ -73,20 +74,26 @@ constexpr std::string_view kSelectFertMonth = "Select month that fertiliser is a
 constexpr std::string_view kMonthWithoutFert =
     "A month of applications has been selected but no fertiliser, lime or other imputs has been selected";
 constexpr std::string_view kOnLineColon = " on line: ";
-constexpr std::string_view kSuppRemovalNeeded = "Supplement removal should be entered for cut/carry and cut graze options";
-constexpr std::string_view kSuppRemovalNotAllowed = "Supplement removal can not be entered for this crop rotation";
+constexpr std::string_view kSuppRemovalNeeded =
+    "Supplement removal should be entered for cut/carry and cut graze options";
+constexpr std::string_view kSuppRemovalNotAllowed =
+    "Supplement removal can not be entered for this crop rotation";
 constexpr std::string_view kEffluentDepthBoth =
-    "Select depth effluent is applied for each application of farm dairy or wintering pad/animal shelter effluent";
-constexpr std::string_view kEffluentDepthFDE = "Select depth effluent is applied for each application of farm dairy effluent";
+    "Select depth effluent is applied for each application of farm dairy or wintering pad/animal shelter "
+    "effluent";
+constexpr std::string_view kEffluentDepthFDE =
+    "Select depth effluent is applied for each application of farm dairy effluent";
 constexpr std::string_view kEffluentDepthPad =
-    "Select depth effluent is applied for each application of liquid effluent from the wintering pad/animal shelter";
+    "Select depth effluent is applied for each application of liquid effluent from the wintering pad/animal "
+    "shelter";
 constexpr std::string_view kValidFodderArea = "Enter valid fodder crop area for crop";
 constexpr std::string_view kEnterFodderArea = "Enter rotation area for fodder crop";
 constexpr std::string_view kValidFinalMonth = "Select a valid final month";
 constexpr std::string_view kSelectSownBackMonth = "Select Month sown back in pasture";
 constexpr std::string_view kValidFodPastureFert = "Enter valid number of months N is not applied";
 constexpr std::string_view kFodPastureFertMax =
-    "Number of months N as fertiliser and effluent is not applied to pasture prior to the start of the grid must "
+    "Number of months N as fertiliser and effluent is not applied to pasture prior to the start of the grid "
+    "must "
     "be less than 12 months";
 constexpr std::string_view kFinalMonthMustBeSown =
     "Final month in grid is month sown back in pasture and hence crop management must be sown";
@@ -100,28 +107,34 @@ constexpr std::string_view kValidHortAnimalType = "Select a valid animal type to
 constexpr std::string_view kSelectHortAnimalType = "Select an animal type to graze the block";
 constexpr std::string_view kNoFarmAnimalsForFruit =
     "Enter animals types that are on the farm and hence can graze the fruit crop block";
-constexpr std::string_view kSystemWithoutAnimals = "An animal system and No animals has been selected - please clarify";
-constexpr std::string_view kTypeWithoutAnimals = "An animal type and No animals has been selected - please clarify";
+constexpr std::string_view kSystemWithoutAnimals =
+    "An animal system and No animals has been selected - please clarify";
+constexpr std::string_view kTypeWithoutAnimals =
+    "An animal type and No animals has been selected - please clarify";
 constexpr std::string_view kSelectFruitCrop = "Select a fruit crop";
 constexpr std::string_view kValidProductYield = "Enter a valid product yield";
 constexpr std::string_view kYieldAboveZero = "Product yield must be greater than zero";
 constexpr std::string_view kRejectRange = "Product reject must be in the range 0-100%";
 constexpr std::string_view kFruitAgeAboveZero = "Years in current fruit crop must be greater than zero";
 constexpr std::string_view kSelectPrunings = "Select a Pruning/residue management method";
-constexpr std::array<std::string_view, 3> kValidSprays = {"Enter a valid number of sprays 1", "Enter a valid number of sprays 2",
+constexpr std::array<std::string_view, 3> kValidSprays = {"Enter a valid number of sprays 1",
+                                                          "Enter a valid number of sprays 2",
                                                           "Enter a valid number of sprays 3"};
 constexpr std::string_view kCropAreasTo100 =
     "Sum of percentage area under cultivation, headlands and other area must add up to 100";
 constexpr std::string_view kHeadlandMax =
-    "Percentage of headland and track areas (areas that are cultivated but have no crops) must be less than or "
+    "Percentage of headland and track areas (areas that are cultivated but have no crops) must be less than "
+    "or "
     "equal to 20%";
-constexpr std::string_view kOtherAreaMax = "Percentage of other areas (uncultivated area) must be less than or equal to 20%";
+constexpr std::string_view kOtherAreaMax =
+    "Percentage of other areas (uncultivated area) must be less than or equal to 20%";
 constexpr std::string_view kSelectGridFinalMonth = "Select grid final month";
 constexpr std::string_view kValidYIP = "Select a valid number of years in pasture";
 constexpr std::string_view kYIPRange = "Years in pasture has a range of 0-10 years";
 constexpr std::string_view kSelectPriorLandUse = "Select prior land use on 'Crop block history' data pane";
 constexpr std::string_view kPriorFedHead =
-    "During the prior permanant pasture land use in the crop history, the pasture was selected as been fed to ";
+    "During the prior permanant pasture land use in the crop history, the pasture was selected as been fed "
+    "to ";
 constexpr std::string_view kPriorFedTail = " animals but none exist on the farm";
 constexpr std::string_view kPriorFedOther = "other animal types but none exist on the farm";
 constexpr std::array<std::string_view, 5> kPigAreaHeads = {
@@ -132,10 +145,12 @@ constexpr std::string_view kEnterLanesArea = "Enter percent of area used for lan
 constexpr std::string_view kLanesMax = "Maximum area used for used for lanes is 60%";
 constexpr std::string_view kPigAreaSumHead = "Sum of areas should be 100% (currently ";
 constexpr std::array<std::string_view, 4> kSeasons = {"spring", "summer", "autumn", "winter"};
-constexpr std::array<std::string_view, 4> kCoverClasses = {"lactating sows", "sows mating", "dry sows", "gilts"};
+constexpr std::array<std::string_view, 4> kCoverClasses = {"lactating sows", "sows mating", "dry sows",
+                                                           "gilts"};
 constexpr std::string_view kGrowerCoverTail = " for raising growers and finishers is 100%";
 constexpr std::string_view kNoGrowersArea = "As there are no growers, area cannot be assigned to them";
-constexpr std::string_view kNoGrowersCover = "There are no growers and finishers raised on outdoor blocks - cover should be zero";
+constexpr std::string_view kNoGrowersCover =
+    "There are no growers and finishers raised on outdoor blocks - cover should be zero";
 constexpr std::string_view kEnterRainfall = "Enter rainfall";
 constexpr std::string_view kRainfallRangeTrees =
     "Rainfall must be between 300 and 6000 mm/yr. If rainfall > 6000 mm/yr, use 6000 mm/yr";
@@ -144,7 +159,8 @@ constexpr std::string_view kRipContributionWithoutStrip =
     "Percentage of blocks contributing to Riparian strip has been set but there is no riparian strip data";
 constexpr std::string_view kValidWetEffArea = "Enter a valid wetland effective area";
 constexpr std::string_view kEnterWetEffArea = "Enter wetland effective area";
-constexpr std::string_view kWetEffAreaMax = "Effective area of wetland must be less than or equal to the block area";
+constexpr std::string_view kWetEffAreaMax =
+    "Effective area of wetland must be less than or equal to the block area";
 constexpr std::string_view kSelectWetCondition = "Select wetland condition";
 constexpr std::string_view kSelectWetType = "Select wetland type";
 constexpr std::string_view kValidWetCatchArea = "Enter a valid wetland catchment area";
@@ -158,16 +174,20 @@ constexpr std::string_view kRainfallRange =
 constexpr std::string_view kEnterPeople = "Enter number of people on farm";
 constexpr std::string_view kSelectSewage = "Select sewage management method";
 constexpr std::string_view kValidHouseCultivated = "Enter valid area to be cultivated";
-constexpr std::string_view kHouseCultivatedMax = "Maximum percentage of block area under cultivation allowed is 80%";
+constexpr std::string_view kHouseCultivatedMax =
+    "Maximum percentage of block area under cultivation allowed is 80%";
 // The effluent sources of a block.
 constexpr std::string_view kNoFDE =
-    "The farm has no liquid farm dairy effluent for application to land but block farm dairy effluent application "
+    "The farm has no liquid farm dairy effluent for application to land but block farm dairy effluent "
+    "application "
     "has been selected";
 constexpr std::string_view kNoPadLiquid =
-    "The farm has no effluent from wintering pad/shelters for direct application but block wintering pad/shelters "
+    "The farm has no effluent from wintering pad/shelters for direct application but block wintering "
+    "pad/shelters "
     "application has been selected";
 constexpr std::string_view kNoImportedDairy =
-    "The farm has no imported liquid dairy effluent but block imported liquid dairy effluent has been selected";
+    "The farm has no imported liquid dairy effluent but block imported liquid dairy effluent has been "
+    "selected";
 constexpr std::string_view kNoImportedPig =
     "The farm has no imported piggery effluent but block imported piggery effluent has been selected";
 constexpr std::string_view kNoVillage =
@@ -177,14 +197,17 @@ constexpr std::string_view kCropNeedsMonths =
 constexpr std::string_view kMonthsNeedSource =
     "Monthly applications of liquid effluent is only allowed if holding pond is set to spray infrequently";
 constexpr std::string_view kMonthsWithoutEffluent =
-    "No effluent has been applied but monthly applications of liquid effluent has been entered - please clarify";
+    "No effluent has been applied but monthly applications of liquid effluent has been entered - please "
+    "clarify";
 constexpr std::string_view kSelectSolidMonth = "Select month that solid effluent is applied";
 constexpr std::string_view kSelectSolidType = "Select solid effluent type that is applied";
 constexpr std::array<std::string_view, 11> kNoSolidSource = {
     "",
     "The option to add pond solids/sludge has been selected but there are no pond solids/sludge on farm",
-    "The option to add solids/sludge from holding pond has been selected but there are no pond solids/sludge on farm",
-    "The option to add pond solids/sludge from wintering pad/barn/animal shelter system has been selected but there "
+    "The option to add solids/sludge from holding pond has been selected but there are no pond solids/sludge "
+    "on farm",
+    "The option to add pond solids/sludge from wintering pad/barn/animal shelter system has been selected "
+    "but there "
     "are no pond solids/sludge on farm",
     "The option to add solids from wintering pad/barn/animal shelter has been selected but there are no pond "
     "solids/sludge on farm",
@@ -195,7 +218,8 @@ constexpr std::array<std::string_view, 11> kNoSolidSource = {
     "solids/sludge on farm",
     "The option to add imported pond solids/sludge from pig effluent has been selected but there are no pond "
     "solids/sludge on farm",
-    "The option to add solids from outsdoor pigs has been selected but there are no outdoor pig solids on farm"};
+    "The option to add solids from outsdoor pigs has been selected but there are no outdoor pig solids on "
+    "farm"};
 
 bool Outside(int x, int low, int high) { return x < low || x > high; }
 
@@ -237,7 +261,8 @@ void CheckMonthlyFertiliser(const TBlockV6& b, bool pastoral, std::string& msg) 
 void CheckBlockLime(const TBlockV6& b, bool cropLimeTwoYears, std::string& msg) {
   const TLimeV6* lime = FindChild<TLimeV6>(&b);
   bool hasData = false;
-  if (lime && msg.empty()) CheckMonthLimeInputs(*lime, true, cropLimeTwoYears, false, false, b.Area, hasData, msg);
+  if (lime && msg.empty())
+    CheckMonthLimeInputs(*lime, true, cropLimeTwoYears, false, false, b.Area, hasData, msg);
 }
 
 void CheckFertiliserListOf(const TBlockV6& b, std::string& msg, std::string_view suffix) {
@@ -250,11 +275,13 @@ void CheckFertiliserListOf(const TBlockV6& b, std::string& msg, std::string_view
 void CheckBlockDCD(TBlockV6& b, bool farmDCDHasData, std::string& msg) {
   TDCDV6* dcd = FindChild<TDCDV6>(&b);
   TDCDV6 none(nullptr);
-  if (msg.empty()) CheckDCDInputs(dcd ? *dcd : none, farmDCDHasData, b.BlockType, InputCheckState.AnimalClassPresent, msg);
+  if (msg.empty())
+    CheckDCDInputs(dcd ? *dcd : none, farmDCDHasData, b.BlockType, InputCheckState.AnimalClassPresent, msg);
 }
 
 void CheckRemovedSupplements(const TBlockV6& b, const BlockCheckFarmFacts& farm, std::string& msg) {
-  if (msg.empty()) CheckBlockSupplementsRemoved(b, farm.BlockCount, farm.BlockCarriesAnimals, farm.BlockNames, msg);
+  if (msg.empty())
+    CheckBlockSupplementsRemoved(b, farm.BlockCount, farm.BlockCarriesAnimals, farm.BlockNames, msg);
 }
 
 // Crop and fodder-crop blocks: supplements removed where the rotation needs them, none where it
@@ -290,7 +317,10 @@ bool CheckPastoralBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std:
   chain.Fail(Outside(b.topography, 1, kMaxTopography), kSelectTopography);
   CheckCoast(b, chain);
   InputCheckState.PaneCode = kPanePastoralBlock;
-  chain.Then([&](std::string& m) { CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m); })
+  chain
+      .Then([&](std::string& m) {
+        CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m);
+      })
       .Then([&](std::string& m) { farm.ExpressMode ? CheckBlockSoilsSimple(b, m) : CheckBlockSoils(b, m); })
       .Then([&](std::string& m) { CheckBlockPasture(b, m); });
   CheckRemovedSupplements(b, farm, msg);
@@ -300,8 +330,8 @@ bool CheckPastoralBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std:
   CheckIrrigationManagement(b, msg);
   CheckBlockIrrigation(b, b.IrrHasMon, msg);
   chain.Then([&](std::string& m) {
-    CheckBlockFeedShare(b, farm.StockRatioChoiceNeeded, farm.BlockStockRatios, InputCheckState.AnimalClassPresent,
-                        InputCheckState.SheepBreed8, m);
+    CheckBlockFeedShare(b, farm.StockRatioChoiceNeeded, farm.BlockStockRatios,
+                        InputCheckState.AnimalClassPresent, InputCheckState.SheepBreed8, m);
   });
   CheckBlockDCD(b, farm.FarmDCDHasData, msg);
   chain.Then([&](std::string& m) { CheckBlockEffluentApplication(b, m); });
@@ -328,7 +358,8 @@ bool CheckFodderCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, st
   const TCropBlockMonthV6* last = NthChild<TCropBlockMonthV6>(&b, kSownBackMonth);
   const int management = last ? last->Cropmanagement : 0;
   const int crop = last ? last->CropSeqNumber : 0;
-  chain.Fail(management != kSown, kFinalMonthMustBeSown).Fail(crop != kGrazedPermanentPasture, kFinalMonthMustBePasture);
+  chain.Fail(management != kSown, kFinalMonthMustBeSown)
+      .Fail(crop != kGrazedPermanentPasture, kFinalMonthMustBePasture);
   chain.Then([&](std::string& m) { CheckCropManagement(b, farm.ClimateIndex, farm.NearestTown, m); });
   CheckIrrigationManagement(b, msg);
   CheckBlockIrrigation(b, b.IrrHasMon, msg);
@@ -343,7 +374,10 @@ bool CheckCutCarryBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std:
   CheckArea(b, chain);
   CheckCoast(b, chain);
   InputCheckState.PaneCode = kPaneCutCarryBlock;
-  chain.Then([&](std::string& m) { CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m); })
+  chain
+      .Then([&](std::string& m) {
+        CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m);
+      })
       .Then([&](std::string& m) { CheckBlockSoils(b, m); })
       .Then([&](std::string& m) { CheckBlockPasture(b, m); })
       .Fail(ChildCountOfClass<TBlockSuppRemovedV6>(&b) == 0, kSuppMadeNeeded);
@@ -363,13 +397,16 @@ bool CheckCutCarryBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std:
 
 void CheckFruitAnimals(const TBlockV6& b, CheckChain& chain) {
   if (b.HortAnimals) {
-    chain.Fail(Outside(b.HortAnimalSource, 0, 2), kValidHortAnimalSystem).Fail(b.HortAnimalSource == 0, kSelectHortAnimalSource);
+    chain.Fail(Outside(b.HortAnimalSource, 0, 2), kValidHortAnimalSystem)
+        .Fail(b.HortAnimalSource == 0, kSelectHortAnimalSource);
     if (b.HortAnimalSource == 2)
-      chain.Fail(Outside(b.HortAnimalType, 0, 3), kValidHortAnimalType).Fail(b.HortAnimalType == 0, kSelectHortAnimalType);
+      chain.Fail(Outside(b.HortAnimalType, 0, 3), kValidHortAnimalType)
+          .Fail(b.HortAnimalType == 0, kSelectHortAnimalType);
     else if (b.HortAnimalSource == 1)
       chain.Fail(!AnyAnimalClassFlag(InputCheckState.AnimalClassPresent), kNoFarmAnimalsForFruit);
   } else {
-    chain.Fail(b.HortAnimalSource != 0, kSystemWithoutAnimals).Fail(b.HortAnimalType != 0, kTypeWithoutAnimals);
+    chain.Fail(b.HortAnimalSource != 0, kSystemWithoutAnimals)
+        .Fail(b.HortAnimalType != 0, kTypeWithoutAnimals);
   }
 }
 
@@ -393,12 +430,15 @@ bool CheckFruitBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std::st
         .Fail(b.HortSpray3 < 0, kValidSprays[2]);
     InputCheckState.PaneCode = kPaneFruitBlockSprays;
   }
-  chain.Then([&](std::string& m) { CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m); })
+  chain
+      .Then([&](std::string& m) {
+        CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m);
+      })
       .Then([&](std::string& m) { CheckBlockSoils(b, m); });
   if (b.HortAnimalSource == 1)
     chain.Then([&](std::string& m) {
-      CheckBlockFeedShare(b, farm.StockRatioChoiceNeeded, farm.BlockStockRatios, InputCheckState.AnimalClassPresent,
-                          InputCheckState.SheepBreed8, m);
+      CheckBlockFeedShare(b, farm.StockRatioChoiceNeeded, farm.BlockStockRatios,
+                          InputCheckState.AnimalClassPresent, InputCheckState.SheepBreed8, m);
     });
   CheckFertiliserListOf(b, msg, {});
   CheckMonthlyFertiliser(b, false, msg);
@@ -422,9 +462,11 @@ void CheckPriorPastureAnimals(const TBlockV6& b, CheckChain& chain) {
                                                     {&TBlockV6::PriorSUDairyGoats, 6, "dairy goat"}}};
   const PerType<bool>& present = InputCheckState.AnimalClassPresent;
   for (const Prior& p : kPriors)
-    chain.FailWith(b.*p.units > 0 && !present(p.animalClass),
-                   [&] { return std::string(kPriorFedHead) + std::string(p.name) + std::string(kPriorFedTail); });
-  chain.FailWith(b.PriorSUother > 0 && !present(8), [] { return std::string(kPriorFedHead) + std::string(kPriorFedOther); });
+    chain.FailWith(b.*p.units > 0 && !present(p.animalClass), [&] {
+      return std::string(kPriorFedHead) + std::string(p.name) + std::string(kPriorFedTail);
+    });
+  chain.FailWith(b.PriorSUother > 0 && !present(8),
+                 [] { return std::string(kPriorFedHead) + std::string(kPriorFedOther); });
 }
 
 bool CheckCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std::string& msg) {
@@ -437,13 +479,19 @@ bool CheckCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std::str
   CheckCoast(b, chain);
   chain.Fail(Outside(b.FinalMonth, 0, 12), kValidFinalMonth).Fail(b.FinalMonth == 0, kSelectGridFinalMonth);
   InputCheckState.PaneCode = kPaneCropBlockAreas;
-  chain.Then([&](std::string& m) { CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m); })
+  chain
+      .Then([&](std::string& m) {
+        CheckBlockClimate(b, farm.ClimateIndex, farm.NearestTown, farm.ExpressMode, m);
+      })
       .Then([&](std::string& m) { CheckBlockSoils(b, m); });
   if (!chain.Ok()) return false;
-  chain.Fail(b.YIP < 0, kValidYIP).Fail(b.YIP > kMaxYearsInPasture, kYIPRange).Fail(b.PreCrop == 0, kSelectPriorLandUse);
+  chain.Fail(b.YIP < 0, kValidYIP)
+      .Fail(b.YIP > kMaxYearsInPasture, kYIPRange)
+      .Fail(b.PreCrop == 0, kSelectPriorLandUse);
   if (chain.Ok() && HasPriorAnimalData(b)) {
-    const CropEatenShares shares = {b.PriorSUdairy, b.PriorSUdairyrep, b.PriorSUsheep,       b.PriorSUbeef,
-                                    b.PriorSUdeer,  b.PriorSUDairyGoats, b.PriorSUOutdoorPigs, b.PriorSUother};
+    const CropEatenShares shares = {b.PriorSUdairy,       b.PriorSUdairyrep, b.PriorSUsheep,
+                                    b.PriorSUbeef,        b.PriorSUdeer,     b.PriorSUDairyGoats,
+                                    b.PriorSUOutdoorPigs, b.PriorSUother};
     CheckAnimalSource(false, 0, b.PriorAnimalSource, b.PriorAnimalType, b.PriorFarmRatio, shares, msg);
   }
   InputCheckState.PaneCode = kPaneCropBlockPriorUse;
@@ -471,17 +519,20 @@ bool CheckOutdoorPigBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, st
   const TBlockOutDoorPigsV6* found = FindChild<TBlockOutDoorPigsV6>(&b);
   const TBlockOutDoorPigsV6 none(nullptr);
   const TBlockOutDoorPigsV6& p = found ? *found : none;
-  const std::array<int, 5> areas = {p.areaSowslactating, p.areaSowsmating, p.areaSowsdry, p.areaGilts, p.areaGrowers};
+  const std::array<int, 5> areas = {p.areaSowslactating, p.areaSowsmating, p.areaSowsdry, p.areaGilts,
+                                    p.areaGrowers};
   const int maxClassArea = 100 - p.areaLanes;
   for (std::size_t k = 0; k < areas.size(); ++k)
-    chain.FailWith(areas[k] > maxClassArea, [&] { return std::string(kPigAreaHeads[k]) + WholeText(maxClassArea) + "%"; });
+    chain.FailWith(areas[k] > maxClassArea,
+                   [&] { return std::string(kPigAreaHeads[k]) + WholeText(maxClassArea) + "%"; });
   chain.Fail(p.areaLanes <= 0, kEnterLanesArea).Fail(p.areaLanes > kMaxLanesArea, kLanesMax);
   long long sum = p.areaLanes;
   for (int a : areas) sum += a;
   chain.FailWith(sum != 100, [&] { return std::string(kPigAreaSumHead) + WholeText(sum) + "%)"; });
   // Cover by class (lactating, mating, dry, gilts, growers) and season (spring .. winter).
   const std::array<std::array<int, 4>, 5> cover = {{
-      {p.CoverSpringSowslactating, p.CoverSummerSowslactating, p.CoverAutumnSowslactating, p.CoverWinterSowslactating},
+      {p.CoverSpringSowslactating, p.CoverSummerSowslactating, p.CoverAutumnSowslactating,
+       p.CoverWinterSowslactating},
       {p.CoverSpringSowsmating, p.CoverSummerSowsmating, p.CoverAutumnSowsmating, p.CoverWinterSowsmating},
       {p.CoverSpringSowsdry, p.CoverSummerSowsdry, p.CoverAutumnSowsdry, p.CoverWinterSowsdry},
       {p.CoverSpringGilts, p.CoverSummerGilts, p.CoverAutumnGilts, p.CoverWinterGilts},
@@ -490,13 +541,15 @@ bool CheckOutdoorPigBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, st
   for (std::size_t c = 0; c < kCoverClasses.size(); ++c)
     for (std::size_t s = 0; s < kSeasons.size(); ++s)
       chain.FailWith(cover[c][s] > kMaxCover, [&] {
-        return "Maximum cover in " + std::string(kSeasons[s]) + " for " + std::string(kCoverClasses[c]) + " is 100%";
+        return "Maximum cover in " + std::string(kSeasons[s]) + " for " + std::string(kCoverClasses[c]) +
+               " is 100%";
       });
   const std::array<int, 4>& growers = cover[4];
   if (farm.OutdoorGrowersRaised) {
     for (std::size_t s = 0; s < kSeasons.size(); ++s)
-      chain.FailWith(growers[s] > kMaxCover,
-                     [&] { return "Maximum cover in " + std::string(kSeasons[s]) + std::string(kGrowerCoverTail); });
+      chain.FailWith(growers[s] > kMaxCover, [&] {
+        return "Maximum cover in " + std::string(kSeasons[s]) + std::string(kGrowerCoverTail);
+      });
   } else {
     chain.Fail(p.areaGrowers > 0, kNoGrowersArea)
         .Fail(growers[0] + growers[1] + growers[2] + growers[3] > 0, kNoGrowersCover);
@@ -526,8 +579,8 @@ Array SlotsOf(const Table& table) {
   return a;
 }
 
-bool CheckRiparianBlockInputs(const TBlockV6& b, const PerBlock<bool>& takesAnimals, const PerBlock<std::string>& names,
-                              std::string& msg) {
+bool CheckRiparianBlockInputs(const TBlockV6& b, const PerBlock<bool>& takesAnimals,
+                              const PerBlock<std::string>& names, std::string& msg) {
   CheckChain chain(msg);
   CheckName(b, chain);
   // A negative area is refused as well: the strip model spreads the block's area over its sources.
@@ -536,8 +589,9 @@ bool CheckRiparianBlockInputs(const TBlockV6& b, const PerBlock<bool>& takesAnim
   if (hasStrip)
     chain.Then([&](std::string& m) {
       CheckRiparianStripInputs(false, b.ripSurfaceDrain, b.ripRunoffPass, b.ripCatchArea, b.ripLengthPond,
-                               b.ripStripAge, b.ripPathLength, b.ripCondition, b.ripValleyWidth, b.ripStripLength,
-                               b.ripRunoffChannels, b.ripDryChannels, b.RipEntry, b.Ripconditionbypass, m);
+                               b.ripStripAge, b.ripPathLength, b.ripCondition, b.ripValleyWidth,
+                               b.ripStripLength, b.ripRunoffChannels, b.ripDryChannels, b.RipEntry,
+                               b.Ripconditionbypass, m);
     });
   BlockSlotInts contributions{};
   for (int slot = 0; slot <= kMaxBlocks; ++slot) contributions[slot] = b.GetRipBlockContribution(slot);
@@ -545,7 +599,8 @@ bool CheckRiparianBlockInputs(const TBlockV6& b, const PerBlock<bool>& takesAnim
     if (!hasStrip)
       chain.Fail(true, kRipContributionWithoutStrip);
     else
-      CheckRunoffSources(contributions, SlotsOf<BlockSlotFlags>(takesAnimals), SlotsOf<BlockSlotNames>(names), msg);
+      CheckRunoffSources(contributions, SlotsOf<BlockSlotFlags>(takesAnimals), SlotsOf<BlockSlotNames>(names),
+                         msg);
   }
   InputCheckState.PaneCode = kPaneRiparianBlock;
   return chain.Ok();
@@ -602,8 +657,8 @@ bool AnyEffluentMonth(const TBlockV6& b) {
 
 }  // namespace
 
-bool CheckBlockEffluentSources(const TBlockV6& Block, bool BlockHasEffluentSource, const FarmEffluentFacts& Farm,
-                               std::string& Message) {
+bool CheckBlockEffluentSources(const TBlockV6& Block, bool BlockHasEffluentSource,
+                               const FarmEffluentFacts& Farm, std::string& Message) {
   const TBlockV6& b = Block;
   Message.clear();
   const bool months = AnyEffluentMonth(b);
@@ -671,18 +726,41 @@ bool CheckBlockInputs(TBlockV6& Block, const BlockCheckFarmFacts& Farm, bool Blo
     return false;
   }
   switch (Block.BlockType) {
-    case kPastoral: CheckPastoralBlockInputs(Block, Farm, Message); break;
-    case kFodderCrop: CheckFodderCropBlockInputs(Block, Farm, Message); break;
-    case kCutCarry: CheckCutCarryBlockInputs(Block, Farm, Message); break;
-    case kFruit: CheckFruitBlockInputs(Block, Farm, Message); break;
-    case kCrop: CheckCropBlockInputs(Block, Farm, Message); break;
-    case kOutdoorPigBlock: CheckOutdoorPigBlockInputs(Block, Farm, Message); break;
-    case kTrees: CheckTreesBlockInputs(Block, Message); break;
-    case kRiparian: CheckRiparianBlockInputs(Block, Farm.BlockTakesAnimals, Farm.BlockNames, Message); break;
-    case kWetland: CheckWetlandBlockInputs(Block, Message); break;
-    case kHouse: CheckHouseBlockInputs(Block, Message); break;
-    case kLysimeter: CheckLysimeterBlockInputs(Block, Farm.ClimateIndex, Farm.NearestTown, Message); break;
-    default: break;  // type 0 has no checks of its own
+    case kPastoral:
+      CheckPastoralBlockInputs(Block, Farm, Message);
+      break;
+    case kFodderCrop:
+      CheckFodderCropBlockInputs(Block, Farm, Message);
+      break;
+    case kCutCarry:
+      CheckCutCarryBlockInputs(Block, Farm, Message);
+      break;
+    case kFruit:
+      CheckFruitBlockInputs(Block, Farm, Message);
+      break;
+    case kCrop:
+      CheckCropBlockInputs(Block, Farm, Message);
+      break;
+    case kOutdoorPigBlock:
+      CheckOutdoorPigBlockInputs(Block, Farm, Message);
+      break;
+    case kTrees:
+      CheckTreesBlockInputs(Block, Message);
+      break;
+    case kRiparian:
+      CheckRiparianBlockInputs(Block, Farm.BlockTakesAnimals, Farm.BlockNames, Message);
+      break;
+    case kWetland:
+      CheckWetlandBlockInputs(Block, Message);
+      break;
+    case kHouse:
+      CheckHouseBlockInputs(Block, Message);
+      break;
+    case kLysimeter:
+      CheckLysimeterBlockInputs(Block, Farm.ClimateIndex, Farm.NearestTown, Message);
+      break;
+    default:
+      break;  // type 0 has no checks of its own
   }
   if (Message.empty()) CheckBlockEffluentSources(Block, BlockHasEffluentSource, Farm.Effluent, Message);
   if (Message.empty()) CheckBlockSolidEffluent(Block, Farm.Effluent, Message);

@@ -41,7 +41,7 @@ struct BlockCheckFarmFacts {
   PerBlock<std::string> BlockNames;    // [1..30]
   bool FarmDCDHasData = false;         // HasDCDData of the farm's DCD
   FarmEffluentFacts Effluent;
-  bool OutdoorGrowersRaised = false;   // WeanersFromOutdoor + WeanersBrought above 0
+  bool OutdoorGrowersRaised = false;  // WeanersFromOutdoor + WeanersBrought above 0
 };
 
 // Clears the message and checks one block; BlockHasEffluentSource is BlockHasEffluentSource of the
@@ -51,8 +51,8 @@ bool CheckBlockInputs(TBlockV6& Block, const BlockCheckFarmFacts& Farm, bool Blo
                       std::string& Message);
 
 // The liquid effluent sources a block draws on exist on the farm (facts 1..5); clears the message.
-bool CheckBlockEffluentSources(const TBlockV6& Block, bool BlockHasEffluentSource, const FarmEffluentFacts& Farm,
-                               std::string& Message);
+bool CheckBlockEffluentSources(const TBlockV6& Block, bool BlockHasEffluentSource,
+                               const FarmEffluentFacts& Farm, std::string& Message);
 // Each solid effluent application has its kind and month and its source on the farm (facts 6..15).
 // Runs only on an empty message; " on line " and the line end the first failure.
 bool CheckBlockSolidEffluent(const TBlockV6& Block, const FarmEffluentFacts& Farm, std::string& Message);

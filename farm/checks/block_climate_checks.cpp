@@ -17,7 +17,7 @@ namespace {
 // Altitude, Latitude, Coast, LatitudeGR, LongitudeGR, VCSRain1..12, VCSTemp1..12, VCSPET1..12 and the
 // block's snow months.
 constexpr int kAnnualValues = 1, kStationValues = 2, kVirtualStation = 3;
-constexpr double kMinLatitudeGR = 34, kMaxLatitudeGR = 48;     // degrees South
+constexpr double kMinLatitudeGR = 34, kMaxLatitudeGR = 48;      // degrees South
 constexpr double kMinLongitudeGR = 165, kMaxLongitudeGR = 179;  // degrees East
 constexpr int kMinRain = 300, kMaxRain = 6000;                  // mm/yr
 constexpr double kMinMeanTemp = 1, kMaxMeanTemp = 30;           // deg C, 0 = not entered
@@ -62,20 +62,22 @@ std::array<double, 12> Months(const TBlockV6& b, double TBlockV6::*const (&field
   return values;
 }
 
-double TBlockV6::*const kRainFields[12] = {
-    &TBlockV6::VCSRain1, &TBlockV6::VCSRain2, &TBlockV6::VCSRain3,  &TBlockV6::VCSRain4,
-    &TBlockV6::VCSRain5, &TBlockV6::VCSRain6, &TBlockV6::VCSRain7,  &TBlockV6::VCSRain8,
-    &TBlockV6::VCSRain9, &TBlockV6::VCSRain10, &TBlockV6::VCSRain11, &TBlockV6::VCSRain12};
-double TBlockV6::*const kTempFields[12] = {
-    &TBlockV6::VCSTemp1, &TBlockV6::VCSTemp2, &TBlockV6::VCSTemp3,  &TBlockV6::VCSTemp4,
-    &TBlockV6::VCSTemp5, &TBlockV6::VCSTemp6, &TBlockV6::VCSTemp7,  &TBlockV6::VCSTemp8,
-    &TBlockV6::VCSTemp9, &TBlockV6::VCSTemp10, &TBlockV6::VCSTemp11, &TBlockV6::VCSTemp12};
-double TBlockV6::*const kPETFields[12] = {
-    &TBlockV6::VCSPET1, &TBlockV6::VCSPET2, &TBlockV6::VCSPET3,  &TBlockV6::VCSPET4,
-    &TBlockV6::VCSPET5, &TBlockV6::VCSPET6, &TBlockV6::VCSPET7,  &TBlockV6::VCSPET8,
-    &TBlockV6::VCSPET9, &TBlockV6::VCSPET10, &TBlockV6::VCSPET11, &TBlockV6::VCSPET12};
+double TBlockV6::*const kRainFields[12] = {&TBlockV6::VCSRain1,  &TBlockV6::VCSRain2,  &TBlockV6::VCSRain3,
+                                           &TBlockV6::VCSRain4,  &TBlockV6::VCSRain5,  &TBlockV6::VCSRain6,
+                                           &TBlockV6::VCSRain7,  &TBlockV6::VCSRain8,  &TBlockV6::VCSRain9,
+                                           &TBlockV6::VCSRain10, &TBlockV6::VCSRain11, &TBlockV6::VCSRain12};
+double TBlockV6::*const kTempFields[12] = {&TBlockV6::VCSTemp1,  &TBlockV6::VCSTemp2,  &TBlockV6::VCSTemp3,
+                                           &TBlockV6::VCSTemp4,  &TBlockV6::VCSTemp5,  &TBlockV6::VCSTemp6,
+                                           &TBlockV6::VCSTemp7,  &TBlockV6::VCSTemp8,  &TBlockV6::VCSTemp9,
+                                           &TBlockV6::VCSTemp10, &TBlockV6::VCSTemp11, &TBlockV6::VCSTemp12};
+double TBlockV6::*const kPETFields[12] = {&TBlockV6::VCSPET1,  &TBlockV6::VCSPET2,  &TBlockV6::VCSPET3,
+                                          &TBlockV6::VCSPET4,  &TBlockV6::VCSPET5,  &TBlockV6::VCSPET6,
+                                          &TBlockV6::VCSPET7,  &TBlockV6::VCSPET8,  &TBlockV6::VCSPET9,
+                                          &TBlockV6::VCSPET10, &TBlockV6::VCSPET11, &TBlockV6::VCSPET12};
 
-bool OutsideTolerant(double x, double low, double high) { return CompareFloat(x, low) < 0 || CompareFloat(x, high) > 0; }
+bool OutsideTolerant(double x, double low, double high) {
+  return CompareFloat(x, low) < 0 || CompareFloat(x, high) > 0;
+}
 
 void CheckVirtualStation(const TBlockV6& b, CheckChain& chain) {
   chain.Fail(b.DailyRainCat < 0, kSelectDailyRainCategory)
@@ -141,7 +143,8 @@ bool CheckClimateValues(const TBlockV6& Block, std::string& Msg) {
     chain.Fail(true, kRainfallRange);
   } else {
     for (int m = 1; m <= 12 && chain.Ok(); ++m)
-      chain.FailWith(rain[m - 1] < 0, [&] { return std::string(kEnterValidRainfallFor) + std::string(MonthName(m)); });
+      chain.FailWith(rain[m - 1] < 0,
+                     [&] { return std::string(kEnterValidRainfallFor) + std::string(MonthName(m)); });
   }
   if (sumPET > 0 && sumPET < kMinAnnualPET) chain.Fail(true, kAnnualPETMin);
   if (sumPET > 0) {

@@ -39,23 +39,28 @@ constexpr std::string_view kSelectCropManagement = "Select crop management optio
 constexpr std::string_view kPreviousYear = " of the previous year ";
 constexpr std::string_view kCurrentYear = " of the current assessment year ";
 constexpr std::string_view kInCropRotation = "in Crop rotation";
-constexpr std::string_view kSpecifyNoLongerAllowed = "File has Specify defoliation option which is no longer allowed";
+constexpr std::string_view kSpecifyNoLongerAllowed =
+    "File has Specify defoliation option which is no longer allowed";
 constexpr std::string_view kFromFarmNoAnimals =
-    "Source of animals defoliated the crop is selected as from the fram but there are no animals on the farm - "
+    "Source of animals defoliated the crop is selected as from the fram but there are no animals on the farm "
+    "- "
     "please clarify";
 constexpr std::string_view kAnimalDataNoAnimals =
     "Animal data has been entered but there is no animals on the farm - please clarify";
-constexpr std::string_view kOnlyExported = "Only destination is exported when there are no animals on the farm";
+constexpr std::string_view kOnlyExported =
+    "Only destination is exported when there are no animals on the farm";
 constexpr std::string_view kMaxDefoliationsHead = "Maximum number of defoliations for a single crop is ";
 constexpr std::string_view kValidFertMonth = "Select valid month that fertiliser is applied";
 constexpr std::string_view kValidNMethod = "Select valid N application method";
 constexpr std::string_view kSelectNMethod = "Select application method for N fertiliser";
 constexpr std::string_view kSecondInput = " for second fertiliser input";
-constexpr std::string_view kSecondInputNMethod = "Select application method for N fertiliser  for second fertiliser input";
+constexpr std::string_view kSecondInputNMethod =
+    "Select application method for N fertiliser  for second fertiliser input";
 constexpr std::string_view kSelectIrrMethod = "Select irrigation application method";
 constexpr std::string_view kValidIrrMethod = "Select valid irrigation application method";
 constexpr std::string_view kFileCorrupted = "File is corrupted";
-constexpr std::string_view kSetUpIrrigation = "Set up irrigation management rules for months irrigation is applied";
+constexpr std::string_view kSetUpIrrigation =
+    "Set up irrigation management rules for months irrigation is applied";
 constexpr std::string_view kCropNeeded = "At least one crop must be entered in 'Crop rotation' data pane";
 // Values entered in a month without an event.
 constexpr std::string_view kNoSequenceTail = " has been entered but sequence number is zero";
@@ -63,23 +68,32 @@ constexpr std::string_view kNoSequenceTail = " has been entered but sequence num
 constexpr std::string_view kNotSownTail = " crop management option of sown has not been selected";
 constexpr std::array<std::string_view, 10> kNotSownHeads = {
     "Crop sequence number, defined from selected category or type, is entered but",
-    "Yield has been entered but", "Chinese cut has been selected but", "Culitvation practice has been selected but",
-    "Residue treatment has been selected but", "Olsen P has been entered but", "QT K has been entered but",
-    "QT Ca has been entered but", "QT Mg has been entered but", "QT Na has been entered but"};
+    "Yield has been entered but",
+    "Chinese cut has been selected but",
+    "Culitvation practice has been selected but",
+    "Residue treatment has been selected but",
+    "Olsen P has been entered but",
+    "QT K has been entered but",
+    "QT Ca has been entered but",
+    "QT Mg has been entered but",
+    "QT Na has been entered but"};
 // Defoliation values entered in a month that is not defoliated.
 constexpr std::string_view kNotDefoliatedFinalHarvest =
     "Crop category has been selected but crop management option of defoliation has not been selected";
 constexpr std::string_view kNotDefoliatedMethod =
-    "Crop defoliation method has been selected but crop management  option of defoliation has not been selected";
+    "Crop defoliation method has been selected but crop management  option of defoliation has not been "
+    "selected";
 constexpr std::string_view kNotDefoliatedDestination =
     "Crop defoliation destination has been selected but crop management option of defoliation has not been "
     "selected";
 constexpr std::string_view kNotDefoliatedGrazingTime =
     "Grazing time has been entered but crop management option of defoliation has not been selected";
 constexpr std::string_view kSpecifyTail = " specify defoliations has been selected";
-constexpr std::string_view kNotPastureTail = " crops sown of pasture, seed crops, or annual ryegrass has not been selected";
+constexpr std::string_view kNotPastureTail =
+    " crops sown of pasture, seed crops, or annual ryegrass has not been selected";
 constexpr std::string_view kStockRatioTail = " option to base allocation on animal intake has been selected";
-constexpr std::string_view kNoDefoliationTail = " crop management option of defoliation has not been selected";
+constexpr std::string_view kNoDefoliationTail =
+    " crop management option of defoliation has not been selected";
 constexpr std::string_view kAnimalSourceBut = "Animal source has been entered but";
 constexpr std::string_view kAnimalTypeBut = "Animal type has been entered but";
 constexpr std::string_view kAnimalTypeButCrop = "Animal type has been entered but crop";
@@ -99,27 +113,34 @@ constexpr std::array<std::string_view, 6> kCropConsumedBy = {
     "Proportion of crop consumed by other animals has been entered"};
 constexpr std::string_view kGrazingTimeBut = "Grazing time has been entered but";
 // The stored-then-fed-out crop.
-constexpr std::string_view kValidStoredShare = "Enter valid percentage of crop eaten by each animal type or exported";
-constexpr std::string_view kEnterStoredShare = "Enter percentage of crop eaten by each animal type or exported";
+constexpr std::string_view kValidStoredShare =
+    "Enter valid percentage of crop eaten by each animal type or exported";
+constexpr std::string_view kEnterStoredShare =
+    "Enter percentage of crop eaten by each animal type or exported";
 constexpr std::string_view kStoredShareTo100 =
     "Total percentage of crop eaten by each animal type or exported must add up to 100%.";
 constexpr std::string_view kStorageTo100 =
-    "Total percentage of crop eaten by each animal type over months and places of feeding must add up to 100%.";
+    "Total percentage of crop eaten by each animal type over months and places of feeding must add up to "
+    "100%.";
 constexpr std::string_view kStorageEnterFor =
-    "Total percentage of crop eaten by each animal type over months and places of feeding should be entered for ";
+    "Total percentage of crop eaten by each animal type over months and places of feeding should be entered "
+    "for ";
 
 bool IsSpecifyCrop(int crop) { return crop == 30 || crop == 31 || crop == 41 || crop == 64; }
 
 CropEatenShares SharesOf(const TCropBlockMonthV6& m) {
-  return {m.FCSUdairy, m.FCSUdairyrep, m.FCSUsheep, m.FCSUbeef, m.FCSUdeer, m.FCSUDairyGoats, m.FCSUOutdoorPigs, m.FCSUother};
+  return {m.FCSUdairy, m.FCSUdairyrep,   m.FCSUsheep,       m.FCSUbeef,
+          m.FCSUdeer,  m.FCSUDairyGoats, m.FCSUOutdoorPigs, m.FCSUother};
 }
 
 void CheckValuesWithoutEvent(const TCropBlockMonthV6& m, CheckChain& chain) {
   auto text = [](std::string_view what) { return std::string(what) + std::string(kNoSequenceTail); };
   chain.FailWith(m.ProductYld > 0, [&] { return text("Yield"); })
-      .FailWith(m.ChineseCut, [] { return std::string("Chinese cut has been selected but sequence number is zero"); })
-      .FailWith(m.CultPractice >= 1,
-                [] { return std::string("Culitvation practice has been selected but sequence number is zero"); })
+      .FailWith(m.ChineseCut,
+                [] { return std::string("Chinese cut has been selected but sequence number is zero"); })
+      .FailWith(
+          m.CultPractice >= 1,
+          [] { return std::string("Culitvation practice has been selected but sequence number is zero"); })
       .FailWith(m.ResidTreatment > 0,
                 [] { return std::string("Residue treatment has been selected but sequence number is zero"); })
       .FailWith(m.OlsenP > 0, [&] { return text("Olsen P"); })
@@ -149,14 +170,15 @@ void CheckDefoliationDestination(const TCropBlockMonthV6& m, int& defolCount, Ch
 }
 
 // Values the month's event does not use.
-void CheckUnusedEntries(const TCropBlockMonthV6& m, int defolManagement, CheckChain& chain, std::string& msg) {
+void CheckUnusedEntries(const TCropBlockMonthV6& m, int defolManagement, CheckChain& chain,
+                        std::string& msg) {
   const int event = m.Cropmanagement;
   const bool hasMgmt = HasCropMonthManagementData(m);
   const bool hasDefol = HasCropDefoliationData(m);
   if (event != kSown && hasMgmt) {
-    const std::array<bool, 10> entered = {m.CropSeqNumber >= 1, m.ProductYld > 0, m.ChineseCut,   m.CultPractice > 0,
-                                          m.ResidTreatment > 0, m.OlsenP > 0,     m.QTK > 0,      m.QTCa > 0,
-                                          m.QTMg > 0,           m.QTNa > 0};
+    const std::array<bool, 10> entered = {
+        m.CropSeqNumber >= 1, m.ProductYld > 0, m.ChineseCut, m.CultPractice > 0, m.ResidTreatment > 0,
+        m.OlsenP > 0,         m.QTK > 0,        m.QTCa > 0,   m.QTMg > 0,         m.QTNa > 0};
     for (std::size_t k = 0; k < entered.size(); ++k)
       chain.FailWith(entered[k], [&] { return std::string(kNotSownHeads[k]) + std::string(kNotSownTail); });
   }
@@ -166,7 +188,9 @@ void CheckUnusedEntries(const TCropBlockMonthV6& m, int defolManagement, CheckCh
         .Fail(m.DefolDestin > 0, kNotDefoliatedDestination)
         .Fail(m.FCGrazingTime > 0, kNotDefoliatedGrazingTime);
   if (!chain.Ok() || !(hasMgmt || hasDefol)) return;
-  auto with = [](std::string_view head, std::string_view tail) { return std::string(head) + std::string(tail); };
+  auto with = [](std::string_view head, std::string_view tail) {
+    return std::string(head) + std::string(tail);
+  };
   if (event == kSown) {
     std::string_view tail = IsSpecifyCrop(m.CropSeqNumber)
                                 ? (m.DefolMan == kSpecifyDefoliation ? kSpecifyTail : std::string_view())
@@ -189,7 +213,8 @@ void CheckUnusedEntries(const TCropBlockMonthV6& m, int defolManagement, CheckCh
     if (shareIndex >= 0) msg = with(kPastureConsumedBy[shareIndex], tail);
   } else if (event != kDefoliated) {
     const std::string_view tail = defolManagement == kSpecifyDefoliation ? kSpecifyTail : kNoDefoliationTail;
-    const std::array<int, 6> shares = {m.FCSUdairy, m.FCSUdairyrep, m.FCSUsheep, m.FCSUbeef, m.FCSUDairyGoats, m.FCSUother};
+    const std::array<int, 6> shares = {m.FCSUdairy, m.FCSUdairyrep,   m.FCSUsheep,
+                                       m.FCSUbeef,  m.FCSUDairyGoats, m.FCSUother};
     chain.FailWith(m.FCAnimalSource >= 1, [&] { return with(kAnimalSourceBut, tail); })
         .FailWith(m.FCAnimalType > 0, [&] { return with(kAnimalTypeButCrop, tail); });
     for (std::size_t k = 0; k < shares.size(); ++k)
@@ -232,9 +257,11 @@ void CheckCropMonthFertiliser(TMonthFertInputV6* input, int t, double area, bool
 bool CheckCropStorage(const TCropBlockMonthV6& CropMonth, std::string& Msg) {
   const TCropBlockMonthV6& m = CropMonth;
   CheckChain chain(Msg, false);
-  const long long share = static_cast<long long>(m.FCSUdairy) + m.FCSUdairyrep + m.FCSUsheep + m.FCSUbeef + m.FCSUdeer +
-                          m.FCSUDairyGoats + m.FCSUother + m.FCExported;
-  chain.Fail(share < 0, kValidStoredShare).Fail(share == 0, kEnterStoredShare).Fail(share != 100, kStoredShareTo100);
+  const long long share = static_cast<long long>(m.FCSUdairy) + m.FCSUdairyrep + m.FCSUsheep + m.FCSUbeef +
+                          m.FCSUdeer + m.FCSUDairyGoats + m.FCSUother + m.FCExported;
+  chain.Fail(share < 0, kValidStoredShare)
+      .Fail(share == 0, kEnterStoredShare)
+      .Fail(share != 100, kStoredShareTo100);
   if (!chain.Ok() || m.FCExported >= 100) return chain.Ok();
   // Each animal type that eats a share of the stored crop has its months and places of feeding
   // entered, adding to 100 % of its share; types that eat none are not asked for.
@@ -243,7 +270,8 @@ bool CheckCropStorage(const TCropBlockMonthV6& CropMonth, std::string& Msg) {
     if (eaten[a - 1] <= 0) continue;
     long long grid = 0;
     for (int month = 1; month <= TCropBlockMonthV6::kStorageMonths; ++month)
-      for (int place = 1; place <= TCropBlockMonthV6::kCropPlaces; ++place) grid += m.GetCropMonStorage(a, month, place);
+      for (int place = 1; place <= TCropBlockMonthV6::kCropPlaces; ++place)
+        grid += m.GetCropMonStorage(a, month, place);
     chain.FailWith(grid == 0, [&] { return std::string(kStorageEnterFor) + std::string(AnimalTypeName(a)); })
         .Fail(grid != 100, kStorageTo100);
   }
@@ -276,18 +304,20 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
     const TCropBlockMonthV6 none(nullptr);
     const TCropBlockMonthV6& m = found ? *found : none;
     calMonth = calMonth % 12 + 1;
-    const std::string_view yearText = fodder ? " " : (t < kFirstAssessmentMonth ? kPreviousYear : kCurrentYear);
+    const std::string_view yearText =
+        fodder ? " " : (t < kFirstAssessmentMonth ? kPreviousYear : kCurrentYear);
     if (m.Cropmanagement < 1) CheckValuesWithoutEvent(m, chain);
     if (m.Cropmanagement == kSown) {
       cropEntered = true;
       defolCount = 0;
       defolManagement = m.DefolMan;
       chain.Then([&](std::string& msg) {
-        CheckCropIdentity(fodder, t, m.CropSeqNumber, 0, 0, "", m.ProductYld, m.CultPractice, m.ResidTreatment,
-                          m.NumberHarvests, m.MonthSeedharvest, m.DefolMan, m.FCAnimalSource, m.FCAnimalType,
-                          m.FCStockRatio, SharesOf(m), msg);
+        CheckCropIdentity(fodder, t, m.CropSeqNumber, 0, 0, "", m.ProductYld, m.CultPractice,
+                          m.ResidTreatment, m.NumberHarvests, m.MonthSeedharvest, m.DefolMan,
+                          m.FCAnimalSource, m.FCAnimalType, m.FCStockRatio, SharesOf(m), msg);
       });
-      chain.Fail(IsSpecifyCrop(m.CropSeqNumber) && m.DefolMan == kSpecifyDefoliation, kSpecifyNoLongerAllowed);
+      chain.Fail(IsSpecifyCrop(m.CropSeqNumber) && m.DefolMan == kSpecifyDefoliation,
+                 kSpecifyNoLongerAllowed);
     }
     if (m.Cropmanagement == kDefoliated) CheckDefoliationDestination(m, defolCount, chain);
     if (chain.Ok()) CheckUnusedEntries(m, defolManagement, chain, Msg);
@@ -300,7 +330,8 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
       CheckCropMonthFertiliser(NthChild<TMonthFertInputV6>(found, 1), t, b.Area, false, chain, Msg);
       CheckCropMonthFertiliser(NthChild<TMonthFertInputV6>(found, 2), t, b.Area, true, chain, Msg);
       if (chain.Ok())
-        CheckIrrigationMonth(FindChild<TIrrManagementMonV6>(found), b.IrrAppMethod, calMonth, irrigationEntered, Msg);
+        CheckIrrigationMonth(FindChild<TIrrManagementMonV6>(found), b.IrrAppMethod, calMonth,
+                             irrigationEntered, Msg);
     }
     chain.Suffix(ForCropSownInSuffix(calMonth) + std::string(yearText) + std::string(kInCropRotation));
   }

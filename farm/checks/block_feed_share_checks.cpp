@@ -23,14 +23,17 @@ constexpr std::string_view kShareNotSelectedHead = "Percentage of block intake e
 constexpr std::string_view kShareNotSelectedTail =
     " has been entered but these animals are not selected as been present on the block";
 constexpr std::string_view kEnterShare = "Enter the percentage of block intake eaten by ";
-constexpr std::string_view kEnterShares = "Enter percentage of intake for animal classes that are present on the block";
+constexpr std::string_view kEnterShares =
+    "Enter percentage of intake for animal classes that are present on the block";
 constexpr std::string_view kSharesTo100 = "Percentage of intake for animal must add up to 100%";
 constexpr std::string_view kShareNotNeeded =
-    "Animal distribution is not needed if there is only 1 block, or 1 animal type, or to the distribution is the "
+    "Animal distribution is not needed if there is only 1 block, or 1 animal type, or to the distribution is "
+    "the "
     "same as the farm stock ratio ('Excreta distribution data pane') for ";
 constexpr std::string_view kNoPigsOnPastoral = "Outdoor pigs can not be on pastoral blocks";
 constexpr std::string_view kPigsOnPigBlocksOnly = "Outdoor pigs can only graze pasture on outdoor pig blocks";
-constexpr std::string_view kMerinoNoSheep = "Merinos has been selected but there are no sheep animals grazing this block";
+constexpr std::string_view kMerinoNoSheep =
+    "Merinos has been selected but there are no sheep animals grazing this block";
 constexpr std::string_view kMerinoNoBreed =
     "Merinos has been selected but there are no merino animals selected in stock reconciliation";
 constexpr std::string_view kFinishingBeefNoBeef =
@@ -38,24 +41,36 @@ constexpr std::string_view kFinishingBeefNoBeef =
 constexpr std::string_view kFinishingDeerNoDeer =
     "Finishing deer has been selected but there are no deer animals grazing this block";
 constexpr std::string_view kStreamAccessNoCattle =
-    "Dairy or beef animals can access streams has been selected but there are no dairy, dairy replacements or "
+    "Dairy or beef animals can access streams has been selected but there are no dairy, dairy replacements "
+    "or "
     "beef animals grazing this block";
-constexpr std::string_view kDeerPaceNoDeer = "Deer pace fence line has been selected but there are no deer animals grazing this block";
-constexpr std::string_view kDeerWallowNoDeer = "Deer wallows has been selected but there are no deer animals grazing this block";
-constexpr std::string_view kMustGrazeTail = " animals that are present on block must graze the block for at least one month of the year";
+constexpr std::string_view kDeerPaceNoDeer =
+    "Deer pace fence line has been selected but there are no deer animals grazing this block";
+constexpr std::string_view kDeerWallowNoDeer =
+    "Deer wallows has been selected but there are no deer animals grazing this block";
+constexpr std::string_view kMustGrazeTail =
+    " animals that are present on block must graze the block for at least one month of the year";
 
 // The class flag of a month, classes 1..6 and 8 (outdoor pigs have none).
 template <class Month>
 bool MonthFlag(const Month& m, int animalClass) {
   switch (animalClass) {
-    case 1: return m.MonthgrazedDairy;
-    case 2: return m.MonthgrazedDairyRep;
-    case 3: return m.MonthgrazedSheep;
-    case 4: return m.MonthgrazedBeef;
-    case 5: return m.MonthgrazedDeer;
-    case 6: return m.MonthgrazedDairyGoats;
-    case 8: return m.MonthgrazedOther;
-    default: return false;
+    case 1:
+      return m.MonthgrazedDairy;
+    case 2:
+      return m.MonthgrazedDairyRep;
+    case 3:
+      return m.MonthgrazedSheep;
+    case 4:
+      return m.MonthgrazedBeef;
+    case 5:
+      return m.MonthgrazedDeer;
+    case 6:
+      return m.MonthgrazedDairyGoats;
+    case 8:
+      return m.MonthgrazedOther;
+    default:
+      return false;
   }
 }
 
@@ -92,8 +107,9 @@ bool CheckBlockFeedShare(const TBlockV6& Block, bool StockRatioChoiceNeeded, int
       const int share = b.GetStockUnit(i);
       const std::string name(AnimalTypeName(i));
       chain.FailWith(share < 0 || share > 100, [&] { return std::string(kValidShare) + name; })
-          .FailWith(share > 0 && !b.GetStockType(i),
-                    [&] { return std::string(kShareNotSelectedHead) + name + std::string(kShareNotSelectedTail); })
+          .FailWith(
+              share > 0 && !b.GetStockType(i),
+              [&] { return std::string(kShareNotSelectedHead) + name + std::string(kShareNotSelectedTail); })
           .FailWith(share == 0 && b.GetStockType(i), [&] { return std::string(kEnterShare) + name; });
       if (chain.Ok()) {
         sum += share;
@@ -103,7 +119,8 @@ bool CheckBlockFeedShare(const TBlockV6& Block, bool StockRatioChoiceNeeded, int
     chain.Fail(sum == 0, kEnterShares).Fail(sum != 100, kSharesTo100);
   } else {
     for (int i = 1; i <= 8; ++i)
-      if (b.GetStockUnit(i) > 0 || b.GetStockType(i)) Msg = std::string(kShareNotNeeded) + std::string(AnimalTypeName(i));
+      if (b.GetStockUnit(i) > 0 || b.GetStockType(i))
+        Msg = std::string(kShareNotNeeded) + std::string(AnimalTypeName(i));
     if (chain.Ok()) present = AnimalClassPresent;
   }
   const bool pigs = b.GetStockUnit(kOutdoorPigs) > 0 || b.GetStockType(kOutdoorPigs);
@@ -113,7 +130,8 @@ bool CheckBlockFeedShare(const TBlockV6& Block, bool StockRatioChoiceNeeded, int
       .Fail(b.Merino && !SheepBreed8, kMerinoNoBreed)
       .Fail(b.FinishingBeef && !present(kBeef), kFinishingBeefNoBeef)
       .Fail(b.FinishingDeer && !present(kDeer), kFinishingDeerNoDeer)
-      .Fail(b.StreamAccess && !present(kDairy) && !present(kDairyRep) && !present(kBeef), kStreamAccessNoCattle)
+      .Fail(b.StreamAccess && !present(kDairy) && !present(kDairyRep) && !present(kBeef),
+            kStreamAccessNoCattle)
       .Fail(b.DeerPace && !present(kDeer), kDeerPaceNoDeer)
       .Fail(b.DeerWallow && !present(kDeer), kDeerWallowNoDeer);
   if (chain.Ok() && b.HasMonthGrazing()) {

@@ -27,15 +27,18 @@ constexpr std::string_view kSelectFertiliserTypeFor = "Select a fertiliser type 
 constexpr std::string_view kEnterFertiliserRateFor = "Enter a fertiliser rate for fertiliser ";
 constexpr std::string_view kSelectValidUnits = "Select valid units";
 constexpr std::string_view kSelectUnits = "Select units";
-constexpr std::string_view kDatabaseTail = " in the fertiliser calculator.  This is probably an import or database problem";
+constexpr std::string_view kDatabaseTail =
+    " in the fertiliser calculator.  This is probably an import or database problem";
 constexpr std::string_view kNameRequired = "A fertiliser type name is required for fertiliser ";
 constexpr std::string_view kNTypeRequired = "A fertiliser N type is required for fertiliser ";
 constexpr std::string_view kPTypeRequired = "A fertiliser P type is required for fertiliser ";
-constexpr std::string_view kElementalSRequired = "A valid percentage of elemental S is required for fertiliser ";
+constexpr std::string_view kElementalSRequired =
+    "A valid percentage of elemental S is required for fertiliser ";
 constexpr std::string_view kMgTypeRequired = "A fertiliser Mg type is required for fertiliser ";
 constexpr std::string_view kFertiliserHead = "Fertiliser ";
 constexpr std::string_view kNoLongerInDatabase =
-    " is no longer in the database, and fertiliser nutrient concentrations were not saved with the file. It is "
+    " is no longer in the database, and fertiliser nutrient concentrations were not saved with the file. It "
+    "is "
     "recommended that this fertiliser is added as a user defined fertiliser and the inputs in the fertiliser "
     "calculator re-selected";
 constexpr std::string_view kListNoLongerInUserDatabase =
@@ -43,7 +46,8 @@ constexpr std::string_view kListNoLongerInUserDatabase =
     "concentrations were not saved with the file. It is recommended that this fertiliser is added as a "
     "user-defined fertiliser and the inputs in the fertiliser calculator re-selected";
 constexpr std::string_view kListNoLongerInDatabase =
-    " is no longer in the database, and fertiliser nutrient concentrations were not saved with the file. It is "
+    " is no longer in the database, and fertiliser nutrient concentrations were not saved with the file. It "
+    "is "
     "recommended that this fertiliser is added as a user defined fertiliser and the inputs in the fertiliser "
     "calculator modified";
 constexpr std::string_view kSelectAValidUnit = "Select a valid unit";
@@ -104,28 +108,28 @@ bool AnyEntered(std::initializer_list<double> values) {
 bool CheckFertFormInputs(const TFertFormV6& f, bool& HasData, std::string& Msg) {
   if (!HasFertFormData(f) &&
       !AnyEntered({double(f.Nurea), double(f.NDAP), double(f.NotherNH4), double(f.NNO3), double(f.PSuper),
-                   double(f.PDAP), double(f.Prock), double(f.Pother), double(f.Ssulphate), double(f.Selemental),
-                   double(f.K), double(f.Ca), double(f.MgSerp), double(f.MgOxide), double(f.MgDolomite),
-                   double(f.MgOther), double(f.Na)}))
+                   double(f.PDAP), double(f.Prock), double(f.Pother), double(f.Ssulphate),
+                   double(f.Selemental), double(f.K), double(f.Ca), double(f.MgSerp), double(f.MgOxide),
+                   double(f.MgDolomite), double(f.MgOther), double(f.Na)}))
     return true;
   HasData = true;
   return CheckFertiliserRates(f.Nurea, f.NDAP, f.NotherNH4, f.NNO3, f.PSuper, f.PDAP, f.Prock, f.Pother,
-                              f.Ssulphate, f.Selemental, f.K, f.Ca, f.MgSerp, f.MgOxide, f.MgDolomite, f.MgOther,
-                              f.Na, Msg);
+                              f.Ssulphate, f.Selemental, f.K, f.Ca, f.MgSerp, f.MgOxide, f.MgDolomite,
+                              f.MgOther, f.Na, Msg);
 }
 
 bool CheckSolubleFertInputs(const TSolubleFertV6& f, bool& HasData, std::string& Msg) {
-  if (!HasSolubleFertData(f) &&
-      !AnyEntered({double(f.N), double(f.P), double(f.K), double(f.S), double(f.Ca), double(f.Mg), double(f.Na)}))
+  if (!HasSolubleFertData(f) && !AnyEntered({double(f.N), double(f.P), double(f.K), double(f.S), double(f.Ca),
+                                             double(f.Mg), double(f.Na)}))
     return true;
   HasData = true;
   return CheckSolubleFertiliser(f.N, f.P, f.K, f.S, f.Ca, f.Mg, f.Na, Msg);
 }
 
 bool CheckOtherFertInputs(const TOtherFertV6& f, bool& HasData, std::string& Msg) {
-  if (!HasOtherFertData(f) && !AnyEntered({double(f.othertype), double(f.rate), double(f.source), double(f.DMcontent),
-                                            f.N, f.P, f.S, f.K, f.Ca, f.Mg, f.Na, double(f.EffForm),
-                                            double(f.InorganicN)}))
+  if (!HasOtherFertData(f) &&
+      !AnyEntered({double(f.othertype), double(f.rate), double(f.source), double(f.DMcontent), f.N, f.P, f.S,
+                   f.K, f.Ca, f.Mg, f.Na, double(f.EffForm), double(f.InorganicN)}))
     return true;
   HasData = true;
   return CheckEffluentApplication(f.othertype, f.rate, f.source, f.DMcontent, f.N, f.P, f.S, f.K, f.Ca, f.Mg,
@@ -137,8 +141,9 @@ bool CheckMonthLimeInputs(const TLimeV6& l, bool PreviousYears, bool CropLimeTwo
                           bool CropCurrentYear, double Area, bool& HasData, std::string& Msg) {
   if (!HasLimeData(l)) return true;
   HasData = true;
-  return CheckLimeInputs(l.limematerial, l.limerate, l.Units, l.DissolvesYear, l.LimeCapitalYears, PreviousYears,
-                         CropLimeTwoYears, CropPreviousYear, CropCurrentYear, Area, l.limeCa, Msg);
+  return CheckLimeInputs(l.limematerial, l.limerate, l.Units, l.DissolvesYear, l.LimeCapitalYears,
+                         PreviousYears, CropLimeTwoYears, CropPreviousYear, CropCurrentYear, Area, l.limeCa,
+                         Msg);
 }
 
 bool CheckFertiliserItem(const TFertV6& Fert, bool& HasData, std::string& Msg) {
@@ -148,14 +153,17 @@ bool CheckFertiliserItem(const TFertV6& Fert, bool& HasData, std::string& Msg) {
     const TFertItemV6& i = *ChildOfClass<TFertItemV6>(&Fert, k - 1);
     HasData = true;
     if (i.CatIndex > 0)
-      chain.FailWith(i.FertIndex == 0 && i.FertName.empty(), [&] { return Text(kSelectFertiliserTypeFor, k, kCalculatorTail); })
+      chain
+          .FailWith(i.FertIndex == 0 && i.FertName.empty(),
+                    [&] { return Text(kSelectFertiliserTypeFor, k, kCalculatorTail); })
           .FailWith(i.Amount == 0, [&] { return Text(kEnterFertiliserRateFor, k, kCalculatorTail); })
           .Fail(i.Units > kMaxUnits, kSelectValidUnits)
           .Fail(Fert.Units == 0, kSelectUnits);
     CheckProductFields(i, k, chain, kNoLongerInDatabase);
   }
   if (count > 0)
-    chain.Fail(Fert.Units < 0 || Fert.Units > kMaxUnits, kSelectAValidUnit).Fail(Fert.Units == 0, kSelectUnitsInDialog);
+    chain.Fail(Fert.Units < 0 || Fert.Units > kMaxUnits, kSelectAValidUnit)
+        .Fail(Fert.Units == 0, kSelectUnitsInDialog);
   return chain.Ok();
 }
 
@@ -170,8 +178,8 @@ bool CheckFertiliserInputs(const TMonthFertInputV6& Input, bool PreviousYears, b
   if (const auto* f = FindChild<TFertV6>(&Input); f && Msg.empty())
     CheckFertiliserItem(*f, HasData, Msg) || AppendSuffix(Msg, kInFertiliserProductInputs);
   if (const auto* l = FindChild<TLimeV6>(&Input); l && Msg.empty())
-    CheckMonthLimeInputs(*l, PreviousYears, CropLimeTwoYears, CropPreviousYear, CropCurrentYear, Area, HasData,
-                         Msg) ||
+    CheckMonthLimeInputs(*l, PreviousYears, CropLimeTwoYears, CropPreviousYear, CropCurrentYear, Area,
+                         HasData, Msg) ||
         AppendSuffix(Msg, kInLimeInputs);
   if (const auto* f = FindChild<TOtherFertV6>(&Input); f && Msg.empty())
     CheckOtherFertInputs(*f, HasData, Msg) || AppendSuffix(Msg, kInOrganicInputs);
@@ -196,8 +204,9 @@ bool CheckFertiliserList(const TFertListV6& List, bool& HasData, std::string& Ms
                          ConcentrationSum(i) > 0;
     if (entered) {
       HasData = true;
-      CheckProductFields(i, k, chain,
-                         i.CatIndex == kUserDefinedCategory ? kListNoLongerInUserDatabase : kListNoLongerInDatabase);
+      CheckProductFields(
+          i, k, chain,
+          i.CatIndex == kUserDefinedCategory ? kListNoLongerInUserDatabase : kListNoLongerInDatabase);
     }
     if (i.Month > 0) monthEntered = true;
     chain.Suffix(ForFertiliserSuffix(i.FertName) + OnLineSuffix(k));

@@ -16,8 +16,9 @@ bool CheckFertiliserInputs(const TMonthFertInputV6& Input, bool PreviousYears, b
 bool CheckFertFormInputs(const TFertFormV6& Form, bool& HasData, std::string& Msg);
 bool CheckSolubleFertInputs(const TSolubleFertV6& Fert, bool& HasData, std::string& Msg);
 bool CheckOtherFertInputs(const TOtherFertV6& Fert, bool& HasData, std::string& Msg);
-bool CheckMonthLimeInputs(const TLimeV6& Lime, bool PreviousYears, bool CropLimeTwoYears, bool CropPreviousYear,
-                          bool CropCurrentYear, double Area, bool& HasData, std::string& Msg);
+bool CheckMonthLimeInputs(const TLimeV6& Lime, bool PreviousYears, bool CropLimeTwoYears,
+                          bool CropPreviousYear, bool CropCurrentYear, double Area, bool& HasData,
+                          std::string& Msg);
 // The products added with the fertiliser calculator. Clears the message.
 bool CheckFertiliserItem(const TFertV6& Fert, bool& HasData, std::string& Msg);
 // Clears the message and HasData; sets the fertiliser pane code.

@@ -23,12 +23,14 @@ constexpr int kCalendarMonths = 24;
 
 constexpr std::string_view kSelectSystemType = "Select irrigation system type";
 constexpr std::string_view kFileCorrupted = "File is corrupted";
-constexpr std::string_view kSetUpManagement = "Set up irrigation management rules for months irrigation is applied";
+constexpr std::string_view kSetUpManagement =
+    "Set up irrigation management rules for months irrigation is applied";
 constexpr std::string_view kComputerDefinedNotSaved =
     "Computer defined irrigation concentrations have not been saved - please reset these";
 constexpr std::string_view kConcentrationsWithoutAmount =
     "Irrigation concentrations have been entered but no irrigation amount - please clarify";
-constexpr std::string_view kValidEffAppRate = "Select a valid effluent application rate for farm dairy effluent";
+constexpr std::string_view kValidEffAppRate =
+    "Select a valid effluent application rate for farm dairy effluent";
 constexpr std::string_view kValidAreaEffluent = "Select a valid percentage of block that effluent is applied";
 constexpr std::string_view kSelectEffAppRate = "Select a effluent application rate";
 constexpr std::string_view kAreaEffluentAboveZero =
@@ -40,7 +42,8 @@ constexpr std::string_view kWholeBlockTail =
     "effluent must be applied to all the block and hence percentage of block that effluent is applied to "
     "should be zero - please clarify";
 constexpr std::string_view kAreaWithoutEffluent =
-    "Percentage of block that effluent is applied to should be zero when no effluent is applied - please clarify";
+    "Percentage of block that effluent is applied to should be zero when no effluent is applied - please "
+    "clarify";
 constexpr std::string_view kSelectSolidMonth = "Select month that solid effluent is applied";
 constexpr std::string_view kSelectSolidType = "Select solid effluent type that is applied";
 
@@ -62,9 +65,9 @@ bool CheckIrrigationMonth(const TIrrManagementMonV6* Management, int SystemType,
   const TIrrManagementMonV6& m = *Management;
   Found = true;
   return CheckFrostAndIrrigation(SystemType, Month, m.Inputmethod, m.SMassessment, m.SMuse, m.DefaultOption,
-                                 m.SpecifiedDepth, m.MaximumDepth, m.ReturnPeriod, m.CriticalMethod, m.TriggerPoint,
-                                 m.TargetPoint, m.UseOutwash, m.ApplicationDepth, m.FrostDegree, m.FrostHours,
-                                 m.FrostDays, Msg);
+                                 m.SpecifiedDepth, m.MaximumDepth, m.ReturnPeriod, m.CriticalMethod,
+                                 m.TriggerPoint, m.TargetPoint, m.UseOutwash, m.ApplicationDepth,
+                                 m.FrostDegree, m.FrostHours, m.FrostDays, Msg);
 }
 
 bool CheckIrrigationManagement(const TBlockV6& Block, std::string& Msg) {
@@ -95,12 +98,13 @@ bool CheckBlockIrrigation(const TBlockV6& Block, bool IrrHasMon, std::string& Ms
   if (!Msg.empty()) return false;
   const TBlockV6& b = Block;
   const bool hasWater = HasIrrigationWaterData(b);
-  const double sum = b.irrconcN + b.irrconcP + b.irrconcK + b.irrconcS + b.irrconcCa + b.irrconcMg + b.irrconcNa;
+  const double sum =
+      b.irrconcN + b.irrconcP + b.irrconcK + b.irrconcS + b.irrconcCa + b.irrconcMg + b.irrconcNa;
   if (b.irrsource == kComputerDefinedSource && IsZero(sum))
     Msg.assign(kComputerDefinedNotSaved);
   else if (IrrHasMon && hasWater)
-    CheckIrrigationInputs(b.irrsource, Msg, b.irrunits, b.irrconcN, b.irrconcP, b.irrconcK, b.irrconcS, b.irrconcCa,
-                          b.irrconcMg, b.irrconcNa);
+    CheckIrrigationInputs(b.irrsource, Msg, b.irrunits, b.irrconcN, b.irrconcP, b.irrconcK, b.irrconcS,
+                          b.irrconcCa, b.irrconcMg, b.irrconcNa);
   else if (hasWater && !IrrHasMon)
     Msg.assign(kConcentrationsWithoutAmount);
   return Msg.empty();

@@ -32,7 +32,8 @@ constexpr std::string_view kValidEffluentType = "Select a valid effluent type";
 constexpr std::string_view kSelectDCDClass = "Select the animal class grazing pasture that DCD is applied to";
 constexpr std::string_view kDCDStockWithoutDCD =
     "Entered DCD stock types but DCD has not been selected - please clarify";
-constexpr std::string_view kDCDAllStockHead = "DCD applied to all stock was selected as a specific stock class (";
+constexpr std::string_view kDCDAllStockHead =
+    "DCD applied to all stock was selected as a specific stock class (";
 constexpr std::string_view kDCDAllStockTail = ") - please clarify";
 constexpr std::string_view kDCDAbsentHead = "DCD is applied to pasture grazed by ";
 constexpr std::string_view kDCDAbsentTail = " but none are present";
@@ -74,7 +75,8 @@ bool CheckBlockPasture(const TBlockV6& Block, std::string& Msg) {
     testN = AnyMonthPositive(n);
     testP = AnyMonthPositive(p);
   }
-  chain.Then([&](std::string& msg) { CheckPastureQuality(digest, me, n, p, testQuality, testN, testP, msg); });
+  chain.Then(
+      [&](std::string& msg) { CheckPastureQuality(digest, me, n, p, testQuality, testN, testP, msg); });
   if (chain.Ok() && (testQuality || HasPastureData(b)))
     CheckPastureInputs(b.Cloverlevel, b.utilisation, Msg, b.pastureN);
   else if (b.BlockType == kPastoral && b.Cloverlevel == 0)
@@ -114,7 +116,8 @@ bool CheckDCDInputs(TDCDV6& DCD, bool FarmDCDHasData, int BlockType, const PerTy
     if (allStock)
       for (int i = 1; i <= 8 && chain.Ok(); ++i)
         chain.FailWith(DCD.GetDCDStock(i), [&] {
-          return std::string(kDCDAllStockHead) + std::string(AnimalTypeName(i)) + std::string(kDCDAllStockTail);
+          return std::string(kDCDAllStockHead) + std::string(AnimalTypeName(i)) +
+                 std::string(kDCDAllStockTail);
         });
     for (int i = 1; i <= 8 && chain.Ok(); ++i)
       chain.FailWith(!AnimalClassPresent(i) && DCD.GetDCDStock(i), [&] {

@@ -27,7 +27,8 @@ constexpr double kMaxKleachingPot = 6;
 constexpr int kSandParam = 26;
 constexpr int kPastoral = 1, kCutCarry = 3, kFruit = 4, kCrop = 5, kOutdoorPigs = 6;
 
-constexpr std::string_view kTextureDefaultsExceed100 = "Total entered and default clay and sand levels exceed 100%";
+constexpr std::string_view kTextureDefaultsExceed100 =
+    "Total entered and default clay and sand levels exceed 100%";
 constexpr std::string_view kValidSoilGroup = "Select a valid value for soil group";
 constexpr std::string_view kValidSoilOrder = "Select a valid value for soil order";
 constexpr std::string_view kValidSoilType = "Select a valid value for soil type";
@@ -46,7 +47,8 @@ constexpr std::string_view kValidRootDepth = "Select a valid depth to bottom of 
 constexpr std::string_view kValidImpededDepth = "Select a valid depth to impeded drainage layer";
 constexpr std::string_view kPropDrainedRange = "Percentage of block drained should be in the range 1-100";
 constexpr std::string_view kEnterPropDrained = "Enter percentage of block drained";
-constexpr std::string_view kDrainageAreaMax = "Catchment drainage area must be less than or equal to block area";
+constexpr std::string_view kDrainageAreaMax =
+    "Catchment drainage area must be less than or equal to block area";
 constexpr std::string_view kValidDepthToDrains = "Select a valid depth to drains";
 constexpr std::string_view kValidDrainSpacing = "Select a valid drain spacing";
 constexpr std::string_view kSelectDepthToDrains = "Select a depth to drains";
@@ -54,7 +56,8 @@ constexpr std::string_view kEnterDrainSpacing = "Enter a drain spacing";
 constexpr std::string_view kStripNonPastoral = "You can't have grass filter strips on non-pastoral blocks";
 constexpr std::string_view kStripAndWetland =
     "You can't have mole/tile drainage system and grass filter strips on the same block";
-constexpr std::string_view kStripCatchmentMax = "Maximum catchment area for a grass filter strip is the block area";
+constexpr std::string_view kStripCatchmentMax =
+    "Maximum catchment area for a grass filter strip is the block area";
 constexpr std::string_view kStripAndDrainage =
     "You can't have a drainage system and a grass filter strip on the same block";
 constexpr std::string_view kStripAndPropDrained =
@@ -143,7 +146,8 @@ void CheckDrainageWetlandAndStrip(const TBlockV6& b, CheckChain& chain) {
         .Fail(b.DrainSpace < 0, kValidDrainSpacing)
         .Fail(b.DepthToDrain == 0, kSelectDepthToDrains)
         .Fail(b.DrainSpace == 0, kEnterDrainSpacing);
-  chain.Fail(hasStrip && b.BlockType != kPastoral, kStripNonPastoral).Fail(hasStrip && hasWetland, kStripAndWetland);
+  chain.Fail(hasStrip && b.BlockType != kPastoral, kStripNonPastoral)
+      .Fail(hasStrip && hasWetland, kStripAndWetland);
   if (b.BlockType == kPastoral && hasStrip)
     chain
         .Then([&](std::string& msg) {
@@ -188,7 +192,8 @@ bool CheckSoilTextureDefaults(const TBlockV6& Block, std::string& Msg) {
   const double siblingSand = sibling ? sibling->sand : 0;
   // The block's own clay is the entered value and typclay the typical profile's, as every other
   // caller of the default hands them over.
-  const int clay = DefaultTopsoilClay(Block.Topsoiltexture, order, group, Block.clay, siblingClay, Block.typclay);
+  const int clay =
+      DefaultTopsoilClay(Block.Topsoiltexture, order, group, Block.clay, siblingClay, Block.typclay);
   const int sand = RoundToInt(SoilParameter(kSandParam, order, group, -1, siblingSand, Block.sand,
                                             Block.Topsoiltexture == SandTopsoilTexture));
   if (clay + sand > 100) Msg.assign(kTextureDefaultsExceed100);
@@ -231,8 +236,8 @@ bool CheckBlockSoils(const TBlockV6& Block, std::string& Msg) {
     if (KleachingOutside(b))
       chain.Fail(true, kValidKleaching);
     else if (b.BlockType == kPastoral)
-      CheckSoilOrganicMatter(b.NImmobPotential, b.OMstatus, b.OMChange, b.OMchange1, b.OMchange2, b.OMchangeyears,
-                             b.Ctype, b.pH, Msg);
+      CheckSoilOrganicMatter(b.NImmobPotential, b.OMstatus, b.OMChange, b.OMchange1, b.OMchange2,
+                             b.OMchangeyears, b.Ctype, b.pH, Msg);
     InputCheckState.PaneCode = kPaneBlockSoilOrganicMatter;
   }
   return Msg.empty();

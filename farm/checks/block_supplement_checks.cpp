@@ -26,9 +26,11 @@ constexpr int kMaxDestination = 6;
 constexpr int kPaddocks = 1, kWinteringPad = 2, kFeedPad = 3, kMilkingShed = 4, kStorage = 6;
 constexpr int kDirectFeeding = 4;
 constexpr int kOutdoorPigs = 7;
-constexpr std::array<std::string_view, 5> kSupplementTypeNames = {"", "Hay", "Balage", "Silage", "Direct feeding"};
+constexpr std::array<std::string_view, 5> kSupplementTypeNames = {"", "Hay", "Balage", "Silage",
+                                                                  "Direct feeding"};
 
-constexpr std::string_view kTooManyItems = "Maximum number of supplement items that can be removed from a block is 16";
+constexpr std::string_view kTooManyItems =
+    "Maximum number of supplement items that can be removed from a block is 16";
 constexpr std::string_view kSelectValidDestination = "Select valid destination";
 constexpr std::string_view kSelectDestination = "Select destination";
 constexpr std::string_view kDirectCutNotStored = "Direct cut supplement cannot be placed in storage";
@@ -38,19 +40,24 @@ constexpr std::string_view kNoAnimalsOnPaddocks =
 constexpr std::string_view kTimingAndBlock =
     "Supplement feeding entering using timing options   and fed out on block.  Select only one option";
 constexpr std::string_view kTimingAndAnimalType =
-    "Supplement feeding entering using timing options   and fed to a particlar animal type.  Select only one option";
+    "Supplement feeding entering using timing options   and fed to a particlar animal type.  Select only one "
+    "option";
 constexpr std::string_view kSelectValidAnimalType = "Select valid animal type";
 constexpr std::string_view kSelectAnimalType = "Select animal type";
 constexpr std::string_view kNotToOutdoorPigs = "Supplements cannot be fed to outdoor pigs";
 constexpr std::string_view kSelectAnimalTypeFedTo = "Select animal type supplement feed to";
 constexpr std::string_view kNoShedFeeding =
     "Destination of milking shed has been selected but no milking shed feeding has been set up for ";
-constexpr std::string_view kNoFeedPad = "Destination of feed pad has been selected but no feed pad feeding has been set up for ";
+constexpr std::string_view kNoFeedPad =
+    "Destination of feed pad has been selected but no feed pad feeding has been set up for ";
 constexpr std::string_view kNoWinteringPad =
-    "Destination of wintering pad/barn or animal shelter has been selected but no wintering pad/barn has been set "
+    "Destination of wintering pad/barn or animal shelter has been selected but no wintering pad/barn has "
+    "been set "
     "up for ";
-constexpr std::string_view kBlockOptionPaddocksOnly = "Block option can only be used when supplement destination is paddocks";
-constexpr std::string_view kMaxRemoved = "Maximum amount of supplement removed must that less than or equal to 35 T DM/ha";
+constexpr std::string_view kBlockOptionPaddocksOnly =
+    "Block option can only be used when supplement destination is paddocks";
+constexpr std::string_view kMaxRemoved =
+    "Maximum amount of supplement removed must that less than or equal to 35 T DM/ha";
 constexpr std::string_view kDestinationWithoutWeights =
     "Supplement destination has been selected but no supplement weights have been entered";
 constexpr std::string_view kAnimalTypeWithoutWeights =
@@ -61,7 +68,8 @@ constexpr std::string_view kSupplementsMade = "Supplements made: ";
 constexpr std::string_view kForSupplement = " for supplement ";
 constexpr std::string_view kItemNumberAboveZero =
     "Item number must be greater than zero - send file or correction, do not open supplement timing dialog -";
-constexpr std::string_view kItemNumberBlocks = "Item number must be less than or equal to the number of blocks";
+constexpr std::string_view kItemNumberBlocks =
+    "Item number must be less than or equal to the number of blocks";
 constexpr std::string_view kItemNumberEnterprises =
     "Item number must be less than or equal to the number of animal enterprises";
 constexpr std::string_view kTimingNotOnBlock = "Monthly timing of supplements cannot be fed on block ";
@@ -71,10 +79,14 @@ constexpr std::string_view kAnimalTimingTotal =
     "Total distribution across all animal types and months must add up to 100 - current total is ";
 constexpr std::string_view kNameMismatchHead = "Selected block name (";
 constexpr std::string_view kNameMismatchMiddle = ") does not match the current block name (";
-constexpr std::string_view kNameMismatchTail = ") in the same position.  Please open block selections, check and click OK";
-constexpr std::string_view kBlockWithoutAnimals = "Supplements have been fed out on a block that does not have animals grazing";
+constexpr std::string_view kNameMismatchTail =
+    ") in the same position.  Please open block selections, check and click OK";
+constexpr std::string_view kBlockWithoutAnimals =
+    "Supplements have been fed out on a block that does not have animals grazing";
 
-std::string Named(std::string_view head, int animalType) { return std::string(head) + std::string(AnimalTypeName(animalType)); }
+std::string Named(std::string_view head, int animalType) {
+  return std::string(head) + std::string(AnimalTypeName(animalType));
+}
 
 // Destinations 2..4 feed one animal type at a structure that must be set up for it.
 void CheckStructureFeeding(int at, const PerType<bool>& setUp, std::string_view missing, PerType<bool>& given,
@@ -101,10 +113,10 @@ void CheckRemovedItem(const TBlockV6& block, const TBlockSuppRemovedV6& item, in
     return;
   }
   chain.Then([&](std::string& m) {
-    CheckSupplementConservation(false, c.PastureType, c.SuppType, c.EstimationMethod, c.Wilted, c.PlasticWrapped,
-                                c.SilageStack, c.StackContained, c.Weight, c.DryWeightBasis, c.Volume, c.Packaging,
-                                c.Dimension1, c.Dimension2, c.Dimension3, c.Bales, c.BaleEquivalents, c.NumberCuts,
-                                c.NumberCutsAut, c.AreaCut, m);
+    CheckSupplementConservation(false, c.PastureType, c.SuppType, c.EstimationMethod, c.Wilted,
+                                c.PlasticWrapped, c.SilageStack, c.StackContained, c.Weight, c.DryWeightBasis,
+                                c.Volume, c.Packaging, c.Dimension1, c.Dimension2, c.Dimension3, c.Bales,
+                                c.BaleEquivalents, c.NumberCuts, c.NumberCutsAut, c.AreaCut, m);
   });
   chain.Fail(item.Destination < 0 || item.Destination > kMaxDestination, kSelectValidDestination)
       .Fail(item.Destination == 0, kSelectDestination)
@@ -123,8 +135,8 @@ void CheckRemovedItem(const TBlockV6& block, const TBlockSuppRemovedV6& item, in
           const TBlockNamesV6* saved = FindChild<TBlockNamesV6>(&item);
           const TBlockAppliedV6 noBlocks(nullptr);
           const TBlockNamesV6 noNames(nullptr);
-          CheckSupplementBlockNames(false, applied ? *applied : noBlocks, saved ? *saved : noNames, item.BlockCategory,
-                                    blockCount, carries, names, msg);
+          CheckSupplementBlockNames(false, applied ? *applied : noBlocks, saved ? *saved : noNames,
+                                    item.BlockCategory, blockCount, carries, names, msg);
         } else {
           chain.Fail(at < 0 || at > kAnimalTypes, kSelectValidAnimalType)
               .Fail(at == 0, kSelectAnimalType)
@@ -138,7 +150,8 @@ void CheckRemovedItem(const TBlockV6& block, const TBlockSuppRemovedV6& item, in
         CheckStructureFeeding(at, flags.FeedPadData, kNoFeedPad, InputCheckState.FeedPadFeedGiven, chain);
         break;
       case kWinteringPad:
-        CheckStructureFeeding(at, flags.WinterPadData, kNoWinteringPad, InputCheckState.WinterPadFeedGiven, chain);
+        CheckStructureFeeding(at, flags.WinterPadData, kNoWinteringPad, InputCheckState.WinterPadFeedGiven,
+                              chain);
         break;
       default:
         break;
@@ -164,7 +177,8 @@ std::string ItemSuffix(const TBlockSuppRemovedV6& item, int k) {
 
 }  // namespace
 
-bool CheckBlockSupplementsRemoved(const TBlockV6& Block, int BlockCount, const PerBlock<bool>& BlockCarriesAnimals,
+bool CheckBlockSupplementsRemoved(const TBlockV6& Block, int BlockCount,
+                                  const PerBlock<bool>& BlockCarriesAnimals,
                                   const PerBlock<std::string>& BlockNames, std::string& Msg) {
   CheckChain chain(Msg);
   const int count = ChildCountOfClass<TBlockSuppRemovedV6>(&Block);
@@ -209,13 +223,15 @@ bool CheckSupplementRemovalMonths(const TBlockSuppRemovedV6& Item, const PerBloc
   }
   if (chain.Ok() && total != 100)
     chain.FailWith(true, [&] {
-      return std::string(Item.MonSupForBlock ? kBlockTimingTotal : kAnimalTimingTotal) + WholeText(total) + "%";
+      return std::string(Item.MonSupForBlock ? kBlockTimingTotal : kAnimalTimingTotal) + WholeText(total) +
+             "%";
     });
   return chain.Ok();
 }
 
-bool CheckSupplementBlockNames(bool IsImported, const TBlockAppliedV6& BlockApplied, const TBlockNamesV6& SavedNames,
-                               int Method, int BlockCount, const PerBlock<bool>& BlockCarriesAnimals,
+bool CheckSupplementBlockNames(bool IsImported, const TBlockAppliedV6& BlockApplied,
+                               const TBlockNamesV6& SavedNames, int Method, int BlockCount,
+                               const PerBlock<bool>& BlockCarriesAnimals,
                                const PerBlock<std::string>& CurrentNames, std::string& Msg) {
   CheckChain chain(Msg);
   SupplementBlockFlags applied{};
@@ -228,8 +244,8 @@ bool CheckSupplementBlockNames(bool IsImported, const TBlockAppliedV6& BlockAppl
       chain
           .FailWith(saved != CurrentNames(i),
                     [&] {
-                      return std::string(kNameMismatchHead) + saved + std::string(kNameMismatchMiddle) + CurrentNames(i) +
-                             std::string(kNameMismatchTail);
+                      return std::string(kNameMismatchHead) + saved + std::string(kNameMismatchMiddle) +
+                             CurrentNames(i) + std::string(kNameMismatchTail);
                     })
           .Fail(!BlockCarriesAnimals(i), kBlockWithoutAnimals);
     }

@@ -104,10 +104,12 @@ TEST_F(BlockChecks, PastoralBlockSectionsNameTheirPane) {
   } cases[] = {
       {"blank name", [](TBlockV6& b) { b.Name = "   "; }, "Block name invalid", kPanePastoralBlock},
       {"no area", [](TBlockV6& b) { b.Area = 0; }, "Enter block area", kPanePastoralBlock},
-      {"topography", [](TBlockV6& b) { b.topography = 5; }, "Select a value for Topography", kPanePastoralBlock},
+      {"topography", [](TBlockV6& b) { b.topography = 5; }, "Select a value for Topography",
+       kPanePastoralBlock},
       {"coast", [](TBlockV6& b) { b.Coast = 0; },
        "Enter distance from coast in direction of prevailing wind - minimum value is 1", kPanePastoralBlock},
-      {"daily rain", [](TBlockV6& b) { b.DailyRainCat = 0; }, "Select a daily rainfall category", kPaneBlockClimate},
+      {"daily rain", [](TBlockV6& b) { b.DailyRainCat = 0; }, "Select a daily rainfall category",
+       kPaneBlockClimate},
       {"soil group", [](TBlockV6& b) { b.Soilgroup = 8; }, "Select a valid value for soil group",
        kPaneBlockSoilDescription},
       {"Olsen P", [](TBlockV6& b) { b.Olsenp = 0; }, "Enter Olsen P soil test", kPaneBlockSoilTests},
@@ -116,11 +118,9 @@ TEST_F(BlockChecks, PastoralBlockSectionsNameTheirPane) {
       {"pasture type", [](TBlockV6& b) { b.pasturetype = 8; }, "Select pasture type", kPaneBlockPasture},
       {"clover", [](TBlockV6& b) { b.Cloverlevel = 0; }, "On pastoral blocks, clover level is required",
        kPaneBlockPasture},
-      {"list product",
-       [](TBlockV6& b) { b.GetFertList()->AddNewChild<TFertListItemV6>()->CatIndex = 1; },
+      {"list product", [](TBlockV6& b) { b.GetFertList()->AddNewChild<TFertListItemV6>()->CatIndex = 1; },
        "Select a fertiliser product for fertiliser  on line 1 in fertiliser list ", kPaneBlockFertiliser},
-      {"dressing month",
-       [](TBlockV6& b) { ChildOfClass<TMonthFertInputV6>(&b, 0)->Month = 13; },
+      {"dressing month", [](TBlockV6& b) { ChildOfClass<TMonthFertInputV6>(&b, 0)->Month = 13; },
        "Select valid month that fertiliser is applied on line 1", kPaneBlockFertiliser},
       {"soluble N",
        [](TBlockV6& b) {
@@ -134,14 +134,20 @@ TEST_F(BlockChecks, PastoralBlockSectionsNameTheirPane) {
        "Set up irrigation management rules for months irrigation is applied", kPaneBlockFertiliser},
       {"merino", [](TBlockV6& b) { b.Merino = true; },
        "Merinos has been selected but there are no sheep animals grazing this block", kPaneBlockFeedShare},
-      {"DCD month", [](TBlockV6& b) { b.GetDCD()->DCDApplied = true; }, "Select month for first DCD application",
-       kPaneBlockDCD},
+      {"DCD month", [](TBlockV6& b) { b.GetDCD()->DCDApplied = true; },
+       "Select month for first DCD application", kPaneBlockDCD},
       {"effluent area", [](TBlockV6& b) { b.AreaEffluent = 50; },
        "Percentage of block that effluent is applied to should be zero when no effluent is applied - please "
        "clarify",
        kPaneBlockEffluent},
-      {"imported dairy", [](TBlockV6& b) { b.EffImportDairy = true; b.effapprate = 2; b.AreaEffluent = 100; },
-       "The farm has no imported liquid dairy effluent but block imported liquid dairy effluent has been selected",
+      {"imported dairy",
+       [](TBlockV6& b) {
+         b.EffImportDairy = true;
+         b.effapprate = 2;
+         b.AreaEffluent = 100;
+       },
+       "The farm has no imported liquid dairy effluent but block imported liquid dairy effluent has been "
+       "selected",
        kPaneBlockEffluent},
       {"months without source", [](TBlockV6& b) { b.SMonEffApp = "0,0,1,0,0,0,0,0,0,0,0,0"; },
        "No effluent has been applied but monthly applications of liquid effluent has been entered - please "
@@ -153,7 +159,8 @@ TEST_F(BlockChecks, PastoralBlockSectionsNameTheirPane) {
          s->SolidEffType = 1;
          s->Month = 4;
        },
-       "The option to add pond solids/sludge has been selected but there are no pond solids/sludge on farm on "
+       "The option to add pond solids/sludge has been selected but there are no pond solids/sludge on farm "
+       "on "
        "line 1",
        kPaneBlockEffluent},
   };
@@ -192,7 +199,8 @@ TEST_F(BlockChecks, CropBlockEffluentNeedsMonths) {
   std::string msg;
   facts.Effluent.FarmDairyLiquidToLand = false;
   EXPECT_FALSE(CheckBlockEffluentSources(b, false, facts.Effluent, msg));
-  EXPECT_EQ(msg, "Monthly applications of liquid effluent must be specified for fodder crop and cropping blocks");
+  EXPECT_EQ(msg,
+            "Monthly applications of liquid effluent must be specified for fodder crop and cropping blocks");
 }
 
 TEST_F(BlockChecks, SolidEffluentStopsAtTheFirstFailingLine) {
@@ -220,33 +228,83 @@ TEST_F(BlockChecks, MinorBlockTypes) {
     const char* message;
     int pane;
   } cases[] = {
-      {"trees", 7, [](TBlockV6& b) { b.Rain = 1200; b.BushType = 1; }, "", kPaneTreesBlock},
-      {"trees coast", 7, [](TBlockV6& b) { b.Rain = 1200; b.BushType = 1; b.Coast = 0; },
+      {"trees", 7,
+       [](TBlockV6& b) {
+         b.Rain = 1200;
+         b.BushType = 1;
+       },
+       "", kPaneTreesBlock},
+      {"trees coast", 7,
+       [](TBlockV6& b) {
+         b.Rain = 1200;
+         b.BushType = 1;
+         b.Coast = 0;
+       },
        "Enter distance from coast in direction of prevailing wind (minimum value is 1)", kPaneTreesBlock},
       {"trees rain", 7, [](TBlockV6& b) { b.BushType = 1; }, "Enter rainfall", kPaneTreesBlock},
-      {"house", 10, [](TBlockV6& b) { b.Rain = 900; b.People = 3; b.SewageDisposal = 1; }, "", kPaneHouseBlock},
-      {"house coast", 10, [](TBlockV6& b) { b.Rain = 900; b.People = 3; b.SewageDisposal = 1; b.Coast = 0; },
-       "Enter distance to coast in the direction of the prevailing winds - minimum value is 1", kPaneHouseBlock},
+      {"house", 10,
+       [](TBlockV6& b) {
+         b.Rain = 900;
+         b.People = 3;
+         b.SewageDisposal = 1;
+       },
+       "", kPaneHouseBlock},
+      {"house coast", 10,
+       [](TBlockV6& b) {
+         b.Rain = 900;
+         b.People = 3;
+         b.SewageDisposal = 1;
+         b.Coast = 0;
+       },
+       "Enter distance to coast in the direction of the prevailing winds - minimum value is 1",
+       kPaneHouseBlock},
       // Negative people and sewage methods are refused like missing ones.
-      {"house people", 10, [](TBlockV6& b) { b.Rain = 900; b.People = -1; b.SewageDisposal = 1; },
+      {"house people", 10,
+       [](TBlockV6& b) {
+         b.Rain = 900;
+         b.People = -1;
+         b.SewageDisposal = 1;
+       },
        "Enter number of people on farm", kPaneHouseBlock},
-      {"house sewage", 10, [](TBlockV6& b) { b.Rain = 900; b.People = 2; b.SewageDisposal = -1; },
+      {"house sewage", 10,
+       [](TBlockV6& b) {
+         b.Rain = 900;
+         b.People = 2;
+         b.SewageDisposal = -1;
+       },
        "Select sewage management method", kPaneHouseBlock},
       {"riparian", 8, [](TBlockV6&) {}, "", kPaneRiparianBlock},
       // A negative area is refused like none.
       {"riparian negative area", 8, [](TBlockV6& b) { b.Area = -2; }, "Enter block area", kPaneRiparianBlock},
       {"riparian sources without strip", 8,
-       [](TBlockV6& b) { b.RipBlockContributionst = "0,50,50,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"; },
+       [](TBlockV6& b) {
+         b.RipBlockContributionst = "0,50,50,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+       },
        "Percentage of blocks contributing to Riparian strip has been set but there is no riparian strip data",
        kPaneRiparianBlock},
       {"wetland", 9,
-       [](TBlockV6& b) { b.WetEffArea = 2; b.WetCondition = 1; b.WetCatchArea = 20; b.WetConvergence = 1; }, "",
-       kPaneWetlandBlock},
+       [](TBlockV6& b) {
+         b.WetEffArea = 2;
+         b.WetCondition = 1;
+         b.WetCatchArea = 20;
+         b.WetConvergence = 1;
+       },
+       "", kPaneWetlandBlock},
       {"wetland condition", 9,
-       [](TBlockV6& b) { b.WetEffArea = 2; b.WetCondition = -1; b.WetCatchArea = 20; b.WetConvergence = 1; },
+       [](TBlockV6& b) {
+         b.WetEffArea = 2;
+         b.WetCondition = -1;
+         b.WetCatchArea = 20;
+         b.WetConvergence = 1;
+       },
        "Select wetland condition", kPaneWetlandBlock},
       {"wetland effective area", 9,
-       [](TBlockV6& b) { b.WetEffArea = 6; b.WetCondition = 1; b.WetCatchArea = 20; b.WetConvergence = 1; },
+       [](TBlockV6& b) {
+         b.WetEffArea = 6;
+         b.WetCondition = 1;
+         b.WetCatchArea = 20;
+         b.WetConvergence = 1;
+       },
        "Effective area of wetland must be less than or equal to the block area", kPaneWetlandBlock},
   };
   for (const Case& c : cases) {
@@ -266,17 +324,39 @@ TEST_F(BlockChecks, HeaderTestsOfCropFruitFodderAndPigBlocks) {
     const char* message;
     int pane;
   } cases[] = {
-      {"crop shares", 5, [](TBlockV6& b) { b.CultivatedArea = 75; b.HeadlandArea = 21; b.OtherArea = 4; },
-       "Percentage of headland and track areas (areas that are cultivated but have no crops) must be less than or "
+      {"crop shares", 5,
+       [](TBlockV6& b) {
+         b.CultivatedArea = 75;
+         b.HeadlandArea = 21;
+         b.OtherArea = 4;
+       },
+       "Percentage of headland and track areas (areas that are cultivated but have no crops) must be less "
+       "than or "
        "equal to 20%",
        kPaneCropBlockAreas},
-      {"crop final month", 5, [](TBlockV6& b) { b.CultivatedArea = 80; b.HeadlandArea = 20; b.FinalMonth = 0; },
+      {"crop final month", 5,
+       [](TBlockV6& b) {
+         b.CultivatedArea = 80;
+         b.HeadlandArea = 20;
+         b.FinalMonth = 0;
+       },
        "Select grid final month", kPaneCropBlockAreas},
-      {"fodder months", 2, [](TBlockV6& b) { b.FodderRotationArea = 4; b.FinalMonth = 5; b.FodPastureFert = 12; },
-       "Number of months N as fertiliser and effluent is not applied to pasture prior to the start of the grid "
+      {"fodder months", 2,
+       [](TBlockV6& b) {
+         b.FodderRotationArea = 4;
+         b.FinalMonth = 5;
+         b.FodPastureFert = 12;
+       },
+       "Number of months N as fertiliser and effluent is not applied to pasture prior to the start of the "
+       "grid "
        "must be less than 12 months",
        kPaneFodderCropBlock},
-      {"fodder sown back", 2, [](TBlockV6& b) { b.FodderRotationArea = 4; b.FinalMonth = 5; b.FodPastureFert = 11; },
+      {"fodder sown back", 2,
+       [](TBlockV6& b) {
+         b.FodderRotationArea = 4;
+         b.FinalMonth = 5;
+         b.FodPastureFert = 11;
+       },
        "Final month in grid is month sown back in pasture and hence crop management must be sown",
        kPaneFodderCropBlock},
       {"fruit yield", 4,
@@ -287,7 +367,11 @@ TEST_F(BlockChecks, HeaderTestsOfCropFruitFodderAndPigBlocks) {
          b.Prunings = 1;
        },
        "Product yield must be greater than zero", kPaneFruitBlockSprays},
-      {"fruit animals", 4, [](TBlockV6& b) { b.Understorey = 1; b.HortAnimalType = 2; },
+      {"fruit animals", 4,
+       [](TBlockV6& b) {
+         b.Understorey = 1;
+         b.HortAnimalType = 2;
+       },
        "An animal type and No animals has been selected - please clarify", kPaneFruitBlockCrop},
       {"pigs without growers", 6,
        [](TBlockV6& b) {
@@ -346,7 +430,7 @@ TEST_F(BlockChecks, LysimeterBlock) {
   msg.clear();
   CheckLysimeterBlockInputs(b, facts.ClimateIndex, facts.NearestTown, msg);
   EXPECT_EQ(msg, "Select a daily rainfall category");  // the climate section follows
-  msg = "earlier";  // a message on entry fails the block and stays
+  msg = "earlier";                                     // a message on entry fails the block and stays
   EXPECT_FALSE(CheckLysimeterBlockInputs(b, facts.ClimateIndex, facts.NearestTown, msg));
   EXPECT_EQ(msg, "earlier");
 }
@@ -368,22 +452,28 @@ TEST_F(BlockChecks, RemovedSupplementsPerHectare) {
   b.Area = 1;
   AddRemovedSilage(b, 20);
   std::string msg;
-  EXPECT_TRUE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
+  EXPECT_TRUE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
   EXPECT_EQ(Pane(), kPaneBlockSupplementsRemoved);
   AddRemovedSilage(b, 20);  // each item passes, the total does not
-  EXPECT_FALSE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
+  EXPECT_FALSE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
   EXPECT_EQ(msg, "Maximum amount of supplement removed must that less than or equal to 35 T DM/ha");
   AddRemovedSilage(b, 40);
-  EXPECT_FALSE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
-  EXPECT_EQ(msg,
-            "Supplements made: Maximum amount of supplement removed must that less than or equal to 35 T DM/ha for "
-            "supplement Silage on row 3");
+  EXPECT_FALSE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
+  EXPECT_EQ(
+      msg,
+      "Supplements made: Maximum amount of supplement removed must that less than or equal to 35 T DM/ha for "
+      "supplement Silage on row 3");
   // A block without area (fodder-crop blocks have no area test) has no amount per hectare to limit.
   b.Area = 0;
-  EXPECT_TRUE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg))
+  EXPECT_TRUE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg))
       << msg;
   for (int k = 0; k < 14; ++k) AddRemovedSilage(b, 1);
-  EXPECT_FALSE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
+  EXPECT_FALSE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg));
   EXPECT_EQ(msg, "Maximum number of supplement items that can be removed from a block is 16");
 }
 
@@ -394,7 +484,9 @@ TEST_F(BlockChecks, RemovedSupplementDestinations) {
   item.GetSuppCalcItem()->DryWeightBasis = true;
   std::string msg;
   CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg);
-  EXPECT_EQ(msg, "Supplements made: Direct cut supplement cannot be placed in storage for supplement Direct feeding on row 1");
+  EXPECT_EQ(msg,
+            "Supplements made: Direct cut supplement cannot be placed in storage for supplement Direct "
+            "feeding on row 1");
   item.GetSuppCalcItem()->SuppType = 3;
   item.Destination = 4;  // milking shed
   item.AnimalType = 9;   // never an index past the animal types
@@ -402,14 +494,16 @@ TEST_F(BlockChecks, RemovedSupplementDestinations) {
   EXPECT_EQ(msg, "Supplements made: Select valid animal type for supplement Silage on row 1");
   item.AnimalType = 1;
   ModelWorkingArrays.FarmInputFlags.InShedData(1) = true;
-  EXPECT_TRUE(CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg))
+  EXPECT_TRUE(
+      CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg))
       << msg;
   EXPECT_TRUE(InputCheckState.ShedFeedGiven(1));
   ModelWorkingArrays.FarmInputFlags.InShedData(1) = false;
   CheckBlockSupplementsRemoved(b, facts.BlockCount, facts.BlockCarriesAnimals, facts.BlockNames, msg);
-  EXPECT_EQ(msg,
-            "Supplements made: Destination of milking shed has been selected but no milking shed feeding has been "
-            "set up for dairy for supplement Silage on row 1");
+  EXPECT_EQ(
+      msg,
+      "Supplements made: Destination of milking shed has been selected but no milking shed feeding has been "
+      "set up for dairy for supplement Silage on row 1");
 }
 
 TEST_F(BlockChecks, SupplementTimingRows) {
@@ -424,16 +518,21 @@ TEST_F(BlockChecks, SupplementTimingRows) {
     const char* message;
   } cases[] = {
       {1, 2, "Total distribution across all blocks and months must add up to 100% - current total is 90%"},
-      {0, 2, "Item number must be greater than zero - send file or correction, do not open supplement timing dialog -"},
+      {0, 2,
+       "Item number must be greater than zero - send file or correction, do not open supplement timing "
+       "dialog -"},
       // A negative row number is refused like 0, never read as a block position.
-      {-3, 2, "Item number must be greater than zero - send file or correction, do not open supplement timing dialog -"},
+      {-3, 2,
+       "Item number must be greater than zero - send file or correction, do not open supplement timing "
+       "dialog -"},
       {3, 2, "Item number must be less than or equal to the number of blocks"},
       {31, 40, "Item number must be less than or equal to the number of blocks"},
       {2, 2, "Monthly timing of supplements cannot be fed on block Effluent block"},
   };
   for (const Case& c : cases) {
     row.ItemNumber = c.itemNumber;
-    EXPECT_FALSE(CheckSupplementRemovalMonths(item, facts.BlockCarriesAnimals, facts.BlockNames, c.blockCount, msg));
+    EXPECT_FALSE(
+        CheckSupplementRemovalMonths(item, facts.BlockCarriesAnimals, facts.BlockNames, c.blockCount, msg));
     EXPECT_EQ(msg, c.message) << c.itemNumber;
   }
   item.MonSupForBlock = false;
@@ -452,7 +551,8 @@ TEST_F(BlockChecks, SupplementBlockNamesMatchTheSavedSelection) {
   saved.BlockNamesst = "\"Old name\"";  // a comma text: names with blanks are quoted
   for (int i = 2; i <= 30; ++i) saved.BlockNamesst += ",B" + std::to_string(i);
   std::string msg;
-  EXPECT_FALSE(CheckSupplementBlockNames(false, applied, saved, 1, 2, facts.BlockCarriesAnimals, facts.BlockNames, msg));
+  EXPECT_FALSE(CheckSupplementBlockNames(false, applied, saved, 1, 2, facts.BlockCarriesAnimals,
+                                         facts.BlockNames, msg));
   EXPECT_EQ(msg,
             "Selected block name (Old name) does not match the current block name (Main block) in the same "
             "position.  Please open block selections, check and click OK");
@@ -522,14 +622,16 @@ TEST_F(BlockChecks, CropManagementCountsDefoliationsAndNamesTheMonth) {
   month(17).ProductYld = 2;
   EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
   EXPECT_EQ(msg,
-            "Yield has been entered but sequence number is zero for crop sown in November of the current assessment "
+            "Yield has been entered but sequence number is zero for crop sown in November of the current "
+            "assessment "
             "year in Crop rotation");
   month(17).ProductYld = 0;
   month(3).DefolDestin = 2;  // a feed pad without animals on the farm
   EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
-  EXPECT_EQ(msg,
-            "Only destination is exported when there are no animals on the farm for crop sown in September of the "
-            "previous year in Crop rotation");
+  EXPECT_EQ(
+      msg,
+      "Only destination is exported when there are no animals on the farm for crop sown in September of the "
+      "previous year in Crop rotation");
 }
 
 TEST_F(BlockChecks, CropManagementWithoutAnyEvent) {
@@ -555,9 +657,10 @@ TEST_F(BlockChecks, FodderBlockMonthSuffixHasNoYear) {
   ChildOfClass<TCropBlockMonthV6>(&b, 12)->QTK = 3;
   std::string msg;
   EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
-  EXPECT_EQ(msg,
-            "QT K has been entered but crop management option of sown has not been selected for crop sown in June "
-            "in Crop rotation");
+  EXPECT_EQ(
+      msg,
+      "QT K has been entered but crop management option of sown has not been selected for crop sown in June "
+      "in Crop rotation");
 }
 
 }  // namespace

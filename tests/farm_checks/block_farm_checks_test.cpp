@@ -55,11 +55,16 @@ TEST(BlockFarmChecks, FailingBlockSectionsThroughTheRun) {
     const char* message;
     int pane, block;
   } cases[] = {
-      {"Olsen P", [](TFarmDataV6& f) { BlockAt(f, 1).Name = "Block 1"; BlockAt(f, 1).Olsenp = 0; },
+      {"Olsen P",
+       [](TFarmDataV6& f) {
+         BlockAt(f, 1).Name = "Block 1";
+         BlockAt(f, 1).Olsenp = 0;
+       },
        "Enter Olsen P soil test for block Block 1", kPaneBlockSoilTests, 1},
       {"effluent rate", [](TFarmDataV6& f) { BlockAt(f, 2).effapprate = 0; },
        "Select a effluent application rate for block Effluent block", kPaneBlockEffluent, 2},
-      {"mean temperature", [](TFarmDataV6& f) {
+      {"mean temperature",
+       [](TFarmDataV6& f) {
          TBlockV6& b = BlockAt(f, 2);
          b.ClimateDataSource = 1;
          b.MeanTemp = 0.4;
@@ -75,7 +80,8 @@ TEST(BlockFarmChecks, FailingBlockSectionsThroughTheRun) {
          c.Weight = 10;
          c.DryWeightBasis = true;
        },
-       "Supplements made: Direct cut supplement cannot be placed in storage for supplement Direct feeding on row 1 "
+       "Supplements made: Direct cut supplement cannot be placed in storage for supplement Direct feeding on "
+       "row 1 "
        "for block Main block",
        kPaneBlockSupplementsRemoved, 1},
       {"clover", [](TFarmDataV6& f) { BlockAt(f, 2).Cloverlevel = 0; },

@@ -66,9 +66,19 @@ TEST_F(BlockSections, ClimateAnnualValues) {
       {"mean 31", [](TBlockV6& b) { b.MeanTemp = 31; }, "Mean annual tempertature must be 30º C or less"},
       {"PET -1", [](TBlockV6& b) { b.PET = -1; }, "Mean annual PET must be greater than 0"},
       {"PET 0", [](TBlockV6& b) { b.PET = 0; }, ""},
-      {"latitude without altitude", [](TBlockV6& b) { b.MeanTemp = 0; b.Latitude = 40; b.Altitude = 0; },
+      {"latitude without altitude",
+       [](TBlockV6& b) {
+         b.MeanTemp = 0;
+         b.Latitude = 40;
+         b.Altitude = 0;
+       },
        "Enter average altitude(m)"},
-      {"altitude without latitude", [](TBlockV6& b) { b.MeanTemp = 0; b.Latitude = 0; b.Altitude = 100; },
+      {"altitude without latitude",
+       [](TBlockV6& b) {
+         b.MeanTemp = 0;
+         b.Latitude = 0;
+         b.Altitude = 100;
+       },
        "Enter average latitude South (º)"},
       {"daily rain 16", [](TBlockV6& b) { b.DailyRainCat = 16; }, "Select valid daily rainfall category"},
       {"daily rain 0", [](TBlockV6& b) { b.DailyRainCat = 0; }, "Select a daily rainfall category"},
@@ -89,15 +99,18 @@ TEST_F(BlockSections, ClimateAnnualValues) {
 }
 
 void SetStation(TBlockV6& b, double rain, double pet, double temp) {
-  double TBlockV6::*rains[12] = {&TBlockV6::VCSRain1, &TBlockV6::VCSRain2, &TBlockV6::VCSRain3, &TBlockV6::VCSRain4,
-                                 &TBlockV6::VCSRain5, &TBlockV6::VCSRain6, &TBlockV6::VCSRain7, &TBlockV6::VCSRain8,
-                                 &TBlockV6::VCSRain9, &TBlockV6::VCSRain10, &TBlockV6::VCSRain11, &TBlockV6::VCSRain12};
-  double TBlockV6::*pets[12] = {&TBlockV6::VCSPET1, &TBlockV6::VCSPET2, &TBlockV6::VCSPET3, &TBlockV6::VCSPET4,
-                                &TBlockV6::VCSPET5, &TBlockV6::VCSPET6, &TBlockV6::VCSPET7, &TBlockV6::VCSPET8,
-                                &TBlockV6::VCSPET9, &TBlockV6::VCSPET10, &TBlockV6::VCSPET11, &TBlockV6::VCSPET12};
-  double TBlockV6::*temps[12] = {&TBlockV6::VCSTemp1, &TBlockV6::VCSTemp2, &TBlockV6::VCSTemp3, &TBlockV6::VCSTemp4,
-                                 &TBlockV6::VCSTemp5, &TBlockV6::VCSTemp6, &TBlockV6::VCSTemp7, &TBlockV6::VCSTemp8,
-                                 &TBlockV6::VCSTemp9, &TBlockV6::VCSTemp10, &TBlockV6::VCSTemp11, &TBlockV6::VCSTemp12};
+  double TBlockV6::*rains[12] = {&TBlockV6::VCSRain1,  &TBlockV6::VCSRain2,  &TBlockV6::VCSRain3,
+                                 &TBlockV6::VCSRain4,  &TBlockV6::VCSRain5,  &TBlockV6::VCSRain6,
+                                 &TBlockV6::VCSRain7,  &TBlockV6::VCSRain8,  &TBlockV6::VCSRain9,
+                                 &TBlockV6::VCSRain10, &TBlockV6::VCSRain11, &TBlockV6::VCSRain12};
+  double TBlockV6::*pets[12] = {&TBlockV6::VCSPET1,  &TBlockV6::VCSPET2,  &TBlockV6::VCSPET3,
+                                &TBlockV6::VCSPET4,  &TBlockV6::VCSPET5,  &TBlockV6::VCSPET6,
+                                &TBlockV6::VCSPET7,  &TBlockV6::VCSPET8,  &TBlockV6::VCSPET9,
+                                &TBlockV6::VCSPET10, &TBlockV6::VCSPET11, &TBlockV6::VCSPET12};
+  double TBlockV6::*temps[12] = {&TBlockV6::VCSTemp1,  &TBlockV6::VCSTemp2,  &TBlockV6::VCSTemp3,
+                                 &TBlockV6::VCSTemp4,  &TBlockV6::VCSTemp5,  &TBlockV6::VCSTemp6,
+                                 &TBlockV6::VCSTemp7,  &TBlockV6::VCSTemp8,  &TBlockV6::VCSTemp9,
+                                 &TBlockV6::VCSTemp10, &TBlockV6::VCSTemp11, &TBlockV6::VCSTemp12};
   for (int m = 0; m < 12; ++m) {
     b.*rains[m] = rain;
     b.*pets[m] = pet;
@@ -114,13 +127,15 @@ TEST_F(BlockSections, ClimateStations) {
       {"as set", [](TBlockV6&) {}, ""},
       {"latitude 34", [](TBlockV6& b) { b.LatitudeGR = 34; }, ""},
       {"latitude 48", [](TBlockV6& b) { b.LatitudeGR = 48; }, ""},
-      {"latitude 33.9", [](TBlockV6& b) { b.LatitudeGR = 33.9; }, "Latitude is outside allowable zone (34-48º)"},
+      {"latitude 33.9", [](TBlockV6& b) { b.LatitudeGR = 33.9; },
+       "Latitude is outside allowable zone (34-48º)"},
       {"longitude 179", [](TBlockV6& b) { b.LongitudeGR = 179; }, ""},
       {"longitude 179.5", [](TBlockV6& b) { b.LongitudeGR = 179.5; },
        "Longtitude is outside allowable zone (165-179º)"},
       {"no longitude", [](TBlockV6& b) { b.LongitudeGR = 0; }, "Enter longtitude"},
       {"in the sea", [](TBlockV6& b) { b.VCSRain1 = -1; }, "Nearest virtual climate station is in the sea"},
-      {"mean 0.5", [](TBlockV6& b) { b.MeanTemp = 0.5; }, "Mean annual tempertature must zero, or be 1º C or higher"},
+      {"mean 0.5", [](TBlockV6& b) { b.MeanTemp = 0.5; },
+       "Mean annual tempertature must zero, or be 1º C or higher"},
       {"mean 0", [](TBlockV6& b) { b.MeanTemp = 0; }, ""},
       {"rain 250", [](TBlockV6& b) { SetStation(b, 250.0 / 12, 70, 12); },
        "Rainfall must be between 300 and 6000 mm/yr, inclusive. If rainfall > 6000 mm/yr, use 6000 mm/yr"},
@@ -159,18 +174,36 @@ TEST_F(BlockSections, Soils) {
     int pane;
   } cases[] = {
       {"as set", 1, [](TBlockV6&) {}, "", kPaneBlockSoilOrganicMatter},
-      {"soil type 1962", 1, [](TBlockV6& b) { b.Soilgroup = 0; b.Soilorder = 0; b.typIndex = 1962; }, "",
-       kPaneBlockSoilOrganicMatter},
+      {"soil type 1962", 1,
+       [](TBlockV6& b) {
+         b.Soilgroup = 0;
+         b.Soilorder = 0;
+         b.typIndex = 1962;
+       },
+       "", kPaneBlockSoilOrganicMatter},
       // A new block's soil type is -1, unknown: with no group or order no soil is named.
-      {"no soil named", 1, [](TBlockV6& b) { b.Soilgroup = 0; b.Soilorder = 0; b.typIndex = -1; },
+      {"no soil named", 1,
+       [](TBlockV6& b) {
+         b.Soilgroup = 0;
+         b.Soilorder = 0;
+         b.typIndex = -1;
+       },
        "Select a soil group, soil order or soil type", kPaneBlockSoilDescription},
       {"soil type 1963", 1, [](TBlockV6& b) { b.typIndex = 1963; }, "Select a valid value for soil type",
        kPaneBlockSoilDescription},
-      {"order 2 without texture group", 1, [](TBlockV6& b) { b.Soilorder = 2; }, "Select a soil texture group",
-       kPaneBlockSoilDescription},
-      {"order 3 with texture group", 1, [](TBlockV6& b) { b.Soilorder = 3; b.TextureGroup = 1; },
+      {"order 2 without texture group", 1, [](TBlockV6& b) { b.Soilorder = 2; },
+       "Select a soil texture group", kPaneBlockSoilDescription},
+      {"order 3 with texture group", 1,
+       [](TBlockV6& b) {
+         b.Soilorder = 3;
+         b.TextureGroup = 1;
+       },
        "Soil texture group should not be selected", kPaneBlockSoilDescription},
-      {"clay and default sand", 1, [](TBlockV6& b) { b.clay = 60; b.sand = 45; },
+      {"clay and default sand", 1,
+       [](TBlockV6& b) {
+         b.clay = 60;
+         b.sand = 45;
+       },
        "Total entered and default clay and sand levels exceed 100%", kPaneBlockSoilDescription},
       {"strip and drainage", 1,
        [](TBlockV6& b) {
@@ -186,13 +219,20 @@ TEST_F(BlockSections, Soils) {
          b.DrainageMethod = 1;
          b.PropDrained = 50;
        },
-       "You can't have a drainage system and a grass filter strip on the same block", kPaneBlockSoilDescription},
-      {"drained share missing", 1, [](TBlockV6& b) { b.DrainageMethod = 1; b.ripCatchArea = 2; },
+       "You can't have a drainage system and a grass filter strip on the same block",
+       kPaneBlockSoilDescription},
+      {"drained share missing", 1,
+       [](TBlockV6& b) {
+         b.DrainageMethod = 1;
+         b.ripCatchArea = 2;
+       },
        "Enter percentage of block drained", kPaneBlockSoilDescription},
       {"no Olsen P", 1, [](TBlockV6& b) { b.Olsenp = 0; }, "Enter Olsen P soil test", kPaneBlockSoilTests},
-      {"fruit needs Olsen P", 4, [](TBlockV6& b) { b.Olsenp = 0; }, "Enter Olsen P soil test", kPaneBlockSoilTests},
+      {"fruit needs Olsen P", 4, [](TBlockV6& b) { b.Olsenp = 0; }, "Enter Olsen P soil test",
+       kPaneBlockSoilTests},
       {"crop needs no Olsen P", 5, [](TBlockV6& b) { b.Olsenp = 0; }, "", kPaneBlockSoilOrganicMatter},
-      {"crop organic S", 5, [](TBlockV6& b) { b.PESo = -1; }, "Enter valid organic S value", kPaneBlockSoilTests},
+      {"crop organic S", 5, [](TBlockV6& b) { b.PESo = -1; }, "Enter valid organic S value",
+       kPaneBlockSoilTests},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -307,10 +347,11 @@ TEST_F(BlockSections, FertiliserList) {
   second->Amount = 100;
   second->FertN = 0;
   EXPECT_FALSE(CheckFertiliserList(list, hasData, msg));
-  EXPECT_EQ(msg,
-            "Fertiliser Super is no longer in the database, and fertiliser nutrient concentrations were not saved "
-            "with the file. It is recommended that this fertiliser is added as a user defined fertiliser and the "
-            "inputs in the fertiliser calculator modified for fertiliser Super on line 2");
+  EXPECT_EQ(
+      msg,
+      "Fertiliser Super is no longer in the database, and fertiliser nutrient concentrations were not saved "
+      "with the file. It is recommended that this fertiliser is added as a user defined fertiliser and the "
+      "inputs in the fertiliser calculator modified for fertiliser Super on line 2");
   EXPECT_TRUE(hasData);
 }
 
@@ -363,14 +404,16 @@ TEST_F(BlockSections, EffluentOnTheBlock) {
     const char* message;
   } cases[] = {
       {5, 50, true,
-       "For Crop effluent must be applied to all the block and hence percentage of block that effluent is applied "
+       "For Crop effluent must be applied to all the block and hence percentage of block that effluent is "
+       "applied "
        "to should be zero - please clarify"},
       {5, 0, true, ""},
       {5, 100, true, ""},
       {1, 0, true, "Percentage of block that effluent is applied to must be greater than zero"},
       {1, 100, true, ""},
       {1, 20, false,
-       "Percentage of block that effluent is applied to should be zero when no effluent is applied - please clarify"},
+       "Percentage of block that effluent is applied to should be zero when no effluent is applied - please "
+       "clarify"},
   };
   for (const Case& c : cases) {
     block->BlockType = c.blockType;
@@ -379,7 +422,7 @@ TEST_F(BlockSections, EffluentOnTheBlock) {
     block->effapprate = 2;
     std::string msg;
     const bool ok = CheckBlockEffluentApplication(*block, msg);
-  EXPECT_EQ(ok, msg.empty());
+    EXPECT_EQ(ok, msg.empty());
     EXPECT_EQ(msg, c.message) << c.blockType << " " << c.areaEffluent;
     EXPECT_EQ(Pane(), kPaneBlockEffluent);
   }
@@ -399,7 +442,7 @@ TEST_F(BlockSections, FeedShare) {
   auto share = [&](bool needed) {
     msg.clear();
     const bool ok = CheckBlockFeedShare(*block, needed, 0, present, false, msg);
-  EXPECT_EQ(ok, msg.empty());
+    EXPECT_EQ(ok, msg.empty());
     EXPECT_EQ(Pane(), kPaneBlockFeedShare);
     return msg;
   };
@@ -408,12 +451,15 @@ TEST_F(BlockSections, FeedShare) {
   block->StockUnitBeef = 40;
   EXPECT_EQ(share(true), "");
   block->StockUnitSheep = 10;
-  EXPECT_EQ(share(true),
-            "Percentage of block intake eaten by sheep has been entered but these animals are not selected as been "
-            "present on the block");
+  EXPECT_EQ(
+      share(true),
+      "Percentage of block intake eaten by sheep has been entered but these animals are not selected as been "
+      "present on the block");
   EXPECT_EQ(share(false),
-            "Animal distribution is not needed if there is only 1 block, or 1 animal type, or to the distribution is "
-            "the same as the farm stock ratio ('Excreta distribution data pane') for beef");  // the last class entered
+            "Animal distribution is not needed if there is only 1 block, or 1 animal type, or to the "
+            "distribution is "
+            "the same as the farm stock ratio ('Excreta distribution data pane') for beef");  // the last
+                                                                                              // class entered
   block->StockUnitSheep = 0;
   block->StockUnitDairy = block->StockUnitBeef = 0;
   block->StockTypeDairy = block->StockTypeBeef = false;
@@ -427,7 +473,9 @@ TEST_F(BlockSections, FeedShare) {
   present.Fill(false);
   present(6) = true;
   Month(5).MonthgrazedDeer = true;
-  EXPECT_EQ(share(false), "Dairy goats animals that are present on block must graze the block for at least one month of the year");
+  EXPECT_EQ(share(false),
+            "Dairy goats animals that are present on block must graze the block for at least one month of "
+            "the year");
   Month(5).MonthgrazedDairyGoats = true;
   EXPECT_EQ(share(false), "");
   Month(5).MonthgrazedDairyGoats = false;
