@@ -231,6 +231,51 @@ TEST(StoredSupplements, AFailingItemIsNamedByItsPosition) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Effluent, imported effluent, wetlands and grazing off.
+
+TEST(OtherFarmSections, EffluentWetlandsAndGrazingOff) {
+  {
+    auto farm = DairyFarm();
+    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i) ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = i ? 10 : 7;
+    farm->ImpDairyFile = "import.txt";
+    Prepare(*farm);
+    for (int i = 1; i <= ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+      InputCheckState.BlockTypeOf(i) = ChildOfClass<TBlockV6>(farm.get(), i - 1)->BlockType;
+    std::string m;
+    EXPECT_FALSE(CheckImportedEffluent(*farm, m));
+    EXPECT_EQ(m, "Imported effluent can only be applied to pastoral, cut and carry, fruit, cropping or fodder crop blocks "
+                 "- none of these block types are currently on the farm.");
+    EXPECT_EQ(InputCheckState.PaneCode, 14);
+  }
+  {
+    auto farm = DairyFarm();
+    farm->WetEffAreast = "2,0,0,0,0,0,0,0,0,0,0,0";
+    farm->WetCatchAreast = "20,0,0,0,0,0,0,0,0,0,0,0";
+    farm->WetConditionst = "1,0,0,0,0,0,0,0,0,0,0,0";
+    farm->WetConvergencest = "6,0,0,0,0,0,0,0,0,0,0,0";
+    Prepare(*farm);
+    std::string m;
+    EXPECT_FALSE(CheckWetlands(*farm, m));
+    EXPECT_EQ(m, "Select wetland convergence");
+    EXPECT_EQ(InputCheckState.PaneCode, 12);
+  }
+  {
+    auto farm = std::make_unique<TFarmDataV6>(nullptr);
+    farm->SetDefaults();
+    farm->SRSheep = 100;
+    farm->spadmongrazeoffSheep = "0,0,0,0,0,120,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    Prepare(*farm);
+    GetFarmDataFlags(*farm, ModelWorkingArrays.FarmInputFlags);
+    std::string m;
+    EXPECT_FALSE(CheckStockSection(*farm, m));
+    const std::string tail = " for sheep grazing off";
+    ASSERT_GT(m.size(), tail.size());
+    EXPECT_EQ(m.substr(m.size() - tail.size()), tail) << m;
+    EXPECT_EQ(InputCheckState.PaneCode, 4);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Stocking rates and temperatures.
 
 TEST(StockingRates, CowsPerPastoralHectare) {
@@ -497,6 +542,34 @@ TEST(StockRecon, MobScanRefusesNegativesAndReadsMonthRowsWithoutAddingThem) {
   EXPECT_EQ(count, -1);
   row.Deaths = 10;
   EXPECT_TRUE(CheckMonthlyReconRow(row, 1, count, m));
+}
+
+TEST(StockRecon, HerdLevelTestsNameTheirAnimalType) {
+  {
+    auto farm = DairyFarm();
+    farm->GetStockRecon()->lambingday = 30, farm->GetStockRecon()->lambingmonth = 2;
+    std::string m;
+    EXPECT_FALSE(CheckSheepMobs(*farm, m));
+    EXPECT_EQ(m, "Enter a valid day (less than 28 days for February) for lambing date for sheep");
+  }
+  {
+    auto farm = DairyFarm();
+    TStockReconV6& r = *farm->GetStockRecon();
+    r.stClass_dairy = Grid({4});
+    r.stBreed_dairy = Grid({1});
+    r.stNumberJuly_dairy = Grid({50});
+    r.stAgeStart_dairy = Grid({3});
+    r.stSystem_dairy = Grid({1});
+    std::string m;
+    EXPECT_FALSE(CheckDairyMobs(*farm, m));
+    EXPECT_EQ(m, "Dairy system requires at least 1 dairy milker mob. For farms running dairy replacements only, enter "
+                 "these under beef animals");
+    r.stClass_dairy = Grid({4, 1, 1});
+    r.stBreed_dairy = Grid({1, 1, 1});
+    r.stNumberJuly_dairy = Grid({50, 100, 100});
+    EXPECT_FALSE(CheckDairyMobs(*farm, m));
+    EXPECT_EQ(m, "Milking herd 1 can only be selected once for mob 3 for dairy");
+  }
 }
 
 TEST(StockRecon, DatesAreCheckedAgainstTheirMonth) {
