@@ -8,6 +8,7 @@
 
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/data/farm_queries.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"
@@ -96,6 +97,43 @@ TEST(BlockFarmChecks, FailingBlockSectionsThroughTheRun) {
     EXPECT_EQ(out.pane, c.pane) << c.what;
     EXPECT_EQ(out.block, c.block) << c.what;
   }
+}
+
+// A crop block on the dairy farm whose grain crop is defoliated sixteen times after its sowing.
+TEST(BlockFarmChecks, CropBlockFailsInItsCalendarMonth) {
+  auto farm = DairyFarm();
+  TBlockV6& crop = *farm->AddBlock();
+  crop.BlockType = 5;
+  crop.SetBlockDefaults();
+  crop.Name = "Maize";
+  crop.Area = 10;
+  crop.Coast = 100;
+  crop.CultivatedArea = 100;
+  crop.FinalMonth = 6;
+  crop.DailyRainCat = 5;
+  crop.Soilgroup = 2;
+  crop.PreCrop = 1;
+  BlockAt(*farm, 1).Area -= 10;  // the farm keeps its total area
+  int grain = 0;
+  for (int c = 1; c <= 66 && grain == 0; ++c)
+    if (CropCategory(c) == 3) grain = c;
+  auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&crop, t - 1); };
+  month(1).Cropmanagement = 1;
+  month(1).CropSeqNumber = grain;
+  month(1).CultPractice = 1;
+  month(1).ResidTreatment = 1;
+  for (int t = 2; t <= 17; ++t) {
+    month(t).Cropmanagement = 4;
+    month(t).Defolmethod = 1;
+    month(t).DefolDestin = 5;
+  }
+  Outcome out = Check(*farm);
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.message,
+            "Maximum number of defoliations for a single crop is 15 for crop sown in November of the current "
+            "assessment year in Crop rotation for block Maize");
+  EXPECT_EQ(out.pane, kPaneCropManagement);
+  EXPECT_EQ(out.block, 3) << out.message;
 }
 
 TEST(BlockFarmChecks, LysimeterFarmNamesItsFirstFailingBlock) {
