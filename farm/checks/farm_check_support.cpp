@@ -24,7 +24,9 @@ bool IsBlankName(std::string_view Name) {
   return true;
 }
 
-TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position) { return *ChildOfClass<TBlockV6>(&Farm, Position - 1); }
+TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position) {
+  return *ChildOfClass<TBlockV6>(&Farm, Position - 1);
+}
 int FarmBlockCount(const TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
 
 const TWinterPadV6& FindWinterPad(const TFarmDataV6& Farm, int32_t AnimalType) {

@@ -37,8 +37,10 @@ constexpr std::string_view kMsgBlockType = "Select block type";
 constexpr std::string_view kMsgBlockArea = "Enter block area";
 constexpr std::string_view kFarmBlockPane = " on 'Farm block' data pane";
 constexpr std::string_view kMsgMainBlockType =
-    "One of the following block types must be present on the farm : \rPastoral, Fruit crop, Crop, Cut and Carry";
-constexpr std::string_view kMsgBlockSum = "Sum of the block areas must be less than or equal to total farm area";
+    "One of the following block types must be present on the farm : \rPastoral, Fruit crop, Crop, Cut and "
+    "Carry";
+constexpr std::string_view kMsgBlockSum =
+    "Sum of the block areas must be less than or equal to total farm area";
 constexpr std::string_view kReasonPastoral = ".  Animals are required for pastoral and fodder blocks";
 constexpr std::string_view kReasonFruit =
     ".  Animals are required for fruit blocks with farm animal source for block";
@@ -155,8 +157,9 @@ bool CheckFarmLevelInputs(TFarmDataV6& Farm, std::string& Message) {
   } else if (!animals) {
     chain.Then([&](std::string& m) { CheckInputsWithoutAnimals(Farm, m); });
   }
-  chain.Then([&](std::string& m) { CheckStoredSupplements(Farm, m); })
-      .Then([&](std::string& m) { CheckImportedSupplements(Farm, m); });
+  chain.Then([&](std::string& m) { CheckStoredSupplements(Farm, m); }).Then([&](std::string& m) {
+    CheckImportedSupplements(Farm, m);
+  });
   chain.Then([&](std::string& m) {
     if (!CheckFarmDCD(Farm, m)) AppendSuffix(m, kForFarmDCD);
   });
@@ -182,7 +185,8 @@ bool CheckFarmStructure(TFarmDataV6& Farm, std::string& Message) {
       const bool blank = IsBlankName(block.Name);
       chain.Fail(blank, kMsgBlockName)
           .Fail(!InRange(block.BlockType, 0, kLastBlockType), kMsgBlockType)
-          .Fail(block.BlockType != kFodderCrop && block.BlockType != kBlockType11 && IsZeroOrNegative(block.Area),
+          .Fail(block.BlockType != kFodderCrop && block.BlockType != kBlockType11 &&
+                    IsZeroOrNegative(block.Area),
                 kMsgBlockArea);
       if (chain.Failed()) {
         chain.Suffix(ForBlockSuffix(blank ? WholeText(i) : block.Name) + std::string(kFarmBlockPane));
@@ -193,8 +197,9 @@ bool CheckFarmStructure(TFarmDataV6& Farm, std::string& Message) {
     }
   }
   chain.Fail(!mainType, kMsgMainBlockType)
-      .Fail(Farm.TotalFarmArea > 0 && blockSum > Farm.TotalFarmArea && !SameValue(blockSum, Farm.TotalFarmArea),
-            kMsgBlockSum);
+      .Fail(
+          Farm.TotalFarmArea > 0 && blockSum > Farm.TotalFarmArea && !SameValue(blockSum, Farm.TotalFarmArea),
+          kMsgBlockSum);
   if (chain.Failed()) InputCheckState.PaneCode = kPaneFarmStructure;
   return chain.Ok();
 }

@@ -18,11 +18,13 @@ namespace {
 // Messages of the milk and product sections.
 constexpr std::string_view kMsgMilkSolids = "Enter total milk solids";
 constexpr std::string_view kMsgPerCowLowA =
-    "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current estimated "
+    "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current "
+    "estimated "
     "production is ";
 constexpr std::string_view kMsgPerCowLowB = " kg Milksolids/cow";
 constexpr std::string_view kMsgPerCowHighA =
-    "Average milk production per cow must be less than or equal to 1000 kg Milksolids/cow.  Current estimated "
+    "Average milk production per cow must be less than or equal to 1000 kg Milksolids/cow.  Current "
+    "estimated "
     "production is ";
 constexpr std::string_view kMsgPerCowHighB = " kg Milksolids/cow.";
 constexpr std::string_view kMsgMilkVolume = "Enter valid milk volume";
@@ -31,25 +33,31 @@ constexpr std::string_view kMsgMilkYieldLow = "Milk yield must be greater than 5
 constexpr std::string_view kMsgFat = "Enter valid fat yield";
 constexpr std::string_view kMsgFatHigh = "Amount of fat must be less than the total amount of milksolids";
 constexpr std::string_view kMsgLactShort =
-    "Entered lactation length should have a value between 100 and 335 days inclusive.  This only has an effect if "
+    "Entered lactation length should have a value between 100 and 335 days inclusive.  This only has an "
+    "effect if "
     "calving dates are cleared but should be either corrected or cleared to allow the model to work properly";
 constexpr std::string_view kMsgLactLong =
     "Enter valid lactation length - a value between 100 and 335 days inclusive is allowed";
 constexpr std::string_view kMsgDairyWeight = "Weight of dairy animals should be greater than 250 kg";
-constexpr std::string_view kMsgNoDairyMilkSolids = "Milksolids production has been entered but there are no dairy animals";
-constexpr std::string_view kMsgNoDairyMilkYield = "Milk yield has been entered but there are no dairy animals";
+constexpr std::string_view kMsgNoDairyMilkSolids =
+    "Milksolids production has been entered but there are no dairy animals";
+constexpr std::string_view kMsgNoDairyMilkYield =
+    "Milk yield has been entered but there are no dairy animals";
 constexpr std::string_view kMsgNoDairyFat = "Milk fat has been entered but there are no dairy animals";
-constexpr std::string_view kMsgNoDairyLact = "Lactation length has been entered but there are no dairy animals";
+constexpr std::string_view kMsgNoDairyLact =
+    "Lactation length has been entered but there are no dairy animals";
 constexpr std::string_view kMsgNoDairyWeight =
     "Weight of dairy animals has been entered but there are no dairy animals";
-constexpr std::string_view kMsgNoDairyCalving = "Calving times have been entered but there are no dairy animals";
+constexpr std::string_view kMsgNoDairyCalving =
+    "Calving times have been entered but there are no dairy animals";
 constexpr std::string_view kMsgNoSheepWool = "Wool production has been entered but no sheep animals";
 constexpr std::string_view kMsgWool = "Enter a valid wool production value";
 constexpr std::string_view kMsgNoDeerVelvet = "Velvet production has been entered but no deer animals";
 constexpr std::string_view kMsgNoDeerAntler = "Antler production has been entered but no deer animals";
 constexpr std::string_view kMsgVelvet = "Enter a valid velvet production value";
 constexpr std::string_view kMsgAntler = "Enter a valid antler production value";
-constexpr std::string_view kMsgReplaceFate = "The period that replacements are grazed of farm from has been selected";
+constexpr std::string_view kMsgReplaceFate =
+    "The period that replacements are grazed of farm from has been selected";
 constexpr std::string_view kMsgReplacements = "Percentage of replacements in milking herd has been entered";
 constexpr std::string_view kMsgCowBreed = "Cow breed has been selected";
 constexpr std::string_view kMsgPropMale = "Percentage of male beef has been entered";
@@ -77,16 +85,18 @@ constexpr AnimalSetupRule kAnimalSetupRules[] = {
 };
 
 constexpr double kMinMilkSolidsPerCow = 100, kMaxMilkSolidsPerCow = 1000;  // kg MS/cow
-constexpr int kMaxMilkYieldRatio = 20, kMinMilkYieldRatio = 5;            // litres per kg MS
-constexpr int kMaxLactLen = 335, kMinLactLen = 100;                       // days
-constexpr int kMinDairyWeight = 250;                                      // kg
+constexpr int kMaxMilkYieldRatio = 20, kMinMilkYieldRatio = 5;             // litres per kg MS
+constexpr int kMaxLactLen = 335, kMinLactLen = 100;                        // days
+constexpr int kMinDairyWeight = 250;                                       // kg
 
-bool CalvingDatesEntered(const TFarmDataV6& farm) { return HasCalvingDates(farm, InputCheckState.UsesStockRecon); }
+bool CalvingDatesEntered(const TFarmDataV6& farm) {
+  return HasCalvingDates(farm, InputCheckState.UsesStockRecon);
+}
 
 bool CheckCalvingOfHerds(const TFarmDataV6& f, std::string& message) {
   return CheckCalvingDates(f.Midcarvday, f.Midcarvday2, f.Midcarvday3, f.Midcarvmonth, f.Midcarvmonth2,
-                           f.Midcarvmonth3, f.dryday, f.dryday2, f.dryday3, f.drymonth, f.drymonth2, f.drymonth3,
-                           f.CalvingHerdPercent, f.CalvingHerdPercent2, f.CalvingHerdPercent3,
+                           f.Midcarvmonth3, f.dryday, f.dryday2, f.dryday3, f.drymonth, f.drymonth2,
+                           f.drymonth3, f.CalvingHerdPercent, f.CalvingHerdPercent2, f.CalvingHerdPercent3,
                            InputCheckState.UsesStockRecon, message);
 }
 
@@ -117,10 +127,15 @@ bool CheckMilkAndProducts(TFarmDataV6& Farm, std::string& Message) {
     chain.Fail(f.MilkSolids <= 0, kMsgMilkSolids);
     if (chain.Ok()) {
       const double perCow = MilkSolidsPerCow(Farm);
-      chain.FailWith(perCow < kMinMilkSolidsPerCow,
-                     [&] { return std::string(kMsgPerCowLowA) + platform::FormatFloat("0", perCow) + std::string(kMsgPerCowLowB); })
+      chain
+          .FailWith(perCow < kMinMilkSolidsPerCow,
+                    [&] {
+                      return std::string(kMsgPerCowLowA) + platform::FormatFloat("0", perCow) +
+                             std::string(kMsgPerCowLowB);
+                    })
           .FailWith(perCow > kMaxMilkSolidsPerCow, [&] {
-            return std::string(kMsgPerCowHighA) + platform::FormatFloat("0", perCow) + std::string(kMsgPerCowHighB);
+            return std::string(kMsgPerCowHighA) + platform::FormatFloat("0", perCow) +
+                   std::string(kMsgPerCowHighB);
           });
     }
     chain.Fail(f.MilkYield < 0, kMsgMilkVolume)
@@ -160,7 +175,8 @@ bool CheckInputsWithoutAnimals(TFarmDataV6& Farm, std::string& Message) {
   for (int t = 1; t <= kAnimalTypes && chain.Ok(); ++t) {
     for (const AnimalSetupRule& rule : kAnimalSetupRules) {
       if (!(flags.*rule.flag)(t)) continue;
-      Message = std::string(rule.name) + " for " + std::string(AnimalTypeName(t)) + std::string(kHasBeenSelected);
+      Message =
+          std::string(rule.name) + " for " + std::string(AnimalTypeName(t)) + std::string(kHasBeenSelected);
       break;
     }
   }

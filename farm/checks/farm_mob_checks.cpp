@@ -32,11 +32,14 @@ constexpr std::string_view kMsgHerdOnceA = "Milking herd ";
 constexpr std::string_view kMsgHerdOnceB = " can only be selected once";
 constexpr std::string_view kMsgAgeLowerTwoBlanks =
     "Enter age (months) or live weight start (kg)  for the first month numbers are entered";
-constexpr std::string_view kMsgAgeLower = "Enter age (months) or live weight start (kg) for the first month numbers are entered";
-constexpr std::string_view kMsgAgeCapital = "Enter Age (months) or live weight start (kg) for the first month numbers are entered";
+constexpr std::string_view kMsgAgeLower =
+    "Enter age (months) or live weight start (kg) for the first month numbers are entered";
+constexpr std::string_view kMsgAgeCapital =
+    "Enter Age (months) or live weight start (kg) for the first month numbers are entered";
 constexpr std::string_view kMsgAgeCapitalTwoBlanks =
     "Enter Age (months) or Live weight start (kg)  for the first month numbers are entered";
-constexpr std::string_view kMsgReplacementAge = "Start age of dairy replacement animals must be less than 36 months";
+constexpr std::string_view kMsgReplacementAge =
+    "Start age of dairy replacement animals must be less than 36 months";
 constexpr std::string_view kMsgSource = "Select source of animals";
 constexpr std::string_view kMsgFateCalves = "Select fate of calves";
 constexpr std::string_view kMsgSexCalves = "Select sex of calves";
@@ -67,26 +70,33 @@ constexpr std::string_view kMsgMilkVolume = "Enter valid milk volume";
 constexpr std::string_view kMsgFat = "Enter valid fat yield";
 constexpr std::string_view kMsgLactRange =
     "Enter valid lactation length - a value between 100 and 335 days inclusive is allowed";
-constexpr std::string_view kMsgLactShort = "Lactation length should have a value between 100 and 335 days inclusive";
+constexpr std::string_view kMsgLactShort =
+    "Lactation length should have a value between 100 and 335 days inclusive";
 constexpr std::string_view kMsgReplacementRange =
     "Dairy replacement rate as a percentage of the dairy milking herd should be between 0 and 100% inclusive";
 constexpr std::string_view kMsgReplacementMin =
     "Minimum dairy replacements as a percentage of the dairy milking herd is 5%/year";
 constexpr std::string_view kMsgCalvingMonth = "Enter calving month";
 constexpr std::string_view kMsgHerd2Dates =
-    "Calving date for a milking herd 2 has been entered in 'Calving times' dialog but no cows have been allocated "
+    "Calving date for a milking herd 2 has been entered in 'Calving times' dialog but no cows have been "
+    "allocated "
     "to milking herd 2 - please clarify";
 constexpr std::string_view kMsgHerd3Dates =
-    "Calving date for a milking herd 3 has been entered in 'Calving times' dialog but no cows have been allocated "
+    "Calving date for a milking herd 3 has been entered in 'Calving times' dialog but no cows have been "
+    "allocated "
     "to milking herd 3 - please clarify";
 constexpr std::string_view kMsgHerd1None =
-    "Calving data has been entered for at least one milking herd but none had been entered for milking herd 1";
+    "Calving data has been entered for at least one milking herd but none had been entered for milking herd "
+    "1";
 constexpr std::string_view kMsgHerd2None =
-    "Calving data has been entered for at least one milking herd but none had been entered for milking herd 2";
+    "Calving data has been entered for at least one milking herd but none had been entered for milking herd "
+    "2";
 constexpr std::string_view kMsgHerd3None =
-    "Calving data has been entered for at least one milking herd but none had been entered for milking herd 3";
+    "Calving data has been entered for at least one milking herd but none had been entered for milking herd "
+    "3";
 constexpr std::string_view kMsgNoMilkers =
-    "Dairy system requires at least 1 dairy milker mob. For farms running dairy replacements only, enter these "
+    "Dairy system requires at least 1 dairy milker mob. For farms running dairy replacements only, enter "
+    "these "
     "under beef animals";
 constexpr std::string_view kMsgLambing = "Enter a valid lambing percentage";
 constexpr std::string_view kMsgLambingHigh = "Lambing percentage must be less than or equal 400%";
@@ -100,11 +110,14 @@ constexpr std::string_view kMsgWool = "Enter a valid wool production value";
 constexpr std::string_view kMsgWoolNoSheep = "Wool production has been entererd but no sheep numbers";
 constexpr std::string_view kMsgBreedingFemales = "Breeding mob requires breeding females";
 constexpr std::string_view kMsgLambingEnter = "Enter lambing percentage";
-constexpr std::string_view kMsgEweRate = "Enter ewe replacement rate (%/year) as a percentage of the ewe breeding herd";
-constexpr std::string_view kMsgEweRateMin = "Minimum ewe replacement rate as a percentage of the ewe breeding herd is 2%/year";
+constexpr std::string_view kMsgEweRate =
+    "Enter ewe replacement rate (%/year) as a percentage of the ewe breeding herd";
+constexpr std::string_view kMsgEweRateMin =
+    "Minimum ewe replacement rate as a percentage of the ewe breeding herd is 2%/year";
 constexpr std::string_view kMsgCalving = "Enter a valid calving percentage";
 constexpr std::string_view kMsgCowReplacement = "Enter a valid breeding cow replacement percentage per year";
-constexpr std::string_view kMsgCowReplacementHigh = "Breeding cow replacement percentage per year must be 100% or lower";
+constexpr std::string_view kMsgCowReplacementHigh =
+    "Breeding cow replacement percentage per year must be 100% or lower";
 constexpr std::string_view kForBeefCalvingDate = " for beef calving date";
 constexpr std::string_view kForBeefWeaningDate = " for beef weaning date";
 constexpr std::string_view kMsgCalfWeight = "Enter a valid calf weaning weight";
@@ -115,8 +128,10 @@ constexpr std::string_view kMsgBeefRate =
 constexpr std::string_view kMsgBeefRateMin =
     "Minimum beef replacement rate as a percentage of the beef breeding herd is 2%/year";
 constexpr std::string_view kMsgFawning = "Enter a valid fawning percentage";
-constexpr std::string_view kMsgHindReplacement = "Enter a valid breeding hind replacement percentage per year";
-constexpr std::string_view kMsgHindReplacementHigh = "Breeding hind replacement percentage per year must be 100% or lower";
+constexpr std::string_view kMsgHindReplacement =
+    "Enter a valid breeding hind replacement percentage per year";
+constexpr std::string_view kMsgHindReplacementHigh =
+    "Breeding hind replacement percentage per year must be 100% or lower";
 constexpr std::string_view kForDeerFawningDate = " for deer fawning date";
 constexpr std::string_view kForDeerWeaningDate = " for deer weaning date";
 constexpr std::string_view kMsgFawnWeight = "Enter a valid fawn weaning weight";
@@ -126,26 +141,32 @@ constexpr std::string_view kMsgAntler = "Enter a valid antler production value";
 constexpr std::string_view kMsgVelvetNoDeer = "Velvet production has been entered but no deer animals";
 constexpr std::string_view kMsgAntlerNoDeer = "Antler production has been entered but no deer animals";
 constexpr std::string_view kMsgFawningEnter = "Enter fawning percentage";
-constexpr std::string_view kMsgDeerRate = "Enter deer replacement rate (%/year) as a percentage of the deer breeding herd";
+constexpr std::string_view kMsgDeerRate =
+    "Enter deer replacement rate (%/year) as a percentage of the deer breeding herd";
 constexpr std::string_view kMsgDeerRateMin =
     "Minimum deer replacement rate as a percentage of the deer breeding herd is 2%";
 constexpr std::string_view kMsgGoatMilk = "Enter a valid milk yield for goats";
 constexpr std::string_view kMsgGoatReplacement = "Enter a valid milking goat replacement percentage per year";
-constexpr std::string_view kMsgGoatReplacementHigh = "Milking goat replacement percentage per year must be 100% or lower";
+constexpr std::string_view kMsgGoatReplacementHigh =
+    "Milking goat replacement percentage per year must be 100% or lower";
 constexpr std::string_view kForGoatKiddingDate = " for dairy goats fawning date";
 constexpr std::string_view kMsgGoatMilkEnter = "Enter total milk solids (kg/ha)";
 constexpr std::string_view kMsgGoatRate =
     "Enter milking goat replacement rate (%/year) as a percentage of the milking herd";
-constexpr std::string_view kMsgGoatRateMin = "Minimum dairy goats replacements as a percentage of the milking herd is 5%";
+constexpr std::string_view kMsgGoatRateMin =
+    "Minimum dairy goats replacements as a percentage of the milking herd is 5%";
 constexpr std::string_view kMsgMilkingMob = "A milking mob must be entered";
-constexpr std::string_view kMsgWeanedBirthA = "When source 'Weaned' is selected, numbers must be entered for birth month of ";
+constexpr std::string_view kMsgWeanedBirthA =
+    "When source 'Weaned' is selected, numbers must be entered for birth month of ";
 constexpr std::string_view kMsgWeanedBirthB = " (month weaned from mother)";
 constexpr std::string_view kMsgCalvesBirthA = "Calves are assumed to start from birth month of ";
-constexpr std::string_view kMsgCalvesBirthB = "  (month weaned from mother).  Therefore, enter number for birth month";
+constexpr std::string_view kMsgCalvesBirthB =
+    "  (month weaned from mother).  Therefore, enter number for birth month";
 constexpr std::string_view kMsgWeanedWeaningA =
     "When source 'Weaned' is selected, numbers must be entered for weaning month of ";
 constexpr std::string_view kMsgPriorBirthA = "Numbers of replacements are entered prior to birth month of ";
-constexpr std::string_view kMsgPriorWeaningA = "Numbers of replacements are entered prior to weaning month of ";
+constexpr std::string_view kMsgPriorWeaningA =
+    "Numbers of replacements are entered prior to weaning month of ";
 constexpr std::string_view kInColumn = " in column ";
 
 // Grid fields of a mob.
@@ -153,8 +174,8 @@ constexpr int kClass = 1, kBreed = 2, kFirstMonth = 3, kLastMonth = 14, kWeightS
               kCarcass = 18, kAgeStart = 19, kSource = 20, kFate = 21, kSex = 22, kDataSystem = 23;
 constexpr int kScannedFields = 19;
 constexpr int kMobs = 30;
-constexpr int kWeaned = 3;           // source: weaned on the farm
-constexpr int kMonthByMonth = 1;     // data system: numbers kept in month rows
+constexpr int kWeaned = 3;        // source: weaned on the farm
+constexpr int kMonthByMonth = 1;  // data system: numbers kept in month rows
 constexpr double kMaxCarcassShare = 0.7, kMinCarcassShare = 0.3;
 
 using GridGetter = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
@@ -203,8 +224,8 @@ bool ScanMob(TStockReconV6& recon, const Grid& g, int number, Mob& mob, std::str
     const int value = mob.v[field];
     if (value > 0) mob.hasData = true;
     if (value < 0 && field >= kFirstMonth) {
-      message = std::string(kMsgNegativeA) + WholeText(number) + std::string(kMsgNegativeB) + WholeText(field) +
-                " for " + std::string(g.word);
+      message = std::string(kMsgNegativeA) + WholeText(number) + std::string(kMsgNegativeB) +
+                WholeText(field) + " for " + std::string(g.word);
       return false;
     }
     if (field < kFirstMonth || field > kLastMonth) continue;
@@ -229,7 +250,9 @@ void ClassBreedNumbers(const Mob& m, const Grid& g, CheckChain& chain) {
 }
 
 // Source not weaned and neither a start weight nor a start age.
-bool LacksAgeAndWeight(const Mob& m) { return m.at(kSource) != kWeaned && m.at(kWeightStart) == 0 && m.at(kAgeStart) == 0; }
+bool LacksAgeAndWeight(const Mob& m) {
+  return m.at(kSource) != kWeaned && m.at(kWeightStart) == 0 && m.at(kAgeStart) == 0;
+}
 
 void CarcassTests(const Mob& m, CheckChain& chain) {
   const double carcass = m.at(kCarcass), final = m.at(kWeightEnd);
@@ -299,7 +322,8 @@ void GoatMobTests(const Mob& m, CheckChain& chain, std::string& message) {
 
 // The mob loop of a grid; the member's own tests run after the shared ones. False when a mob failed.
 template <class MobTests>
-bool MobLoop(TFarmDataV6& farm, const Grid& g, GridSummary& summary, std::string& message, MobTests&& mobTests) {
+bool MobLoop(TFarmDataV6& farm, const Grid& g, GridSummary& summary, std::string& message,
+             MobTests&& mobTests) {
   TStockReconV6& recon = *farm.GetStockRecon();
   for (int number = 1; number <= kMobs; ++number) {
     Mob mob;
@@ -338,7 +362,8 @@ bool AllHerdCalvingData(const TFarmDataV6& f) {
 
 }  // namespace
 
-bool CheckMonthlyReconRow(const TMonthStockReconcilV6& Row, int MonthIndex, int& Count, std::string& Message) {
+bool CheckMonthlyReconRow(const TMonthStockReconcilV6& Row, int MonthIndex, int& Count,
+                          std::string& Message) {
   const int start = MonthIndex == 1 ? Row.StartNumber : Count;
   CheckChain chain(Message);
   chain.Fail(start < 0, kMsgStartNumber)
@@ -350,8 +375,8 @@ bool CheckMonthlyReconRow(const TMonthStockReconcilV6& Row, int MonthIndex, int&
       .Fail(Row.broughtOn < 0, kMsgBrought)
       .Fail(Row.SoldStore < 0, kMsgSoldStore)
       .Fail(Row.SoldWorks < 0, kMsgSoldWorks);
-  const int end = start + Row.FromAnotherMob - Row.ToAnotherMob + Row.GrazeReturn - Row.GrazeOff - Row.Deaths +
-                  Row.broughtOn - Row.SoldStore - Row.SoldWorks;
+  const int end = start + Row.FromAnotherMob - Row.ToAnotherMob + Row.GrazeReturn - Row.GrazeOff -
+                  Row.Deaths + Row.broughtOn - Row.SoldStore - Row.SoldWorks;
   chain.Fail(end < 0, kMsgEndNumber);
   Count = end;
   return chain.Ok();
@@ -359,8 +384,9 @@ bool CheckMonthlyReconRow(const TMonthStockReconcilV6& Row, int MonthIndex, int&
 
 bool CheckMonthAndDay(int Day, int Month, std::string& Text) {
   CheckChain chain(Text);
-  chain.Fail(!InRange(Month, 0, 12), kMsgValidMonth)
-      .FailWith(Day < 0, [&] { return std::string(kMsgValidDayA) + std::string(MonthName(Month)); });
+  chain.Fail(!InRange(Month, 0, 12), kMsgValidMonth).FailWith(Day < 0, [&] {
+    return std::string(kMsgValidDayA) + std::string(MonthName(Month));
+  });
   if (chain.Ok() && (Month > 0 || Day > 0))
     chain.Fail(Month == 0, kMsgEnterMonth)
         .Fail(Day == 0, kMsgEnterDay)
@@ -374,14 +400,15 @@ bool CheckMonthAndDay(int Day, int Month, std::string& Text) {
 bool CheckDairyMobs(TFarmDataV6& Farm, std::string& Message) {
   Message.clear();
   GridSummary s;
-  const bool mobsOk = MobLoop(Farm, kDairyGrid, s, Message, [](const Mob& m, GridSummary& sum, CheckChain& chain) {
-    const int c = m.cls();
-    chain.FailWith(OneOf(c, 1, 2, 3) && sum.Has(c), [&] {
-      return std::string(kMsgHerdOnceA) + WholeText(c) + std::string(kMsgHerdOnceB);
-    });
-    ClassBreedNumbers(m, kDairyGrid, chain);
-    DairyMobTests(m, chain);
-  });
+  const bool mobsOk =
+      MobLoop(Farm, kDairyGrid, s, Message, [](const Mob& m, GridSummary& sum, CheckChain& chain) {
+        const int c = m.cls();
+        chain.FailWith(OneOf(c, 1, 2, 3) && sum.Has(c), [&] {
+          return std::string(kMsgHerdOnceA) + WholeText(c) + std::string(kMsgHerdOnceB);
+        });
+        ClassBreedNumbers(m, kDairyGrid, chain);
+        DairyMobTests(m, chain);
+      });
   if (!mobsOk) return false;
   const TFarmDataV6& f = Farm;
   const bool milkers = s.Has(1) || s.Has(2) || s.Has(3);
@@ -398,8 +425,9 @@ bool CheckDairyMobs(TFarmDataV6& Farm, std::string& Message) {
     if (otherCalving && allCalving)
       chain.Then([&](std::string& m) {
         CheckCalvingDates(f.Midcarvday, f.Midcarvday2, f.Midcarvday3, f.Midcarvmonth, f.Midcarvmonth2,
-                          f.Midcarvmonth3, f.dryday, f.dryday2, f.dryday3, f.drymonth, f.drymonth2, f.drymonth3,
-                          f.CalvingHerdPercent, f.CalvingHerdPercent2, f.CalvingHerdPercent3, true, m);
+                          f.Midcarvmonth3, f.dryday, f.dryday2, f.dryday3, f.drymonth, f.drymonth2,
+                          f.drymonth3, f.CalvingHerdPercent, f.CalvingHerdPercent2, f.CalvingHerdPercent3,
+                          true, m);
       });
     else if (!otherCalving)
       chain.Fail((f.Midcarvday > 0 && f.Midcarvmonth == 0) || (f.Midcarvday == 0 && f.Midcarvmonth > 0),
@@ -464,7 +492,9 @@ bool CheckBeefMobs(TFarmDataV6& Farm, std::string& Message) {
       .Fail(r.BeefReplacements > 100, kMsgCowReplacementHigh);
   DateTest(r.calvingday, r.calvingmonth, kForBeefCalvingDate, chain);
   DateTest(r.Beefweaningday, r.Beefweaningmonth, kForBeefWeaningDate, chain);
-  chain.Fail(r.Beefweanwt < 0, kMsgCalfWeight).Fail(r.Beefweanwt > 300, kMsgCalfWeightHigh).Suffix(ForWord(kBeefGrid));
+  chain.Fail(r.Beefweanwt < 0, kMsgCalfWeight)
+      .Fail(r.Beefweanwt > 300, kMsgCalfWeightHigh)
+      .Suffix(ForWord(kBeefGrid));
   const bool breeding = s.Has(1) || s.Has(2) || s.Has(3) || s.Has(4);
   const bool females = s.Has(1) || s.Has(2);
   if (!chain.Ok()) return false;
@@ -649,16 +679,16 @@ bool CheckWeanedReplacements(TFarmDataV6& Farm, std::string& Message) {
   CheckWeanedGrid(r, kDairyGrid, DairyReference(Farm), true, Message);
   if (Message.empty())
     CheckWeanedGrid(r, kSheepGrid,
-                    WeaningReference(3, r.lambingday, r.lambingmonth, r.Sheepweaningday, r.Sheepweaningmonth), false,
-                    Message);
+                    WeaningReference(3, r.lambingday, r.lambingmonth, r.Sheepweaningday, r.Sheepweaningmonth),
+                    false, Message);
   if (Message.empty())
     CheckWeanedGrid(r, kBeefGrid,
-                    WeaningReference(4, r.calvingday, r.calvingmonth, r.Beefweaningday, r.Beefweaningmonth), false,
-                    Message);
+                    WeaningReference(4, r.calvingday, r.calvingmonth, r.Beefweaningday, r.Beefweaningmonth),
+                    false, Message);
   if (Message.empty())
     CheckWeanedGrid(r, kDeerGrid,
-                    WeaningReference(5, r.fawningday, r.fawningmonth, r.Deerweaningday, r.Deerweaningmonth), false,
-                    Message);
+                    WeaningReference(5, r.fawningday, r.fawningmonth, r.Deerweaningday, r.Deerweaningmonth),
+                    false, Message);
   if (Message.empty()) CheckWeanedGrid(r, kGoatGrid, GoatReference(r), true, Message);
   return Message.empty();
 }

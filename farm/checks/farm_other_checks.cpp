@@ -32,7 +32,8 @@ constexpr std::string_view kMsgEffluentNoDairy =
     "Effluent management system can only be selected for dairy or dairy goat systems";
 constexpr std::string_view kMsgSolidMethod = "Select separated solid management method";
 constexpr std::string_view kMsgSolidStorage = "Select separated solids on-farm storage method";
-constexpr std::string_view kMsgSolidStorageTime = "Enter time of storage of solids before applying or removal";
+constexpr std::string_view kMsgSolidStorageTime =
+    "Enter time of storage of solids before applying or removal";
 constexpr std::string_view kMsgSolidStorageNotRequired =
     "Separated solids on-farm storage method is not required when solids are not separated";
 constexpr std::string_view kMsgSolidTimeNotRequired =
@@ -43,18 +44,23 @@ constexpr std::string_view kMsgPondFrequencyZero = "Frequency that the pond slud
 constexpr std::string_view kMsgPondSludge = "Select pond sludge management method";
 constexpr std::string_view kMsgLiquidDisposal = "Select liquid effluent disposal method";
 constexpr std::string_view kMsgImportBlocks =
-    "Imported effluent can only be applied to pastoral, cut and carry, fruit, cropping or fodder crop blocks - none "
+    "Imported effluent can only be applied to pastoral, cut and carry, fruit, cropping or fodder crop blocks "
+    "- none "
     "of these block types are currently on the farm.";
 constexpr std::string_view kMsgImportFileEmpty =
-    "A file to import dairy farm effluent has been opened but it contains not solid or liquid farm dairy effluent";
+    "A file to import dairy farm effluent has been opened but it contains not solid or liquid farm dairy "
+    "effluent";
 constexpr std::string_view kMsgImportType = "Select the type of dairy effluent to be applied";
 constexpr std::string_view kMsgImportNoFile =
-    "The file contains imported solid or liquid farm dairy effluent but not associated file name - please clarify";
+    "The file contains imported solid or liquid farm dairy effluent but not associated file name - please "
+    "clarify";
 constexpr std::string_view kMsgImportLiquidNoFile =
-    "The option to apply imported dairy liquid effluent has been checked but there is no associated file name - "
+    "The option to apply imported dairy liquid effluent has been checked but there is no associated file "
+    "name - "
     "please clarify";
 constexpr std::string_view kMsgImportSolidNoFile =
-    "The option to apply imported dairy solids effluent has been checked but there is no associated file name - "
+    "The option to apply imported dairy solids effluent has been checked but there is no associated file "
+    "name - "
     "please clarify";
 constexpr std::string_view kMsgPigValueA = "Enter value for ";
 constexpr std::string_view kMsgPigTreatValid = "Select a valid pig effluent treatment method";
@@ -131,8 +137,9 @@ void CheckOneWetland(TFarmDataV6& f, int w, bool& passedSoFar, std::string& mess
         .Fail(!InRange(f.GetWetType(w), 0, 4), kMsgWetType)
         .Fail(!InRange(f.GetWetAquitard(w), 0, 5), kMsgWetAquitard)
         .Fail(ratios[0] >= 100, kMsgWetOffFarm)
-        .Fail(f.GetWetEffArea(w) > f.GetWetCatchArea(w) && !SameValue(f.GetWetEffArea(w), f.GetWetCatchArea(w)),
-              kMsgWetAreas);
+        .Fail(
+            f.GetWetEffArea(w) > f.GetWetCatchArea(w) && !SameValue(f.GetWetEffArea(w), f.GetWetCatchArea(w)),
+            kMsgWetAreas);
     passedSoFar = message.empty();
   }
   if (!passedSoFar || !flows) return;
@@ -147,8 +154,8 @@ void CheckOneWetland(TFarmDataV6& f, int w, bool& passedSoFar, std::string& mess
     drained[k] = s.BlockPropDrained(k);
     drainage[k] = s.BlockDrainageMethod(k);
   }
-  if (!CheckWetlandCatchment(f.GetWetOffFarmType(w), f.GetWetCatchArea(w), ratios, area, type, drained, drainage,
-                             message))
+  if (!CheckWetlandCatchment(f.GetWetOffFarmType(w), f.GetWetCatchArea(w), ratios, area, type, drained,
+                             drainage, message))
     message += std::string(kForWetland) + WholeText(w);
 }
 
@@ -249,15 +256,18 @@ bool CheckImportedEffluent(TFarmDataV6& Farm, std::string& Message) {
   const bool file = !f.ImpDairyFile.empty();
   chain.Fail(!receivingBlock && (file || pigs >= 1), kMsgImportBlocks);
   double imported = 0.0;
-  for (int entry = 1; entry <= kNutrients; ++entry) imported += f.GetImportDairyLiq(entry) + f.GetImportDairySolid(entry);
+  for (int entry = 1; entry <= kNutrients; ++entry)
+    imported += f.GetImportDairyLiq(entry) + f.GetImportDairySolid(entry);
   if (file)
-    chain.Fail(IsZero(imported), kMsgImportFileEmpty).Fail(!f.DairyImportLiquid && !f.DairyImportSolid, kMsgImportType);
+    chain.Fail(IsZero(imported), kMsgImportFileEmpty)
+        .Fail(!f.DairyImportLiquid && !f.DairyImportSolid, kMsgImportType);
   else
     chain.Fail(IsPositive(imported), kMsgImportNoFile)
         .Fail(f.DairyImportLiquid, kMsgImportLiquidNoFile)
         .Fail(f.DairyImportSolid, kMsgImportSolidNoFile);
   for (std::size_t k = 0; k < kPigNumbers.size(); ++k)
-    chain.FailWith(f.*kPigNumbers[k] < 0, [&] { return std::string(kMsgPigValueA) + std::string(kPigClassNames[k]); });
+    chain.FailWith(f.*kPigNumbers[k] < 0,
+                   [&] { return std::string(kMsgPigValueA) + std::string(kPigClassNames[k]); });
   chain.Fail(!InRange(f.PigTreatMethod, 0, 3), kMsgPigTreatValid);
   if (pigs <= 0)
     chain.Fail(f.PigSeparation, kMsgPigSeparation)

@@ -24,22 +24,28 @@ constexpr std::string_view kOnFeedPad = " for dairy on feed pad";
 constexpr std::string_view kMsgPadNotAllowed = "Wintering pad/animal shelter is not allowed for ";
 constexpr std::string_view kOnWinteringPad = " on wintering pad/animal shelter";
 constexpr std::string_view kMsgGoatLeftOversDairy =
-    "Left overs from goat wintering pad/animal shelter fed to dairy animals but there are no dairy animals on the "
+    "Left overs from goat wintering pad/animal shelter fed to dairy animals but there are no dairy animals "
+    "on the "
     "farm";
 constexpr std::string_view kMsgGoatLeftOversSheep =
-    "Left overs from goat wintering pad/animal shelter fed to sheep animals but there are no sheep animals on the "
+    "Left overs from goat wintering pad/animal shelter fed to sheep animals but there are no sheep animals "
+    "on the "
     "farm";
 constexpr std::string_view kMsgGoatLeftOversBeef =
-    "Left overs from goat wintering pad/animal shelter fed to beef animals but there are no beef animals on the "
+    "Left overs from goat wintering pad/animal shelter fed to beef animals but there are no beef animals on "
+    "the "
     "farm";
 constexpr std::string_view kMsgGoatLeftOversDeer =
-    "Left overs from goat wintering pad/animal shelter fed to deer animals but there are no deer animals on the "
+    "Left overs from goat wintering pad/animal shelter fed to deer animals but there are no deer animals on "
+    "the "
     "farm";
 constexpr std::string_view kMsgGoatLeftOversOther =
-    "Left overs from goat wintering pad/animal shelter fed to other animals but there are no other animals on the "
+    "Left overs from goat wintering pad/animal shelter fed to other animals but there are no other animals "
+    "on the "
     "farm";
 constexpr std::string_view kMsgLeftOversNoGoats =
-    "Left overs from goats fed on a animal shelter have been specified but there are no dairy goats on the farm";
+    "Left overs from goats fed on a animal shelter have been specified but there are no dairy goats on the "
+    "farm";
 constexpr std::string_view kOnStandoffPad = " for dairy on standoff/loafing pad";
 constexpr std::string_view kGoatShedFeeding = " for dairy goat for feeding in the milking shed";
 
@@ -64,7 +70,8 @@ std::string ForType(int type) { return " for " + std::string(AnimalTypeName(type
 bool CheckMilkingAndPads(TFarmDataV6& Farm, std::string& Message) {
   const PerType<bool>& present = InputCheckState.AnimalClassPresent;
   CheckChain chain(Message);
-  if (present(kDairy)) chain.Fail(Farm.OADmilk < kMinOAD, kMsgSelectOAD).Fail(Farm.OADmilk > kMaxOAD, kMsgValidOAD);
+  if (present(kDairy))
+    chain.Fail(Farm.OADmilk < kMinOAD, kMsgSelectOAD).Fail(Farm.OADmilk > kMaxOAD, kMsgValidOAD);
   chain.Then([&](std::string& m) { CheckShedFeedingOfTypes(Farm, m); })
       .Then([&](std::string& m) { CheckDairyFeedPad(Farm, m); })
       .Then([&](std::string& m) { CheckWinteringPads(Farm, present, m); })
@@ -91,8 +98,9 @@ bool CheckDairyFeedPad(TFarmDataV6& Farm, std::string& Message) {
   if (!Flags().FeedPadData(kDairy)) return Message.empty();
   const TFarmDataV6& f = Farm;
   CheckFeedPadInputs(f.FeedPadManureMethod_dairy, f.FeedPadSolidDisposalMethod_dairy,
-                     f.FeedPadSolidStorageMethod_dairy, f.FeedPadTimeStorage_dairy, f.FeedPadSolidSeparation_dairy,
-                     f.FeedPadScrapToFDE_dairy, GridOf(f, &TFarmDataV6::GetFeedPadValue, kDairy), Message);
+                     f.FeedPadSolidStorageMethod_dairy, f.FeedPadTimeStorage_dairy,
+                     f.FeedPadSolidSeparation_dairy, f.FeedPadScrapToFDE_dairy,
+                     GridOf(f, &TFarmDataV6::GetFeedPadValue, kDairy), Message);
   return AppendSuffix(Message, kOnFeedPad);
 }
 

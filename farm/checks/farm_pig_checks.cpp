@@ -31,7 +31,8 @@ constexpr std::string_view kMsgWeaningAge = "Enter weaning age (days)";
 constexpr std::string_view kMsgWeaningAgeMin = "Minimum weaning age is 21 days (3 weeks)";
 constexpr std::string_view kMsgWeaningAgeMax = "Maximum weaning age is 49 days (7 weeks)";
 constexpr std::string_view kMsgDryDays =
-    "The number of litters per year and weaning age indicate that for sows, there is less than 5 days between "
+    "The number of litters per year and weaning age indicate that for sows, there is less than 5 days "
+    "between "
     "weaning and becoming pregnant.  This is outside the model range";
 constexpr std::string_view kMsgWeaningWeight = "Enter weaning weight (kg)";
 constexpr std::string_view kMsgWeaningWeightMin = "Minimum weaning weight is 5 kg";
@@ -43,12 +44,14 @@ constexpr std::string_view kMsgBoarTurnoverMin = "Minimum annual turnover rate o
 constexpr std::string_view kMsgGilts =
     "Enter either the the number of unmated gilts on hand or the number of  days spend growing gilts";
 constexpr std::string_view kMsgGiltsBoth =
-    "Only the number of unmated gilts or the number of days spend growing gilts can be entered - pleae clarify";
+    "Only the number of unmated gilts or the number of days spend growing gilts can be entered - pleae "
+    "clarify";
 constexpr std::string_view kMsgGiltDays = "Maximum number of days spent growing gilts is 84 days";
 constexpr std::string_view kMsgVillageTime = "Time in village (days) pre and post farrowing";
 constexpr std::string_view kMsgVillagePre = "Maximum time in village pre farrowing is 42 days (6 weeks)";
 constexpr std::string_view kMsgVillagePost = "Maximum time in village post farrowing is 42 days (6 weeks)";
-constexpr std::string_view kMsgVillagePostWeaning = "Maximum time in village post farrowing must be less than weaning age";
+constexpr std::string_view kMsgVillagePostWeaning =
+    "Maximum time in village post farrowing must be less than weaning age";
 constexpr std::string_view kMsgVillageTotal = "Maximum time in village (pre and post farrow) is 70 days";
 constexpr std::string_view kMsgPurchaseWeightA =
     "Average live weight at purchase must be less than estimate live weight at sale (";
@@ -79,32 +82,48 @@ constexpr std::string_view kMsgStraw = "Enter straw used per sow per year";
 constexpr std::string_view kMsgStrawMethod = "Select straw management method";
 constexpr std::string_view kMsgStrawStorage = "Select straw storage method";
 constexpr std::string_view kMsgStorageTime = "Enter months solids are in storage or composted";
-constexpr std::string_view kMsgNoStorageTime = "If storage method is no storage then time in storage is not required";
+constexpr std::string_view kMsgNoStorageTime =
+    "If storage method is no storage then time in storage is not required";
 constexpr std::string_view kMsgStorageNotRequired = "Straw storage not required for this management option";
 constexpr std::string_view kMsgTimeNotRequired = "Time of storage is not required for this management option";
-constexpr std::string_view kMsgProp2 = "Enter the proportion of straw managed for the second management option";
-constexpr std::string_view kMsgProp2Max = "Maximum proportion covered by the second management should be less than 100%";
+constexpr std::string_view kMsgProp2 =
+    "Enter the proportion of straw managed for the second management option";
+constexpr std::string_view kMsgProp2Max =
+    "Maximum proportion covered by the second management should be less than 100%";
 constexpr std::string_view kMsgProp2NotRequired =
     "The proportion of straw managed is not required for the second management option";
-constexpr std::string_view kMsgMethod2NotRequired = "Straw management is not required for the second management option";
-constexpr std::string_view kMsgStorage2NotRequired = "Straw storage not required for the second management option";
-constexpr std::string_view kMsgTime2NotRequired = "Time of storage is not required for the second management option";
-constexpr std::string_view kMsgBarnEffBedding = "Effluent management from barns only applies when no bedding is used";
-constexpr std::string_view kMsgBarnSludgeBedding = "Sludge management from barns only applies when no bedding is used";
+constexpr std::string_view kMsgMethod2NotRequired =
+    "Straw management is not required for the second management option";
+constexpr std::string_view kMsgStorage2NotRequired =
+    "Straw storage not required for the second management option";
+constexpr std::string_view kMsgTime2NotRequired =
+    "Time of storage is not required for the second management option";
+constexpr std::string_view kMsgBarnEffBedding =
+    "Effluent management from barns only applies when no bedding is used";
+constexpr std::string_view kMsgBarnSludgeBedding =
+    "Sludge management from barns only applies when no bedding is used";
 constexpr std::string_view kMsgBarnSystem = "Select effluent management system for barns";
 constexpr std::string_view kMsgBarnSludge = "Select sludge management option for barn effluent management";
-constexpr std::string_view kMsgBarnSludgeNotRequired = "Sludge management for or barn effluent management is not required";
+constexpr std::string_view kMsgBarnSludgeNotRequired =
+    "Sludge management for or barn effluent management is not required";
 constexpr std::string_view kMsgBarnStraw = "Straw management from barns only applies when bedding is used";
-constexpr std::string_view kMsgBarnStrawStorage = "Straw composting method from barns only applies when bedding is used";
-constexpr std::string_view kMsgBarnStrawTime = "Straw storage time for barns only applies when bedding is used";
+constexpr std::string_view kMsgBarnStrawStorage =
+    "Straw composting method from barns only applies when bedding is used";
+constexpr std::string_view kMsgBarnStrawTime =
+    "Straw storage time for barns only applies when bedding is used";
 constexpr std::string_view kMsgVillageSystem = "Select effluent management system for village";
 constexpr std::string_view kMsgVillageSludge = "Select sludge management option for village management";
-constexpr std::string_view kMsgVillageSludgeNotRequired = "Sludge management for village effluent is not required";
+constexpr std::string_view kMsgVillageSludgeNotRequired =
+    "Sludge management for village effluent is not required";
 constexpr std::string_view kMsgVillageNotRequired = "Effluent management system for village is not required";
-constexpr std::string_view kMsgSowFeedNotA = "Feeding method for dry sows while mating should not be entered - please clarify";
-constexpr std::string_view kMsgSowFeedNotB = "Feeding method for dry sows should not be entered - please clarify";
-constexpr std::string_view kMsgSowFeedNotC = "Feeding method for lactating sows should not be entered - please clarify";
-constexpr std::string_view kMsgSowFeedNotD = "Feeding method for gilts should not be entered - please clarify";
+constexpr std::string_view kMsgSowFeedNotA =
+    "Feeding method for dry sows while mating should not be entered - please clarify";
+constexpr std::string_view kMsgSowFeedNotB =
+    "Feeding method for dry sows should not be entered - please clarify";
+constexpr std::string_view kMsgSowFeedNotC =
+    "Feeding method for lactating sows should not be entered - please clarify";
+constexpr std::string_view kMsgSowFeedNotD =
+    "Feeding method for gilts should not be entered - please clarify";
 constexpr std::string_view kMsgSowFeedA = "Select feeding method for dry sows while mating";
 constexpr std::string_view kMsgSowFeedB = "Select feeding method for dry sows";
 constexpr std::string_view kMsgSowFeedC = "Select feeding method for lactating sows";
@@ -116,8 +135,8 @@ constexpr std::string_view kMsgGrowerFeedNot =
     "Feeding method for  growers and finishers should not be entered - please clarify";
 
 // Names in messages.
-constexpr std::array<std::string_view, 6> kOffPastureClasses = {"", "Sows mating", "Sows gestating", "Sows lactating",
-                                                                 "Gilts", "Weaners"};
+constexpr std::array<std::string_view, 6> kOffPastureClasses = {
+    "", "Sows mating", "Sows gestating", "Sows lactating", "Gilts", "Weaners"};
 constexpr std::array<std::string_view, 11> kFeedGroups = {"",
                                                           "Creeps",
                                                           "Weaners",
@@ -129,8 +148,14 @@ constexpr std::array<std::string_view, 11> kFeedGroups = {"",
                                                           "Sow mid gestation",
                                                           "Sow late gestation",
                                                           "Lactating sow"};
-constexpr std::array<std::string_view, 9> kFeeds = {"",        "Creeps",          "Weaners",      "Growers",
-                                                    "Finishers", "Gilt developers", "Sows general", "Sow late gestation",
+constexpr std::array<std::string_view, 9> kFeeds = {"",
+                                                    "Creeps",
+                                                    "Weaners",
+                                                    "Growers",
+                                                    "Finishers",
+                                                    "Gilt developers",
+                                                    "Sows general",
+                                                    "Sow late gestation",
                                                     "Lactating sow"};
 
 constexpr int kGestationDays = 115;
@@ -158,8 +183,8 @@ bool AnySowHerdInput(const TOutDoorPigNumbersV6& p) {
 }
 
 bool AnyPigInput(const TOutDoorPigNumbersV6& p) {
-  return AnySowHerdInput(p) || p.WeanersFromOutdoor > 0 || p.WeanersBrought > 0 || p.AverageGrowerSoldWeight > 0 ||
-         p.AverageGrowerSoldAge > 0 || p.FeedMethGrowers > 0;
+  return AnySowHerdInput(p) || p.WeanersFromOutdoor > 0 || p.WeanersBrought > 0 ||
+         p.AverageGrowerSoldWeight > 0 || p.AverageGrowerSoldAge > 0 || p.FeedMethGrowers > 0;
 }
 
 // Days from weaning to the next pregnancy (whole days of a litter interval, halves to even).
@@ -216,10 +241,13 @@ void GrowersBoughtAndSold(const TOutDoorPigNumbersV6& p, std::string& message) {
   if (p.WeanersBrought > 0) {
     const double saleLiveWeight = p.AverageGrowerSoldWeight / kCarcassShareOfLiveWeight;  // kg
     CheckChain chain(message);
-    chain.FailWith(saleLiveWeight < p.AveragePurchaseWeight && !SameValue(saleLiveWeight, p.AveragePurchaseWeight),
-                   [&] {
-                     return Join({kMsgPurchaseWeightA, platform::FormatFloat("0", saleLiveWeight), kMsgPurchaseWeightB});
-                   })
+    chain
+        .FailWith(
+            saleLiveWeight < p.AveragePurchaseWeight && !SameValue(saleLiveWeight, p.AveragePurchaseWeight),
+            [&] {
+              return Join(
+                  {kMsgPurchaseWeightA, platform::FormatFloat("0", saleLiveWeight), kMsgPurchaseWeightB});
+            })
         .Fail(p.AveragePurchaseAge == 0, kMsgPurchaseAge)
         .Fail(p.AveragePurchaseAge >= p.AverageGrowerSoldAge, kMsgPurchaseAgeSold);
   }
@@ -255,11 +283,16 @@ Growers GrowersOf(const TOutDoorPigNumbersV6& p) {
 // Feed group or feed 1..10 that the herd eats.
 bool TakesPart(int group, const TOutDoorPigNumbersV6& p, const Growers& g) {
   switch (group) {
-    case 1: return p.CreepFed;
-    case 2: return g.present;
-    case 3: return g.past70;
-    case 4: return g.past112;
-    default: return true;
+    case 1:
+      return p.CreepFed;
+    case 2:
+      return g.present;
+    case 3:
+      return g.past70;
+    case 4:
+      return g.past112;
+    default:
+      return true;
   }
 }
 
@@ -300,8 +333,9 @@ bool CheckOutdoorPigNumbers(const TOutDoorPigNumbersV6& Pigs, std::string& Messa
   chain.Fail(p.NumberSows <= 0 && p.WeanersBrought <= 0, kMsgSowsOrGrowers)
       .Fail(p.NumberSows <= 0 && p.WeanersBrought > 0 && p.WeanersFromOutdoor > 0, kMsgWeanersWithoutSows);
   if (chain.Ok()) TimeOffPasture(p, Message);
-  chain.Then([&](std::string& m) { CheckOutdoorPigFeeding(p, m); })
-      .Then([&](std::string& m) { CheckOutdoorPigEffluent(p, m); });
+  chain.Then([&](std::string& m) { CheckOutdoorPigFeeding(p, m); }).Then([&](std::string& m) {
+    CheckOutdoorPigEffluent(p, m);
+  });
   return chain.Ok();
 }
 
@@ -344,7 +378,8 @@ bool CheckOutdoorPigFeeding(const TOutDoorPigNumbersV6& Pigs, std::string& Messa
       const double amount = p.GetFeedAmount(group, month);
       const std::string where = Join({kFeedGroups[group], kIn, MonthName(month)});
       chain.FailWith(IsZeroOrNegative(amount), [&] { return std::string(kMsgAmountA) + where; })
-          .FailWith(amount > limit && !SameValue(amount, limit), [&] { return std::string(limitText) + where; });
+          .FailWith(amount > limit && !SameValue(amount, limit),
+                    [&] { return std::string(limitText) + where; });
     }
   }
   for (int feed = 1; feed <= 8 && chain.Ok(); ++feed)

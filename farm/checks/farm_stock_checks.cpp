@@ -26,23 +26,28 @@ constexpr std::string_view kMsgSRBeef = "Enter a valid Stocking rate for beef an
 constexpr std::string_view kMsgSRDeer = "Enter a valid Stocking rate for deer animals";
 constexpr std::string_view kMsgReplaceFate = "Select the period that replacements are grazed of farm from";
 constexpr std::string_view kMsgReplacements = "Enter a valid percentage of replacemetns in milking herd";
-constexpr std::string_view kMsgReplacementsHigh = "Percentge of replacements in milking herd must be less than 100%";
-constexpr std::string_view kMsgReplacementsMin = "Minimum Dairy replacements as a percentage of the dairy milking herd is 5%";
+constexpr std::string_view kMsgReplacementsHigh =
+    "Percentge of replacements in milking herd must be less than 100%";
+constexpr std::string_view kMsgReplacementsMin =
+    "Minimum Dairy replacements as a percentage of the dairy milking herd is 5%";
 constexpr std::string_view kMsgCowBreed = "Select cow breed";
 constexpr std::string_view kMsgPropMale = "Enter valid percentage of beef intake by male animals";
 constexpr std::string_view kMsgPropMaleHigh = "Percentage of beef intake by male animals cannot exceed 100%";
 constexpr std::string_view kInOtherStock = "In other stock inputs: ";
 constexpr std::string_view kGrazingOffTail = " grazing off";
-constexpr std::string_view kMsgInvalidClasses = "Invalid classes for the following animal types and columns\r";
+constexpr std::string_view kMsgInvalidClasses =
+    "Invalid classes for the following animal types and columns\r";
 constexpr std::string_view kMsgDialogA = "Grazing off dialog for ";
-constexpr std::string_view kMsgDialogB = " animals should not be used when the monthly stock reconciliation form is used";
+constexpr std::string_view kMsgDialogB =
+    " animals should not be used when the monthly stock reconciliation form is used";
 constexpr std::string_view kMsgInvalidEntryA = "Invalid entry of ";
 constexpr std::string_view kItem = " item ";
 constexpr std::string_view kMsgRSURequiredA = "RSU is required for ";
 constexpr std::string_view kCommaItem = ", item ";
 constexpr std::string_view kMsgRSUHigh = "RSU for a stock class must be 15 or lower";
 constexpr std::string_view kMsgRSUNoClass = "RSU have been defined but stock class is required for item ";
-constexpr std::string_view kMsgNumberNoClass = "number of animals have been defined but Stock class is required for item ";
+constexpr std::string_view kMsgNumberNoClass =
+    "number of animals have been defined but Stock class is required for item ";
 
 // The five grids: heading of the invalid-class list, grid, largest class.
 struct ClassList {

@@ -26,12 +26,15 @@ constexpr std::string_view kMsgTempHalf =
     "calculation errors";
 constexpr std::string_view kMsgCowsHigh = "Cow numbers on pasture area must be less than 20 cows/ha";
 constexpr std::string_view kMsgCowsLow = "Cow numbers on pasture area must be greater than 0.1 cows/ha";
-constexpr std::string_view kMsgRSUHigh = "Total number of RSU of sheep, beef and deer should be less than 40 RSU/ha";
+constexpr std::string_view kMsgRSUHigh =
+    "Total number of RSU of sheep, beef and deer should be less than 40 RSU/ha";
 constexpr std::string_view kMsgStockingRate = "Enter a stocking rate";
 constexpr std::string_view kMsgDairyRate = "Enter a dairy stock rate as the farm type is dairying";
 constexpr std::string_view kMsgNonDairyRates =
-    "Enter stocking rates for sheep, beef, deer, dairy goats or other animals as the farm type is non-dairying";
-constexpr std::string_view kMsgFruitCropFarm = "Animal stock data entered but farm type is fruit or cropping only";
+    "Enter stocking rates for sheep, beef, deer, dairy goats or other animals as the farm type is "
+    "non-dairying";
+constexpr std::string_view kMsgFruitCropFarm =
+    "Animal stock data entered but farm type is fruit or cropping only";
 constexpr std::string_view kMsgShedA = "Feeding in the milking shed has been defined for ";
 constexpr std::string_view kMsgShedB =
     " but no supplementary feed or fodder crop has been allocated to feeding in the milking shed.";
@@ -43,16 +46,19 @@ constexpr std::string_view kMsgWinterPadB =
     " but no supplementary feed or crop has been allocated to the wintering pad.";
 constexpr std::string_view kAnimals = " animals";
 constexpr std::string_view kAnimalsWithApron = " animals with a concrete feeding apron";
-constexpr std::string_view kMsgCropShedA = "Cut and carry defoliated crop was selected to be fed in the milking shed for ";
+constexpr std::string_view kMsgCropShedA =
+    "Cut and carry defoliated crop was selected to be fed in the milking shed for ";
 constexpr std::string_view kMsgCropShedB = " animals but this has not been set up for these animals ";
 constexpr std::string_view kMsgCropFeedPadDairy =
     "Crops can only be fed on a feed pad if dairy animals are present on the farm";
-constexpr std::string_view kMsgCropFeedPadA = "Cut and carry defoliated crop was selected to be fed on a feed pad for ";
+constexpr std::string_view kMsgCropFeedPadA =
+    "Cut and carry defoliated crop was selected to be fed on a feed pad for ";
 constexpr std::string_view kMsgCropNoneB = " animals but none exist for these animals ";
 constexpr std::string_view kMsgCropWinterPadA =
     "Cut and carry defoliated crop was selected to be fed on a wintering pad/barn/animal shelter for ";
 constexpr std::string_view kMsgCropPastoral =
-    "Cut and carry defoliated crop was selected to be fed on pastoral blocks but there are no pastoral blocks on "
+    "Cut and carry defoliated crop was selected to be fed on pastoral blocks but there are no pastoral "
+    "blocks on "
     "the farm";
 constexpr std::string_view kMsgCropEatenA = "The crop was selected to be eaten by ";
 constexpr std::string_view kMsgCropEatenB = " but these animals are not on the farm";
@@ -62,7 +68,8 @@ constexpr std::string_view kFromBoth = " from both farm scale and wetland blocks
 constexpr std::string_view kFromFarmScale = " from farm scale wetlands of ";
 constexpr std::string_view kFromWetlandBlocks = " from wetland blocks of ";
 constexpr std::string_view kMsgRiparianAreaA = "The total riparian catchment area allocated to ";
-constexpr std::string_view kMsgRiparianAreaB = " using the 'Distribution of source of riparian runoff' dialog ";
+constexpr std::string_view kMsgRiparianAreaB =
+    " using the 'Distribution of source of riparian runoff' dialog ";
 constexpr std::string_view kHaExceeds = " ha) exceeds";
 constexpr std::string_view kBlockAreaOf = " block area of ";
 constexpr std::string_view kNonDrainedAreaOf = " non-drained block area of ";
@@ -147,7 +154,8 @@ bool CheckStockingRates(TFarmDataV6& Farm, bool FromStockRecon, bool GrazedBlock
 }
 
 bool CheckFeedingStructuresSupplied(TFarmDataV6& Farm, const PerType<bool>& MilkingShedFeeding,
-                                    const PerType<bool>& FeedPadPresent, const PerType<bool>& AnimalUsesWinterPad,
+                                    const PerType<bool>& FeedPadPresent,
+                                    const PerType<bool>& AnimalUsesWinterPad,
                                     const PerType<bool>& ShedFeedGiven, const PerType<bool>& FeedPadFeedGiven,
                                     const PerType<bool>& WinterPadFeedGiven, bool CropFedInShed,
                                     bool CropFedOnFeedPad, bool CropFedOnWinterPad, std::string& Message) {
@@ -221,7 +229,8 @@ bool CheckWetlandCatchmentArea(TFarmDataV6& Farm, bool FarmWetlandsEntered, std:
   PerBlock<double> farmScale, fromBlocks;  // ha per block position
   if (FarmWetlandsEntered)
     for (int w = 1; w <= kFarmWetlands; ++w)
-      for (int k = 1; k <= n; ++k) farmScale(k) += Farm.GetWetBlockRatio(k, w) * Farm.GetWetCatchArea(w) / 100.0;
+      for (int k = 1; k <= n; ++k)
+        farmScale(k) += Farm.GetWetBlockRatio(k, w) * Farm.GetWetCatchArea(w) / 100.0;
   for (int i = 1; i <= n; ++i) {
     const TBlockV6& wetland = BlockAt(Farm, i);
     if (wetland.BlockType != kWetlandBlock) continue;
@@ -249,7 +258,8 @@ bool CheckRiparianCatchmentArea(TFarmDataV6& Farm, std::string& Message) {
   for (int i = 1; i <= n; ++i) {
     const TBlockV6& riparian = BlockAt(Farm, i);
     if (riparian.BlockType != kRiparianBlock) continue;
-    for (int k = 1; k <= n; ++k) total(k) += riparian.GetRipBlockContribution(k) * riparian.ripCatchArea / 100.0;
+    for (int k = 1; k <= n; ++k)
+      total(k) += riparian.GetRipBlockContribution(k) * riparian.ripCatchArea / 100.0;
   }
   for (int k = 1; k <= n; ++k) {
     const TBlockV6& block = BlockAt(Farm, k);

@@ -11,8 +11,8 @@
 namespace tarvo::farm {
 
 // Clears the message.
-bool CheckTemperatureEstimate(int ClimateIndex, int NearestTown, int Altitude, double MeanTemp, double Latitude,
-                              int Coast, std::string& Message);
+bool CheckTemperatureEstimate(int ClimateIndex, int NearestTown, int Altitude, double MeanTemp,
+                              double Latitude, int Coast, std::string& Message);
 // Called with an empty message (a message on entry fails it).
 bool CheckStockingRates(TFarmDataV6& Farm, bool FromStockRecon, bool GrazedBlocks,
                         const PerType<bool>& AnimalClassPresent, std::string& Message);
@@ -20,7 +20,8 @@ bool CheckStockingRates(TFarmDataV6& Farm, bool FromStockRecon, bool GrazedBlock
 // (milking-shed feeding, feed pad, wintering pad); the supplement flags are those the supplement
 // checks gathered; the crop flags say a cut-and-carry crop is fed there.
 bool CheckFeedingStructuresSupplied(TFarmDataV6& Farm, const PerType<bool>& MilkingShedFeeding,
-                                    const PerType<bool>& FeedPadPresent, const PerType<bool>& AnimalUsesWinterPad,
+                                    const PerType<bool>& FeedPadPresent,
+                                    const PerType<bool>& AnimalUsesWinterPad,
                                     const PerType<bool>& ShedFeedGiven, const PerType<bool>& FeedPadFeedGiven,
                                     const PerType<bool>& WinterPadFeedGiven, bool CropFedInShed,
                                     bool CropFedOnFeedPad, bool CropFedOnWinterPad, std::string& Message);

@@ -31,27 +31,32 @@ constexpr std::string_view kMsgHealthNoNonDairy =
 constexpr std::string_view kStoredItemA = "Stored supplements ";
 constexpr std::string_view kStoredPrefix = "Stored supplements: ";
 constexpr std::string_view kMsgStoredNoAnimals =
-    "Stored supplements: Stored supplements have been used but there are no animals on the farm to fed them to";
+    "Stored supplements: Stored supplements have been used but there are no animals on the farm to fed them "
+    "to";
 constexpr std::string_view kMsgGoatLeftOvers =
     "Left overs from goats have been specified but there are no dairy goats on the farm";
 constexpr std::string_view kMsgLeftOversDairy =
     "Left overs fed to dairy animals but there are no dairy animals on the farm";
 constexpr std::string_view kMsgLeftOversSheep =
     "Left overs fed to sheep animals but there are no sheep animals on the farm";
-constexpr std::string_view kMsgLeftOversBeef = "Left overs fed to beef animals but there are no beef animals on the farm";
-constexpr std::string_view kMsgLeftOversDeer = "Left overs fed to deer animals but there are no deer animals on the farm";
+constexpr std::string_view kMsgLeftOversBeef =
+    "Left overs fed to beef animals but there are no beef animals on the farm";
+constexpr std::string_view kMsgLeftOversDeer =
+    "Left overs fed to deer animals but there are no deer animals on the farm";
 constexpr std::string_view kMsgLeftOversOther =
     "Left overs fed to other animals but there are no other animals on the farm";
 constexpr std::string_view kImportedPrefix = "Supplements imported: ";
 constexpr std::string_view kForSavedType = " for supplement saved as type ";
 constexpr std::string_view kMsgImportedNoAnimals =
-    "Supplements imported: Supplements have been imported but there are no animals on the farm to fed them to";
+    "Supplements imported: Supplements have been imported but there are no animals on the farm to fed them "
+    "to";
 constexpr std::string_view kMsgCategory = "Select a supplement category";
 constexpr std::string_view kMsgType = "Select a supplement type";
 constexpr std::string_view kMsgAmount = "Enter the amount of supplement";
 constexpr std::string_view kMsgDestination = "Select the destination of supplement";
 constexpr std::string_view kMsgCalculator =
-    "Amount of supplement differs from that estimated using the supplement calculator.  Please verify which value "
+    "Amount of supplement differs from that estimated using the supplement calculator.  Please verify which "
+    "value "
     "is correct";
 constexpr std::string_view kMsgBlocksNotPasture =
     "Blocks that Supplements are fed out on have been declared but supplements not fed out on pasture";
@@ -64,23 +69,28 @@ constexpr std::string_view kMsgBlockDestination = "Select a block destination";
 constexpr std::string_view kMsgTypeOrBlock = "Select an Animal type or block destination";
 constexpr std::string_view kMsgSelectType = "Select an Animal type";
 constexpr std::string_view kMsgNoReplacements =
-    "Supplement inputs declared as going to dairy replacements but no dairy animals or on-farm dairy replacements "
+    "Supplement inputs declared as going to dairy replacements but no dairy animals or on-farm dairy "
+    "replacements "
     "have been defined.  Note that any supplements fed pre-weaning are included with the mothers diet";
 constexpr std::string_view kMsgNoTypeA = "Supplement inputs declared as going to animal type ";
 constexpr std::string_view kMsgNoTypeB = " but no ";
 constexpr std::string_view kMsgNoTypeC =
-    " animals have been defined.  Note that any supplements fed pre-weaning are included with the mothers diet";
+    " animals have been defined.  Note that any supplements fed pre-weaning are included with the mothers "
+    "diet";
 constexpr std::string_view kMsgTimingAndBlock =
     "Supplement feeding entering using timing options   and fed out on block.  Select only one option";
 constexpr std::string_view kMsgTimingAndType =
-    "Supplement feeding entering using timing options   and fed to a particlar animal type.  Select only one option";
+    "Supplement feeding entering using timing options   and fed to a particlar animal type.  Select only one "
+    "option";
 constexpr std::string_view kMsgShedNotSetUpA =
     "Supplement declared as going to the milking shed but milking shed feeding has not been set up for ";
-constexpr std::string_view kMsgFeedPadNoneA = "Supplement declared as going to the feed pad but none exist for ";
+constexpr std::string_view kMsgFeedPadNoneA =
+    "Supplement declared as going to the feed pad but none exist for ";
 constexpr std::string_view kMsgWinterPadNoneA =
     "Supplement declared as going to the wintering pad/animal shelter but none exist for ";
 constexpr std::string_view kAnimalsTail = " animals";
-constexpr std::string_view kMsgKeyDataA = "Key information (DM content, ME, nutrient concentrations) about supplement is ";
+constexpr std::string_view kMsgKeyDataA =
+    "Key information (DM content, ME, nutrient concentrations) about supplement is ";
 constexpr std::string_view kMsgKeyDataB =
     "missing. This information is now saved with the data file.  To overcome the current problem, ";
 constexpr std::string_view kMsgKeyDataUser =
@@ -89,13 +99,16 @@ constexpr std::string_view kMsgKeyDataOther = "try re-entering supplement data t
 constexpr std::string_view kMsgKeyDataEnd = " and reselect supplement.";
 constexpr std::string_view kSavedAsTypeA = "Saved as type ";
 constexpr std::string_view kMsgImportedItemZero =
-    "Item number must be greater than zero - send file for correction, do not open supplement timing dialog -";
+    "Item number must be greater than zero - send file for correction, do not open supplement timing dialog "
+    "-";
 constexpr std::string_view kMsgStoredItemZero =
     "Item number must be greater than zero - send file or correction, do not open supplement timing dialog -";
 constexpr std::string_view kMsgItemBlocks = "Item number must be less than or equal to the number of blocks";
-constexpr std::string_view kMsgItemAnimals = "Item number must be less than or equal to the number of animal enterprises";
+constexpr std::string_view kMsgItemAnimals =
+    "Item number must be less than or equal to the number of animal enterprises";
 constexpr std::string_view kMsgTimingBlock = "Monthly timing of supplements cannot be fed on block ";
-constexpr std::string_view kMsgTotalBlocksA = "Total distribution across all blocks and months must add up to 100% - current total is ";
+constexpr std::string_view kMsgTotalBlocksA =
+    "Total distribution across all blocks and months must add up to 100% - current total is ";
 constexpr std::string_view kMsgTotalTypesA =
     "Total distribution across all animal types and months must add up to 100 - current total is ";
 
@@ -141,7 +154,9 @@ void AnimalTypeTests(int type, CheckChain& chain) {
     chain.Fail(!Present()(1) && !Present()(kDairyReplacements), kMsgNoReplacements);
     return;
   }
-  chain.FailWith(true, [&] { return Join({kMsgNoTypeA, TypeName(type), kMsgNoTypeB, TypeName(type), kMsgNoTypeC}); });
+  chain.FailWith(true, [&] {
+    return Join({kMsgNoTypeA, TypeName(type), kMsgNoTypeB, TypeName(type), kMsgNoTypeC});
+  });
 }
 
 // Destinations 4, 3 and 2: the structure must be set up for the animal type; a set-up structure is
@@ -152,14 +167,19 @@ void StructureDestination(int destination, int type, bool mark, CheckChain& chai
   chain.Fail(type == 0, kMsgTypeOrBlock);
   if (!chain.Ok()) return;
   if (destination == kToShed) {
-    chain.FailWith(!SetUp(flags.InShedData, type), [&] { return Join({kMsgShedNotSetUpA, TypeName(type), kAnimalsTail}); });
+    chain.FailWith(!SetUp(flags.InShedData, type), [&] {
+      return Join({kMsgShedNotSetUpA, TypeName(type), kAnimalsTail});
+    });
     if (mark && chain.Ok()) Mark(s.ShedFeedGiven, type);
   } else if (destination == kToFeedPad) {
-    chain.FailWith(!SetUp(flags.FeedPadData, type), [&] { return Join({kMsgFeedPadNoneA, TypeName(type), kAnimalsTail}); });
+    chain.FailWith(!SetUp(flags.FeedPadData, type), [&] {
+      return Join({kMsgFeedPadNoneA, TypeName(type), kAnimalsTail});
+    });
     if (mark && chain.Ok()) Mark(s.FeedPadFeedGiven, type);
   } else if (destination == kToWinterPad) {
-    chain.FailWith(!SetUp(flags.WinterPadData, type),
-                   [&] { return Join({kMsgWinterPadNoneA, TypeName(type), kAnimalsTail}); });
+    chain.FailWith(!SetUp(flags.WinterPadData, type), [&] {
+      return Join({kMsgWinterPadNoneA, TypeName(type), kAnimalsTail});
+    });
     if (mark && chain.Ok()) Mark(s.WinterPadFeedGiven, type);
   }
 }
@@ -199,8 +219,9 @@ bool CheckTiming(const TDefinedStream& item, bool byBlock, std::string_view zero
 // every item fed to an animal type or at a feeding structure, which names no method.
 bool BlockNames(bool imported, const TDefinedStream& item, int method, int blockCount, std::string& message) {
   const TInputCheckState& s = InputCheckState;
-  return CheckSupplementBlockNames(imported, ChildOrEmpty<TBlockAppliedV6>(&item), ChildOrEmpty<TBlockNamesV6>(&item),
-                                   method, blockCount, s.BlockCarriesAnimals, s.BlockNames, message);
+  return CheckSupplementBlockNames(imported, ChildOrEmpty<TBlockAppliedV6>(&item),
+                                   ChildOrEmpty<TBlockNamesV6>(&item), method, blockCount,
+                                   s.BlockCarriesAnimals, s.BlockNames, message);
 }
 
 bool FedOutOnBlocks(const TDefinedStream& item, int blockCategory) {
@@ -233,11 +254,12 @@ bool CheckAnimalHealthSupplements(TFarmDataV6& Farm, int Group, const PerType<bo
   CheckChain chain(Message, false);
   chain.Then([&](std::string& m) {
     CheckDrenchAndMgRates(Group == 1, f.GetTotalMgO(Group), f.GetTotalMgSO4(Group), f.GetTotalMgCl(Group),
-                          f.GetTotalSalt(Group), f.GetTotalLimeFlour(Group), f.GetTotalP(Group), f.GetTotalN(Group),
-                          f.GetMgSource(Group), f.GetMgRate(Group), f.GetMgWeek(Group), f.GetNaRate(Group),
-                          f.GetNaWeek(Group), f.GetCaRate(Group), f.GetCaWeek(Group), f.GetMgDustRate(Group),
-                          f.GetNaDustRate(Group), f.GetCaDustRate(Group), f.GetSaltBlockType(Group, 1),
-                          f.GetSaltBlockType(Group, 2), f.GetSaltBlockRate(Group, 1), f.GetSaltBlockRate(Group, 2), m);
+                          f.GetTotalSalt(Group), f.GetTotalLimeFlour(Group), f.GetTotalP(Group),
+                          f.GetTotalN(Group), f.GetMgSource(Group), f.GetMgRate(Group), f.GetMgWeek(Group),
+                          f.GetNaRate(Group), f.GetNaWeek(Group), f.GetCaRate(Group), f.GetCaWeek(Group),
+                          f.GetMgDustRate(Group), f.GetNaDustRate(Group), f.GetCaDustRate(Group),
+                          f.GetSaltBlockType(Group, 1), f.GetSaltBlockType(Group, 2),
+                          f.GetSaltBlockRate(Group, 1), f.GetSaltBlockRate(Group, 2), m);
   });
   if (Group == 1)
     chain.Fail(!p(1), kMsgHealthNoDairy);
@@ -283,7 +305,8 @@ bool CheckStoredSupplementItem(TSupStoredV6& Item, int BlockCount, std::string& 
     CheckSupplementItem(Item.SupType, Item.Amount, Item.Destination, Item.Animal, Item.BlockCategory,
                         ChildOrEmpty<TBlockAppliedV6>(&Item), timing, m);
   });
-  if (fedOnBlocks) chain.Then([&](std::string& m) { BlockNames(false, Item, Item.BlockCategory, BlockCount, m); });
+  if (fedOnBlocks)
+    chain.Then([&](std::string& m) { BlockNames(false, Item, Item.BlockCategory, BlockCount, m); });
   chain.Fail(fedOnBlocks && Item.Destination != kToPaddocks, kMsgBlocksNotPasture);
   if (chain.Ok() && Item.Destination == kToPaddocks) {
     if (!timing) {
@@ -350,7 +373,8 @@ bool CheckSupplementItemBasics(TFarmSuppItemV6& Item, std::string& Message) {
   return chain.Ok();
 }
 
-bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double PastoralArea, std::string& Message) {
+bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double PastoralArea,
+                                 std::string& Message) {
   CheckChain chain(Message);
   const TInputCheckState& s = InputCheckState;
   const bool fedOnBlocks = FedOutOnBlocks(Item, Item.BlockCategory);
@@ -371,20 +395,25 @@ bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double P
     chain.Then([&](std::string& m) {
       CheckSupplementConservation(true, calc.PastureType, calc.SuppType, calc.EstimationMethod, calc.Wilted,
                                   calc.PlasticWrapped, calc.SilageStack, calc.StackContained, calc.Weight,
-                                  calc.DryWeightBasis, calc.Volume, calc.Packaging, calc.Dimension1, calc.Dimension2,
-                                  calc.Dimension3, calc.Bales, calc.BaleEquivalents, calc.NumberCuts,
-                                  calc.NumberCutsAut, calc.AreaCut, m);
+                                  calc.DryWeightBasis, calc.Volume, calc.Packaging, calc.Dimension1,
+                                  calc.Dimension2, calc.Dimension3, calc.Bales, calc.BaleEquivalents,
+                                  calc.NumberCuts, calc.NumberCutsAut, calc.AreaCut, m);
     });
     if (chain.Ok()) {
       std::string calculatorNote;  // the estimate's own note on a missing cut area is not reported here
       chain.Fail(!SameValue(EstimateSupplementWeight(calc, calculatorNote), Item.Amount), kMsgCalculator);
     }
   }
-  if (fedOnBlocks) chain.Then([&](std::string& m) { BlockNames(true, Item, Item.BlockCategory, BlockCount, m); });
+  if (fedOnBlocks)
+    chain.Then([&](std::string& m) { BlockNames(true, Item, Item.BlockCategory, BlockCount, m); });
   chain.Fail(fedOnBlocks && Item.suppindestin != kToPaddocks, kMsgBlocksNotPasture);
   if (!chain.Ok()) return false;
   if (Item.suppindestin == kToPaddocks && !HasTimingRecords(Item)) {
-    chain.FailWith(fedOnBlocks && type > 0, [&] { return Join({kMsgTypeAndBlockA, TypeName(type), kMsgTypeAndBlockB}); })
+    chain
+        .FailWith(fedOnBlocks && type > 0,
+                  [&] {
+                    return Join({kMsgTypeAndBlockA, TypeName(type), kMsgTypeAndBlockB});
+                  })
         .Fail(type == kOutdoorPigs && !fedOnBlocks, kMsgOutdoorPigs)
         .Fail(!fedOnBlocks && IsZero(PastoralArea), kMsgBlockDestination)
         .Fail(!fedOnBlocks && type <= 0, kMsgTypeOrBlock)
@@ -411,21 +440,24 @@ bool CheckSupplementKeyData(TFarmSuppItemV6& Item, std::string& Message) {
     prefix = i.SuppTypeName + ": ";
   else if (i.SuppType > 0)
     prefix = std::string(kSavedAsTypeA) + WholeText(i.SuppType) + ": ";
-  Message = prefix + Join({kMsgKeyDataA, kMsgKeyDataB, i.SuppCat == kUserDefinedCategory ? kMsgKeyDataUser : kMsgKeyDataOther,
-                           kMsgKeyDataEnd});
+  Message =
+      prefix + Join({kMsgKeyDataA, kMsgKeyDataB,
+                     i.SuppCat == kUserDefinedCategory ? kMsgKeyDataUser : kMsgKeyDataOther, kMsgKeyDataEnd});
   return false;
 }
 
 bool CheckImportedSupplementTiming(TFarmSuppItemV6& Item, const PerBlock<bool>& BlockCarriesAnimals,
-                                   const PerBlock<std::string>& BlockNames, std::string& Message, int BlockCount) {
-  return CheckTiming(Item, Item.MonSupForBlock, kMsgImportedItemZero, BlockCarriesAnimals, BlockNames, BlockCount,
-                     Message);
+                                   const PerBlock<std::string>& BlockNames, std::string& Message,
+                                   int BlockCount) {
+  return CheckTiming(Item, Item.MonSupForBlock, kMsgImportedItemZero, BlockCarriesAnimals, BlockNames,
+                     BlockCount, Message);
 }
 
 bool CheckStoredSupplementTiming(TSupStoredV6& Item, const PerBlock<bool>& BlockCarriesAnimals,
-                                 const PerBlock<std::string>& BlockNames, std::string& Message, int BlockCount) {
-  return CheckTiming(Item, Item.MonSupForBlock, kMsgStoredItemZero, BlockCarriesAnimals, BlockNames, BlockCount,
-                     Message);
+                                 const PerBlock<std::string>& BlockNames, std::string& Message,
+                                 int BlockCount) {
+  return CheckTiming(Item, Item.MonSupForBlock, kMsgStoredItemZero, BlockCarriesAnimals, BlockNames,
+                     BlockCount, Message);
 }
 
 }  // namespace tarvo::farm

@@ -20,13 +20,16 @@ bool CheckImportedSupplements(TFarmDataV6& Farm, std::string& Message);
 bool CheckAnimalHealthSupplements(TFarmDataV6& Farm, int Group, const PerType<bool>& AnimalClassPresent,
                                   std::string& Message);
 // PastoralArea: ha of pastoral blocks of the farm under test (the paddock test needs some).
-bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double PastoralArea, std::string& Message);
+bool CheckImportedSupplementItem(TFarmSuppItemV6& Item, int BlockCount, double PastoralArea,
+                                 std::string& Message);
 bool CheckSupplementItemBasics(TFarmSuppItemV6& Item, std::string& Message);
 bool CheckSupplementKeyData(TFarmSuppItemV6& Item, std::string& Message);
 bool CheckStoredSupplementItem(TSupStoredV6& Item, int BlockCount, std::string& Message);
 bool CheckImportedSupplementTiming(TFarmSuppItemV6& Item, const PerBlock<bool>& BlockCarriesAnimals,
-                                   const PerBlock<std::string>& BlockNames, std::string& Message, int BlockCount);
+                                   const PerBlock<std::string>& BlockNames, std::string& Message,
+                                   int BlockCount);
 bool CheckStoredSupplementTiming(TSupStoredV6& Item, const PerBlock<bool>& BlockCarriesAnimals,
-                                 const PerBlock<std::string>& BlockNames, std::string& Message, int BlockCount);
+                                 const PerBlock<std::string>& BlockNames, std::string& Message,
+                                 int BlockCount);
 
 }  // namespace tarvo::farm

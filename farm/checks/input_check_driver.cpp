@@ -41,7 +41,6 @@ constexpr int kMaxTown = 30;
 
 TInputCheckRunServices RunServices;
 
-
 // " for block North", or " for block 3" when the name is blank (the name itself is not trimmed).
 std::string BlockSuffix(const TBlockV6& block, int position) {
   return IsBlankName(block.Name) ? ForBlockSuffix(WholeText(position)) : ForBlockSuffix(block.Name);
@@ -66,8 +65,8 @@ FarmEffluentFacts EffluentFacts(TFarmDataV6& farm) {
       break;
     }
   }
-  f.ImportedPiggery = farm.PigNumber1 + farm.PigNumber2 + farm.PigNumber3 + farm.PigNumber4 + farm.PigNumber5 +
-                          farm.PigNumber6 + farm.PigNumber7 >
+  f.ImportedPiggery = farm.PigNumber1 + farm.PigNumber2 + farm.PigNumber3 + farm.PigNumber4 +
+                          farm.PigNumber5 + farm.PigNumber6 + farm.PigNumber7 >
                       0;
   for (int type = 1; type <= kAnimalTypes; ++type) {
     const TWinterPadV6& pad = FindWinterPad(farm, type);
@@ -224,7 +223,8 @@ bool CheckFarmAndBlocks(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode
   }
 
   // A failed case is stored in its not-run form so that its report shows the stock presence.
-  if (!result && blockCount <= kMaxBlocks && RunServices.StoreNotRunCase) RunServices.StoreNotRunCase(Farm, Case);
+  if (!result && blockCount <= kMaxBlocks && RunServices.StoreNotRunCase)
+    RunServices.StoreNotRunCase(Farm, Case);
 
   if (result) result = CheckWetlandCatchmentArea(Farm, s.HasWetlandData, Message);
   if (result) result = CheckRiparianCatchmentArea(Farm, Message);

@@ -12,8 +12,8 @@
 #include "farm/run/case_tables.h"
 #include "farm/run/model_setup.h"
 #include "farm/run/scenario_results.h"
-#include "farm/system/animal_production_setup.h"
 #include "farm/system/animal_intake.h"
+#include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
 #include "farm/system/ghg_accounts.h"
 

@@ -44,7 +44,8 @@ bool BlockCarriesFarmAnimals(const TFarmDataV6& farm, const TBlockV6& block) {
 
 }  // namespace
 
-void ListBlockNamesAndFlags(TFarmDataV6& Farm, PerBlock<bool>& AnimalBlocks, PerBlock<std::string>& BlockNames) {
+void ListBlockNamesAndFlags(TFarmDataV6& Farm, PerBlock<bool>& AnimalBlocks,
+                            PerBlock<std::string>& BlockNames) {
   const int n = ChildCountOfClass<TBlockV6>(&Farm);
   for (int i = 1; i <= kMaxBlocks; ++i) {
     AnimalBlocks(i) = false;

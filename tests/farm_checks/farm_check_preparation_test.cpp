@@ -1,12 +1,11 @@
 // The preparation of a farm check: block names and the blocks that carry farm animals, which
 // animal classes are present and whether the farm must share its animals between blocks.
-#include "farm/checks/check_preparation.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/system/case_ghg_report.h"
@@ -65,7 +64,7 @@ TEST(CheckPreparation, SharingBetweenBlocksIsNeededForSeveralBlocksAndAnimalClas
   struct Case {
     int blocks, stockRatios, sheep, beef;
     bool needed;
-  } cases[] = {{2, 0, 10, 5, true}, {2, 1, 10, 5, false}, {2, 2, 10, 5, false},
+  } cases[] = {{2, 0, 10, 5, true},  {2, 1, 10, 5, false}, {2, 2, 10, 5, false},
                {1, 0, 10, 5, false}, {2, 0, 10, 0, false}, {3, 3, 10, 5, true}};
   for (const Case& c : cases) {
     auto farm = std::make_unique<TFarmDataV6>(nullptr);

@@ -89,20 +89,26 @@ TEST(SupplementTiming, ItemNumbersBelowOneAreRefusedLikeZero) {
   for (const Case& c : cases) {
     TFarmSuppItemV6& imported = Imported(*farm);
     TSupStoredV6& stored = *farm->AddNewChild<TSupStoredV6>();
-    for (TDefinedStream* item : {static_cast<TDefinedStream*>(&imported), static_cast<TDefinedStream*>(&stored)}) {
+    for (TDefinedStream* item :
+         {static_cast<TDefinedStream*>(&imported), static_cast<TDefinedStream*>(&stored)}) {
       TSupplementMonthV6& row = *item->AddNewChild<TSupplementMonthV6>();
       row.ItemNumber = c.item;
       row.StSupplementMonth = "100,0,0,0,0,0,0,0,0,0,0,0";
     }
     const TInputCheckState& s = InputCheckState;
     std::string a, b;
-    EXPECT_EQ(CheckImportedSupplementTiming(imported, s.BlockCarriesAnimals, s.BlockNames, a, 2), c.ok) << c.item;
+    EXPECT_EQ(CheckImportedSupplementTiming(imported, s.BlockCarriesAnimals, s.BlockNames, a, 2), c.ok)
+        << c.item;
     EXPECT_EQ(CheckStoredSupplementTiming(stored, s.BlockCarriesAnimals, s.BlockNames, b, 2), c.ok) << c.item;
     if (!c.ok) {
-      EXPECT_EQ(a, "Item number must be greater than zero - send file for correction, do not open supplement timing "
-                   "dialog -");
-      EXPECT_EQ(b, "Item number must be greater than zero - send file or correction, do not open supplement timing "
-                   "dialog -");
+      EXPECT_EQ(
+          a,
+          "Item number must be greater than zero - send file for correction, do not open supplement timing "
+          "dialog -");
+      EXPECT_EQ(
+          b,
+          "Item number must be greater than zero - send file or correction, do not open supplement timing "
+          "dialog -");
     }
   }
 }
@@ -115,13 +121,14 @@ TEST(SupplementTiming, TotalsOtherThan100AreReportedWithTheTotal) {
   row.ItemNumber = 1;
   row.StSupplementMonth = "90,9,0,0,0,0,0,0,0,0,0,0";
   std::string m;
-  EXPECT_FALSE(CheckImportedSupplementTiming(item, InputCheckState.BlockCarriesAnimals, InputCheckState.BlockNames,
-                                             m, 2));
-  EXPECT_EQ(m, "Total distribution across all animal types and months must add up to 100 - current total is 99%");
+  EXPECT_FALSE(CheckImportedSupplementTiming(item, InputCheckState.BlockCarriesAnimals,
+                                             InputCheckState.BlockNames, m, 2));
+  EXPECT_EQ(
+      m, "Total distribution across all animal types and months must add up to 100 - current total is 99%");
   item.MonSupForBlock = true;
   row.ItemNumber = 3;
-  EXPECT_FALSE(CheckImportedSupplementTiming(item, InputCheckState.BlockCarriesAnimals, InputCheckState.BlockNames,
-                                             m, 2));
+  EXPECT_FALSE(CheckImportedSupplementTiming(item, InputCheckState.BlockCarriesAnimals,
+                                             InputCheckState.BlockNames, m, 2));
   EXPECT_EQ(m, "Item number must be less than or equal to the number of blocks");
 }
 
@@ -130,9 +137,9 @@ TEST(SupplementItem, ATypeBeyondItsCategorysItemsIsRefusedInEveryCategory) {
     int category, type;
     const char* name;
     bool typeOk;
-  } cases[] = {{1, 6, "", true},  {1, 7, "", false}, {2, 9, "", true},  {2, 10, "", false}, {7, 13, "", true},
-               {7, 14, "", false}, {8, 1, "", true}, {8, 2, "", false}, {8, 2, "My mix", true}, {3, 0, "", false},
-               {9, 1, "", false}};
+  } cases[] = {{1, 6, "", true},       {1, 7, "", false},  {2, 9, "", true}, {2, 10, "", false},
+               {7, 13, "", true},      {7, 14, "", false}, {8, 1, "", true}, {8, 2, "", false},
+               {8, 2, "My mix", true}, {3, 0, "", false},  {9, 1, "", false}};
   for (const Case& c : cases) {
     TFarmSuppItemV6 item(nullptr);
     item.SuppCat = c.category;
@@ -171,7 +178,8 @@ TEST(SupplementItem, TheCalculatorEstimateMatchesTheAmountWithinTheTolerance) {
   item.Amount = amount + 0.01;
   EXPECT_FALSE(CheckImportedSupplementItem(item, 2, 100, m));
   EXPECT_EQ(m,
-            "Amount of supplement differs from that estimated using the supplement calculator.  Please verify which "
+            "Amount of supplement differs from that estimated using the supplement calculator.  Please "
+            "verify which "
             "value is correct");
 }
 
@@ -179,15 +187,17 @@ TEST(ImportedSupplements, ThePaddockTestReadsThePastoralAreaOfTheFarmUnderTest) 
   for (bool pastoral : {true, false}) {
     auto farm = DairyFarm();
     if (!pastoral)
-      for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i) ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
+      for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+        ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
     Prepare(*farm);
     ModelWorkingArrays.ModelPastoralArea = pastoral ? 0.0 : 100.0;  // what an earlier run left behind
     TFarmSuppItemV6& item = Imported(*farm);
     item.SuppCat = 1, item.SuppType = 1, item.SuppTypeName = "Hay", item.Amount = 5, item.suppindestin = 1;
     std::string m;
     EXPECT_FALSE(CheckImportedSupplements(*farm, m));
-    EXPECT_EQ(m, pastoral ? "Supplements imported: Select an Animal type or block destination for Hay on row 1"
-                          : "Supplements imported: Select a block destination for Hay on row 1");
+    EXPECT_EQ(m, pastoral
+                     ? "Supplements imported: Select an Animal type or block destination for Hay on row 1"
+                     : "Supplements imported: Select a block destination for Hay on row 1");
     EXPECT_EQ(InputCheckState.PaneCode, 9);
   }
 }
@@ -203,7 +213,8 @@ TEST(ImportedSupplements, DestinationsMarkTheFeedingStructures) {
   std::string m;
   EXPECT_FALSE(CheckImportedSupplements(*farm, m));
   EXPECT_EQ(m,
-            "Supplements imported: Supplement declared as going to the milking shed but milking shed feeding has not "
+            "Supplements imported: Supplement declared as going to the milking shed but milking shed feeding "
+            "has not "
             "been set up for dairy animals for Meal on row 1");
   ModelWorkingArrays.FarmInputFlags.InShedData(1) = true;
   EXPECT_TRUE(CheckImportedSupplements(*farm, m)) << m;
@@ -222,8 +233,9 @@ TEST(StoredSupplements, AFailingItemIsNamedByItsPosition) {
   Prepare(*farm);
   std::string m;
   EXPECT_FALSE(CheckStoredSupplements(*farm, m));
-  EXPECT_EQ(m, "Stored supplements 3: Stored supplements: Total distribution across all animal types and months "
-               "must add up to 100 - current total is 50%");
+  EXPECT_EQ(m,
+            "Stored supplements 3: Stored supplements: Total distribution across all animal types and months "
+            "must add up to 100 - current total is 50%");
   EXPECT_EQ(InputCheckState.PaneCode, 8);
   row.StSupplementMonth = "50,50,0,0,0,0,0,0,0,0,0,0";
   m.clear();  // the section is called with an empty message
@@ -236,15 +248,18 @@ TEST(StoredSupplements, AFailingItemIsNamedByItsPosition) {
 TEST(OtherFarmSections, EffluentWetlandsAndGrazingOff) {
   {
     auto farm = DairyFarm();
-    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i) ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = i ? 10 : 7;
+    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+      ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = i ? 10 : 7;
     farm->ImpDairyFile = "import.txt";
     Prepare(*farm);
     for (int i = 1; i <= ChildCountOfClass<TBlockV6>(farm.get()); ++i)
       InputCheckState.BlockTypeOf(i) = ChildOfClass<TBlockV6>(farm.get(), i - 1)->BlockType;
     std::string m;
     EXPECT_FALSE(CheckImportedEffluent(*farm, m));
-    EXPECT_EQ(m, "Imported effluent can only be applied to pastoral, cut and carry, fruit, cropping or fodder crop blocks "
-                 "- none of these block types are currently on the farm.");
+    EXPECT_EQ(m,
+              "Imported effluent can only be applied to pastoral, cut and carry, fruit, cropping or fodder "
+              "crop blocks "
+              "- none of these block types are currently on the farm.");
     EXPECT_EQ(InputCheckState.PaneCode, 14);
   }
   {
@@ -285,7 +300,9 @@ TEST(StockingRates, CowsPerPastoralHectare) {
   struct Case {
     double cowsPerHa;
     std::string message;
-  } cases[] = {{20, ""}, {20.5, "Cow numbers on pasture area must be less than 20 cows/ha"}, {0.1, ""},
+  } cases[] = {{20, ""},
+               {20.5, "Cow numbers on pasture area must be less than 20 cows/ha"},
+               {0.1, ""},
                {0.05, "Cow numbers on pasture area must be greater than 0.1 cows/ha"}};
   for (const Case& c : cases) {
     farm->SRDairy = static_cast<int>(std::lround(c.cowsPerHa * area));
@@ -304,15 +321,16 @@ TEST(TemperatureEstimate, TheRegionsEstimateMayBeTwiceOrHalfTheEnteredTemperatur
   struct Case {
     double entered;
     std::string message;
-  } cases[] = {{e / 2, ""},
-               {e / 2.01,
-                "Temperature estimated using region is more than twice the entered temperature.  This may result in "
-                "calculation errors"},
-               {e * 2, ""},
-               {e * 2.01,
-                "Temperature estimated using region is less than half the entered temperature.  This may result in "
-                "calculation errors"},
-               {0, ""}};
+  } cases[] = {
+      {e / 2, ""},
+      {e / 2.01,
+       "Temperature estimated using region is more than twice the entered temperature.  This may result in "
+       "calculation errors"},
+      {e * 2, ""},
+      {e * 2.01,
+       "Temperature estimated using region is less than half the entered temperature.  This may result in "
+       "calculation errors"},
+      {0, ""}};
   for (const Case& c : cases) {
     std::string m = "left";
     CheckTemperatureEstimate(4, 0, 0, c.entered, 0, 0, m);
@@ -325,11 +343,11 @@ TEST(TemperatureEstimate, TheRegionsEstimateMayBeTwiceOrHalfTheEnteredTemperatur
 
 void FeedAll(TOutDoorPigNumbersV6& p, const std::string& amounts) {
   for (std::string TOutDoorPigNumbersV6::*list :
-       {&TOutDoorPigNumbersV6::CreepAmount, &TOutDoorPigNumbersV6::WeanerAmount, &TOutDoorPigNumbersV6::GrowerAmount,
-        &TOutDoorPigNumbersV6::FinisherAmount, &TOutDoorPigNumbersV6::GiltDeveloperAmount,
-        &TOutDoorPigNumbersV6::SowGeneralAmount, &TOutDoorPigNumbersV6::SowEarlyGestAmount,
-        &TOutDoorPigNumbersV6::SowMidGestAmount, &TOutDoorPigNumbersV6::SowLateGestAmount,
-        &TOutDoorPigNumbersV6::LacatingSowAmount})
+       {&TOutDoorPigNumbersV6::CreepAmount, &TOutDoorPigNumbersV6::WeanerAmount,
+        &TOutDoorPigNumbersV6::GrowerAmount, &TOutDoorPigNumbersV6::FinisherAmount,
+        &TOutDoorPigNumbersV6::GiltDeveloperAmount, &TOutDoorPigNumbersV6::SowGeneralAmount,
+        &TOutDoorPigNumbersV6::SowEarlyGestAmount, &TOutDoorPigNumbersV6::SowMidGestAmount,
+        &TOutDoorPigNumbersV6::SowLateGestAmount, &TOutDoorPigNumbersV6::LacatingSowAmount})
     p.*list = amounts;
 }
 
@@ -369,7 +387,8 @@ TEST(OutdoorPigs, FeedAmountsMustBeAboveZeroAndWithinTheLimits) {
 
 TEST(OutdoorPigs, SowHerdAndPurchases) {
   auto herd = [](TOutDoorPigNumbersV6& p) {
-    p.NumberSows = 100, p.WeightCulling = 200, p.Replacementrate = 40, p.LittersPerYear = 2, p.AvLitterSize = 10;
+    p.NumberSows = 100, p.WeightCulling = 200, p.Replacementrate = 40, p.LittersPerYear = 2,
+    p.AvLitterSize = 10;
     p.WeaningAge = 28, p.WeaningWeight = 8, p.NumberBoars = 5, p.BoarReplacement = 50, p.NumberGilts = 10;
   };
   struct Case {
@@ -379,15 +398,20 @@ TEST(OutdoorPigs, SowHerdAndPurchases) {
   } cases[] = {
       {"39 dry days", [](TOutDoorPigNumbersV6&) {}, ""},
       {"weaning at 21 days", [](TOutDoorPigNumbersV6& p) { p.WeaningAge = 21; }, ""},
-      {"weaning at 20 days", [](TOutDoorPigNumbersV6& p) { p.WeaningAge = 20; }, "Minimum weaning age is 21 days (3 weeks)"},
-      {"weaning at 50 days", [](TOutDoorPigNumbersV6& p) { p.WeaningAge = 50; }, "Maximum weaning age is 49 days (7 weeks)"},
+      {"weaning at 20 days", [](TOutDoorPigNumbersV6& p) { p.WeaningAge = 20; },
+       "Minimum weaning age is 21 days (3 weeks)"},
+      {"weaning at 50 days", [](TOutDoorPigNumbersV6& p) { p.WeaningAge = 50; },
+       "Maximum weaning age is 49 days (7 weeks)"},
       {"-4 dry days", [](TOutDoorPigNumbersV6& p) { p.LittersPerYear = 2.5, p.WeaningAge = 35; },
-       "The number of litters per year and weaning age indicate that for sows, there is less than 5 days between "
+       "The number of litters per year and weaning age indicate that for sows, there is less than 5 days "
+       "between "
        "weaning and becoming pregnant.  This is outside the model range"},
-      {"bought weaners heavier than sold", [](TOutDoorPigNumbersV6& p) {
+      {"bought weaners heavier than sold",
+       [](TOutDoorPigNumbersV6& p) {
          p.WeanersBrought = 50, p.AverageGrowerSoldWeight = 60, p.AveragePurchaseWeight = 90;
          p.AverageGrowerSoldAge = 150, p.AveragePurchaseAge = 60;
-       }, "Average live weight at purchase must be less than estimate live weight at sale (80kg live weight)"},
+       },
+       "Average live weight at purchase must be less than estimate live weight at sale (80kg live weight)"},
   };
   for (const Case& c : cases) {
     TOutDoorPigNumbersV6 p(nullptr);
@@ -396,7 +420,8 @@ TEST(OutdoorPigs, SowHerdAndPurchases) {
     std::string m;
     CheckOutdoorPigNumbers(p, m);
     if (c.message.empty())
-      EXPECT_TRUE(m.find("Feeding") == 0 || m.find("Select feeding") == 0 || m.find("The amount") == 0) << c.what << ": " << m;
+      EXPECT_TRUE(m.find("Feeding") == 0 || m.find("Select feeding") == 0 || m.find("The amount") == 0)
+          << c.what << ": " << m;
     else
       EXPECT_EQ(m, c.message) << c.what;
   }
@@ -417,13 +442,16 @@ TEST(MilkAndProducts, MilkSolidsPerCowNeverDividesByNoCows) {
   } cases[] = {
       {0, 100, 40000, ""},
       {0, 500, 40000,
-       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current estimated "
+       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current "
+       "estimated "
        "production is 80 kg Milksolids/cow"},
       {0, 30, 40000,
-       "Average milk production per cow must be less than or equal to 1000 kg Milksolids/cow.  Current estimated "
+       "Average milk production per cow must be less than or equal to 1000 kg Milksolids/cow.  Current "
+       "estimated "
        "production is 1333 kg Milksolids/cow."},
       {10, -10, 30000,
-       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current estimated "
+       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current "
+       "estimated "
        "production is 0 kg Milksolids/cow"},
   };
   for (const Case& c : cases) {
@@ -443,16 +471,19 @@ TEST(MilkAndProducts, MilkSolidsPerCowNeverDividesByNoCows) {
 TEST(MilkAndProducts, InputsWithoutAnimalsNameWhatWasEntered) {
   auto farm = DairyFarm();
   Prepare(*farm);
-  farm->SRDairy = 0, farm->MilkSolids = 0, farm->CowBreed = 0, farm->DairyReplaceFate = 0, farm->FDEeffmethod = 0;
+  farm->SRDairy = 0, farm->MilkSolids = 0, farm->CowBreed = 0, farm->DairyReplaceFate = 0,
+  farm->FDEeffmethod = 0;
   ModelWorkingArrays.FarmInputFlags = TFarmInputFlags{};
   farm->MilkYield = 3000;
   std::string m;
   EXPECT_FALSE(CheckInputsWithoutAnimals(*farm, m));
-  EXPECT_EQ(m, "Milk yield has been entered but there are no dairy animals but there are no animals on the farm");
+  EXPECT_EQ(
+      m, "Milk yield has been entered but there are no dairy animals but there are no animals on the farm");
   farm->MilkYield = 0;
   ModelWorkingArrays.FarmInputFlags.WinterPadData(3) = true;
   EXPECT_FALSE(CheckInputsWithoutAnimals(*farm, m));
-  EXPECT_EQ(m, "Wintering pad/animal shelter for sheep has been selected but there are no animals on the farm");
+  EXPECT_EQ(m,
+            "Wintering pad/animal shelter for sheep has been selected but there are no animals on the farm");
 }
 
 TEST(MilkingAndPads, ShedFeedingNamesTheAnimalTypeThatFailed) {
@@ -463,7 +494,10 @@ TEST(MilkingAndPads, ShedFeedingNamesTheAnimalTypeThatFailed) {
     ModelWorkingArrays.FarmInputFlags.InShedData(type) = true;
     std::string m;
     EXPECT_FALSE(CheckShedFeedingOfTypes(*farm, m));
-    EXPECT_EQ(m, "Feeding to milking sheds only is allowed for " + std::string(type == 3 ? "sheep" : type == 4 ? "beef" : "other non-dairy") +
+    EXPECT_EQ(m, "Feeding to milking sheds only is allowed for " +
+                     std::string(type == 3   ? "sheep"
+                                 : type == 4 ? "beef"
+                                             : "other non-dairy") +
                      " feeding in milking shed");
   }
   ModelWorkingArrays.FarmInputFlags = TFarmInputFlags{};
@@ -483,9 +517,11 @@ TEST(StockRecon, WeanedCalvesTakeTheirBirthMonthFromAValidCalvingMonth) {
     std::string numbers;  // July, August, September of mob 1
     std::string message;
   } cases[] = {
-      {8, "0,0,50", "When source 'Weaned' is selected, numbers must be entered for birth month of August (month "
-                    "weaned from mother) for dairy in column 1"},
-      {8, "50,50,50", "Numbers of replacements are entered prior to birth month of August for dairy in column 1"},
+      {8, "0,0,50",
+       "When source 'Weaned' is selected, numbers must be entered for birth month of August (month "
+       "weaned from mother) for dairy in column 1"},
+      {8, "50,50,50",
+       "Numbers of replacements are entered prior to birth month of August for dairy in column 1"},
       {8, "0,50,50", ""},
       {7, "50,50,50", ""},
       {13, "0,50,50", "Enter valid month (1-12) for dairy"},
@@ -514,7 +550,8 @@ TEST(StockRecon, InvalidClassesAreListedByGrid) {
   r.stClass_goat = Grid({5});
   std::string m;
   EXPECT_FALSE(CheckStockReconGrids(*farm, m));
-  EXPECT_EQ(m, "Invalid classes for the following animal types and columns\rDairy: 3, 12, \rDairy goats: 1, ");
+  EXPECT_EQ(m,
+            "Invalid classes for the following animal types and columns\rDairy: 3, 12, \rDairy goats: 1, ");
 }
 
 TEST(StockRecon, MobScanRefusesNegativesAndReadsMonthRowsWithoutAddingThem) {
@@ -562,8 +599,10 @@ TEST(StockRecon, HerdLevelTestsNameTheirAnimalType) {
     r.stSystem_dairy = Grid({1});
     std::string m;
     EXPECT_FALSE(CheckDairyMobs(*farm, m));
-    EXPECT_EQ(m, "Dairy system requires at least 1 dairy milker mob. For farms running dairy replacements only, enter "
-                 "these under beef animals");
+    EXPECT_EQ(
+        m,
+        "Dairy system requires at least 1 dairy milker mob. For farms running dairy replacements only, enter "
+        "these under beef animals");
     r.stClass_dairy = Grid({4, 1, 1});
     r.stBreed_dairy = Grid({1, 1, 1});
     r.stNumberJuly_dairy = Grid({50, 100, 100});
@@ -595,14 +634,18 @@ TEST(OtherStock, NamedClassesNeedTheirStockUnits) {
     void (*fill)(TOtherStockV6&);
     std::string message;
   } cases[] = {
-      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.goat5 = 20; }, "For goats, RSU is required for Angora, item 5"},
+      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.goat5 = 20; },
+       "For goats, RSU is required for Angora, item 5"},
       {[](TOtherStockV6& o) { o.Namegoat2 = "Milkers"; }, ""},
       {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.SUgoat5 = 15; }, ""},
-      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.SUgoat5 = 15.5; }, "For goats, RSU for a stock class must be 15 or lower"},
-      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.goat5 = 20, o.horses1 = -2; }, "Invalid entry of Horses item 1"},
+      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.SUgoat5 = 15.5; },
+       "For goats, RSU for a stock class must be 15 or lower"},
+      {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.goat5 = 20, o.horses1 = -2; },
+       "Invalid entry of Horses item 1"},
       {[](TOtherStockV6& o) { o.Namegoat5 = "Angora", o.goat5 = 20, o.horses3 = -2; },
        "For goats, RSU is required for Angora, item 5"},
-      {[](TOtherStockV6& o) { o.others1 = 4; }, "For user defined, number of animals have been defined but Stock class is required for item 1"},
+      {[](TOtherStockV6& o) { o.others1 = 4; },
+       "For user defined, number of animals have been defined but Stock class is required for item 1"},
   };
   for (const Case& c : cases) {
     TOtherStockV6 stock(nullptr);
@@ -623,10 +666,19 @@ TEST(FarmStructure, BlockListAreasAndMainTypes) {
     std::string message;
   } cases[] = {
       {"as built", [](TFarmDataV6&) {}, ""},
-      {"fodder crop without an area", [](TFarmDataV6& f) { TBlockV6* b = f.AddBlock(); b->BlockType = 2; }, ""},
-      {"only type 0 blocks", [](TFarmDataV6& f) {
-         for (int i = 0; i < ChildCountOfClass<TBlockV6>(&f); ++i) ChildOfClass<TBlockV6>(&f, i)->BlockType = 0;
-       }, "One of the following block types must be present on the farm : \rPastoral, Fruit crop, Crop, Cut and Carry"},
+      {"fodder crop without an area",
+       [](TFarmDataV6& f) {
+         TBlockV6* b = f.AddBlock();
+         b->BlockType = 2;
+       },
+       ""},
+      {"only type 0 blocks",
+       [](TFarmDataV6& f) {
+         for (int i = 0; i < ChildCountOfClass<TBlockV6>(&f); ++i)
+           ChildOfClass<TBlockV6>(&f, i)->BlockType = 0;
+       },
+       "One of the following block types must be present on the farm : \rPastoral, Fruit crop, Crop, Cut and "
+       "Carry"},
       {"sum just above within the tolerance", [](TFarmDataV6& f) { f.TotalFarmArea *= 1 - 1e-14; }, ""},
       {"sum 0.1 ha above", [](TFarmDataV6& f) { f.TotalFarmArea -= 0.1; },
        "Sum of the block areas must be less than or equal to total farm area"},
@@ -667,14 +719,16 @@ TEST(RelativeProductivity, MethodsAndBlockValues) {
     double value;
     std::string message;
   } cases[] = {{1, 1.0, ""},
-               {1, 0.9, "When the method of assessing relative productivity is 'No difference between blocks' then "
-                        "relative productivity must be 1 for block Dairy block"},
+               {1, 0.9,
+                "When the method of assessing relative productivity is 'No difference between blocks' then "
+                "relative productivity must be 1 for block Dairy block"},
                {2, 1.2, ""},
                {3, 0, "Enter a relative productivity for block Dairy block"},
                {7, 1.0, "Select a Relative Productivity assessment method"}};
   for (const Case& c : cases) {
     auto farm = DairyFarm();
-    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i) ChildOfClass<TBlockV6>(farm.get(), i)->RelProduct = 1.0;
+    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+      ChildOfClass<TBlockV6>(farm.get(), i)->RelProduct = 1.0;
     ChildOfClass<TBlockV6>(farm.get(), 0)->Name = "Dairy block";
     ChildOfClass<TBlockV6>(farm.get(), 0)->RelProduct = c.value;
     farm->RelProdMethod = c.method;
@@ -694,15 +748,19 @@ TEST(CatchmentAreas, WetlandBlocksMayNotTakeMoreThanTheBlockArea) {
   wetland.WetBlockRatiost = Slots(1, 50);
   std::string m;
   EXPECT_FALSE(CheckWetlandCatchmentArea(*farm, false, m));
-  EXPECT_EQ(m, "The total wetland catchment area allocated to Paddocks using the 'Contribution of blocks to Wetland "
-               "flows' dialog  from wetland blocks of (15.0 ha) exceeds block area of (10.0 ha).");
+  EXPECT_EQ(
+      m,
+      "The total wetland catchment area allocated to Paddocks using the 'Contribution of blocks to Wetland "
+      "flows' dialog  from wetland blocks of (15.0 ha) exceeds block area of (10.0 ha).");
   land.Area = 15;
   EXPECT_TRUE(CheckWetlandCatchmentArea(*farm, false, m)) << m;
   TBlockV6& riparian = *farm->AddBlock();
   riparian.BlockType = 8, riparian.ripCatchArea = 40, riparian.RipBlockContributionst = Slots(1, 50);
   EXPECT_FALSE(CheckRiparianCatchmentArea(*farm, m));
-  EXPECT_EQ(m, "The total riparian catchment area allocated to Paddocks using the 'Distribution of source of riparian "
-               "runoff' dialog (20.0 ha) exceeds block area of (15.0 ha).");
+  EXPECT_EQ(
+      m,
+      "The total riparian catchment area allocated to Paddocks using the 'Distribution of source of riparian "
+      "runoff' dialog (20.0 ha) exceeds block area of (15.0 ha).");
 }
 
 TEST(FeedingStructures, AStructureSetUpNeedsFeed) {
@@ -710,10 +768,12 @@ TEST(FeedingStructures, AStructureSetUpNeedsFeed) {
   PerType<bool> shed, pad, winter, shedGiven, padGiven, winterGiven;
   shed(1) = true;
   std::string m;
-  EXPECT_FALSE(CheckFeedingStructuresSupplied(*farm, shed, pad, winter, shedGiven, padGiven, winterGiven, false,
-                                              false, false, m));
-  EXPECT_EQ(m, "Feeding in the milking shed has been defined for dairy animals but no supplementary feed or fodder "
-               "crop has been allocated to feeding in the milking shed.");
+  EXPECT_FALSE(CheckFeedingStructuresSupplied(*farm, shed, pad, winter, shedGiven, padGiven, winterGiven,
+                                              false, false, false, m));
+  EXPECT_EQ(
+      m,
+      "Feeding in the milking shed has been defined for dairy animals but no supplementary feed or fodder "
+      "crop has been allocated to feeding in the milking shed.");
   m.clear();
   EXPECT_TRUE(CheckFeedingStructuresSupplied(*farm, shed, pad, winter, shedGiven, padGiven, winterGiven, true,
                                              false, false, m))
@@ -732,13 +792,17 @@ TEST(CutCarryFeeding, TheCropMustGoWhereItsEatersAre) {
   present(3) = true;
   std::string m;
   EXPECT_FALSE(CheckCutCarryFeeding(month, present, shed, pad, winter, m));
-  EXPECT_EQ(m, "Cut and carry defoliated crop was selected to be fed in the milking shed for sheep animals but this "
-               "has not been set up for these animals ");
+  EXPECT_EQ(
+      m,
+      "Cut and carry defoliated crop was selected to be fed in the milking shed for sheep animals but this "
+      "has not been set up for these animals ");
   shed(3) = true;
   month.FCSUbeef = 2;
   EXPECT_FALSE(CheckCutCarryFeeding(month, present, shed, pad, winter, m));
-  EXPECT_EQ(m, "Cut and carry defoliated crop was selected to be fed in the milking shed for beef animals but this "
-               "has not been set up for these animals ");
+  EXPECT_EQ(
+      m,
+      "Cut and carry defoliated crop was selected to be fed in the milking shed for beef animals but this "
+      "has not been set up for these animals ");
   shed(4) = true;
   EXPECT_FALSE(CheckCutCarryFeeding(month, present, shed, pad, winter, m));
   EXPECT_EQ(m, "The crop was selected to be eaten by beef but these animals are not on the farm");

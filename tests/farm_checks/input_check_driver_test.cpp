@@ -19,8 +19,8 @@
 namespace tarvo::farm {
 namespace {
 
-std::unique_ptr<TFarmDataV6> CatchmentFarm(int scenario, double dairy = 2.8, double sheep = 0, double beef = 0,
-                                           double deer = 0) {
+std::unique_ptr<TFarmDataV6> CatchmentFarm(int scenario, double dairy = 2.8, double sheep = 0,
+                                           double beef = 0, double deer = 0) {
   auto farm = std::make_unique<TFarmDataV6>(nullptr);
   farm->SetDefaults();
   SetCatchmentEmissionFactors(*farm);
@@ -76,8 +76,8 @@ TEST(InputCheckDriver, CatchmentFarmsOfEveryScenarioAndRegionPass) {
           for (int32_t table : {0, 1}) {
             double n = 0, p = 0;
             uint8_t message[256] = {};
-            const int32_t result = CallTarvoFrv(s.scenario, region, soil, topography, 1200, 1, s.dairy, s.sheep,
-                                                s.beef, s.deer, 0, 0, 0, table, &n, &p, message);
+            const int32_t result = CallTarvoFrv(s.scenario, region, soil, topography, 1200, 1, s.dairy,
+                                                s.sheep, s.beef, s.deer, 0, 0, 0, table, &n, &p, message);
             const std::string text(reinterpret_cast<const char*>(message + 1), message[0]);
             EXPECT_EQ(result, -1) << "scenario " << s.scenario << " region " << region << " topography "
                                   << topography << " soil " << soil << " table " << table << ": " << text;
@@ -107,7 +107,8 @@ TEST(InputCheckDriver, EachSpoiltSectionGivesItsMessagePaneAndBlock) {
   } cases[] = {
       {"no farm type", DairyFarm, [](TFarmDataV6& f) { f.FarmType = 0; }, "Select a farm type", 0, 0},
       {"farm type 8", DairyFarm, [](TFarmDataV6& f) { f.FarmType = 8; }, "Select a farm type", 0, 0},
-      {"no case name", DairyFarm, [](TFarmDataV6& f) { f.CaseName.clear(); }, "Farm must have a case name", 0, 0},
+      {"no case name", DairyFarm, [](TFarmDataV6& f) { f.CaseName.clear(); }, "Farm must have a case name", 0,
+       0},
       {"no region or town", DairyFarm, [](TFarmDataV6& f) { f.Region = 0, f.NearestTown = 0; },
        "Select region or nearest town", 0, 0},
       {"bench mark", DairyFarm, [](TFarmDataV6& f) { f.GetReportSettings()->BenchMarkFarm = 3; },
@@ -124,7 +125,8 @@ TEST(InputCheckDriver, EachSpoiltSectionGivesItsMessagePaneAndBlock) {
        "Sum of the block areas must be less than or equal to total farm area", 3, 0},
       {"pastoral farm without animals", DairyFarm,
        [](TFarmDataV6& f) { f.SRDairy = 0, f.MilkSolids = 0, f.CowBreed = 0, f.DairyReplaceFate = 0; },
-       "Animals are required on farm but none have been entered.  Animals are required for pastoral and fodder blocks",
+       "Animals are required on farm but none have been entered.  Animals are required for pastoral and "
+       "fodder blocks",
        2, 0},
       {"invalid dairy class in a mob grid", DairyFarm,
        [](TFarmDataV6& f) {
@@ -133,7 +135,8 @@ TEST(InputCheckDriver, EachSpoiltSectionGivesItsMessagePaneAndBlock) {
          r.stNumberJuly_dairy = Grid(280);
          r.Count_Dairy = 280;
        },
-       "Invalid classes for the following animal types and columns\rDairy: 2, 30, \r in Advanced monthly stock "
+       "Invalid classes for the following animal types and columns\rDairy: 2, 30, \r in Advanced monthly "
+       "stock "
        "reconciliation form",
        4, 0},
       {"negative stocking rate", SheepFarm, [](TFarmDataV6& f) { f.SRDeer = -1; },
@@ -141,7 +144,8 @@ TEST(InputCheckDriver, EachSpoiltSectionGivesItsMessagePaneAndBlock) {
       {"too many cows per hectare", DairyFarm, [](TFarmDataV6& f) { f.SRDairy = 2100; },
        "Cow numbers on pasture area must be less than 20 cows/ha", 4, 0},
       {"milk solids below the per-cow minimum", DairyFarm, [](TFarmDataV6& f) { f.MilkSolids = 20000; },
-       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current estimated "
+       "Average milk production per cow must be greater than or equal to 100 kg Milksolids/cow.  Current "
+       "estimated "
        "production is 71 kg Milksolids/cow",
        5, 0},
       {"wool without sheep", DairyFarm, [](TFarmDataV6& f) { f.WoolIn = 5; },
@@ -156,8 +160,8 @@ TEST(InputCheckDriver, EachSpoiltSectionGivesItsMessagePaneAndBlock) {
        "Effluent management system can only be selected for dairy or dairy goat systems", 10, 0},
       {"storage loss", DairyFarm, [](TFarmDataV6& f) { f.StorageLoss2 = 9; }, "", 8, 0},
       {"electricity without its unit", DairyFarm, [](TFarmDataV6& f) { f.electricity = 5000; }, "", 13, 0},
-      {"negative pig number", DairyFarm, [](TFarmDataV6& f) { f.PigNumber4 = -1; }, "Enter value for Gilts", 14,
-       0},
+      {"negative pig number", DairyFarm, [](TFarmDataV6& f) { f.PigNumber4 = -1; }, "Enter value for Gilts",
+       14, 0},
       {"N response", DairyFarm, [](TFarmDataV6& f) { f.GetScenarioSettings()->NResponseNfert = -0.1; },
        "N response to applied N fertiliser must be greater than 0", 14, 0},
       {"milk ratio", DairyFarm, [](TFarmDataV6& f) { f.GetScenarioSettings()->NumberMilkratio = 101; },
@@ -277,7 +281,8 @@ TEST(InputCheckDriver, ChecksOfAPassingFarmLeaveTheFarmTreeAsTheyFoundIt) {
   // The farm's single settings children are made on first use by the data tree's own accessors.
   farm->GetStockRecon()->GetOutDoorPigNumbers();
   farm->GetOtherStock(), farm->GetleftOver(), farm->GetPastleftOver(), farm->GetFarmSupp(), farm->GetDCD();
-  farm->GetReportSettings(), farm->GetScenarioSettings(), farm->GetCapitalInputs(), farm->GetGHGEmissionFactors();
+  farm->GetReportSettings(), farm->GetScenarioSettings(), farm->GetCapitalInputs(),
+      farm->GetGHGEmissionFactors();
   std::vector<std::string> before, after;
   farm->SaveToStrings(before);
   Check(*farm);
