@@ -85,6 +85,15 @@ TEST(BlockFarmChecks, FailingBlockSectionsThroughTheRun) {
        "row 1 "
        "for block Main block",
        kPaneBlockSupplementsRemoved, 1},
+      {"daily rain", [](TFarmDataV6& f) { BlockAt(f, 1).DailyRainCat = 16; },
+       "Select valid daily rainfall category for block Main block", kPaneBlockClimate, 1},
+      {"drained share", [](TFarmDataV6& f) { BlockAt(f, 2).DrainageMethod = 1; },
+       "Enter percentage of block drained for block Effluent block", kPaneBlockSoilDescription, 2},
+      {"merino", [](TFarmDataV6& f) { BlockAt(f, 1).Merino = true; },
+       "Merinos has been selected but there are no sheep animals grazing this block for block Main block",
+       kPaneBlockFeedShare, 1},
+      {"DCD month", [](TFarmDataV6& f) { BlockAt(f, 2).GetDCD()->DCDApp2 = 13; },
+       "Enter valid month for DCD application 2 for block Effluent block", kPaneBlockDCD, 2},
       {"clover", [](TFarmDataV6& f) { BlockAt(f, 2).Cloverlevel = 0; },
        "On pastoral blocks, clover level is required for block Effluent block", kPaneBlockPasture, 2},
   };
