@@ -14,6 +14,7 @@
 #include "farm/checks/block_supplement_checks.h"
 #include "farm/checks/check_messages.h"
 #include "farm/checks/crop_rules.h"
+#include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/pasture_rules.h"
 #include "farm/data/farm_queries.h"
@@ -223,11 +224,9 @@ constexpr std::array<std::string_view, 11> kNoSolidSource = {
 
 bool Outside(int x, int low, int high) { return x < low || x > high; }
 
-bool BlankName(const std::string& name) { return name.find_first_not_of(" \t") == std::string::npos; }
-
 enum class CoastWording { Standard, Fruit, Trees };
 
-void CheckName(const TBlockV6& b, CheckChain& chain) { chain.Fail(BlankName(b.Name), kBlockNameInvalid); }
+void CheckName(const TBlockV6& b, CheckChain& chain) { chain.Fail(IsBlankName(b.Name), kBlockNameInvalid); }
 void CheckArea(const TBlockV6& b, CheckChain& chain) { chain.Fail(b.Area <= 0, kEnterBlockArea); }
 void CheckCoast(const TBlockV6& b, CheckChain& chain, CoastWording wording = CoastWording::Standard) {
   chain.Fail(b.Coast < 0, wording == CoastWording::Fruit ? kValidCoastFruit : kValidCoast)
