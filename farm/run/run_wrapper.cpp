@@ -5,9 +5,15 @@
 
 #include "farm/checks/input_check_driver.h"
 #include "farm/data/data_requirements.h"
+#include "farm/data/input_predicates.h"
 #include "farm/data/model_state.h"
+#include "farm/run/animal_presence.h"
 #include "farm/run/calculation_driver.h"
+#include "farm/run/case_tables.h"
+#include "farm/run/model_setup.h"
+#include "farm/run/scenario_results.h"
 #include "farm/system/animal_intake.h"
+#include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
 #include "farm/system/ghg_accounts.h"
 
@@ -29,6 +35,35 @@ struct RunFloatingPointError : std::exception {
   const char* what() const noexcept override { return "floating-point error"; }
 };
 
+// A case whose input checks failed is set up again and stored in its not-run form, so that its
+// report shows the stock presence and the not-run layout.
+void StoreNotRunCase(TFarmDataV6& Farm, int Case) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  CalcStockReconCounts(*Farm.GetStockRecon());
+  SetupFarmModelVariables(Farm, Case);
+  SetupFarmAnimalProduction(Farm);
+  SetupBlockModelVariables(Farm);
+  ResetFarmTotals(Farm, w.AnimalTypePresent(1), w.AnimalTypePresent(2));
+  SetBlocksCarryingAnimals(Farm);
+  SetBlockAnimalClassShares(Farm.BlockStockRatios);
+  SetCropBlockGrazing(Farm);
+  SetupMonthlyAnimalPresence(Farm);
+  LoadMonthlyAnimalPlacement(Farm);
+  SetAnimalOnBlockFlags(Farm);
+  BuildStockPresenceTable(Farm, w.ModelClimateIndex, Case);
+  StoreScenarioResults(Farm, Case, false, true, true);
+  ReportStringTables.CaseBlockCount(Case) = ChildCountOfClass<TBlockV6>(&Farm);
+}
+
+// The model set-up routines the input checks lean on.
+TInputCheckRunServices InputCheckServicesOfRun() {
+  TInputCheckRunServices services;
+  services.TotalFarmArea = &CalcTotalFarmArea;
+  services.PastoralBlockArea = &SumPastoralBlockArea;
+  services.StoreNotRunCase = &StoreNotRunCase;
+  return services;
+}
+
 }  // namespace
 
 std::string RunErrorMessage() { return std::string(kMsgErrorA) + kSupportEmailAddress + kMsgErrorB; }
@@ -48,6 +83,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
       Message = kMsgBlocksA + std::to_string(kMaxBlocks) + kMsgBlocksB;
     if (Message.empty()) {
       FillDataRequirements(Farm, Case);
+      SetInputCheckRunServices(InputCheckServicesOfRun());
       ok = CheckFarmInputs(Farm, Case, CaseKind, ErrorPaneCode, ErrorBlock, Message);
     }
     if (ErrorPaneCode > 0) ErrorCase = Case;

@@ -30,12 +30,15 @@ std::unique_ptr<TFarmDataV6> DairyFarm() {
   return farm;
 }
 
-// A farm with no animals: one default pastoral block on 100 ha.
+// A farm with no animals: a sheep farm's 100 ha without its sheep, of a farm type without grazing
+// so that the input checks ask for no animals.
 std::unique_ptr<TFarmDataV6> EmptyFarm() {
   auto farm = std::make_unique<TFarmDataV6>(nullptr);
   farm->SetDefaults();
-  farm->TotalFarmArea = 100;
-  ChildOfClass<TBlockV6>(farm.get(), 0)->Area = 100;
+  BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 10, 0, 0, 0, 0, 0, 0);
+  farm->FarmType = 6;
+  farm->SRSheep = 0;
+  farm->WoolIn = 0;
   return farm;
 }
 
@@ -78,7 +81,9 @@ TEST(RunWrapper, InputChecksOnlyLeavesTheModelStateAlone) {
 
 TEST(RunWrapper, FloatingPointErrorDuringTheRunBecomesTheFixedMessage) {
   auto farm = EmptyFarm();
-  // 0 x infinity in the farm budget is an invalid operation.
+  // 0 x infinity in the farm budget is an invalid operation. Without an entered farm total the
+  // input checks have no area to hold the block's against.
+  farm->TotalFarmArea = 0;
   ChildOfClass<TBlockV6>(farm.get(), 0)->Area = std::numeric_limits<double>::infinity();
   RunOutcome out = RunCase(*farm, kFullRun);
   EXPECT_FALSE(out.ok);
@@ -119,6 +124,8 @@ TEST(RunWrapper, RunModesStopWhereTheyShould) {
 
 TEST(RunWrapper, ClearsOnlyItsOwnCase) {
   auto farm = DairyFarm();
+  // A later case keeps the total area of the base case, which a check of case 1 records.
+  ASSERT_TRUE(RunCase(*farm, kInputChecksOnly, 1).ok);
   ASSERT_TRUE(RunCase(*farm, kFullRun, 2).ok);
   ASSERT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4);
   ASSERT_TRUE(RunCase(*farm, kFullRun, 1).ok);
@@ -137,8 +144,9 @@ TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
   fodder->GetLime();
   std::vector<std::string> before, after;
   fodder->SaveToStrings(before);
-  RunOutcome out = RunCase(*farm, kFullRun);
-  EXPECT_TRUE(out.ok) << out.message;
+  // The block passes alone: the input checks would ask for the fodder crop's calendar first.
+  std::string message;
+  EXPECT_TRUE(RunFarmModel(*farm, 1, kFullRun, message)) << message;
   fodder->SaveToStrings(after);
   EXPECT_EQ(before, after);
   EXPECT_EQ(ChildCountOfClass<TBlockV6>(farm.get()), 2);
@@ -163,9 +171,9 @@ TEST(BlockPasses, FarmsOfMinorAndUnknownBlockTypesRunThrough) {
       block->BlockType = set[k];
       block->Area = 10;
     }
-    int pane = 0, block = 0, errorCase = 0;
+    // The block passes alone: the input checks refuse block types outside the list.
     std::string message;
-    EXPECT_TRUE(RunCatchmentFarm(*farm, 1, 1, kFullRun, pane, block, errorCase, message))
+    EXPECT_TRUE(RunFarmModel(*farm, 1, kFullRun, message))
         << set[0] << " " << set[1] << " " << set[2] << ": " << message;
     EXPECT_EQ(ReportStringTables.BudgetInputRowCount(1, 0), 4);
   }

@@ -1,0 +1,51 @@
+#include "farm/checks/farm_check_support.h"
+
+#include <memory>
+
+namespace tarvo::farm {
+
+namespace {
+
+// Empty records read in place of missing ones; never owned by a tree and never written.
+const TWinterPadV6& EmptyWinterPad() {
+  static const std::unique_ptr<TWinterPadV6> pad = std::make_unique<TWinterPadV6>(nullptr);
+  return *pad;
+}
+const TMonthStockReconcilV6& EmptyMonthReconcil() {
+  static const std::unique_ptr<TMonthStockReconcilV6> row = std::make_unique<TMonthStockReconcilV6>(nullptr);
+  return *row;
+}
+
+}  // namespace
+
+bool IsBlankName(std::string_view Name) {
+  for (char c : Name)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
+}
+
+TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position) {
+  return *ChildOfClass<TBlockV6>(&Farm, Position - 1);
+}
+int FarmBlockCount(const TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
+
+const TWinterPadV6& FindWinterPad(const TFarmDataV6& Farm, int32_t AnimalType) {
+  const int n = ChildCountOfClass<TWinterPadV6>(&Farm);
+  for (int i = 0; i < n; ++i) {
+    const TWinterPadV6& pad = *ChildOfClass<TWinterPadV6>(&Farm, i);
+    if (pad.animaltype == AnimalType) return pad;
+  }
+  return EmptyWinterPad();
+}
+
+const TMonthStockReconcilV6& FindMonthReconcil(const TStockReconV6& Recon, int32_t AnimalType, int32_t Mob,
+                                               int32_t Month) {
+  const int n = ChildCountOfClass<TMonthStockReconcilV6>(&Recon);
+  for (int i = 0; i < n; ++i) {
+    const TMonthStockReconcilV6& row = *ChildOfClass<TMonthStockReconcilV6>(&Recon, i);
+    if (row.Ansys == AnimalType && row.ColumnNumber == Mob && row.Month == Month) return row;
+  }
+  return EmptyMonthReconcil();
+}
+
+}  // namespace tarvo::farm
