@@ -49,6 +49,10 @@ bool RunFarm(TFarmDataV6& farm, std::string& message) {
   return RunCatchmentFarm(farm, kCase, 1, 1, pane, errorBlock, errorCase, message);
 }
 
+// The model alone, past the input checks: for farms the checks refuse but the model must still
+// survive (an effluent block with no effluent area).
+bool RunModelUnchecked(TFarmDataV6& farm, std::string& message) { return RunFarmModel(farm, kCase, 1, message); }
+
 void Irrigate(TBlockV6& block) {
   block.IrrAppMethod = 1;
   block.IrrHasMon = true;
@@ -98,7 +102,7 @@ TEST(PastoralBlockModel, EveryBlockLineClosesForAllNutrients) {
   for (const FarmCase& c : kFarms) {
     auto farm = BuildFarm(c);
     std::string message;
-    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    ASSERT_TRUE(RunModelUnchecked(*farm, message)) << c.what << ": " << message;
     const int blocks = ModelWorkingArrays.ModelBlockCount;
     for (int b = 1; b <= blocks; ++b) {
       if (ModelWorkingArrays.ModelBlockTypes(b) != 1) continue;
@@ -140,10 +144,13 @@ TEST(PastoralBlockModel, EffluentBlockWithoutEffluentAreaRunsUnsplit) {
   auto whole = BuildFarm(kFarms[0]);
   auto none = BuildFarm(kFarms[11]);
   std::string message;
-  ASSERT_TRUE(RunFarm(*whole, message)) << message;
+  ASSERT_TRUE(RunModelUnchecked(*whole, message)) << message;
   const double leachedWhole = BlockNutrientBudget(kCase, 2, kNutN, 27);
-  ASSERT_TRUE(RunFarm(*none, message)) << message;
+  ASSERT_TRUE(RunModelUnchecked(*none, message)) << message;
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 2, kNutN, 27), leachedWhole);
+  // The input checks refuse such a block before a run.
+  EXPECT_FALSE(RunFarm(*none, message));
+  EXPECT_EQ(message, "Percentage of block that effluent is applied to must be greater than zero for block Effluent block");
 }
 
 TEST(PastoralBlockModel, PrepassOfAnEffluentBlockAssumesTheLoadingBeforeTheEffluentModel) {
