@@ -1,5 +1,6 @@
 #include "farm/science/climate.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -737,10 +738,31 @@ double DailyPETModel(int day, int petClass, int petSeason, double rainfall) {
   return dry - (rainfall / HeavyRainDay) * (dry - base);
 }
 
+namespace {
+
+// A dry year's PET of a class and seasonality: a sum over 365 days that depends on the two codes
+// alone, so it is worked out once per pair (the water balance asks for it twice a block pass).
+double DryYearPET(int petClass, int petSeason) {
+  auto sum = [](int c, int s) {
+    double dryYear = 0;
+    for (int d = 1; d <= DaysPerYear; ++d) dryYear += DailyPETModel(d, c, s, 0.0);
+    return dryYear;
+  };
+  if (petClass < 1 || petClass > PETClassCount || petSeason < 1 || petSeason > PETSeasonCount) return 0.0;
+  static const auto table = [&] {
+    std::array<std::array<double, PETSeasonCount + 1>, PETClassCount + 1> t{};
+    for (int c = 1; c <= PETClassCount; ++c)
+      for (int s = 1; s <= PETSeasonCount; ++s) t[c][s] = sum(c, s);
+    return t;
+  }();
+  return table[petClass][petSeason];
+}
+
+}  // namespace
+
 double CalcDailyPETScale(double annualPET, int petClass, int petSeason, int climateDataSource) {
   if (IsStationClimateSource(climateDataSource) || annualPET <= 0) return 1.0;
-  double dryYear = 0;
-  for (int d = 1; d <= DaysPerYear; ++d) dryYear += DailyPETModel(d, petClass, petSeason, 0.0);
+  const double dryYear = DryYearPET(petClass, petSeason);
   if (!IsNonZero(dryYear)) return 1.0;
   return annualPET / dryYear;
 }
