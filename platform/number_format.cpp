@@ -23,13 +23,18 @@ struct Decimal {
 };
 
 Decimal ToDecimal(double value) {
+  // The exact decimal expansion correctly rounded to 15 digits, as printf's "%.14e" gives it, at a
+  // fraction of its cost (report cells format hundreds of numbers a call).
   char buf[40];
-  std::snprintf(buf, sizeof(buf), "%.*e", kSignificantDigits - 1, std::fabs(value));
+  const auto written =
+      std::to_chars(buf, buf + sizeof(buf) - 1, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1);
+  *written.ptr = '\0';
   Decimal d;
+  d.digits.reserve(kSignificantDigits);
   const char* p = buf;
-  for (; *p != 'e'; ++p)
+  for (; *p != 'e' && *p != '\0'; ++p)
     if (std::isdigit(static_cast<unsigned char>(*p))) d.digits += *p;
-  d.exponent = std::atoi(p + 1);
+  d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
   if (d.digits.find_first_not_of('0') == std::string::npos) d.exponent = 0;
   return d;
 }

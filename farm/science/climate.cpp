@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "farm/data/float_compare.h"
@@ -726,14 +727,45 @@ double DayWeightedAnnualMean(const MonthValues& months) {
   return s;
 }
 
-double DailyPETModel(int day, int petClass, int petSeason, double rainfall) {
-  if (petClass < 1 || petClass > PETClassCount || petSeason < 1 || petSeason > PETSeasonCount) return 0.0;
+namespace {
+
+// The wet-day and dry-day PET of a day from the harmonics of its class and seasonality.
+void PETOfDay(int day, int petClass, int petSeason, double& base, double& dry) {
   const double* h = PETHarmonics[petClass][petSeason];
   const double w = 2 * std::numbers::pi * day / DaysPerYear;
-  const double base = std::fmax(0.0, h[0] + h[1] * std::cos(w - h[2]) + h[3] * std::cos(2 * w - h[4]));
-  if (rainfall >= HeavyRainDay) return base;
-  double dry = h[5] + h[6] * std::cos(w - h[7]) + h[8] * std::cos(2 * w - h[9]);
+  base = std::fmax(0.0, h[0] + h[1] * std::cos(w - h[2]) + h[3] * std::cos(2 * w - h[4]));
+  dry = h[5] + h[6] * std::cos(w - h[7]) + h[8] * std::cos(2 * w - h[9]);
   if (dry < base) dry = RainDayPETRatio[MonthOfDay(day)] * base;
+}
+
+// The two curves of a class and seasonality over the days of a year, worked out once on first use:
+// the daily water balance asks for them for every day of every block pass.
+struct PETYear {
+  std::array<double, DaysPerYear + 1> base{}, dry{};
+};
+const PETYear& PETYearOf(int petClass, int petSeason) {
+  static std::array<std::array<std::unique_ptr<PETYear>, PETSeasonCount + 1>, PETClassCount + 1> years;
+  std::unique_ptr<PETYear>& year = years[petClass][petSeason];
+  if (!year) {
+    year = std::make_unique<PETYear>();
+    for (int d = 1; d <= DaysPerYear; ++d) PETOfDay(d, petClass, petSeason, year->base[d], year->dry[d]);
+  }
+  return *year;
+}
+
+}  // namespace
+
+double DailyPETModel(int day, int petClass, int petSeason, double rainfall) {
+  if (petClass < 1 || petClass > PETClassCount || petSeason < 1 || petSeason > PETSeasonCount) return 0.0;
+  double base = 0, dry = 0;
+  if (day >= 1 && day <= DaysPerYear) {
+    const PETYear& year = PETYearOf(petClass, petSeason);
+    base = year.base[day];
+    dry = year.dry[day];
+  } else {
+    PETOfDay(day, petClass, petSeason, base, dry);
+  }
+  if (rainfall >= HeavyRainDay) return base;
   if (!IsNonZero(rainfall)) return dry;
   return dry - (rainfall / HeavyRainDay) * (dry - base);
 }
