@@ -55,6 +55,7 @@ TComponent::~TComponent() {
   while (!components_.empty()) {
     TComponent* child = components_.back();
     components_.pop_back();
+    ++changes_;
     child->owner_ = nullptr;
     Notification(child, Operation::Remove);
     delete child;
@@ -78,6 +79,7 @@ void TComponent::InsertComponent(TComponent* child) {
   if (IsOwnedBy(child)) throw EError("A component can not own itself or one of its owners");
   if (child->owner_ != nullptr) child->owner_->RemoveComponent(child);
   components_.push_back(child);
+  ++changes_;
   child->owner_ = this;
   Notification(child, Operation::Insert);
 }
@@ -86,6 +88,7 @@ void TComponent::RemoveComponent(TComponent* child) {
   const int index = ComponentIndex(child);
   if (index < 0) return;
   components_.erase(components_.begin() + index);
+  ++changes_;
   child->owner_ = nullptr;
   Notification(child, Operation::Remove);
 }
@@ -97,6 +100,7 @@ void TComponent::MoveComponent(int from, int to) {
   TComponent* child = components_[static_cast<size_t>(from)];
   components_.erase(components_.begin() + from);
   components_.insert(components_.begin() + to, child);
+  ++changes_;
 }
 
 void TComponent::ExchangeComponents(int a, int b) {
@@ -104,6 +108,7 @@ void TComponent::ExchangeComponents(int a, int b) {
   if (a < 0 || a >= n) throw EError("List index out of bounds (" + std::to_string(a) + ")");
   if (b < 0 || b >= n) throw EError("List index out of bounds (" + std::to_string(b) + ")");
   std::swap(components_[static_cast<size_t>(a)], components_[static_cast<size_t>(b)]);
+  ++changes_;
 }
 
 void RegisterClass(const ClassInfo& cls) {

@@ -60,6 +60,8 @@ class TComponent {
   void RemoveComponent(TComponent* child);  // detaches without freeing; nothing when not owned here
   void MoveComponent(int from, int to);     // reorders the owned list
   void ExchangeComponents(int a, int b);    // raises EError "List index out of bounds (<i>)"
+  // Counts every change of the owned list, so that look-ups over it can keep what they found.
+  uint64_t ComponentChanges() const { return changes_; }
 
   std::string ComponentName;  // the component name (empty for nodes made by the data tree)
   int32_t Tag = 0;
@@ -70,6 +72,7 @@ class TComponent {
  private:
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  uint64_t changes_ = 0;
 };
 
 // Registry of classes by name, filled by the library's start-up.

@@ -326,23 +326,28 @@ size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
 
 void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
 
+const std::vector<TDefinedStream*>& TDefinedStream::ChildrenOfClass(const ClassInfo& cls) const {
+  for (ClassChildren& kept : classChildren_)
+    if (kept.cls == &cls && kept.changes == ComponentChanges()) return kept.children;
+  ClassChildren& kept = classChildren_[static_cast<size_t>(nextClassChildren_)];
+  nextClassChildren_ = (nextClassChildren_ + 1) % kClassChildrenKept;
+  kept.cls = &cls;
+  kept.changes = ComponentChanges();
+  kept.children.clear();
+  for (int k = 0; k < ChildCount(); ++k) {
+    TDefinedStream* child = GetChild(k);
+    if (child->InheritsFrom(cls)) kept.children.push_back(child);
+  }
+  return kept.children;
+}
+
 int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls) {
-  int count = 0;
-  for (int k = 0; k < parent->ChildCount(); ++k)
-    if (parent->GetChild(k)->InheritsFrom(cls)) ++count;
-  return count;
+  return static_cast<int>(parent->ChildrenOfClass(cls).size());
 }
 
 TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index) {
-  if (index >= 0) {
-    int seen = 0;
-    for (int k = 0; k < parent->ChildCount(); ++k) {
-      TDefinedStream* child = parent->GetChild(k);
-      if (!child->InheritsFrom(cls)) continue;
-      if (seen == index) return child;
-      ++seen;
-    }
-  }
+  const std::vector<TDefinedStream*>& children = parent->ChildrenOfClass(cls);
+  if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
   throw EError("Index out of bounds: " + parent->ComponentName + "." + cls.name + " (" +
                std::to_string(index) + ")");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TDefinedStream: base of every farm data class. A node of an ownership tree whose children are
 // found by class, with every published property persistent through object streams.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -96,6 +97,20 @@ class TDefinedStream : public platform::TComponent {
  private:
   std::vector<const PropInfo*> propertyList_;
   bool designing_ = false;
+
+  // The children of a class, as the last look-ups found them; valid while the owned list has not
+  // changed since. Model code asks for the n-th month of a block thousands of times a run.
+  struct ClassChildren {
+    const ClassInfo* cls = nullptr;
+    uint64_t changes = 0;
+    std::vector<TDefinedStream*> children;
+  };
+  static constexpr int kClassChildrenKept = 4;
+  mutable std::array<ClassChildren, kClassChildrenKept> classChildren_;
+  mutable int nextClassChildren_ = 0;
+  const std::vector<TDefinedStream*>& ChildrenOfClass(const ClassInfo& cls) const;
+  friend int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
+  friend TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
 };
 
 // Registers TDefinedStream with the class registry; the library start-up calls it first.
