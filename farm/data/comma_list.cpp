@@ -1,6 +1,7 @@
 #include "farm/data/comma_list.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "platform/number_format.h"
@@ -16,14 +17,36 @@ const std::string* ItemAt(const std::vector<std::string>& items, int count, int 
   return &items[static_cast<size_t>(position)];
 }
 
+// The items of a list as a recent read split them. Model code reads the same list item by item
+// (twelve months, thirty rows), so each distinct text is split once while it stays among the last
+// few read; a list that changes is simply a new text.
+const std::vector<std::string>& SplitItems(std::string_view list) {
+  struct Kept {
+    std::string text;
+    std::vector<std::string> items;
+    bool used = false;
+  };
+  static constexpr size_t kKept = 16;
+  static std::array<Kept, kKept> kept;
+  static size_t next = 0;
+  for (Kept& k : kept)
+    if (k.used && k.text == list) return k.items;
+  Kept& k = kept[next];
+  next = (next + 1) % kKept;
+  k.text.assign(list);
+  k.items = platform::SplitCommaText(list);
+  k.used = true;
+  return k.items;
+}
+
 }  // namespace
 
 std::vector<std::string> CommaItems(std::string_view list) { return platform::SplitCommaText(list); }
 
-int CommaCount(std::string_view list) { return static_cast<int>(CommaItems(list).size()); }
+int CommaCount(std::string_view list) { return static_cast<int>(SplitItems(list).size()); }
 
 int32_t CommaInt(std::string_view list, int count, int position) {
-  const auto items = CommaItems(list);
+  const auto& items = SplitItems(list);
   int32_t value = 0;
   const std::string* item = ItemAt(items, count, position);
   if (item == nullptr || !platform::TryStrToInt(*item, value)) return 0;
@@ -31,7 +54,7 @@ int32_t CommaInt(std::string_view list, int count, int position) {
 }
 
 double CommaFloat(std::string_view list, int count, int position) {
-  const auto items = CommaItems(list);
+  const auto& items = SplitItems(list);
   double value = 0.0;
   const std::string* item = ItemAt(items, count, position);
   if (item == nullptr || !platform::TryStrToFloat(*item, value)) return 0.0;
@@ -39,7 +62,7 @@ double CommaFloat(std::string_view list, int count, int position) {
 }
 
 bool CommaBool(std::string_view list, int count, int position) {
-  const auto items = CommaItems(list);
+  const auto& items = SplitItems(list);
   bool value = false;
   const std::string* item = ItemAt(items, count, position);
   if (item == nullptr || !platform::TryStrToBool(*item, value)) return false;
@@ -47,14 +70,14 @@ bool CommaBool(std::string_view list, int count, int position) {
 }
 
 std::string CommaName(std::string_view list, int count, int position, std::string_view whenCountDiffers) {
-  const auto items = CommaItems(list);
+  const auto& items = SplitItems(list);
   const std::string* item = ItemAt(items, count, position);
   return item == nullptr ? std::string(whenCountDiffers) : *item;
 }
 
 void ReadCommaGrid(std::string_view list, std::span<double> grid) {
   std::fill(grid.begin(), grid.end(), 0.0);
-  const auto items = CommaItems(list);
+  const auto& items = SplitItems(list);
   if (items.size() != grid.size()) return;
   for (size_t k = 0; k < items.size(); ++k) {
     double value = 0.0;
