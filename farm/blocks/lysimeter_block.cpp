@@ -28,8 +28,8 @@
 namespace tarvo::farm {
 namespace {
 
-constexpr int kTopLayers = 6;            // the 60 cm sums
-constexpr int kDefaultDepthCm = 60;      // a lysimeter without a depth
+constexpr int kTopLayers = 6;        // the 60 cm sums
+constexpr int kDefaultDepthCm = 60;  // a lysimeter without a depth
 constexpr double kCmPerLayer = 10.0;
 constexpr double kCmPerM = 100.0;
 constexpr double kDefaultIrrigationN = 2.5;  // g/m3 when the block gives none
@@ -64,19 +64,20 @@ constexpr LysimeterField kFertN[12] = {
     &TLysimeterV6::FertN5, &TLysimeterV6::FertN6,  &TLysimeterV6::FertN7,  &TLysimeterV6::FertN8,
     &TLysimeterV6::FertN9, &TLysimeterV6::FertN10, &TLysimeterV6::FertN11, &TLysimeterV6::FertN12};
 constexpr LysimeterField kEffluentN[12] = {
-    &TLysimeterV6::EffluentN1, &TLysimeterV6::EffluentN2,  &TLysimeterV6::EffluentN3,
-    &TLysimeterV6::EffluentN4, &TLysimeterV6::EffluentN5,  &TLysimeterV6::EffluentN6,
-    &TLysimeterV6::EffluentN7, &TLysimeterV6::EffluentN8,  &TLysimeterV6::EffluentN9,
+    &TLysimeterV6::EffluentN1,  &TLysimeterV6::EffluentN2,  &TLysimeterV6::EffluentN3,
+    &TLysimeterV6::EffluentN4,  &TLysimeterV6::EffluentN5,  &TLysimeterV6::EffluentN6,
+    &TLysimeterV6::EffluentN7,  &TLysimeterV6::EffluentN8,  &TLysimeterV6::EffluentN9,
     &TLysimeterV6::EffluentN10, &TLysimeterV6::EffluentN11, &TLysimeterV6::EffluentN12};
 constexpr LysimeterField kIrrigation[12] = {
-    &TLysimeterV6::Irrigation1, &TLysimeterV6::Irrigation2,  &TLysimeterV6::Irrigation3,
-    &TLysimeterV6::Irrigation4, &TLysimeterV6::Irrigation5,  &TLysimeterV6::Irrigation6,
-    &TLysimeterV6::Irrigation7, &TLysimeterV6::Irrigation8,  &TLysimeterV6::Irrigation9,
+    &TLysimeterV6::Irrigation1,  &TLysimeterV6::Irrigation2,  &TLysimeterV6::Irrigation3,
+    &TLysimeterV6::Irrigation4,  &TLysimeterV6::Irrigation5,  &TLysimeterV6::Irrigation6,
+    &TLysimeterV6::Irrigation7,  &TLysimeterV6::Irrigation8,  &TLysimeterV6::Irrigation9,
     &TLysimeterV6::Irrigation10, &TLysimeterV6::Irrigation11, &TLysimeterV6::Irrigation12};
 constexpr LysimeterField kDrainage[12] = {
-    &TLysimeterV6::Drainage1, &TLysimeterV6::Drainage2,  &TLysimeterV6::Drainage3,  &TLysimeterV6::Drainage4,
-    &TLysimeterV6::Drainage5, &TLysimeterV6::Drainage6,  &TLysimeterV6::Drainage7,  &TLysimeterV6::Drainage8,
-    &TLysimeterV6::Drainage9, &TLysimeterV6::Drainage10, &TLysimeterV6::Drainage11, &TLysimeterV6::Drainage12};
+    &TLysimeterV6::Drainage1,  &TLysimeterV6::Drainage2,  &TLysimeterV6::Drainage3,
+    &TLysimeterV6::Drainage4,  &TLysimeterV6::Drainage5,  &TLysimeterV6::Drainage6,
+    &TLysimeterV6::Drainage7,  &TLysimeterV6::Drainage8,  &TLysimeterV6::Drainage9,
+    &TLysimeterV6::Drainage10, &TLysimeterV6::Drainage11, &TLysimeterV6::Drainage12};
 
 // The month tables that fill columns 2..8 of a stored nine-value row when no urine is applied:
 // column 2 the N entering the mineral pool (tables 1 and 2), then mineralised N, plant uptake, wet
@@ -121,7 +122,8 @@ void LoadLysimeterProfile(TBlockV6& block, int blockNo) {
     soil.SatRoot = soil.Sat60, soil.FCRoot = soil.FC60, soil.WPRoot = soil.WP60;
 
   double rootDepth = s.Layers * SoilLayerDepth;
-  if (s.Site.ImpededLayerDepth > 0 && s.Site.ImpededLayerDepth < rootDepth) rootDepth = s.Site.ImpededLayerDepth;
+  if (s.Site.ImpededLayerDepth > 0 && s.Site.ImpededLayerDepth < rootDepth)
+    rootDepth = s.Site.ImpededLayerDepth;
   if (s.Site.MaxRootDepth > 0 && s.Site.MaxRootDepth < rootDepth) rootDepth = s.Site.MaxRootDepth;
   soil.RootDepth = rootDepth;
   soil.RootLayers = RoundTo(rootDepth / SoilLayerDepth, -3);
@@ -260,7 +262,8 @@ void CalcLysimeterGrowth(TBlockV6& block, int blockNo) {
   WaterSeries(supply, demand, store);
   months.Growth.fill(0.0);
   CalcMonthlyPastureGrowth(s.PastureType, s.Site.Temperature, supply, months.Growth, nInput, kCloverTerm,
-                           ModelWorkingArrays.BlockProfileAvailableWater(blockNo), s.Water.WPRoot, demand, store);
+                           ModelWorkingArrays.BlockProfileAvailableWater(blockNo), s.Water.WPRoot, demand,
+                           store);
   months.Growth[0] = 0.0;
   months.GrowthFactor.fill(0.0);
   CalcMonthlyGrowthFactors(s.PastureType, s.Site.Temperature, s.Site.GrowthRates, months.GrowthFactor,
@@ -302,8 +305,8 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
                                 : kDefaultBackground;
   for (int m = 1; m <= 12; ++m)
     s.TotalUptake[m] = e.UptakeEntered ? e.UptakeN[m]
-                                       : s.AnnualGrowth * background * nPercent[m] / 100.0 * kUptakeRootShare *
-                                             s.Months.GrowthShare[m];
+                                       : s.AnnualGrowth * background * nPercent[m] / 100.0 *
+                                             kUptakeRootShare * s.Months.GrowthShare[m];
 
   SoilNPoolInputs in;
   in.StartMonth = 12;
@@ -311,7 +314,8 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
   in.MineralisationClass = kMineralisationClass;
   in.InitialMineralN = kProductionTerm;
   in.PastureMineralisationFactor = kProductionFactor;
-  in.WithdrawalWeight = LysimeterImmobilisationFactor(w.BlockPastureProduction(blockNo), block.NImmobPotential);
+  in.WithdrawalWeight =
+      LysimeterImmobilisationFactor(w.BlockPastureProduction(blockNo), block.NImmobPotential);
   in.PastureMode = true;
   in.MonthTemperature = s.Site.Temperature;
   in.AnnualSpreadInput = s.RainN;
@@ -342,7 +346,8 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
     in.SuppressibleInput[k] = total > 0 && uptake > total ? total : uptake;
     in.AgedCohorts[k][kNutN] = total * rootShare;
     in.PlainCohorts[k][kNutN] = total * kReturnedResidue;
-    if (k > 12) checkAmount += e.FertN[m] + e.IrrigationN[m] + e.OrganicEffluentN[m] + e.InorganicEffluentN[m];
+    if (k > 12)
+      checkAmount += e.FertN[m] + e.IrrigationN[m] + e.OrganicEffluentN[m] + e.InorganicEffluentN[m];
   }
   in.AgedCohorts[0] = in.AgedCohorts[12];
   in.PlainCohorts[0] = in.PlainCohorts[12];
@@ -350,11 +355,12 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
 
   SoilNPoolResults out;
   CalcBlockSoilNPools(in, out);
-  const SoilNSteps* series[14] = {&out.StepImmediateAndGross, &out.StepPoolRelease, &out.StepSuppressedAndSpread,
-                                  &out.StepMineralised,       &out.StepCohortRelease, &out.StepRemovalB,
-                                  &out.StepRemovalA,          &out.StepWetLoss,       &out.StepLeached,
-                                  &out.StepDeficit,           &out.StepMineralN,      &out.StepMineralInputA,
-                                  &out.PlainCohortN,          &out.AgedCohortN};
+  const SoilNSteps* series[14] = {
+      &out.StepImmediateAndGross, &out.StepPoolRelease,   &out.StepSuppressedAndSpread,
+      &out.StepMineralised,       &out.StepCohortRelease, &out.StepRemovalB,
+      &out.StepRemovalA,          &out.StepWetLoss,       &out.StepLeached,
+      &out.StepDeficit,           &out.StepMineralN,      &out.StepMineralInputA,
+      &out.PlainCohortN,          &out.AgedCohortN};
   auto& tables = ReportStringTables.BlockSoilMonthTables;
   for (int t = 1; t <= 14; ++t)
     for (int k = 1; k <= SoilNStepCount; ++k) tables(run, t, blockNo, k) = (*series[t - 1])[k];
@@ -453,7 +459,8 @@ void FillLysimeterBlockSummary(TBlockV6& block, int run, int slot) {
   }
   add("Annual AET (mm/yr)", "0", s.Water.Evapotranspiration);
   add("Annual drainage (mm/yr at 60 cm)", "0", w.BlockAnnualDrainage(slot));
-  if (entered >= 61) add("Annual drainage (mm/yr at " + DepthText(depth) + " cm)", "0", MonthSum(s.DrainageAtDepth));
+  if (entered >= 61)
+    add("Annual drainage (mm/yr at " + DepthText(depth) + " cm)", "0", MonthSum(s.DrainageAtDepth));
   add("Annual runoff (mm/yr)", "0", w.BlockAnnualRunoff(slot));
   if (IsNonZero(s.Water.OutwashWater)) add("Annual irrigation out wash (mm/yr)", "0", s.Water.OutwashWater);
   if (IsNonZero(s.Water.SnowAsRain)) add("Snow as rain equivalents (mm/yr)", "0", s.Water.SnowAsRain);
@@ -483,7 +490,8 @@ void StoreLysimeterBlockResults(TBlockV6& block, int run, int blockNo) {
     NineValue(blockNo, m, 1) = s.DrainageAtDepth[m];
     NineValue(blockNo, m, 2) =
         tables(run, kStoredInputTables[0], blockNo, k) + tables(run, kStoredInputTables[1], blockNo, k);
-    for (int c = 0; c < 6; ++c) NineValue(blockNo, m, 3 + c) = tables(run, kStoredColumnTables[c], blockNo, k);
+    for (int c = 0; c < 6; ++c)
+      NineValue(blockNo, m, 3 + c) = tables(run, kStoredColumnTables[c], blockNo, k);
     NineValue(blockNo, m, 9) = s.PoolSeries[m];
   }
 }
@@ -550,7 +558,8 @@ void CalcLysimeterBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIn
   s.Site.SoilGroup = group;
   s.Inputs = LoadLysimeterMonthlyInputs(lys, Block.irrconcN);
   s.Layers = LysimeterLayerCount(lys.LysimeterDepth);
-  s.DepthCm = lys.LysimeterDepth < 1 ? kDefaultDepthCm : std::min<int>(lys.LysimeterDepth, kLysimeterMaxDepthCm);
+  s.DepthCm =
+      lys.LysimeterDepth < 1 ? kDefaultDepthCm : std::min<int>(lys.LysimeterDepth, kLysimeterMaxDepthCm);
   s.PastureType = Block.pasturetype == 0 ? 1 : Block.pasturetype;
 
   w.BlockRelativeYield(BlockIndex) = 0.0;

@@ -24,11 +24,11 @@ struct LysimeterMonthlyInputs {
 // The unit's working state: the shared frame plus the lysimeter's own series.
 struct LysimeterBlockState : BlockWorkState {
   LysimeterMonthlyInputs Inputs;
-  int Layers = 6;           // layers of the profile down to the lysimeter depth
-  int DepthCm = 60;         // the modelled lysimeter depth
+  int Layers = 6;    // layers of the profile down to the lysimeter depth
+  int DepthCm = 60;  // the modelled lysimeter depth
   int PastureType = 1;
-  double RainN = 0;         // kg N/ha/yr
-  double AnnualGrowth = 0;  // kg DM/ha/yr
+  double RainN = 0;                               // kg N/ha/yr
+  double AnnualGrowth = 0;                        // kg DM/ha/yr
   MonthValues DrainageAt60{}, DrainageAtDepth{};  // mm a month
   MonthValues TotalUptake{};                      // kg N/ha a month taken by the pasture
   MonthValues PoolSeries{};                       // the pool model's twelve-month result series

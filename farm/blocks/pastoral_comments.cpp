@@ -35,12 +35,14 @@ constexpr const char* kKLowNote =
     " Use maintenance K analysis with caution as maintenance K levels were less than 10 kg K/ha.";
 constexpr const char* kKHighNote =
     " Use maintenance K analysis with caution as maintenance K levels were greater than 100 kg K/ha.";
-constexpr const char* kPoolRising = "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for ";
+constexpr const char* kPoolRising =
+    "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for ";
 constexpr const char* kPoolFalling =
     "The change in inorganic soil pool indicates that additional fertiliser nutrients may "
     "be required to maintain production for ";
 constexpr const char* kFilterStrip =
-    "The P runoff value shown in the nutrient budget includes a reduction due to P removed by the grass filter strip";
+    "The P runoff value shown in the nutrient budget includes a reduction due to P removed by the grass "
+    "filter strip";
 constexpr const char* kDrinkingWater =
     "N losses from the root zone from this block exceed 11.3 ppm. "
     " This could contribute to high drinking water levels.  The drinking water standard is 11.3 ppm."
@@ -59,10 +61,12 @@ constexpr const char* kSupplementN =
     "High N removal in supplement sold. Model assumes this is replaced from "
     "increased clover growth and N fixation. "
     "If clover growth is not strong, review management and adequacy of N inputs.";
-constexpr const char* kOlsenTargetNote = ").  Note that on high producing dairy farms, target Olsen P levels are higher.";
+constexpr const char* kOlsenTargetNote =
+    ").  Note that on high producing dairy farms, target Olsen P levels are higher.";
 constexpr const char* kSoilPLoss = "Soil P loss status is high. Consider reducing Olsen P levels.";
 constexpr const char* kFertPLossAbsolute = "Fertiliser P loss is greater than 1.5 kg P/ha/yr - ";
-constexpr const char* kFertPLossBoth = "Fertiliser P loss is greater than 10% of total P loss and 1.5 kg P/ha/yr - ";
+constexpr const char* kFertPLossBoth =
+    "Fertiliser P loss is greater than 10% of total P loss and 1.5 kg P/ha/yr - ";
 constexpr const char* kFertPLossShare = "Fertiliser P loss is greater than 10% of total P loss - ";
 constexpr const char* kFertPLossRange =
     "this is outside the range of data available for New Zealand "
@@ -71,10 +75,12 @@ constexpr const char* kFertPLossBorderDyke =
     "Potential P loss from fertiliser is high. Losses under border dyke "
     "irrigation can be high, particularly if fertiliser is applied "
     "within 3 weeks of irrigation. Check fertiliser rates are not too high. "
-    "If P is applied in high risk months consider alternative months of application or changing the form of P.";
+    "If P is applied in high risk months consider alternative months of application or changing the form of "
+    "P.";
 constexpr const char* kFertPLoss =
     "Potential P loss from fertiliser is high.  Check fertiliser rates are not too high. "
-    "If P is applied in high risk months consider alternative months of application or changing the form of P.";
+    "If P is applied in high risk months consider alternative months of application or changing the form of "
+    "P.";
 constexpr const char* kSupplementK =
     "K input as supplements is contributing to increased soil K. "
     "Consider reducing other K inputs (see maintenance fertiliser requirements).";
@@ -82,7 +88,8 @@ constexpr const char* kMgDeclining =
     "Soil Mg status is slowly declining.  Mg containing fertiliser will "
     "eventually be needed to maintain current production.";
 constexpr const char* kMgLow =
-    "Low soil Mg test indicates that Mg may be limiting pasture production.  Apply fertiliser Mg or dolomite.";
+    "Low soil Mg test indicates that Mg may be limiting pasture production.  Apply fertiliser Mg or "
+    "dolomite.";
 constexpr const char* kMgSpring =
     "Low Mg availability in spring may induce hypomagnesaemia or "
     "limit milk production.  Use Mg dusting and/or drenching.";
@@ -103,8 +110,10 @@ constexpr const char* kEffluentNExcess = "You are already applying in excess of 
 constexpr const char* kEffluentNBoth =
     " kg N/ha/yr as liquid and solid effluent N, including effluent imported onto the farm or applied as "
     "fertiliser. ";
-constexpr const char* kEffluentNImported = " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
-constexpr const char* kEffluentNOther = " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
+constexpr const char* kEffluentNImported =
+    " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
+constexpr const char* kEffluentNOther =
+    " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
 constexpr const char* kEffluentNOnly = " kg N/ha/yr as effluent N. ";
 constexpr const char* kEffluentCouncil =
     "Please check with the relevant council for actual target and effluents to be included.";
@@ -132,7 +141,8 @@ constexpr const char* kEffluentKArea = "   - increasing the area effluent is app
 constexpr const char* kEffluentKAnalysis = "   - pasture analysis to check K status. ";
 constexpr const char* kEffluentKFertiliser = "   - not applying K fertiliser to the effluent block. ";
 constexpr const char* kEffluentKImported = "   - not applying imported effluent to the effluent block. ";
-constexpr const char* kEffluentKOther = "   - not applying effluent applied as fertiliser to the effluent block. ";
+constexpr const char* kEffluentKOther =
+    "   - not applying effluent applied as fertiliser to the effluent block. ";
 constexpr const char* kEffluentKNote =
     "Note that high K levels can reduce Ca and Mg absorption by animals and increase "
     "the risk of hypocalcaemia and hypomagnesaemia (grass staggers).";
@@ -201,15 +211,15 @@ std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
     if (w > m + 10) {
       text += "Total P inputs of fertiliser, imported effluent and on-farm effluent (" + ReportInteger(w) +
               " kg P/ha/yr) should be lower than maintenance P (" + pText + " kg P/ha/yr) when Olsen P (" +
-              ReportInteger(block.Olsenp) +
-              ") is above that required for near maximum pasture production (" + ReportInteger(target) +
-              kOlsenTargetNote + kCrLf;
+              ReportInteger(block.Olsenp) + ") is above that required for near maximum pasture production (" +
+              ReportInteger(target) + kOlsenTargetNote + kCrLf;
     } else if (T(1, kNutP) > 0.5 * m) {
-      text += "Olsen P (" + ReportInteger(block.Olsenp) +
-              ") is above that required for near maximum pasture production (" + ReportInteger(target) +
-              "). See a consultant about reducing fertiliser P inputs.  Note that on high producing dairy farms, "
-              "target Olsen P levels are higher." +
-              kCrLf;
+      text +=
+          "Olsen P (" + ReportInteger(block.Olsenp) +
+          ") is above that required for near maximum pasture production (" + ReportInteger(target) +
+          "). See a consultant about reducing fertiliser P inputs.  Note that on high producing dairy farms, "
+          "target Olsen P levels are higher." +
+          kCrLf;
     }
     if (HighRisk(risk.Soil)) text += std::string(kSoilPLoss) + kCrLf;
   }
@@ -264,7 +274,9 @@ std::string MgNaLimeText(const TBlockV6& block, int run, int slot) {
 
 }  // namespace
 
-double OlsenPTarget(int SoilGroup) { return SoilGroup >= 1 && SoilGroup <= 7 ? kOlsenPTarget[SoilGroup] : 0.0; }
+double OlsenPTarget(int SoilGroup) {
+  return SoilGroup >= 1 && SoilGroup <= 7 ? kOlsenPTarget[SoilGroup] : 0.0;
+}
 
 void CommentMaintenanceK(int Run, int Slot) {
   TReportStringTables& t = ReportStringTables;
@@ -300,8 +312,7 @@ void CommentBlockEffluentMaintenance(int Run, int Slot, int SoilOrder, std::stri
   if (!part.empty()) Text += part + kCrLf;
 
   // A soil without a test change rate says nothing about its P status from the pool change.
-  const double rate =
-      SoilParameter(kSoilTestChangeRate, SoilOrder, SoilGroup, 0, 0, 0, false);
+  const double rate = SoilParameter(kSoilTestChangeRate, SoilOrder, SoilGroup, 0, 0, 0, false);
   const double r = SafeDivide(T(32, kNutP), rate, 0.0);
   const double poolP = T(32, kNutP);
   part.clear();

@@ -23,9 +23,9 @@
 // ModelBlockAreas, BlockAnimalTypeShare, BlockDrainageClass, BlockAnnualDrainage,
 // BlockDungExcreta, BlockUrineExcreta, BlockRemovedSupplementAmounts, the five monthly feed tables
 // of the animals (AnimalFeedReportTables.FeedSources) and the block's removed supplements.
-// Writes: BlockMaintenanceTexts, BlockMaintenanceAmounts, BlockMaintenanceMessages; in the working
-// state PastureFeedShare, the excreta transfer term and what the re-run stages set (the terms of
-// rows 1, 13 and 32 are put back; the final pass restores row 32).
+// Writes: BlockMaintenanceTexts, BlockMaintenanceAmounts, BlockMaintenanceMessages,
+// BlockMaintenanceK; in the working state PastureFeedShare, the excreta transfer term and what the
+// re-run stages set (the terms of rows 1, 13 and 32 are put back; the final pass restores row 32).
 namespace tarvo::farm {
 namespace {
 
@@ -282,8 +282,8 @@ double BrentRootOf(const std::function<double(double)>& f, int Nutrient, std::st
   return b;
 }
 
-double BrentRoot(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName, std::string& UnreliableName,
-                 double Tol, double Hi, double Lo, bool WithoutEffluent) {
+double BrentRoot(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName,
+                 std::string& UnreliableName, double Tol, double Hi, double Lo, bool WithoutEffluent) {
   return BrentRootOf(
       [&](double x) { return MaintenanceBalance(Block, BlockNo, Nutrient, WithoutEffluent, x); }, Nutrient,
       FailName, UnreliableName, Tol, Hi, Lo);
@@ -329,6 +329,8 @@ void CalcPastoralBlockMaintenance(TBlockV6& Block, int Run, int BlockNo, int FDE
     AppendName(failed, failName);
     AppendName(unreliable, unreliableName);
   }
+  // The case report weighs the blocks' K requirement (without their effluent) against the effluent K.
+  w.BlockMaintenanceK(BlockNo) = w.BlockMaintenanceAmounts(BlockNo, kNutK);
   t.BlockMaintenanceMessages(Run, BlockNo) = MaintenanceMessage(failed, unreliable);
 }
 

@@ -26,8 +26,8 @@ double MaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool Witho
 // Inputs less outputs of the nutrient (kg/ha/yr) with the fertiliser input set to Amount.
 double EvaluateMaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool WithoutEffluent,
                                   double Amount);
-double BrentRoot(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName, std::string& UnreliableName,
-                 double Tol, double Hi, double Lo, bool WithoutEffluent);
+double BrentRoot(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName,
+                 std::string& UnreliableName, double Tol, double Hi, double Lo, bool WithoutEffluent);
 
 // Brent's bracketed root search of f, as BrentRoot runs it for a nutrient (its upper end and its
 // names): FailName set when no bracket is found, UnreliableName after 100 rounds.

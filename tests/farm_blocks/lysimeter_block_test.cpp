@@ -91,13 +91,13 @@ class LysimeterTrial : public ::testing::Test {
     lys.LysimeterDepth = 90;
     // Entered months 1..12 are July..June: drainage in winter and spring only.
     const int drainage[12] = {60, 70, 50, 30, 10, 0, 0, 0, 0, 5, 40, 55};
-    int32_t* fields[12] = {&lys.Drainage1, &lys.Drainage2, &lys.Drainage3,  &lys.Drainage4,
-                           &lys.Drainage5, &lys.Drainage6, &lys.Drainage7,  &lys.Drainage8,
+    int32_t* fields[12] = {&lys.Drainage1, &lys.Drainage2,  &lys.Drainage3,  &lys.Drainage4,
+                           &lys.Drainage5, &lys.Drainage6,  &lys.Drainage7,  &lys.Drainage8,
                            &lys.Drainage9, &lys.Drainage10, &lys.Drainage11, &lys.Drainage12};
     for (int k = 0; k < 12; ++k) *fields[k] = drainage[k];
     // Measured uptake, fertiliser in September and March, effluent in October, irrigation in January.
-    int32_t* uptake[12] = {&lys.UptakeN1, &lys.UptakeN2, &lys.UptakeN3,  &lys.UptakeN4,
-                           &lys.UptakeN5, &lys.UptakeN6, &lys.UptakeN7,  &lys.UptakeN8,
+    int32_t* uptake[12] = {&lys.UptakeN1, &lys.UptakeN2,  &lys.UptakeN3,  &lys.UptakeN4,
+                           &lys.UptakeN5, &lys.UptakeN6,  &lys.UptakeN7,  &lys.UptakeN8,
                            &lys.UptakeN9, &lys.UptakeN10, &lys.UptakeN11, &lys.UptakeN12};
     const int uptakeN[12] = {8, 10, 20, 30, 35, 30, 25, 20, 20, 15, 10, 8};
     for (int k = 0; k < 12; ++k) *uptake[k] = uptakeN[k];
@@ -148,7 +148,8 @@ TEST_F(LysimeterTrial, MeasuredDrainageAndLeachedNByMonth) {
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(tables(kCase, 15, 1, k), 210.0) << k;
   EXPECT_FALSE(ReportStringTables.BlockLysimeterUrineFlag(kCase, 1));
   EXPECT_EQ(block->IrrAppMethod, 1) << "entered irrigation sets the method";
-  EXPECT_EQ(OtherValue("Field capacity (mm to 90 cm)"), std::to_string(static_cast<int>(std::lround(s.Water.FCRoot))));
+  EXPECT_EQ(OtherValue("Field capacity (mm to 90 cm)"),
+            std::to_string(static_cast<int>(std::lround(s.Water.FCRoot))));
 }
 
 TEST_F(LysimeterTrial, MoreDrainageLeachesMoreN) {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/blocks/pastoral_pools.h"
-#include "farm/blocks/block_input_stages.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
@@ -68,8 +68,9 @@ struct SteadyCase {
 };
 
 TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
-  for (const SteadyCase& c : {SteadyCase{"dairy effluent block", 1, false}, SteadyCase{"sheep and beef", 2, false},
-                              SteadyCase{"cultivated sheep and beef", 2, true}}) {
+  for (const SteadyCase& c :
+       {SteadyCase{"dairy effluent block", 1, false}, SteadyCase{"sheep and beef", 2, false},
+        SteadyCase{"cultivated sheep and beef", 2, true}}) {
     const Farm f = RunFarm(c.scenario, [&](TBlockV6& b) { b.PastureCultivated = c.cultivated; });
     ASSERT_GT(f.block, 0);
     EXPECT_EQ(ReportStringTables.BlockMaintenanceMessages(kCase, f.block), "") << c.what;
@@ -111,9 +112,9 @@ TEST(PastoralMaintenance, TextsAmountsAndTheReportedPoolChange) {
     const double amount = ModelWorkingArrays.BlockMaintenanceAmounts(b, n);
     EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, n), ReportInteger(amount)) << n;
   }
+  EXPECT_EQ(ModelWorkingArrays.BlockMaintenanceK(b), ModelWorkingArrays.BlockMaintenanceAmounts(b, kNutK));
   // The solver works on the terms but the reported pool change stays as the budget has it.
-  for (int n = 1; n <= kNutrients; ++n)
-    EXPECT_EQ(s.Terms(32, n), BlockNutrientBudget(kCase, b, n, 32)) << n;
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.Terms(32, n), BlockNutrientBudget(kCase, b, n, 32)) << n;
   // Outside an evaluation the balances see no excess.
   for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.MaintenanceExcess[n], 0.0) << n;
 }
@@ -194,9 +195,9 @@ TEST(PastoralMaintenance, BrentRootBracketsWidensAndFails) {
 }
 
 TEST(PastoralMaintenance, LimeIsAWholeTenAndNeverNegative) {
-  EXPECT_EQ(MaintenanceLime(1.0, 0.0, 0.0), 50.0);    // 1 / 20 x 100 = 5 tens
-  EXPECT_EQ(MaintenanceLime(1.26, 0.2, 0.0), 50.0);   // 5.3 tens: the lime applied counts off
-  EXPECT_EQ(MaintenanceLime(0.5, 0.0, 0.44), 50.0);   // carry-over adds
+  EXPECT_EQ(MaintenanceLime(1.0, 0.0, 0.0), 50.0);   // 1 / 20 x 100 = 5 tens
+  EXPECT_EQ(MaintenanceLime(1.26, 0.2, 0.0), 50.0);  // 5.3 tens: the lime applied counts off
+  EXPECT_EQ(MaintenanceLime(0.5, 0.0, 0.44), 50.0);  // carry-over adds
   EXPECT_EQ(MaintenanceLime(-1.0, 0.0, 0.0), 0.0);
 }
 
