@@ -1,6 +1,7 @@
 #include "farm/blocks/lysimeter_block.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "farm/blocks/block_frame.h"
@@ -126,7 +127,8 @@ void LoadLysimeterProfile(TBlockV6& block, int blockNo) {
     rootDepth = s.Site.ImpededLayerDepth;
   if (s.Site.MaxRootDepth > 0 && s.Site.MaxRootDepth < rootDepth) rootDepth = s.Site.MaxRootDepth;
   soil.RootDepth = rootDepth;
-  soil.RootLayers = RoundTo(rootDepth / SoilLayerDepth, -3);
+  soil.RootLayers =
+      std::round(rootDepth / SoilLayerDepth * 1000.0) / 1000.0;  // three decimals, as the shared stage
   double water = 0.0;
   for (int i = 1; i <= SoilLayerCount; ++i) {
     const double awc = soil.FC[i] - soil.WP[i];
