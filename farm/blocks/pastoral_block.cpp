@@ -8,7 +8,9 @@
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_budget.h"
+#include "farm/blocks/pastoral_comments.h"
 #include "farm/blocks/pastoral_growth.h"
+#include "farm/blocks/pastoral_maintenance.h"
 #include "farm/blocks/pastoral_pools.h"
 #include "farm/blocks/pastoral_soil_pass.h"
 #include "farm/data/UdataSupplement.h"
@@ -167,14 +169,17 @@ void CalcPastoralBlock(TBlockV6& Block, int RunIndex, int BlockNo, int Region, i
   FillPastoralBlockStockingTexts(RunIndex, BlockNo, TargetEffluent);
 
   // 14: the maintenance solver works on the block's terms; the reported inorganic soil pool change
-  // is kept whatever it does. The solver itself is not part of the model yet: nothing runs here.
+  // is kept whatever it does.
   NutrientValues poolChange{};
   for (int n = 1; n <= kNutrients; ++n) poolChange[n] = s.Terms(32, n);
+  CalcPastoralBlockMaintenance(Block, RunIndex, BlockNo, FDELiquidDisposal, Region);
   for (int n = 1; n <= kNutrients; ++n) s.Terms(32, n) = poolChange[n];
 
-  // 15-16: N in drainage for the advisory comments (not part of the model yet), then the
-  // maintenance texts of the effluent comparison.
+  // 15-16: N in drainage for the advisory comments, then the maintenance texts of the effluent
+  // comparison.
   s.NInDrainage = NInDrainage(RunIndex, BlockNo);
+  CommentPastoralBlock(Block, RunIndex, BlockNo, s.NInDrainage, TargetEffluent, Block.NImmobPotential,
+                       s.Site.SoilGroup, s.Site.SoilOrder);
   FillPastoralBlockMaintenanceTexts(RunIndex, BlockNo);
 }
 

@@ -1,0 +1,371 @@
+#include "farm/blocks/pastoral_comments.h"
+
+#include <charconv>
+#include <initializer_list>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_p_loss_risk.h"
+#include "farm/blocks/block_state.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/science/option_lists.h"
+#include "farm/science/soil_nutrients.h"
+#include "farm/science/soil_parameters.h"
+
+// Reads: the pastoral working state's terms and excreta transfer term (as the maintenance solver
+// left them), BlockMaintenanceTexts of P, K and H, the other-input tables of the block
+// (BlockOtherInputNutrientsA/B), BlockPLossComponents, BlockRiparianFlags, BlockAnimalTypePresent,
+// BlockFloodIrrigated; the block's Cloverlevel, Olsenp, QTMg and pH.
+// Writes: BlockComments (appended) and BlockMaintenanceKNotes.
+namespace tarvo::farm {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kSoilTestChangeRate = 7;  // soil parameter: kg of a nutrient per unit of soil test
+constexpr double kSoilTestDepthCm = 7.5;
+constexpr int kDairy = 1;
+constexpr int kHighRisk = 4;  // P loss categories 4 and 5 are high and extreme
+
+// Olsen P targets by soil group 1..7.
+constexpr double kOlsenPTarget[] = {0, 30, 30, 45, 30, 30, 45, 30};
+
+// ---- The sentences of the comment ----
+constexpr const char* kKLowNote =
+    " Use maintenance K analysis with caution as maintenance K levels were less than 10 kg K/ha.";
+constexpr const char* kKHighNote =
+    " Use maintenance K analysis with caution as maintenance K levels were greater than 100 kg K/ha.";
+constexpr const char* kPoolRising =
+    "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for ";
+constexpr const char* kPoolFalling =
+    "The change in inorganic soil pool indicates that additional fertiliser nutrients may "
+    "be required to maintain production for ";
+constexpr const char* kFilterStrip =
+    "The P runoff value shown in the nutrient budget includes a reduction due to P removed by the grass "
+    "filter strip";
+constexpr const char* kDrinkingWater =
+    "N losses from the root zone from this block exceed 11.3 ppm. "
+    " This could contribute to high drinking water levels.  The drinking water standard is 11.3 ppm."
+    " Note that the drinking water standard is not a environmental water quality standard, which is usually "
+    "lower than the drinking water standard or a regulatory standard."
+    " Consider mitigation options to reduce this loss";
+constexpr const char* kLowClover =
+    "Low clover growth and N fixation is depleting soil N status. "
+    "Review farm system or increase N input from clover, fertiliser or supplements.  ";
+constexpr const char* kImmobilisation =
+    "Typically, N immobilisation status will move to the standard condition over time. "
+    "As this occurs, N leaching and N concentrations in drainage will increase."
+    "The block N concentrations suggests that when this occurs, concentrations in drainage could exceed "
+    "drinking water standards.";
+constexpr const char* kSupplementN =
+    "High N removal in supplement sold. Model assumes this is replaced from "
+    "increased clover growth and N fixation. "
+    "If clover growth is not strong, review management and adequacy of N inputs.";
+constexpr const char* kOlsenTargetNote =
+    ").  Note that on high producing dairy farms, target Olsen P levels are higher.";
+constexpr const char* kSoilPLoss = "Soil P loss status is high. Consider reducing Olsen P levels.";
+constexpr const char* kFertPLossAbsolute = "Fertiliser P loss is greater than 1.5 kg P/ha/yr - ";
+constexpr const char* kFertPLossBoth =
+    "Fertiliser P loss is greater than 10% of total P loss and 1.5 kg P/ha/yr - ";
+constexpr const char* kFertPLossShare = "Fertiliser P loss is greater than 10% of total P loss - ";
+constexpr const char* kFertPLossRange =
+    "this is outside the range of data available for New Zealand "
+    "and P loss data should be used with caution. ";
+constexpr const char* kFertPLossBorderDyke =
+    "Potential P loss from fertiliser is high. Losses under border dyke "
+    "irrigation can be high, particularly if fertiliser is applied "
+    "within 3 weeks of irrigation. Check fertiliser rates are not too high. "
+    "If P is applied in high risk months consider alternative months of application or changing the form of "
+    "P.";
+constexpr const char* kFertPLoss =
+    "Potential P loss from fertiliser is high.  Check fertiliser rates are not too high. "
+    "If P is applied in high risk months consider alternative months of application or changing the form of "
+    "P.";
+constexpr const char* kSupplementK =
+    "K input as supplements is contributing to increased soil K. "
+    "Consider reducing other K inputs (see maintenance fertiliser requirements).";
+constexpr const char* kMgDeclining =
+    "Soil Mg status is slowly declining.  Mg containing fertiliser will "
+    "eventually be needed to maintain current production.";
+constexpr const char* kMgLow =
+    "Low soil Mg test indicates that Mg may be limiting pasture production.  Apply fertiliser Mg or "
+    "dolomite.";
+constexpr const char* kMgSpring =
+    "Low Mg availability in spring may induce hypomagnesaemia or "
+    "limit milk production.  Use Mg dusting and/or drenching.";
+constexpr const char* kNaDeclining =
+    "Soil Na status is slowly declining.  Check pasture Na status,"
+    "especially on pumice soil, to ascertain need for Na supplementation.";
+constexpr const char* kAcidifying =
+    "Soil is slowly acidifying and would be neutralised by "
+    "a maintenance lime application of ";
+constexpr const char* kAcidifyingEnd = " kg/ha/yr pure lime.  Review soil pH and lime requirement.";
+constexpr const char* kHighPHLime =
+    "Applying maintenance lime to soils with pH > 6.0 can lead to "
+    "trace element deficiencies.  Please check with a consultant first";
+
+constexpr const char* kEffluentOpening =
+    "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n";
+constexpr const char* kEffluentNExcess = "You are already applying in excess of ";
+constexpr const char* kEffluentNBoth =
+    " kg N/ha/yr as liquid and solid effluent N, including effluent imported onto the farm or applied as "
+    "fertiliser. ";
+constexpr const char* kEffluentNImported =
+    " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
+constexpr const char* kEffluentNOther =
+    " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
+constexpr const char* kEffluentNOnly = " kg N/ha/yr as effluent N. ";
+constexpr const char* kEffluentCouncil =
+    "Please check with the relevant council for actual target and effluents to be included.";
+constexpr const char* kEffluentArea = "Consider increasing area for effluent application";
+constexpr const char* kEffluentStopN = "Also consider stopping N applications to the effluent block.";
+constexpr const char* kEffluentPShort =
+    "Effluent P insufficient for pasture requirements.  Consider applying P fertiliser at ";
+constexpr const char* kEffluentPShortEnd = " kg P/ha/yr to maintain soil P status.";
+constexpr const char* kEffluentPFertiliser =
+    "Excess P being applied as fertiliser. "
+    "Consider reducing fertiliser P applications to the effluent blocks.";
+constexpr const char* kEffluentPImported =
+    "Excess P being applied as imported of fertiliser effluent. "
+    "Consider reducing fertiliser P applications to the effluent blocks.";
+constexpr const char* kEffluentPBoth =
+    "Excess P being applied as effluent and fertiliser. "
+    "Consider increasing the size of the effluent block, or removing supplements from the block.";
+constexpr const char* kEffluentPLoss =
+    "Potential P loss from effluent is high.  Check effluent area is large enough. "
+    "Consider reducing the rate at which effluent is applied or applying effluent in safer months.";
+constexpr const char* kEffluentK =
+    "Effluent K rate are 90 kg more than product removal, which is normally more K than is required for "
+    "pasture growth.  Consider: ";
+constexpr const char* kEffluentKArea = "   - increasing the area effluent is applied to.";
+constexpr const char* kEffluentKAnalysis = "   - pasture analysis to check K status. ";
+constexpr const char* kEffluentKFertiliser = "   - not applying K fertiliser to the effluent block. ";
+constexpr const char* kEffluentKImported = "   - not applying imported effluent to the effluent block. ";
+constexpr const char* kEffluentKOther =
+    "   - not applying effluent applied as fertiliser to the effluent block. ";
+constexpr const char* kEffluentKNote =
+    "Note that high K levels can reduce Ca and Mg absorption by animals and increase "
+    "the risk of hypocalcaemia and hypomagnesaemia (grass staggers).";
+
+double T(int row, int n) { return PastoralState().Terms(row, n); }
+
+double Rows(int n, std::initializer_list<int> rows) {
+  double s = 0.0;
+  for (int r : rows) s += T(r, n);
+  return s;
+}
+
+// Nutrient n of the other inputs by kind of the block (the effluents applied as other inputs).
+double OtherEffluent(int slot, int n) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  double s = 0.0;
+  for (int k = 1; k <= 2; ++k) s += w.BlockOtherInputNutrientsA(slot, k, n);
+  for (int k = 1; k <= 3; ++k) s += w.BlockOtherInputNutrientsB(slot, k, n);
+  return s;
+}
+
+// The number a report text holds; an empty or unreadable text counts as 0.
+double TextValue(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first < last && *first == ' ') ++first;
+  double v = 0.0;
+  const auto r = std::from_chars(first, last, v);
+  return r.ec == std::errc() ? v : 0.0;
+}
+
+std::string& MaintenanceText(int run, int slot, int n) {
+  return ReportStringTables.BlockMaintenanceTexts(run, slot, n);
+}
+
+std::string NutrientNames(bool (*pick)(int)) {
+  std::string names;
+  for (int n = 1; n <= kNutrients; ++n) {
+    if (!pick(n)) continue;
+    if (!names.empty()) names += ", ";
+    names += std::string(OptionCaption(NutrientNameList, n - 1));
+  }
+  return names;
+}
+
+bool HighRisk(int category) { return category >= kHighRisk; }
+
+std::string NText(const TBlockV6& block, double nInDrainage, int nImmobPotential) {
+  std::string text;
+  if (nInDrainage > 11.3) text += std::string(kDrinkingWater) + kCrLf + kCrLf;
+  if (block.Cloverlevel < 3 && T(31, kNutN) < 0) text += std::string(kLowClover) + kCrLf;
+  if (nImmobPotential == 2 && nInDrainage > 9) text += kImmobilisation;
+  if (T(45, kNutN) > 50) text += std::string(kSupplementN) + kCrLf;
+  if (!text.empty()) text += kCrLf;
+  return text;
+}
+
+std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
+  std::string text;
+  const double target = OlsenPTarget(soilGroup);
+  const TPLossRiskCategories risk = ClassifyBlockPLossRisk(slot);
+  if (target > 0 && block.Olsenp > target) {
+    const double w = Rows(kNutP, {1, 13, 14, 19, 20}) + OtherEffluent(slot, kNutP);
+    const std::string& pText = MaintenanceText(run, slot, kNutP);
+    const double m = TextValue(pText);
+    if (w > m + 10) {
+      text += "Total P inputs of fertiliser, imported effluent and on-farm effluent (" + ReportInteger(w) +
+              " kg P/ha/yr) should be lower than maintenance P (" + pText + " kg P/ha/yr) when Olsen P (" +
+              ReportInteger(block.Olsenp) + ") is above that required for near maximum pasture production (" +
+              ReportInteger(target) + kOlsenTargetNote + kCrLf;
+    } else if (T(1, kNutP) > 0.5 * m) {
+      text +=
+          "Olsen P (" + ReportInteger(block.Olsenp) +
+          ") is above that required for near maximum pasture production (" + ReportInteger(target) +
+          "). See a consultant about reducing fertiliser P inputs.  Note that on high producing dairy farms, "
+          "target Olsen P levels are higher." +
+          kCrLf;
+    }
+    if (HighRisk(risk.Soil)) text += std::string(kSoilPLoss) + kCrLf;
+  }
+  const TModelWorkingArrays& wa = ModelWorkingArrays;
+  double s = 0.0;
+  for (int k = 1; k <= 5; ++k) s += wa.BlockPLossComponents(slot, k);
+  const double f = wa.BlockPLossComponents(slot, 2);
+  if (s > 0.2) {
+    const double share = f / s;
+    if (f > 1.5 || share > 0.1) {
+      if (f > 1.5 && share < 0.1)
+        text += kFertPLossAbsolute;
+      else if (f >= 1.5 || share <= 0.1)
+        text += kFertPLossBoth;
+      else
+        text += kFertPLossShare;
+      text += kFertPLossRange;
+    }
+  }
+  if (HighRisk(risk.Fertiliser))
+    text += std::string(wa.BlockFloodIrrigated(slot) ? kFertPLossBorderDyke : kFertPLoss) + kCrLf;
+  if (!text.empty()) text += kCrLf;
+  return text;
+}
+
+std::string KText(int slot, int soilOrder, int soilGroup) {
+  (void)slot;
+  const PastoralBlockState& st = PastoralState();
+  std::string text;
+  if (T(32, kNutK) > 0 && T(1, kNutK) > 0 && Rows(kNutK, {10, 11, 12, 15}) > 10)
+    text += std::string(kSupplementK) + kCrLf;
+  const std::string change = GetSoilTestChangeText(
+      soilOrder, soilGroup, 0.0, T(32, kNutMg) - st.ExcretaTransfer[kNutMg],
+      T(32, kNutK) - st.ExcretaTransfer[kNutK], T(32, kNutP) - st.ExcretaTransfer[kNutP], kSoilTestDepthCm);
+  if (!change.empty()) text += change + kCrLf + kCrLf;
+  return text;
+}
+
+std::string MgNaLimeText(const TBlockV6& block, int run, int slot) {
+  std::string text;
+  const bool dairy = ModelWorkingArrays.BlockAnimalTypePresent(slot, kDairy);
+  if (T(32, kNutMg) < -5) text += std::string(kMgDeclining) + kCrLf;
+  if ((dairy && block.QTMg < 8) || (!dairy && block.QTMg < 6)) text += std::string(kMgLow) + kCrLf;
+  if (dairy && block.QTMg < 20 && !(T(15, kNutMg) > 0)) text += std::string(kMgSpring) + kCrLf;
+  if (T(32, kNutNa) < -5) text += std::string(kNaDeclining) + kCrLf;
+  const std::string& lime = MaintenanceText(run, slot, kNutH);
+  if (T(32, kNutH) > 0.2 && T(2, kNutCa) == 0.0) text += kAcidifying + lime + kAcidifyingEnd + kCrLf;
+  if (block.pH > 6 && TextValue(lime) > 100) text += std::string(kHighPHLime) + kCrLf;
+  if (!text.empty()) text += kCrLf;
+  return text;
+}
+
+}  // namespace
+
+double OlsenPTarget(int SoilGroup) {
+  return SoilGroup >= 1 && SoilGroup <= 7 ? kOlsenPTarget[SoilGroup] : 0.0;
+}
+
+void CommentMaintenanceK(int Run, int Slot) {
+  TReportStringTables& t = ReportStringTables;
+  const std::string& k = t.BlockMaintenanceTexts(Run, Slot, kNutK);
+  if (k.empty()) return;
+  const double x = TextValue(k);
+  std::string note;
+  if (x > 0 && x < 10) note = kKLowNote;
+  if (x > 100) note = kKHighNote;
+  t.BlockMaintenanceKNotes(Run, Slot) = note;
+}
+
+void CommentBlockEffluentMaintenance(int Run, int Slot, int SoilOrder, std::string& Text, int TargetEffluent,
+                                     int SoilGroup) {
+  Text = kEffluentOpening;
+
+  const double i = Rows(kNutN, {19, 20}), o = OtherEffluent(Slot, kNutN);
+  const double e = Rows(kNutN, {13, 14}) + i + o;
+  std::string part;
+  if (TargetEffluent < e) {
+    part = kEffluentNExcess + std::to_string(TargetEffluent);
+    if (i > 0 && o > 0)
+      part += kEffluentNBoth;
+    else if (i > 0)
+      part += kEffluentNImported;
+    else if (o > 0)
+      part += kEffluentNOther;
+    else
+      part += kEffluentNOnly;
+    part += std::string(kEffluentCouncil) + kCrLf + kEffluentArea;
+    if (T(1, kNutN) > 0) part += kEffluentStopN;
+  }
+  if (!part.empty()) Text += part + kCrLf;
+
+  // A soil without a test change rate says nothing about its P status from the pool change.
+  const double rate = SoilParameter(kSoilTestChangeRate, SoilOrder, SoilGroup, 0, 0, 0, false);
+  const double r = SafeDivide(T(32, kNutP), rate, 0.0);
+  const double poolP = T(32, kNutP);
+  part.clear();
+  if (r < -1.5)
+    part += kEffluentPShort + MaintenanceText(Run, Slot, kNutP) + kEffluentPShortEnd + kCrLf;
+  else if (T(1, kNutP) > 0 && poolP > 5)
+    part += std::string(kEffluentPFertiliser) + kCrLf;
+  else if (i + o > 0 && poolP > 5)
+    part += std::string(kEffluentPImported) + kCrLf;
+  else if (r > 1.5)
+    part += std::string(kEffluentPBoth) + kCrLf;
+  if (HighRisk(ClassifyBlockPLossRisk(Slot).Effluent)) part += std::string(kEffluentPLoss) + kCrLf;
+  if (!part.empty()) Text += part + kCrLf;
+
+  const double ik = Rows(kNutK, {19, 20}), ok = OtherEffluent(Slot, kNutK);
+  if (Rows(kNutK, {13, 14}) + ik + ok - T(26, kNutK) > 90) {
+    part = std::string(kEffluentK) + kCrLf + kEffluentKArea + kCrLf + kEffluentKAnalysis + kCrLf;
+    if (T(1, kNutK) > 0) part += std::string(kEffluentKFertiliser) + kCrLf;
+    if (ik > 0) part += std::string(kEffluentKImported) + kCrLf;
+    if (ok > 0) part += std::string(kEffluentKOther) + kCrLf;
+    part += std::string(kEffluentKNote) + kCrLf;
+    Text += part + kCrLf;
+  }
+}
+
+void CommentPastoralBlock(TBlockV6& Block, int Run, int Slot, double& NInDrainage, int TargetEffluent,
+                          int NImmobPotential, int SoilGroup, int SoilOrder) {
+  std::string& c = ReportStringTables.BlockComments(Run, Slot);
+
+  CommentMaintenanceK(Run, Slot);
+  const std::string& kNote = ReportStringTables.BlockMaintenanceKNotes(Run, Slot);
+  if (!kNote.empty()) c += kNote + kCrLf + kCrLf;
+
+  if (Rows(kNutN, {13, 14, 19, 20}) + OtherEffluent(Slot, kNutN) > 0) {
+    std::string effluent;
+    CommentBlockEffluentMaintenance(Run, Slot, SoilOrder, effluent, TargetEffluent, SoilGroup);
+    c += effluent;
+  }
+
+  const std::string rising = NutrientNames([](int n) { return T(32, n) > 20 && T(1, n) > 0; });
+  if (!rising.empty()) {
+    if (!c.empty()) c += std::string(kCrLf) + kCrLf;
+    c += kPoolRising + rising + "." + kCrLf;
+  }
+  const std::string falling = NutrientNames([](int n) { return T(32, n) < -20; });
+  if (!falling.empty()) {
+    if (!c.empty()) c += std::string(kCrLf) + kCrLf;
+    c += kPoolFalling + falling + "." + kCrLf + kCrLf;
+  }
+  if (ModelWorkingArrays.BlockRiparianFlags(Slot)) c += std::string(kFilterStrip) + kCrLf + kCrLf;
+
+  c += NText(Block, NInDrainage, NImmobPotential) + PText(Block, Run, Slot, SoilGroup) +
+       KText(Slot, SoilOrder, SoilGroup) + MgNaLimeText(Block, Run, Slot);
+}
+
+}  // namespace tarvo::farm

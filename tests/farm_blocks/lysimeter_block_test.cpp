@@ -1,0 +1,230 @@
+// The lysimeter block model: its entered months, its depth and a lysimeter trial run on the site
+// of a catchment farm's block.
+#include "farm/blocks/lysimeter_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1;
+
+TEST(LysimeterInputs, EnteredMonthsFallInTheirCalendarMonths) {
+  TLysimeterV6 lys(nullptr);
+  lys.MonthStart = 7;
+  lys.UptakeN1 = 11, lys.UptakeN7 = 17;
+  lys.FertN6 = 50;
+  lys.EffluentN1 = 100;
+  lys.Irrigation2 = 100;
+  lys.Drainage12 = 30;
+  LysimeterMonthlyInputs in = LoadLysimeterMonthlyInputs(lys, 0.0);
+  EXPECT_EQ(in.UptakeN[7], 11);  // entered month 1 is July
+  EXPECT_EQ(in.UptakeN[1], 17);  // entered month 7 is January
+  EXPECT_EQ(in.FertN[12], 50);
+  EXPECT_EQ(in.Drainage[6], 30);
+  EXPECT_TRUE(in.DrainageEntered);
+  EXPECT_TRUE(in.UptakeEntered);
+  // No irrigation N concentration on the block: 2.5 g/m3, so 100 mm bring 2.5 kg N/ha.
+  EXPECT_DOUBLE_EQ(in.IrrigationN[8], 2.5);
+  // Effluent type 0: 19 % inorganic.
+  EXPECT_DOUBLE_EQ(in.InorganicEffluentN[7], 19.0);
+  EXPECT_DOUBLE_EQ(in.OrganicEffluentN[7], 81.0);
+
+  lys.EffluentType = 4;
+  in = LoadLysimeterMonthlyInputs(lys, 4.0);
+  EXPECT_DOUBLE_EQ(in.InorganicEffluentN[7], 40.0);
+  EXPECT_DOUBLE_EQ(in.IrrigationN[8], 4.0);
+  lys.EffluentInorg = 25;
+  in = LoadLysimeterMonthlyInputs(lys, 0.0);
+  EXPECT_DOUBLE_EQ(in.InorganicEffluentN[7], 25.0);
+
+  EXPECT_EQ(LysimeterCalendarMonth(1, 12), 12);
+  EXPECT_EQ(LysimeterCalendarMonth(12, 2), 1);
+  EXPECT_EQ(LysimeterCalendarMonth(0, 3), 3);  // no start month counts as January
+}
+
+TEST(LysimeterInputs, LayersStayInsideTheProfile) {
+  struct Case {
+    int depth, layers;
+  };
+  for (const Case c : {Case{0, 6}, Case{45, 4}, Case{60, 6}, Case{90, 9}, Case{150, 15}, Case{155, 15},
+                       Case{300, 15}, Case{-20, 6}})
+    EXPECT_EQ(LysimeterLayerCount(c.depth), c.layers) << c.depth << " cm";
+}
+
+TEST(LysimeterInputs, ImmobilisationFactorOfTheProduction) {
+  EXPECT_DOUBLE_EQ(LysimeterImmobilisationFactor(3000, 1), 0.8);
+  EXPECT_DOUBLE_EQ(LysimeterImmobilisationFactor(3000, 2), 1.0);
+  EXPECT_DOUBLE_EQ(LysimeterImmobilisationFactor(20000, 1), 0.0);
+  EXPECT_DOUBLE_EQ(LysimeterImmobilisationFactor(20000, 2), 0.2);
+  EXPECT_DOUBLE_EQ(LysimeterImmobilisationFactor(20000, 3), 0.0);
+}
+
+// A lysimeter trial on the site of a sheep-and-beef farm's block: a year of measured drainage
+// starting in July, with a dry summer.
+class LysimeterTrial : public ::testing::Test {
+ protected:
+  std::unique_ptr<TFarmDataV6> farm;
+  std::unique_ptr<TBlockV6> block;
+
+  void SetUp() override {
+    farm = std::make_unique<TFarmDataV6>(nullptr);
+    farm->SetDefaults();
+    BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 0, 0, 0, 0, 1, 2, 0);
+    int pane = 0, errorBlock = 0, errorCase = 0;
+    std::string message;
+    ASSERT_TRUE(RunCatchmentFarm(*farm, kCase, 1, 1, pane, errorBlock, errorCase, message)) << message;
+    block = std::make_unique<TBlockV6>(nullptr);
+    block->Assign(*ChildOfClass<TBlockV6>(farm.get(), 0));
+    block->BlockType = 11;
+    block->IrrAppMethod = 0;
+    TLysimeterV6& lys = *block->GetLysimeter();
+    lys.MonthStart = 7;
+    lys.LysimeterDepth = 90;
+    // Entered months 1..12 are July..June: drainage in winter and spring only.
+    const int drainage[12] = {60, 70, 50, 30, 10, 0, 0, 0, 0, 5, 40, 55};
+    int32_t* fields[12] = {&lys.Drainage1, &lys.Drainage2,  &lys.Drainage3,  &lys.Drainage4,
+                           &lys.Drainage5, &lys.Drainage6,  &lys.Drainage7,  &lys.Drainage8,
+                           &lys.Drainage9, &lys.Drainage10, &lys.Drainage11, &lys.Drainage12};
+    for (int k = 0; k < 12; ++k) *fields[k] = drainage[k];
+    // Measured uptake, fertiliser in September and March, effluent in October, irrigation in January.
+    int32_t* uptake[12] = {&lys.UptakeN1, &lys.UptakeN2,  &lys.UptakeN3,  &lys.UptakeN4,
+                           &lys.UptakeN5, &lys.UptakeN6,  &lys.UptakeN7,  &lys.UptakeN8,
+                           &lys.UptakeN9, &lys.UptakeN10, &lys.UptakeN11, &lys.UptakeN12};
+    const int uptakeN[12] = {8, 10, 20, 30, 35, 30, 25, 20, 20, 15, 10, 8};
+    for (int k = 0; k < 12; ++k) *uptake[k] = uptakeN[k];
+    lys.FertN3 = 50, lys.FertN9 = 50;
+    lys.EffluentN4 = 100;
+    lys.Irrigation7 = 40;
+    ReportStringTables.BlockOtherValueCount(kCase, 1) = 0;
+  }
+
+  void Run() {
+    CalcLysimeterBlock(*block, kCase, 1, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown);
+  }
+
+  std::string OtherValue(const std::string& label) {
+    const TReportStringTables& t = ReportStringTables;
+    for (int r = 1; r <= t.BlockOtherValueCount(kCase, 1); ++r)
+      if (t.BlockOtherValueLabels(kCase, 1, r) == label) return t.BlockOtherValueTexts(kCase, 1, r);
+    return "missing";
+  }
+};
+
+// Calendar month of each entered drainage (July first).
+const double kDrainageByMonth[13] = {0, 0, 0, 0, 5, 40, 55, 60, 70, 50, 30, 10, 0};
+
+TEST_F(LysimeterTrial, MeasuredDrainageAndLeachedNByMonth) {
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  const auto& tables = ReportStringTables.BlockSoilMonthTables;
+  EXPECT_EQ(ModelWorkingArrays.BlockAnnualDrainage(1), 320.0);
+  EXPECT_EQ(OtherValue("Annual drainage (mm/yr at 60 cm)"), "320");
+  EXPECT_EQ(OtherValue("Annual drainage (mm/yr at 90 cm)"), "320");
+  double leachedYear = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(s.DrainageAt60[m], kDrainageByMonth[m]) << m;
+    EXPECT_EQ(s.DrainageAtDepth[m], kDrainageByMonth[m]) << m;
+    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, m, 1), kDrainageByMonth[m]) << m;
+    const double leached = tables(kCase, 9, 1, 12 + m);
+    ASSERT_TRUE(std::isfinite(leached)) << m;
+    EXPECT_GE(leached, 0.0) << m;
+    if (kDrainageByMonth[m] == 0) {
+      EXPECT_EQ(leached, 0.0) << "no drainage, no leaching in month " << m;
+    }
+    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, m, 6), leached) << m;
+    leachedYear += leached;
+  }
+  EXPECT_GT(leachedYear, 0.0);
+  // The standing pasture N never changes: nothing is grazed.
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(tables(kCase, 15, 1, k), 210.0) << k;
+  EXPECT_FALSE(ReportStringTables.BlockLysimeterUrineFlag(kCase, 1));
+  EXPECT_EQ(block->IrrAppMethod, 1) << "entered irrigation sets the method";
+  EXPECT_EQ(OtherValue("Field capacity (mm to 90 cm)"),
+            std::to_string(static_cast<int>(std::lround(s.Water.FCRoot))));
+}
+
+TEST_F(LysimeterTrial, MoreDrainageLeachesMoreN) {
+  Run();
+  double before = 0.0;
+  for (int m = 1; m <= 12; ++m) before += ReportStringTables.BlockSoilMonthTables(kCase, 9, 1, 12 + m);
+  TLysimeterV6& lys = *block->GetLysimeter();
+  lys.Drainage1 *= 3, lys.Drainage2 *= 3, lys.Drainage12 *= 3;
+  Run();
+  double after = 0.0;
+  for (int m = 1; m <= 12; ++m) after += ReportStringTables.BlockSoilMonthTables(kCase, 9, 1, 12 + m);
+  EXPECT_GT(after, before);
+}
+
+TEST_F(LysimeterTrial, DeeperThanTheProfileIsModelledTo150cm) {
+  block->GetLysimeter()->LysimeterDepth = 220;
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  EXPECT_EQ(s.Layers, 15);
+  EXPECT_EQ(s.DepthCm, 150);
+  double fc = 0.0;
+  for (int i = 1; i <= 15; ++i) fc += s.Water.FC[i];
+  EXPECT_DOUBLE_EQ(s.Water.FCRoot, fc);
+  EXPECT_NE(OtherValue("Annual drainage (mm/yr at 150 cm)"), "missing");
+  EXPECT_NE(OtherValue("Field capacity (mm to 150 cm)"), "missing");
+  EXPECT_EQ(OtherValue("Field capacity (mm to 220 cm)"), "missing");
+}
+
+TEST_F(LysimeterTrial, ShallowAndDefaultDepthLabels) {
+  block->GetLysimeter()->LysimeterDepth = 45;
+  Run();
+  EXPECT_NE(OtherValue("Field capacity (mm to 45 cm)"), "missing");
+  EXPECT_EQ(OtherValue("Annual drainage (mm/yr at 45 cm)"), "missing");
+  EXPECT_EQ(LysimeterState().Layers, 4);
+
+  ReportStringTables.BlockOtherValueCount(kCase, 1) = 0;
+  block->GetLysimeter()->LysimeterDepth = 0;
+  Run();
+  EXPECT_NE(OtherValue("Profile available water (PAW) (mm to 60 cm)"), "missing");
+  EXPECT_EQ(LysimeterState().Layers, 6);
+}
+
+TEST_F(LysimeterTrial, UptakeEnteredOrFromGrowth) {
+  TLysimeterV6& lys = *block->GetLysimeter();
+  lys.UptakeN1 = lys.UptakeN2 = lys.UptakeN3 = lys.UptakeN4 = lys.UptakeN5 = lys.UptakeN6 = 0;
+  lys.UptakeN7 = lys.UptakeN8 = lys.UptakeN9 = lys.UptakeN10 = lys.UptakeN11 = lys.UptakeN12 = 0;
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  double fromGrowth = 0.0;
+  for (int m = 1; m <= 12; ++m) fromGrowth += s.TotalUptake[m];
+  EXPECT_GT(fromGrowth, 0.0) << "no uptake entered: the growth gives it";
+
+  lys.UptakeN4 = 25;  // October: one entered month makes the entries the uptake, zeros included
+  Run();
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(LysimeterState().TotalUptake[m], m == 10 ? 25.0 : 0.0) << m;
+}
+
+TEST_F(LysimeterTrial, UrineApplicationRunsThePatchAndTheReferenceRuns) {
+  block->GetLysimeter()->UrineNApplied = 600;
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  EXPECT_TRUE(ReportStringTables.BlockLysimeterUrineFlag(kCase, 1));
+  EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, 1, 2), 600.0);
+  EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, 1, 4), 7.0);
+  // Row k is the k-th month after the application in July.
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, k, 1), kDrainageByMonth[(k + 5) % 12 + 1]) << k;
+  double reference = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    ASSERT_TRUE(std::isfinite(s.ReferenceLeaching[m])) << m;
+    reference += s.ReferenceLeaching[m];
+  }
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockUrineNLoad(1), reference);
+  EXPECT_GT(reference, 0.0);
+}
+
+}  // namespace
+}  // namespace tarvo::farm

@@ -1,0 +1,219 @@
+// The maintenance fertiliser solver: on whole catchment farms (the last pastoral block of the final
+// pass is the one the working state still holds), and its root search, lime and message on their own.
+#include "farm/blocks/pastoral_maintenance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/block_state.h"
+#include "farm/blocks/pastoral_growth.h"
+#include "farm/blocks/pastoral_pools.h"
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1;
+
+struct Farm {
+  std::unique_ptr<TFarmDataV6> tree;
+  int block = 0;  // the last pastoral block: the one the working state holds
+  TBlockV6& Block() const { return *ChildOfClass<TBlockV6>(tree.get(), block - 1); }
+};
+
+Farm RunFarm(int scenario, const std::function<void(TBlockV6&)>& vary = nullptr) {
+  Farm f;
+  f.tree = std::make_unique<TFarmDataV6>(nullptr);
+  f.tree->SetDefaults();
+  BuildCatchmentFarm(*f.tree, scenario, 4, 1, 1, 1200, 1, scenario == 1 ? 2.8 : 0, 0, 0, 0, 0, 1, 2, 0);
+  const int count = ChildCountOfClass<TBlockV6>(f.tree.get());
+  if (vary)
+    for (int k = 0; k < count; ++k) vary(*ChildOfClass<TBlockV6>(f.tree.get(), k));
+  int pane = 0, errorBlock = 0, errorCase = 0;
+  std::string message;
+  EXPECT_TRUE(RunCatchmentFarm(*f.tree, kCase, 1, 1, pane, errorBlock, errorCase, message)) << message;
+  for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b)
+    if (ModelWorkingArrays.ModelBlockTypes(b) == 1) f.block = b;
+  return f;
+}
+
+// The final pass's stages of one nutrient run again with the fertiliser input set to Amount, up to
+// the settlement: the inorganic soil pool change the block would then report.
+double SettledPoolChange(const Farm& f, int n, double amount) {
+  PastoralBlockState& s = PastoralState();
+  TBlockV6& block = f.Block();
+  s.Terms(1, n) = amount;
+  s.Terms(32, n) = 0.0;
+  CalcPastoralBlockLossCoefficient(block, n);
+  LoadPastoralBlockAnimalFlows(f.block, n, ModelWorkingArrays.ModelBlockAreas(f.block));
+  CalcPastoralBlockFertiliserNutrients(block, f.block, n);
+  CalcPastoralBlockPoolChange(block, f.block, n);
+  AdjustPastoralBlockForCultivation(f.block, n, block.pasturetype, block.PastureCultivated);
+  SettlePastoralBlockPools(f.block, n, block.NImmobPotential);
+  return s.Terms(32, n);
+}
+
+struct SteadyCase {
+  const char* what;
+  int scenario;
+  bool cultivated;
+};
+
+TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
+  for (const SteadyCase& c :
+       {SteadyCase{"dairy effluent block", 1, false}, SteadyCase{"sheep and beef", 2, false},
+        SteadyCase{"cultivated sheep and beef", 2, true}}) {
+    const Farm f = RunFarm(c.scenario, [&](TBlockV6& b) { b.PastureCultivated = c.cultivated; });
+    ASSERT_GT(f.block, 0);
+    EXPECT_EQ(ReportStringTables.BlockMaintenanceMessages(kCase, f.block), "") << c.what;
+    int solved = 0;
+    for (int n : {kNutP, kNutK, kNutCa, kNutMg, kNutNa}) {
+      const double amount = ModelWorkingArrays.BlockMaintenanceAmounts(f.block, n);
+      ASSERT_TRUE(std::isfinite(amount)) << c.what << ", nutrient " << n;
+      const double change = SettledPoolChange(f, n, amount);
+      if (amount > 0) {
+        ++solved;
+        // The search stops within 2e-5 x the amount + 5e-6 of the root; the balance moves by at
+        // most about a kg per kg of fertiliser.
+        EXPECT_NEAR(change, 0.0, 2e-3) << c.what << ", nutrient " << n << " at " << amount;
+      } else {
+        EXPECT_GE(change, -1e-4) << c.what << ", nutrient " << n << ": no fertiliser needed";
+      }
+    }
+    EXPECT_GE(solved, 3) << c.what;
+  }
+}
+
+TEST(PastoralMaintenance, CultivatedBlockNeedsTheTwoKilogramsOfItsPoolTerm) {
+  // The organic P pool of a cultivated block takes 2 kg P/ha more; the solved rate includes it, as
+  // the block's reported budget does.
+  const Farm plain = RunFarm(2);
+  const double p = ModelWorkingArrays.BlockMaintenanceAmounts(plain.block, kNutP);
+  const Farm cultivated = RunFarm(2, [](TBlockV6& b) { b.PastureCultivated = true; });
+  const double pc = ModelWorkingArrays.BlockMaintenanceAmounts(cultivated.block, kNutP);
+  ASSERT_GT(p, 0);
+  EXPECT_NEAR(pc - p, 2.0, 1e-3);
+}
+
+TEST(PastoralMaintenance, TextsAmountsAndTheReportedPoolChange) {
+  const Farm f = RunFarm(1);
+  const int b = f.block;
+  const PastoralBlockState& s = PastoralState();
+  EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, kNutN), "0");
+  for (int n = kNutP; n <= kNutNa; ++n) {
+    const double amount = ModelWorkingArrays.BlockMaintenanceAmounts(b, n);
+    EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, n), ReportInteger(amount)) << n;
+  }
+  EXPECT_EQ(ModelWorkingArrays.BlockMaintenanceK(b), ModelWorkingArrays.BlockMaintenanceAmounts(b, kNutK));
+  // The solver works on the terms but the reported pool change stays as the budget has it.
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.Terms(32, n), BlockNutrientBudget(kCase, b, n, 32)) << n;
+  // Outside an evaluation the balances see no excess.
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.MaintenanceExcess[n], 0.0) << n;
+}
+
+TEST(PastoralMaintenance, EffluentBlockReportsBothSolutions) {
+  const Farm f = RunFarm(1);
+  PastoralBlockState& s = PastoralState();
+  s.Terms(13, kNutP) = 20.0;  // 20 kg P/ha of effluent on the block
+  CalcPastoralBlockMaintenance(f.Block(), kCase, f.block, 0, 4);
+  const double without = ModelWorkingArrays.BlockMaintenanceAmounts(f.block, kNutP);
+  const std::string text = ReportStringTables.BlockMaintenanceTexts(kCase, f.block, kNutP);
+  std::string fail, unreliable;
+  s.Terms(13, kNutP) = 20.0;
+  const double with = MaintenanceRequirement(f.Block(), f.block, kNutP, fail, unreliable, false);
+  EXPECT_EQ(text, ReportInteger(with));
+  EXPECT_NEAR(without - with, 20.0, 1e-3);
+  EXPECT_EQ(s.Terms(13, kNutP), 20.0) << "the effluent term is put back";
+}
+
+TEST(PastoralMaintenance, NoPastureConcentrationKeepsTheIntakeFactorFinite) {
+  const Farm f = RunFarm(1);
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int m = 1; m <= 12; ++m) w.BlockDungExcreta(f.block, 1, m, kNutP) = 1.0;  // 12 kg P/ha returned
+  const double reference = EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, 50.0);
+  w.BlockPastureConc(f.block, kNutP) = 0.0;
+  const double r = EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, 50.0);
+  EXPECT_TRUE(std::isfinite(r));
+  EXPECT_TRUE(std::isfinite(reference));
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_TRUE(std::isfinite(PastoralState().ExcretaTransfer[n])) << n;
+  // Pasture richer in P than the block's own makes the animals return more P: an output.
+  w.BlockPastureConc(f.block, kNutP) = 0.01;
+  EXPECT_LT(EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, 50.0), r);
+}
+
+TEST(PastoralMaintenance, OutdoorPigBlocksAndNitrogenNeedNoSearch) {
+  const Farm f = RunFarm(1);
+  std::string fail, unreliable;
+  EXPECT_EQ(MaintenanceRequirement(f.Block(), f.block, kNutN, fail, unreliable, false), 0.0);
+  TBlockV6 pigs(nullptr);
+  pigs.Assign(f.Block());
+  pigs.BlockType = 6;
+  for (int n = kNutP; n <= kNutNa; ++n) {
+    EXPECT_EQ(MaintenanceBalance(pigs, f.block, n, false, 0.0), 0.0) << n;
+    EXPECT_EQ(MaintenanceRequirement(pigs, f.block, n, fail, unreliable, false), 0.0) << n;
+  }
+  EXPECT_EQ(fail, "");
+}
+
+TEST(PastoralMaintenance, BrentRootBracketsWidensAndFails) {
+  struct Case {
+    const char* what;
+    int nutrient;
+    std::function<double(double)> f;
+    double root;  // NaN: no root found
+    const char* fail;
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {"linear balance", kNutP, [](double x) { return x - 30.0; }, 30.0, ""},
+      {"curved balance", kNutMg, [](double x) { return x * x - 400.0; }, 20.0, ""},
+      {"K searched to 400", kNutK, [](double x) { return x - 350.0; }, 350.0, ""},
+      {"widened once past 200", kNutS, [](double x) { return x - 250.0; }, 250.0, ""},
+      {"never closes", kNutCa, [](double) { return -5.0; }, none, "Ca"},
+      {"falls further with fertiliser", kNutNa, [](double x) { return -5.0 - x; }, none, "Na"},
+  };
+  for (const Case& c : cases) {
+    std::string fail = "x", unreliable = "x";
+    const double r = BrentRootOf(c.f, c.nutrient, fail, unreliable, 1e-5, 200, 0);
+    EXPECT_EQ(fail, c.fail) << c.what;
+    EXPECT_EQ(unreliable, "") << c.what;
+    if (std::isnan(c.root))
+      EXPECT_EQ(r, 0.0) << c.what;
+    else
+      EXPECT_NEAR(r, c.root, 2e-5 * c.root + 1e-5) << c.what;
+  }
+  EXPECT_EQ(SignOf(-3, 0), 3);
+  EXPECT_EQ(SignOf(3, -1), -3);
+}
+
+TEST(PastoralMaintenance, LimeIsAWholeTenAndNeverNegative) {
+  EXPECT_EQ(MaintenanceLime(1.0, 0.0, 0.0), 50.0);   // 1 / 20 x 100 = 5 tens
+  EXPECT_EQ(MaintenanceLime(1.26, 0.2, 0.0), 50.0);  // 5.3 tens: the lime applied counts off
+  EXPECT_EQ(MaintenanceLime(0.5, 0.0, 0.44), 50.0);  // carry-over adds
+  EXPECT_EQ(MaintenanceLime(-1.0, 0.0, 0.0), 0.0);
+}
+
+TEST(PastoralMaintenance, MessageNamesFailedAndUnreliableNutrients) {
+  const std::string closing =
+      "\rPlease sent frv file in confidence to tarvo.support@example.org so that improvements can be made.";
+  EXPECT_EQ(MaintenanceMessage("", ""), "");
+  EXPECT_EQ(MaintenanceMessage("P", "K"),
+            "Maintenance recommendations could not be calculated for P.\r"
+            "Maximum iterations were exceeded. Maintenance recommendations were unreliable for K." +
+                closing);
+  EXPECT_EQ(MaintenanceMessage("", "K"),
+            "Maximum iterations were exceeded. Maintenance recommendations were unreliable for K." + closing);
+  EXPECT_EQ(MaintenanceMessage("P, S", ""),
+            "Maintenance recommendations could not be calculated for P, S." + closing);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
