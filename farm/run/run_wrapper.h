@@ -4,13 +4,12 @@
 #include <string>
 
 #include "farm/data/UdataFarm.h"
+#include "farm/data/support_address.h"
 
 namespace tarvo::farm {
 
 // Error pane code of a run that raised an error.
 inline constexpr int kRunErrorPaneCode = 999;
-// Where the fixed error message asks users to send their farm file.
-inline constexpr const char* kSupportEmailAddress = "tarvo.support@example.org";
 
 // True when the input checks (and, unless Mode is 3, the run) passed.
 bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& ErrorPaneCode,

@@ -138,6 +138,7 @@ TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
   fodder->BlockType = 2;
   fodder->Area = 10;
   fodder->FodderRotationArea = 10;
+  ChildOfClass<TBlockV6>(farm.get(), 0)->PastureBlockType = 2;  // the pastoral land the crop rotates through
   // The set-up's queries add the block's missing single children; the copy's work must add nothing.
   fodder->GetSmapSibling();
   fodder->GetSoilwatercontents();
