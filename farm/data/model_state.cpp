@@ -10,6 +10,7 @@ TRunResultTables RunResultTables;
 TModelWorkingArrays ModelWorkingArrays;
 TCaseReportTables CaseReportTables;
 TEffluentModelResults EffluentModelResults;
+TFarmEffluentOutputs FarmEffluentOutputs;  // farm effluent system
 TAnimalFeedReportTables AnimalFeedReportTables;
 
 void ThrowTableIndexError(int index, std::size_t extent) {

@@ -242,6 +242,20 @@ struct TEffluentModelResults {
 };
 extern TEffluentModelResults EffluentModelResults;
 
+// --- Farm effluent outputs (farm effluent system; cleared and refilled by every CalcFarmEffluent)
+// What the farm effluent system has for the blocks to receive, kg a year of the farm, and the
+// receiving areas in ha x application months. The block effluent stage reads these.
+inline constexpr std::size_t kSolidEffluentKindDim = 12;  // solid effluent kind 1..11
+struct TFarmEffluentOutputs {
+  PerNutrient FarmDairyLiquid, PadLiquid, VillageLiquid;
+  Table<double, kSolidEffluentKindDim, kNutrientDim> SolidsByKind;  // [kind 1..11][nutrient]
+  Table<double, kMonthDim> FarmDairyMonthsA, FarmDairyMonthsB;       // liquid N by month: shed, pads
+  Table<double, kAnimalDim, kMonthDim> PadMonths;                    // pad liquid N [type][month]
+  double LiquidAreaMonths = 0.0, PadAreaMonths = 0.0, VillageAreaMonths = 0.0;
+};
+extern TFarmEffluentOutputs FarmEffluentOutputs;
+// --- end of farm effluent outputs
+
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
 // five feed sources of the feed allocation (source 1 the pasture eaten) and its two monthly feed
 // series, MJ ME [type][month]. The feed sources and series are cleared by ClearModelResults.
