@@ -254,6 +254,14 @@ struct TFarmEffluentOutputs {
   double LiquidAreaMonths = 0.0, PadAreaMonths = 0.0, VillageAreaMonths = 0.0;
 };
 extern TFarmEffluentOutputs FarmEffluentOutputs;
+// Pig grazing of the outdoor-pig blocks: the pig pasture demand of each block and month (kg DM/ha)
+// and the block's pig grazing share, read as they stand; the pig model writes the pasture its
+// groups eat (kg DM/ha) and the block's share of the farm's pig area.
+struct TOutdoorPigBlockTables {
+  BlockByMonth<double> PigPastureDemand, PigPastureEaten;
+  PerBlock<double> PigGrazingShare, PigAreaFraction;
+};
+extern TOutdoorPigBlockTables OutdoorPigBlockTables;
 // --- end of farm effluent outputs
 
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
@@ -553,6 +561,24 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
   BlockByType<double> BlockAnimalPastureEaten;
   BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr
+
+  // --- Animal nutrient intake and excreta (rebuilt by every CalcAnimalNutrientIntake; kg a year
+  // of the farm unless said). Excreta left off the paddocks, by animal type and nutrient, for the
+  // farm effluent system; their monthly N (and pad P) [type][month]; dung DM [type], kg DM.
+  TypeByNutrient ExcretaShedNutrients, ExcretaYardNutrients, ExcretaFeedPadNutrients,
+      ExcretaStandoffNutrients, ExcretaPadNutrients;
+  TypeByMonth<double> ExcretaShedNMonthly, ExcretaFeedPadNMonthly, ExcretaStandoffNMonthly, ExcretaPadNMonthly,
+      ExcretaPadPMonthly;
+  PerType<double> DungDMShed, DungDMYard, DungDMFeedPad, DungDMStandoff, DungDMPad, DungDMPaddock;
+  TypeByMonth<double> AnimalExcretaN;  // N excreted after products
+  TypeByNutrient AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad;
+  // Nutrients the feeding places move to or from each block, kg [table 1..5][block][nutrient]; the
+  // pastoral model takes them per ha as its five animal transfer terms.
+  std::array<BlockByNutrient, 6> BlockFeedingAreaNutrients;
+  PerMonth SheepTradingDMIntake;         // kg DM of the trading sheep
+  Table<double, 5> OtherStockDMIntake;   // [kind 1..4], kg DM
+  Table<std::string, kAnimalDim, 14, 9> AnimalDMIntakeReport;  // [type][row 1..13][column 1..8]
+  // --- end of animal nutrient intake and excreta
 
   // Liveweight flows of the stock reconciliation (kg, and kg km), cleared with the per-type tables.
   PerType<double> AnimalLiveweightGrazedOff, AnimalGrazeOffTransport;
