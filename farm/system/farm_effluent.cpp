@@ -542,15 +542,30 @@ void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSourc
 TEffluentSources GatherSources() {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   TEffluentSources s;
-  // The excreta by place come from the animal intake model; until it fills them they read as
-  // zeros. The waste of the supplement passes is there already.
-  for (int t = 1; t <= kTypes; ++t)
+  for (int t = 1; t <= kTypes; ++t) {
+    for (int m = 1; m <= 12; ++m) {
+      s.ShedN(t, m) = w.ExcretaShedNMonthly(t, m);
+      s.FeedPadN(t, m) = w.ExcretaFeedPadNMonthly(t, m);
+      s.StandoffN(t, m) = w.ExcretaStandoffNMonthly(t, m);
+      s.PadN(t, m) = w.ExcretaPadNMonthly(t, m);
+    }
+    s.DMShed(t) = w.DungDMShed(t);
+    s.DMYard(t) = w.DungDMYard(t);
+    s.DMFeedPad(t) = w.DungDMFeedPad(t);
+    s.DMStandoff(t) = w.DungDMStandoff(t);
+    s.DMPad(t) = w.DungDMPad(t);
     for (int n = 1; n <= kNutrientCount; ++n) {
+      s.Shed(t, n) = w.ExcretaShedNutrients(t, n);
+      s.Yard(t, n) = w.ExcretaYardNutrients(t, n);
+      s.FeedPad(t, n) = w.ExcretaFeedPadNutrients(t, n);
+      s.Standoff(t, n) = w.ExcretaStandoffNutrients(t, n);
+      s.Pad(t, n) = w.ExcretaPadNutrients(t, n);
       s.PadTotals[0](t, n) = w.SuppShedWaste(t, n) + w.RemovedSuppShedWaste(t, n);
       s.PadTotals[1](t, n) = w.SuppFeedPadWaste(t, n) + w.RemovedSuppFeedPadWaste(t, n);
       s.PadTotals[2](t, n) = w.SuppWinteringPadWaste(t, n) + w.RemovedSuppWinteringPadWaste(t, n) +
                              w.LeftoverPadWaste(t, n) + w.RemovedLeftoverPadWaste(t, n);
     }
+  }
   return s;
 }
 
