@@ -497,6 +497,11 @@ void ResetAnimalIntake() {
   for (auto& table : w.BlockFeedingAreaNutrients) table.Fill(0.0);
 }
 
+double AnnualNutrientIntakeOf(int AnimalType, int Nutrient) { return s.AnnualNutrientIntake(AnimalType, Nutrient); }
+double AnnualProductNutrientsOf(int AnimalType, int Nutrient) {
+  return s.AnnualProductNutrients(AnimalType, Nutrient);
+}
+
 void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message) {
   IntakeCalculation(Farm, AnnualME, Message).Run();
 }
