@@ -110,7 +110,7 @@ TEST_F(AnimalIntake, IntakeEqualsProductsDepositsAndPaddockExcreta) {
   struct Case {
     const char* name;
     double method, padHours;
-  } cases[] = {{"pad only", 1, 8}, {"pad and grazing, no pad hours", 2, 0}};
+  } cases[] = {{"pad only", 1, 8}, {"pad and grazing, no pad hours", 2, 0}, {"pad and grazing, 8 pad hours", 2, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
