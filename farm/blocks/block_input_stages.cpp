@@ -275,9 +275,22 @@ EffluentSources GatherEffluentSources() {
   EffluentSources src;
   // The farm effluent model's own amounts (farm dairy, pad, village and farm solids) are those it
   // leaves in the shared tables; the imported effluents are set up before it.
-  src.FarmDairy.Area = w.ModelLiquidEffluentArea;
-  src.Pad.Area = w.ModelPadEffluentArea;
-  src.Village.Area = w.ModelVillageEffluentArea;
+  const TFarmEffluentOutputs& fe = FarmEffluentOutputs;
+  src.FarmDairy.Area = fe.LiquidAreaMonths;  // ha x application months
+  src.Pad.Area = fe.PadAreaMonths;
+  src.Village.Area = fe.VillageAreaMonths;
+  for (int n = 1; n <= kNutrients; ++n) {
+    src.FarmDairy.Amounts[n] = fe.FarmDairyLiquid(n);
+    src.Pad.Amounts[n] = fe.PadLiquid(n);
+    src.Village.Amounts[n] = fe.VillageLiquid(n);
+    for (int k = 1; k <= SolidEffluentKinds; ++k) src.SolidAmounts[k][n] = fe.SolidsByKind(k, n);
+  }
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    src.FarmDairyMonthsA[m] = fe.FarmDairyMonthsA(m);
+    src.FarmDairyMonthsB[m] = fe.FarmDairyMonthsB(m);
+    for (int t = 1; t <= kAnimalTypes; ++t) src.PadMonths(t, m) = fe.PadMonths(t, m);
+  }
+  src.PondSolidsFraction = 1.0;  // pond sludge is spread as it is taken out
   src.ImportDairy.Area = w.ModelDairyImportEffluentArea;
   src.ImportPig.Area = w.ModelPigImportEffluentArea;
   for (int n = 1; n <= kNutrients; ++n) {

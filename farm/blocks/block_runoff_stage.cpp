@@ -12,6 +12,7 @@
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/wetland.h"
+#include "farm/system/outdoor_pigs.h"
 
 // Reads: the block's soil, drainage, riparian, wetland and effluent entries; the block state's
 // site, water, fertiliser, effluent and leaching terms; BlockAnimalTypeShare, BlockTopographyClass,
@@ -22,6 +23,8 @@
 namespace tarvo::farm {
 
 namespace {
+
+constexpr int kOutdoorPigBlockType = 6;
 
 constexpr int kRowLeaching = 27, kRowRunoff = 28, kRowExtraLeaching = 49, kRowDrained = 55;
 constexpr int kRowOtherInput = 4, kRowFertiliser = 1, kRowLiquidEffluent = 13, kRowSolidEffluentA = 14,
@@ -106,9 +109,9 @@ void CalcBlockRunoff(BlockWorkState& s, TBlockV6& b, int blockNo, int region, in
   in.AppliedP = {p[FarmSolids], p[ImportedSolids]};
   CalcBlockPRunoffLoss(b, blockNo, in, s.PRunoff);
 
-  // An outdoor-pig block's soil P runoff (value 17) follows its ground cover, which the outdoor pig
-  // model gives; until that model stands the value is the runoff model's.
-  const PLossValues v = PLossValuesOf(s.PRunoff);
+  // An outdoor-pig block's soil P runoff (value 17) follows its ground cover.
+  PLossValues v = PLossValuesOf(s.PRunoff);
+  if (b.BlockType == kOutdoorPigBlockType) v[17] = AdjustForPigGroundCover(b, v[17]);
   const std::array<double, 6> c = PLossComponentsOf(v);
   for (int k = 1; k <= 5; ++k) w.BlockPLossComponents(blockNo, k) = c[k];
 

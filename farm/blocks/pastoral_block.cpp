@@ -20,6 +20,7 @@
 #include "farm/data/input_predicates.h"
 #include "farm/science/dcd_model.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/system/outdoor_pigs.h"
 #include "farm/system/removed_supplement_rows.h"
 
 // Reads: BlockAnimalTypeShare, BlockProfileAvailableWater, BlockPastureConc, BlockPastureProduction,
@@ -124,9 +125,10 @@ void CalcPastoralBlock(TBlockV6& Block, int RunIndex, int BlockNo, int Region, i
   CalcPastoralBlockIrrigationNutrients(Block, BlockNo);
   CalcPastoralBlockFloodIrrigationInputs(BlockNo);
 
-  // 4-5: pasture growth, N uptake and fixation, the animals' flows. The outdoor pig model's monthly
-  // scaling of the growth factors belongs to that model and is not part of the model yet.
+  // 4-5: pasture growth, N uptake and fixation, the animals' flows. On an outdoor-pig block the
+  // growth factors are held back in months when the pigs want more than the block grows.
   MonthlyGrowthOf(Block, BlockNo);
+  if (Block.BlockType == kOutdoorPigBlock) ScaleByMonthlyRatio(BlockNo, s.Months.GrowthFactor);
   CalcPastoralBlockGrowthSeries(BlockNo, Block.pasturetype, Block.Cloverlevel, s.ClassShares);
   LoadPastoralBlockPigInputs(BlockNo);
   CalcPastoralBlockPastureConc(Block, BlockNo, Region);

@@ -196,12 +196,16 @@ void CalcPrepassRelativeYield(TBlockV6& Block, int BlockNo) {
   ModelWorkingArrays.BlockRelativeYield(BlockNo) = yields[0];
 }
 
-// The intake model's five per-block transfer tables are not part of the model state yet: until that
-// model declares them, the five terms stay 0 (the animal flows read as they stand).
+// The five animal transfer terms: what the feeding places move to or from the block (the intake
+// model's BlockFeedingAreaNutrients 1..5, kg of the block), per ha; H counts the other way.
 void LoadPastoralBlockAnimalFlowsScaled(int BlockNo, int Nutrient, double Factor, double Area) {
-  (void)BlockNo, (void)Factor, (void)Area;
   PastoralBlockState& s = S();
-  for (int row : {52, 56, 54, 51, 53}) s.Terms(row, Nutrient) = 0.0;
+  constexpr int kRows[6] = {0, 52, 56, 54, 51, 53};
+  for (int k = 1; k <= 5; ++k) {
+    const double v = Area > 0.0 ? ModelWorkingArrays.BlockFeedingAreaNutrients[k](BlockNo, Nutrient) * Factor / Area
+                                : 0.0;
+    s.Terms(kRows[k], Nutrient) = Nutrient == kNutH ? -v : v;
+  }
 }
 
 void LoadPastoralBlockAnimalFlows(int BlockNo, int Nutrient, double Area) {

@@ -10,6 +10,8 @@ TRunResultTables RunResultTables;
 TModelWorkingArrays ModelWorkingArrays;
 TCaseReportTables CaseReportTables;
 TEffluentModelResults EffluentModelResults;
+TFarmEffluentOutputs FarmEffluentOutputs;  // farm effluent system
+TOutdoorPigBlockTables OutdoorPigBlockTables;  // outdoor pig model
 TAnimalFeedReportTables AnimalFeedReportTables;
 
 void ThrowTableIndexError(int index, std::size_t extent) {

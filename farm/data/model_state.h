@@ -242,6 +242,28 @@ struct TEffluentModelResults {
 };
 extern TEffluentModelResults EffluentModelResults;
 
+// --- Farm effluent outputs (farm effluent system; cleared and refilled by every CalcFarmEffluent)
+// What the farm effluent system has for the blocks to receive, kg a year of the farm, and the
+// receiving areas in ha x application months. The block effluent stage reads these.
+inline constexpr std::size_t kSolidEffluentKindDim = 12;  // solid effluent kind 1..11
+struct TFarmEffluentOutputs {
+  PerNutrient FarmDairyLiquid, PadLiquid, VillageLiquid;
+  Table<double, kSolidEffluentKindDim, kNutrientDim> SolidsByKind;  // [kind 1..11][nutrient]
+  Table<double, kMonthDim> FarmDairyMonthsA, FarmDairyMonthsB;       // liquid N by month: shed, pads
+  Table<double, kAnimalDim, kMonthDim> PadMonths;                    // pad liquid N [type][month]
+  double LiquidAreaMonths = 0.0, PadAreaMonths = 0.0, VillageAreaMonths = 0.0;
+};
+extern TFarmEffluentOutputs FarmEffluentOutputs;
+// Pig grazing of the outdoor-pig blocks: the pig pasture demand of each block and month (kg DM/ha)
+// and the block's pig grazing share, read as they stand; the pig model writes the pasture its
+// groups eat (kg DM/ha) and the block's share of the farm's pig area.
+struct TOutdoorPigBlockTables {
+  BlockByMonth<double> PigPastureDemand, PigPastureEaten;
+  PerBlock<double> PigGrazingShare, PigAreaFraction;
+};
+extern TOutdoorPigBlockTables OutdoorPigBlockTables;
+// --- end of farm effluent outputs
+
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
 // five feed sources of the feed allocation (source 1 the pasture eaten) and its two monthly feed
 // series, MJ ME [type][month]. The feed sources and series are cleared by ClearModelResults.
@@ -539,6 +561,24 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
   BlockByType<double> BlockAnimalPastureEaten;
   BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr
+
+  // --- Animal nutrient intake and excreta (rebuilt by every CalcAnimalNutrientIntake; kg a year
+  // of the farm unless said). Excreta left off the paddocks, by animal type and nutrient, for the
+  // farm effluent system; their monthly N (and pad P) [type][month]; dung DM [type], kg DM.
+  TypeByNutrient ExcretaShedNutrients, ExcretaYardNutrients, ExcretaFeedPadNutrients,
+      ExcretaStandoffNutrients, ExcretaPadNutrients;
+  TypeByMonth<double> ExcretaShedNMonthly, ExcretaFeedPadNMonthly, ExcretaStandoffNMonthly, ExcretaPadNMonthly,
+      ExcretaPadPMonthly;
+  PerType<double> DungDMShed, DungDMYard, DungDMFeedPad, DungDMStandoff, DungDMPad, DungDMPaddock;
+  TypeByMonth<double> AnimalExcretaN;  // N excreted after products
+  TypeByNutrient AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad;
+  // Nutrients the feeding places move to or from each block, kg [table 1..5][block][nutrient]; the
+  // pastoral model takes them per ha as its five animal transfer terms.
+  std::array<BlockByNutrient, 6> BlockFeedingAreaNutrients;
+  PerMonth SheepTradingDMIntake;         // kg DM of the trading sheep
+  Table<double, 5> OtherStockDMIntake;   // [kind 1..4], kg DM
+  Table<std::string, kAnimalDim, 14, 9> AnimalDMIntakeReport;  // [type][row 1..13][column 1..8]
+  // --- end of animal nutrient intake and excreta
 
   // Liveweight flows of the stock reconciliation (kg, and kg km), cleared with the per-type tables.
   PerType<double> AnimalLiveweightGrazedOff, AnimalGrazeOffTransport;

@@ -1,11 +1,509 @@
 #include "farm/system/animal_intake.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "farm/data/feed_pass_tables.h"
+#include "farm/data/float_compare.h"
+#include "farm/science/option_lists.h"
+#include "farm/system/animal_production_setup.h"
+#include "farm/system/block_intake.h"
+#include "platform/number_format.h"
+
+// Inputs: AnimalTypePresent, AnimalMonthlyME, MonthlyStockPresence, the monthly placement tables
+// (graze-off, pad, in-shed, feed-pad and stand-off percentages and hours), AnimalUsesWinterPad,
+// WinterPadGrazingMethod; the supplement DM tables by place and the month shares of the feed
+// allocation, LeftoverPadDM, LeftoverPaddockDM; the supplement nutrients eaten at each place, the
+// paddock-fed nutrients and DM per block, the goat leftover nutrients; MonthlyPastureDemand,
+// AnimalMonthlyPastureDigestibility, the feed pass digestibilities; BlockPastureIntake,
+// BlockPastureConc, BlockMonthlyPastureN, BlockMonthlyPastureSecond (P); AnimalProductNutrients,
+// AnimalBodyNutrients (growth products); DairyMonthlyProductionShare, DairyMonthlyProductionRatio,
+// GoatLactationMEDistribution, GoatLactationMEShare; MineralSupplementNutrient; AnimalProductFactors
+// (the deposit shares A and B of shed and yard); SheepTradingME; OtherStockUnits,
+// AnimalTypeStockUnits; the farm's StandoffTimeUnits_dairy; the intake tables of SumBlockIntakes.
+// Crop feed is not kept by the crop pre-pass yet, so it adds nothing to any place.
+// Writes: AnimalMonthlyDMIntake, AnimalDungExcreta, AnimalUrineExcreta, AnimalExcretaN,
+// AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, the Excreta* and DungDM* effluent
+// inputs, BlockFeedingAreaNutrients, SheepTradingDMIntake, OtherStockDMIntake,
+// AnimalDMIntakeReport and the product-loss note.
+
 namespace tarvo::farm {
 
 std::string AnimalIntakeNote;
 
-void ResetAnimalIntake() { AnimalIntakeNote.clear(); }
+namespace {
 
-void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message) {}
+constexpr int kDairy = 1, kSheep = 3, kGoats = 6, kOutdoorPigs = 7, kOtherStock = 8;
+constexpr int kNutN = 1, kNutP = 2, kNutNa = 7, kNutH = 8;
+constexpr int kReportRows = 13;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kLowProductRatio = 0.8;  // intake below 0.8 of the product is worth a message
+constexpr int kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::string_view kMonthNames[13] = {"",     "January", "February",  "March",   "April",
+                                              "May",  "June",    "July",      "August",  "September",
+                                              "October", "November", "December"};
+// Other non-dairy stock kinds behind the four entries of OtherStockDMIntake.
+constexpr int kOtherStockKind[5] = {0, 1, 3, 2, 4};
+
+// Messages of the intake model.
+constexpr std::string_view kMsgShedNoFeedA = " animals are fed in the milking shed but no supplements or crops are been fed to";
+constexpr std::string_view kMsgShedNoFeedB =
+    " these animals, or the feed from crops already exceeds animal requirements  ";
+constexpr std::string_view kMsgFeedPadNoFeedA =
+    " animals are on the feed pad but no supplements or crops are been fed to";
+constexpr std::string_view kMsgFeedPadNoFeedB =
+    " these animals, or the feed from in-shed feeding or from crops already exceeds animal requirements ";
+constexpr std::string_view kMsgForTheMonth = " for the month of ";
+constexpr std::string_view kMsgNoDMA = "There was no DM available for the month of ";
+constexpr std::string_view kMsgNoDMB = " to feed to ";
+constexpr std::string_view kMsgNoDMC = " animals. ";
+constexpr std::string_view kMsgNoDMD =
+    "This may occur if growth rates or pasture or crops are zero between harvests, and no supplements are been fed.";
+constexpr std::string_view kMsgNoNutrientA = "There was no nutrients available for ";
+constexpr std::string_view kMsgNoNutrientB = " animals.";
+constexpr std::string_view kMsgNoNutrientC =
+    "This occurs when animals are not on pasture, fed supplements or on a crop for the month listed.";
+constexpr std::string_view kMsgPadNoNutrientA = "animals are on the wintering pad, barn or animal shelter but no ";
+constexpr std::string_view kMsgPadNoNutrientB = " was present in supplements or crops fed to them";
+constexpr std::string_view kMsgProductLossA =
+    "Estimated product loss exceeded nutrient intake.  Please check nutrient contents of supplements and crops for ";
+constexpr std::string_view kMsgFor = " for ";
+constexpr std::string_view kNoteProductLossHead = "Total product loss is greater than nutrient intake for:";
+constexpr std::string_view kNoteAndNutrient = " and nutrient ";
+constexpr std::string_view kNoteProductLossTail =
+    ". This typically occurs when supplement nutrient contents are low.  Please check.";
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kNoteIndent = "   ";
+
+TModelWorkingArrays& W() { return ModelWorkingArrays; }
+
+std::string_view TypeLower(int t) { return OptionCaption(AnimalTypeNameList, t - 1); }
+std::string_view TypeLabel(int t) { return OptionCaption(AnimalTypeLabelList, t - 1); }
+std::string_view NutrientName(int n) { return OptionCaption(NutrientNameList, n - 1); }
+double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+// Working tables of one intake calculation.
+struct AnimalIntakeState {
+  TypeByNutrient AnnualNutrientIntake, AnnualProductNutrients;
+  std::array<TypeByNutrientByMonth, 6> R;  // returns of the feeding places [1..5]
+  PerNutrient ImportedPaddockConc, StoredPaddockConc, RemovedPaddockConc;  // kg per kg DM
+  double Ds = 0.0, Df = 0.0, Dp = 0.0;  // digestibility of shed, feed-pad and pad feed, %
+};
+AnimalIntakeState s;
+
+// DM of one type and month by place, kg.
+struct MonthDM {
+  double shed = 0, feedPad = 0, pad = 0, crop = 0, pasture = 0, imported = 0, stored = 0, removed = 0;
+  double Total() const { return shed + feedPad + pad + crop + pasture + imported + stored + removed; }
+};
+
+MonthDM DMOf(int t, int m) {
+  const TModelWorkingArrays& w = W();
+  MonthDM d;
+  d.shed = (w.ImportedShedDM(t) + w.RemovedShedDM(t) + w.StoredShedDM(t)) * w.ShedMonthShare(t, m);
+  d.feedPad = (w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t)) * w.FeedPadMonthShare(t, m);
+  d.pad = (w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t)) * w.PadMonthShare(t, m) + w.LeftoverPadDM(t, m);
+  d.pasture = w.MonthlyPastureDemand(t, m);
+  d.imported =
+      w.ImportedPaddockDM(t) * w.PaddockMonthShare(t, m) + w.ImportedPaddockMonthDM(t, m) + w.LeftoverPaddockDM(t, m);
+  d.stored = w.StoredPaddockDM(t) * w.MEMonthShare(t, m) + w.StoredPaddockMonthDM(t, m);
+  d.removed = w.RemovedPaddockDM(t) * w.RemovedPaddockMonthShare(t, m) + w.RemovedPaddockMonthDM(t, m);
+  return d;
+}
+
+// The partition keeps paddock-fed nutrients per block only: a type's paddock supplement is taken at
+// the mean concentration of everything of that kind fed on the paddocks.
+void CalcPaddockConcentrations() {
+  const TModelWorkingArrays& w = W();
+  const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
+  const auto conc = [&](const BlockByNutrient& nutrient, const PerBlock<double>& dm, PerNutrient& out) {
+    out.Fill(0.0);
+    double totalDM = 0.0;
+    for (int b = 1; b <= blocks; ++b) totalDM += dm(b) * w.ModelBlockAreas(b);
+    if (!(totalDM > 0.0)) return;
+    for (int n = 1; n <= kNutrients; ++n) {
+      double x = 0.0;
+      for (int b = 1; b <= blocks; ++b) x += nutrient(b, n) * w.ModelBlockAreas(b);
+      out(n) = x / totalDM;
+    }
+  };
+  conc(w.ImportedSuppBlockNutrient, w.ImportedPaddockBlockDM, s.ImportedPaddockConc);
+  conc(w.StoredSuppBlockNutrient, w.StoredPaddockBlockDM, s.StoredPaddockConc);
+  conc(w.RemovedSuppBlockNutrient, w.RemovedPaddockBlockDM, s.RemovedPaddockConc);
+}
+
+// Mean digestibility of everything fed at one place: every source in the DM is in the mean.
+double PlaceDigestibility(int t, double imported, double stored, double removed) {
+  const TFeedPassResults& f = FeedPassResults;
+  const double dm = imported + stored + removed;
+  if (!(dm > 0.0)) return 0.0;
+  return (imported * f.ImportedSupplementDigest(t) + stored * f.StoredSupplementDigest(t) +
+          removed * f.RemovedSupplementDigest(t)) /
+         dm;
+}
+
+double CalcPastureNutrientIntake(int t, int m, int n) {
+  const TModelWorkingArrays& w = W();
+  const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
+  double x = 0.0;
+  for (int b = 1; b <= blocks; ++b) {
+    const double c = n == kNutN   ? w.BlockMonthlyPastureN(b, m)
+                     : n == kNutP ? w.BlockMonthlyPastureSecond(b, m)
+                                  : w.BlockPastureConc(b, n);
+    x += w.BlockPastureIntake(b, t, m) * w.ModelBlockAreas(b) * c / 100.0;
+  }
+  return x;
+}
+
+double ParseOrZero(const std::string& text) {
+  double v = 0.0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0.0;
+}
+
+// The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
+struct Parts {
+  double shed = 0, standoff = 0, feedPad = 0, yard = 0;
+  double padFedShed = 0, padFedYard = 0, pad = 0, padProduct = 0, R2 = 0, R3 = 0;
+  double Off() const { return shed + standoff + feedPad + yard + padFedShed + padFedYard + pad; }
+};
+
+Parts SplitExcretaByPlace(int t, int m, double x, int standoffUnits) {
+  const TModelWorkingArrays& w = W();
+  Parts p;
+  const double A = w.AnimalProductFactors(t, 1), B = w.AnimalProductFactors(t, 2);
+  if (t == kDairy || t == kGoats) {
+    const double q = t == kDairy ? w.DairyMonthlyProductionRatio(m) : w.GoatLactationMEShare(m);
+    const double h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
+    p.shed = x * A * q;
+    p.standoff = x * w.MonthlyStandOffHours(t, m) / h * w.MonthlyStandOffPercent(t, m) / 100.0;
+    p.feedPad = x * w.MonthlyFeedPadHours(t, m) / kHoursPerDay * w.MonthlyFeedPadPercent(t, m) / 100.0;
+    p.yard = x * B * q;
+  } else {
+    p.yard = x * B;
+  }
+  if (!w.MonthlyStockPresence(t, m)) p.yard = 0.0;
+  return p;
+}
+
+// The wintering pad's share of intake, products and excreta; I_pad and I_shed are the intakes fed
+// on the pad and in the shed.
+void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, double P, double x, Parts& p) {
+  const TModelWorkingArrays& w = W();
+  const double pad = w.MonthlyPadPercent(t, m), off = w.MonthlyGrazeOffPercent(t, m);
+  if (pad > 0.0 && off < 100.0) I_pad += pad / (100.0 - off) * I_shed;
+  if (!w.AnimalUsesWinterPad(t) || !(pad > 0.0)) return;
+  const double u = Ratio(I_pad, I_all);
+  p.padProduct = P * u;
+  p.padFedShed = u * p.shed;
+  p.shed -= p.padFedShed;
+  const double v = off > 0.0 ? std::min(1.0, pad * (1.0 + off / 100.0) / 100.0) : pad / 100.0;
+  if (t != kDairy || w.DairyMonthlyProductionRatio(m) == 0.0) p.yard += x * w.AnimalProductFactors(t, 2) * v;
+  p.padFedYard = u * p.yard;
+  p.yard -= p.padFedYard;
+  if (IsZero(I_pad)) {
+    p.shed += p.padFedShed;
+    p.yard += p.padFedYard;
+    p.padFedShed = p.padFedYard = 0.0;
+  }
+  const double hours = w.MonthlyPadHours(t, m);
+  if (w.WinterPadGrazingMethod(t) == 2 && hours > 0.0) {
+    p.R3 = (I_all - I_pad) * v;
+    const double six = p.shed + p.padFedShed + p.yard + p.padFedYard + p.feedPad + p.standoff;
+    p.R2 = v * std::max(0.0, x - six) * hours / kHoursPerDay;
+    p.pad = I_pad + p.R3 - p.R2 - p.padProduct - p.padFedYard - p.padFedShed;
+  } else {
+    p.padFedYard = 0.0;
+    p.pad = I_pad - p.padProduct - p.padFedShed;
+  }
+  p.pad = std::max(0.0, p.pad);
+}
+
+class IntakeCalculation {
+ public:
+  IntakeCalculation(TFarmDataV6& farm, const PerType<double>& annualME, std::string& message)
+      : farm_(farm), annualME_(annualME), message_(message) {}
+  void Run();
+
+ private:
+  void CalcMonthlyDMIntake(int t, int m);
+  void CalcMonthlyNutrientBalance(int t, int n, int m);
+  void CalcMonthlyDungDM(int t, int m);
+  void AddProductLossNote();
+  void DistributeToBlocksByIntake();
+  std::string MonthText(int m) const { return std::string(kMonthNames[m]); }
+
+  TFarmDataV6& farm_;
+  const PerType<double>& annualME_;
+  std::string& message_;
+  MonthDM dm_;
+};
+
+void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
+  TModelWorkingArrays& w = W();
+  dm_ = DMOf(t, m);
+  const double total = dm_.Total();
+  w.AnimalMonthlyDMIntake(t, m) = total;
+  const double cells[9] = {0, dm_.shed, dm_.feedPad, dm_.pad, dm_.crop, dm_.pasture, dm_.imported,
+                           dm_.stored + dm_.removed, total};
+  for (int c = 1; c <= 8; ++c) {
+    w.AnimalDMIntakeReport(t, m, c) = platform::FormatFloat("0.000", cells[c]);
+    const double sum = ParseOrZero(w.AnimalDMIntakeReport(t, kReportRows, c)) + cells[c];
+    w.AnimalDMIntakeReport(t, kReportRows, c) = platform::FormatFloat("0.000", sum);
+  }
+  if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
+    w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
+  if (t == kOtherStock && w.AnimalTypeStockUnits(kOtherStock) > 0.0)
+    for (int k = 1; k <= 4; ++k)
+      w.OtherStockDMIntake(k) += total * w.OtherStockUnits(kOtherStockKind[k]) / w.AnimalTypeStockUnits(kOtherStock);
+  if (dm_.shed == 0.0 && w.MonthlyInShedPercent(t, m) > 0.0) {
+    message_ = std::string(TypeLabel(t));
+    message_.append(kMsgShedNoFeedA).append(kMsgShedNoFeedB).append(kMsgForTheMonth).append(MonthText(m)).append(".");
+  } else if (dm_.feedPad == 0.0 && w.MonthlyFeedPadPercent(t, m) > 0.0) {
+    message_ = std::string(TypeLabel(t));
+    message_.append(kMsgFeedPadNoFeedA)
+        .append(kMsgFeedPadNoFeedB)
+        .append(kMsgForTheMonth)
+        .append(MonthText(m))
+        .append(".");
+  } else if (total == 0.0 && w.AnimalMonthlyME(t, m) > 0.0) {
+    message_ = std::string(kMsgNoDMA);
+    message_.append(MonthText(m)).append(kMsgNoDMB).append(TypeLower(t)).append(kMsgNoDMC).append(kMsgNoDMD);
+  }
+}
+
+void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
+  TModelWorkingArrays& w = W();
+  const double dmIntake = w.AnimalMonthlyDMIntake(t, m);
+  if (!(dmIntake > 0.0)) return;
+  // 1. Intake by place.
+  double shed = (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
+                w.ShedMonthShare(t, m);
+  const double feedPad =
+      (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) + w.RemovedSuppFeedPadIntake(t, n)) *
+      w.FeedPadMonthShare(t, m);
+  double pad = (w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
+                w.RemovedSuppWinteringPadIntake(t, n)) *
+                   w.PadMonthShare(t, m) +
+               w.LeftoverPadNutrients(t, n, m) + w.RemovedLeftoverPadNutrients(t, n, m);
+  const double imported = s.ImportedPaddockConc(n) * (dm_.imported - w.LeftoverPaddockDM(t, m)) +
+                          w.LeftoverPaddockNutrients(t, n, m) + w.RemovedLeftoverPaddockNutrients(t, n, m);
+  const double stored = s.StoredPaddockConc(n) * dm_.stored;
+  const double removed = s.RemovedPaddockConc(n) * dm_.removed;
+  const double crop = 0.0;
+  const double pasture = CalcPastureNutrientIntake(t, m, n);
+  // 2. Minerals: the share eaten with the pad feed counts as pad intake.
+  double M = Ratio(w.MineralSupplementNutrient(t, n) * w.AnimalMonthlyME(t, m), annualME_(t));
+  const double Tt = pasture + shed + feedPad + pad + crop + imported + stored + removed;
+  double d = Ratio(M * pad, Tt);
+  if (IsZero(pasture) && !IsZero(shed) && !IsZero(pad)) d = Ratio((pad + shed) * M, Tt);
+  pad += d;
+  M -= d;
+  w.AnimalMineralNutrientsOnPad(t, n) += d;
+  const double I = Tt + M;
+  // 3. No nutrient at all.
+  if (message_.empty() && n != kNutH && !(I > 0.0)) {
+    const double method = w.WinterPadGrazingMethod(t);
+    if (!IsZero(pasture) || w.MonthlyPadPercent(t, m) != 100.0 ||
+        !(method == 1 || (method == 2 && w.MonthlyPadHours(t, m) == 0.0))) {
+      message_ = std::string(kMsgNoNutrientA);
+      message_.append(NutrientName(n))
+          .append(kMsgForTheMonth)
+          .append(MonthText(m))
+          .append(kMsgNoDMB)
+          .append(TypeLower(t))
+          .append(kMsgNoNutrientB)
+          .append(" ")
+          .append(kMsgNoNutrientC);
+    } else {
+      message_ = std::string(TypeLabel(t));
+      message_.append(" ")
+          .append(kMsgPadNoNutrientA)
+          .append(NutrientName(n))
+          .append(kMsgPadNoNutrientB)
+          .append(kMsgForTheMonth)
+          .append(MonthText(m));
+    }
+  }
+  // 4, 5. Urine share and products; a milking type's months without production carry growth only.
+  const double f = GetUrineFraction(n, I / dmIntake);
+  const double meShare = Ratio(w.AnimalMonthlyME(t, m), annualME_(t));
+  double P = 0.0;
+  if (t == kDairy || t == kGoats) {
+    const double production = t == kDairy ? w.DairyMonthlyProductionShare(m) : w.GoatLactationMEDistribution(m);
+    const double growth = w.AnimalBodyNutrients(t, n);
+    P = growth * meShare + (production > 0.0 ? (w.AnimalProductNutrients(t, n) - growth) * production : 0.0);
+  } else {
+    P = w.AnimalProductNutrients(t, n) * meShare;
+  }
+  // 6. Excreta.
+  double E = I - P;
+  s.AnnualNutrientIntake(t, n) += I;
+  s.AnnualProductNutrients(t, n) += P;
+  if (n != kNutH && E < 0.0) {
+    if (message_.empty() && n != kNutNa && P > 0.0 && I / P < kLowProductRatio) {
+      message_ = std::string(kMsgProductLossA);
+      message_.append(NutrientName(n))
+          .append(kMsgForTheMonth)
+          .append(MonthText(m))
+          .append(kMsgFor)
+          .append(TypeLower(t))
+          .append(kMsgNoNutrientB);
+    }
+    E = 0.0;
+    P = I;
+  }
+  if (n == kNutN) w.AnimalExcretaN(t, m) = E;
+  if (!message_.empty()) return;
+  // 7. Deposits by place.
+  Parts p = SplitExcretaByPlace(t, m, E, farm_.StandoffTimeUnits_dairy);
+  SplitPadExcreta(t, m, I, pad, shed, P, E, p);
+  w.ExcretaShedNutrients(t, n) += p.shed + p.padFedShed;
+  w.ExcretaYardNutrients(t, n) += p.yard + p.padFedYard;
+  w.ExcretaFeedPadNutrients(t, n) += p.feedPad;
+  w.ExcretaStandoffNutrients(t, n) += p.standoff;
+  w.ExcretaPadNutrients(t, n) += p.pad;
+  if (n == kNutN) {
+    w.ExcretaShedNMonthly(t, m) += p.shed + p.padFedShed;
+    w.ExcretaFeedPadNMonthly(t, m) += p.feedPad;
+    w.ExcretaStandoffNMonthly(t, m) += p.standoff;
+    w.ExcretaPadNMonthly(t, m) += p.pad;
+  }
+  if (n == kNutP) w.ExcretaPadPMonthly(t, m) += p.pad;
+  w.AnimalProductNutrientsFromPad(t, n) += p.padProduct;
+  s.R[2](t, n, m) += p.R2;
+  s.R[3](t, n, m) += p.R3;
+  const double padPct = w.MonthlyPadPercent(t, m), off = w.MonthlyGrazeOffPercent(t, m);
+  const double padShare = off >= 100.0 ? padPct / 100.0 : padPct / (100.0 - off);
+  s.R[1](t, n, m) += p.shed + p.feedPad + p.yard + p.standoff;
+  s.R[4](t, n, m) += feedPad;
+  s.R[5](t, n, m) += (1.0 - padShare) * shed;
+  double X = E - p.Off();
+  if (n != kNutH) X = std::max(0.0, X);
+  if (!IsZero(X)) {
+    w.AnimalDungExcreta(t, n, m) += (1.0 - f) * X;
+    w.AnimalUrineExcreta(t, n, m) += f * X;
+  }
+}
+
+void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
+  TModelWorkingArrays& w = W();
+  const TFeedPassResults& f = FeedPassResults;
+  const auto indigestible = [](double digest, double dm) { return (100.0 - digest) * dm / 100.0; };
+  const double D = indigestible(w.AnimalMonthlyPastureDigestibility(t, m), dm_.pasture) +
+                   indigestible(f.ImportedSupplementDigest(t), dm_.imported) +
+                   indigestible(f.StoredSupplementDigest(t), dm_.stored) +
+                   indigestible(f.RemovedSupplementDigest(t), dm_.removed) + indigestible(s.Ds, dm_.shed) +
+                   indigestible(s.Df, dm_.feedPad) + indigestible(s.Dp, dm_.pad) +
+                   indigestible(f.CropDigest(t), dm_.crop);
+  Parts p = SplitExcretaByPlace(t, m, D, farm_.StandoffTimeUnits_dairy);
+  SplitPadExcreta(t, m, dm_.Total(), dm_.pad, dm_.shed, 0.0, D, p);
+  w.DungDMShed(t) += p.shed + p.padFedShed;
+  w.DungDMStandoff(t) += p.standoff;
+  w.DungDMPad(t) += p.pad;
+  w.DungDMYard(t) += p.yard + p.padFedYard;
+  w.DungDMFeedPad(t) += p.feedPad;
+  w.DungDMPaddock(t) += std::max(0.0, D - p.Off());
+}
+
+void IntakeCalculation::AddProductLossNote() {
+  bool added = false;
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int n = 1; n < kNutH; ++n) {
+      if (!(s.AnnualProductNutrients(t, n) > s.AnnualNutrientIntake(t, n))) continue;
+      if (!added) AnimalIntakeNote.append(kNoteProductLossHead);
+      added = true;
+      AnimalIntakeNote.append(kLineBreak)
+          .append(kNoteIndent)
+          .append(std::string(TypeLabel(t)))
+          .append(kNoteAndNutrient)
+          .append(NutrientName(n));
+    }
+  if (added) AnimalIntakeNote.append(kLineBreak).append(kNoteProductLossTail);
+}
+
+void IntakeCalculation::DistributeToBlocksByIntake() {
+  TModelWorkingArrays& w = W();
+  const BlockDistributionTotals& g = BlockIntakeTotals();
+  const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
+  for (int k = 1; k <= 5; ++k) {
+    BlockByNutrient& Y = w.BlockFeedingAreaNutrients[k];
+    Y.Fill(0.0);
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      for (int n = 1; n <= kNutrients; ++n)
+        for (int m = 1; m <= 12; ++m) {
+          const double X = s.R[k](t, n, m);
+          if (!(X > 0.0)) continue;
+          if (g.TypeMonthIntakeTotal(t, m) > 0.0) {
+            for (int b = 1; b <= blocks; ++b)
+              Y(b, n) += X * g.BlockTypeMonthIntake(b, t, m) / g.TypeMonthIntakeTotal(t, m);
+          } else if (g.TypeMonthPastoralArea(t, m) > 0.0) {
+            for (int b = 1; b <= blocks; ++b)
+              Y(b, n) += X * g.BlockTypeMonthPastoralArea(b, t, m) / g.TypeMonthPastoralArea(t, m);
+          }
+        }
+  }
+}
+
+void IntakeCalculation::Run() {
+  TModelWorkingArrays& w = W();
+  message_.clear();
+  ResetAnimalIntake();
+  s = AnimalIntakeState{};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    for (int r = 1; r <= kReportRows; ++r)
+      for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
+  }
+  w.OtherStockDMIntake.Fill(0.0);
+  CalcPaddockConcentrations();
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    // Outdoor pigs have their own model.
+    if (!w.AnimalTypePresent(t) || t == kOutdoorPigs) continue;
+    s.Ds = PlaceDigestibility(t, w.ImportedShedDM(t), w.StoredShedDM(t), w.RemovedShedDM(t));
+    s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t));
+    s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t));
+    for (int m = 1; m <= 12; ++m) {
+      CalcMonthlyDMIntake(t, m);
+      for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
+      CalcMonthlyDungDM(t, m);
+    }
+  }
+  if (message_.empty()) {
+    AddProductLossNote();
+    DistributeToBlocksByIntake();
+  }
+}
+
+}  // namespace
+
+void ResetAnimalIntake() {
+  TModelWorkingArrays& w = W();
+  AnimalIntakeNote.clear();
+  for (auto* t : {&w.AnimalDungExcreta, &w.AnimalUrineExcreta}) t->Fill(0.0);
+  for (auto* t : {&w.AnimalExcretaN, &w.ExcretaShedNMonthly, &w.ExcretaFeedPadNMonthly, &w.ExcretaStandoffNMonthly,
+                  &w.ExcretaPadNMonthly, &w.ExcretaPadPMonthly})
+    t->Fill(0.0);
+  for (auto* t : {&w.AnimalProductNutrientsFromPad, &w.AnimalMineralNutrientsOnPad, &w.ExcretaShedNutrients,
+                  &w.ExcretaYardNutrients, &w.ExcretaFeedPadNutrients, &w.ExcretaStandoffNutrients,
+                  &w.ExcretaPadNutrients})
+    t->Fill(0.0);
+  for (auto* t : {&w.DungDMShed, &w.DungDMYard, &w.DungDMFeedPad, &w.DungDMStandoff, &w.DungDMPad, &w.DungDMPaddock})
+    t->Fill(0.0);
+  w.SheepTradingDMIntake.Fill(0.0);
+  w.OtherStockDMIntake.Fill(0.0);
+  // The block returns are rebuilt by every intake pass; a run that ends before it leaves none.
+  for (auto& table : w.BlockFeedingAreaNutrients) table.Fill(0.0);
+}
+
+double AnnualNutrientIntakeOf(int AnimalType, int Nutrient) { return s.AnnualNutrientIntake(AnimalType, Nutrient); }
+double AnnualProductNutrientsOf(int AnimalType, int Nutrient) {
+  return s.AnnualProductNutrients(AnimalType, Nutrient);
+}
+
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message) {
+  IntakeCalculation(Farm, AnnualME, Message).Run();
+}
 
 }  // namespace tarvo::farm

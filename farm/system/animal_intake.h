@@ -12,5 +12,8 @@ extern std::string AnimalIntakeNote;
 
 void ResetAnimalIntake();
 void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message);
+// The year's nutrient intake and products of a type as the last intake pass counted them, kg.
+double AnnualNutrientIntakeOf(int AnimalType, int Nutrient);
+double AnnualProductNutrientsOf(int AnimalType, int Nutrient);
 
 }  // namespace tarvo::farm

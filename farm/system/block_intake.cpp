@@ -1,21 +1,370 @@
 #include "farm/system/block_intake.h"
 
-namespace tarvo::farm {
+#include <algorithm>
 
-void CalcBlockFeedingShares(TFarmDataV6& Farm, bool OnlyPastoral, BlockByType<double>& Shares) {
-  Shares.Fill(0.0);
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/float_compare.h"
+#include "farm/science/block_nutrient_inputs.h"
+
+// Inputs: ModelBlockCount, ModelBlockTypes, ModelBlockAreas, BlockAnimalTypeShare,
+// BlockMonthlyAnimalPresence, BlockCropGrazingPresence, BlockRemovedSuppFeeding, BlockMerino,
+// BlockFinishingBeef, BlockFinishingDeer, BlockTopographyClass, AnimalMonthlyME, AnimalTypePresent,
+// MonthlyPastureDemand, BlockAnimalPastureEaten, the month shares and feed tables of the feed
+// allocation, ImportedPaddockBlockDM, StoredPaddockBlockDM, RemovedPaddockBlockDM,
+// AnimalDungExcreta, AnimalUrineExcreta, AnimalProductNutrients, AnimalNetProductNutrients,
+// AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, MineralSupplementNutrient; crop
+// blocks' FinalMonth, PriorAnimalSource and crop months. Crop feed eaten on the blocks is not kept
+// by the crop pre-pass yet, so it adds nothing to a block's intake.
+// Writes: BlockPastureIntake, BlockDungExcreta, BlockUrineExcreta, BlockProductRemovalPerHa,
+// BlockMineralBalancePerHa and the driver's block feeding shares.
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kPastoral = 1, kFodderCrop = 2, kFruit = 4, kCrop = 5, kPigBlock = 6;
+constexpr int kSheep = 3, kBeef = 4, kDeer = 5, kOutdoorPigs = 7;
+constexpr int kNutN = 1;
+constexpr int kBalancingPasses = 3;
+constexpr int kCalendarMonths = 24;
+constexpr int kFirstReportMonth = 13;
+constexpr int kSteepTopography = 4;
+constexpr double kMerinoBase = 0.66, kMerinoShare = 0.34;  // sheep on Merino blocks count less
+constexpr double kSteepBase = 0.88, kSteepShare = 0.12;    // and on steep blocks
+constexpr double kAbsentDemandWeight = 0.01;               // share of ME when no demand remains
+constexpr double kHoursPerDay = 24.0;
+
+TModelWorkingArrays& W() { return ModelWorkingArrays; }
+BlockDistributionTotals g;
+
+int Blocks() { return std::clamp(W().ModelBlockCount, 0, kMaxBlocks); }
+double Area(int b) { return W().ModelBlockAreas(b); }
+bool PastoralLike(int b) { return W().ModelBlockTypes(b) == kPastoral || W().ModelBlockTypes(b) == kPigBlock; }
+bool CropLike(int b) { return W().ModelBlockTypes(b) == kFodderCrop || W().ModelBlockTypes(b) == kCrop; }
+// The pig model owns the pigs' excreta on outdoor-pig blocks.
+bool PigModelCell(int b, int t) { return t == kOutdoorPigs && W().ModelBlockTypes(b) == kPigBlock; }
+int NextCalendarMonth(int c) { return c >= 12 ? 1 : c + 1; }
+int FirstCalendarMonth(const TBlockV6& block) { return NextCalendarMonth(block.FinalMonth); }
+bool FedOrPresent(int b, int t, int c) {
+  return W().BlockCropGrazingPresence(b, t, c) || W().BlockMonthlyAnimalPresence(b, t, c);
+}
+TBlockV6& BlockOf(TFarmDataV6& farm, int b) { return *ChildOfClass<TBlockV6>(&farm, b - 1); }
+int CropMonthCount(const TBlockV6& block) {
+  return std::min(ChildCountOfClass<TCropBlockMonthV6>(&block), kCalendarMonths);
+}
+const TCropBlockMonthV6& CropMonth(const TBlockV6& block, int j) {
+  return *ChildOfClass<TCropBlockMonthV6>(&block, j - 1);
+}
+int BlocksOf(TFarmDataV6& farm) { return std::min(Blocks(), ChildCountOfClass<TBlockV6>(&farm)); }
+
+void ScaleRowToPercent(BlockByType<double>& shares, int b) {
+  double sum = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) sum += shares(b, t);
+  if (sum > 0.0)
+    for (int t = 1; t <= kAnimalTypes; ++t) shares(b, t) = shares(b, t) / sum * 100.0;
 }
 
-void SetBlockFeedingSharesIteration(TFarmDataV6& Farm, BlockByType<double>& Shares) {}
+// Feed of a type and month that needs no pasture, MJ ME: the places off the paddocks, the crops and
+// the supplements fed on paddocks.
+double FeedOffPastureME(int t, int m) {
+  const TModelWorkingArrays& w = W();
+  const double shed = (w.ImportedShedME(t) + w.StoredShedME(t) + w.RemovedShedME(t)) * w.ShedMonthShare(t, m) +
+                      w.CropShedME(t, m);
+  const double feedPad =
+      (w.ImportedFeedPadME(t) + w.StoredFeedPadME(t) + w.RemovedFeedPadME(t)) * w.FeedPadMonthShare(t, m) +
+      w.CropFeedPadME(t, m);
+  const double pad = (w.ImportedPadME(t) + w.StoredPadME(t) + w.RemovedPadME(t)) * w.PadMonthShare(t, m) +
+                     w.CropPadME(t, m) + w.LeftoverPadME(t, m);
+  const double crop = w.CropInSituME(t, m) + w.CropPaddockME(t, m);
+  const double imported =
+      w.ImportedPaddockME(t) * w.PaddockMonthShare(t, m) + w.ImportedPaddockMonthME(t, m) + w.LeftoverPaddockME(t, m);
+  const double stored = w.StoredPaddockME(t) * w.MEMonthShare(t, m) + w.StoredPaddockMonthME(t, m);
+  return shed + feedPad + pad + crop + imported + stored + w.RemovedPaddockMonthME(t, m);
+}
 
-void AllocateIntakeToBlocks() {}
+}  // namespace
 
-void SumBlockIntakes() {}
+const BlockDistributionTotals& BlockIntakeTotals() { return g; }
 
-void DistributeExcretaToBlocks() {}
+void CalcBlockFeedingShares(TFarmDataV6& Farm, bool OnlyPastoral, BlockByType<double>& Shares) {
+  const TModelWorkingArrays& w = W();
+  const int blocks = BlocksOf(Farm);
+  if (OnlyPastoral) {
+    for (int b = 1; b <= blocks; ++b)
+      if (w.ModelBlockTypes(b) == kPastoral)
+        for (int t = 1; t <= kAnimalTypes; ++t) Shares(b, t) = w.BlockAnimalTypeShare(b, t);
+    return;
+  }
+  Shares.Fill(0.0);
+  const auto L = [&](int t, int m) { return w.AnimalMonthlyME(t, m) > 0.0 ? w.AnimalMonthlyME(t, m) : 1.0; };
+  for (int b = 1; b <= blocks; ++b) {
+    const int type = w.ModelBlockTypes(b);
+    if (type == kPastoral || type == kFruit) {
+      for (int t = 1; t <= kAnimalTypes; ++t) Shares(b, t) = w.BlockAnimalTypeShare(b, t);
+      continue;
+    }
+    if (!CropLike(b)) continue;
+    TBlockV6& block = BlockOf(Farm, b);
+    int c = FirstCalendarMonth(block);
+    AnimalShares V{};
+    if (block.PriorAnimalSource == 1) GetGrazingAnimalShares(block, b, 0, c, V);
+    for (int j = 1; j <= CropMonthCount(block); ++j) {
+      const TCropBlockMonthV6& month = CropMonth(block, j);
+      if (month.FCAnimalSource == 1) {
+        if (month.Cropmanagement == 1 || month.Cropmanagement == 4) GetGrazingAnimalShares(block, b, j, c, V);
+        if (month.Cropmanagement == 3 || month.Cropmanagement == 5) V.fill(0.0);
+      }
+      if (j >= kFirstReportMonth)
+        for (int t = 1; t <= kAnimalTypes; ++t)
+          if (FedOrPresent(b, t, c)) Shares(b, t) += L(t, c) * V[t];
+      c = NextCalendarMonth(c);
+    }
+    ScaleRowToPercent(Shares, b);
+  }
+}
 
-void TransferCropGrazingExcreta(TFarmDataV6& Farm) {}
+void SetBlockFeedingSharesIteration(TFarmDataV6& Farm, BlockByType<double>& Shares) {
+  const TModelWorkingArrays& w = W();
+  TypeByMonth<double> D{};
+  double S = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    if (!w.AnimalTypePresent(t)) continue;
+    for (int m = 1; m <= 12; ++m) {
+      D(t, m) = std::max(0.0, w.AnimalMonthlyME(t, m) - FeedOffPastureME(t, m));
+      S += D(t, m);
+    }
+  }
+  if (!(S > 0.0)) return;
+  const auto weight = [&](int t, int m) {
+    return D(t, m) > 0.0 ? D(t, m) / S : kAbsentDemandWeight * w.AnimalMonthlyME(t, m);
+  };
+  const int blocks = BlocksOf(Farm);
+  for (int b = 1; b <= blocks; ++b) {
+    const int type = w.ModelBlockTypes(b);
+    PerType<double> sum{};
+    double total = 0.0;
+    if (type == kPastoral || type == kFruit) {
+      for (int m = 1; m <= 12; ++m)
+        for (int t = 1; t <= kAnimalTypes; ++t)
+          if (w.BlockRemovedSuppFeeding(b, t, m)) {
+            sum(t) += weight(t, m);
+            total += weight(t, m);
+          }
+      if (total > 0.0)
+        for (int t = 1; t <= kAnimalTypes; ++t) Shares(b, t) = sum(t) / total * 100.0;
+      continue;
+    }
+    if (!CropLike(b)) continue;
+    const TBlockV6& block = BlockOf(Farm, b);
+    PerType<bool> fed{};
+    int c = FirstCalendarMonth(block);
+    for (int j = 1; j <= kCalendarMonths; ++j) {
+      if (j >= kFirstReportMonth)
+        for (int t = 1; t <= kAnimalTypes; ++t)
+          if (Shares(b, t) > 0.0 && FedOrPresent(b, t, c)) {
+            fed(t) = true;
+            sum(t) += weight(t, c);
+            total += weight(t, c);
+          }
+      c = NextCalendarMonth(c);
+    }
+    if (total > 0.0) {
+      for (int t = 1; t <= kAnimalTypes; ++t) Shares(b, t) = sum(t) / total * 100.0;
+      continue;
+    }
+    // No demand left anywhere on the crop: the row follows the animals' ME in the months they are
+    // fed there, as percent of the whole ME of the farm (which holds for the blocks after it).
+    S = 0.0;
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      for (int m = 1; m <= 12; ++m) S += w.AnimalMonthlyME(t, m);
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      double me = 0.0;
+      c = FirstCalendarMonth(block);
+      for (int j = 1; j <= kCalendarMonths; ++j) {
+        if (j >= kFirstReportMonth && FedOrPresent(b, t, c)) me += w.AnimalMonthlyME(t, c);
+        c = NextCalendarMonth(c);
+      }
+      Shares(b, t) = S > 0.0 ? me / S * 100.0 : 0.0;
+    }
+  }
+}
 
-void CalcBlockAnimalProductRemoval() {}
+void AllocateIntakeToBlocks() {
+  TModelWorkingArrays& w = W();
+  const int blocks = Blocks();
+  for (int b = 1; b <= kMaxBlocks; ++b)
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      if (!PigModelCell(b, t))
+        for (int m = 1; m <= 12; ++m) w.BlockPastureIntake(b, t, m) = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double eaten = 0.0;
+    for (int b = 1; b <= blocks; ++b) eaten += w.BlockAnimalPastureEaten(b, t);
+    if (IsZero(eaten)) continue;
+    const auto present = [&](int b, int m) { return w.BlockMonthlyAnimalPresence(b, t, m); };
+    const auto target = [&](int b) { return w.BlockAnimalPastureEaten(b, t) * Area(b); };
+    BlockByMonth<double> X{};
+    for (int b = 1; b <= blocks; ++b) {
+      double c = 0.0;
+      for (int m = 1; m <= 12; ++m)
+        if (present(b, m)) c += w.MonthlyPastureDemand(t, m);
+      if (!(c > 0.0)) continue;
+      for (int m = 1; m <= 12; ++m)
+        if (present(b, m)) X(b, m) = target(b) * w.MonthlyPastureDemand(t, m) / c;
+    }
+    for (int pass = 0; pass < kBalancingPasses; ++pass) {
+      for (int m = 1; m <= 12; ++m) {
+        double C = 0.0;
+        for (int b = 1; b <= blocks; ++b) C += X(b, m);
+        const double f = C > 0.0 ? w.MonthlyPastureDemand(t, m) / C : 0.0;
+        for (int b = 1; b <= blocks; ++b) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+      }
+      for (int b = 1; b <= blocks; ++b) {
+        double N = 0.0;
+        for (int m = 1; m <= 12; ++m) N += X(b, m);
+        const double f = N > 0.0 ? target(b) / N : 0.0;
+        for (int m = 1; m <= 12; ++m) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+      }
+    }
+    for (int b = 1; b <= blocks; ++b)
+      if (Area(b) > 0.0 && !PigModelCell(b, t))
+        for (int m = 1; m <= 12; ++m)
+          if (present(b, m)) w.BlockPastureIntake(b, t, m) = X(b, m) / Area(b);
+  }
+}
+
+void SumBlockIntakes() {
+  const TModelWorkingArrays& w = W();
+  g = BlockDistributionTotals{};
+  const int blocks = Blocks();
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int m = 1; m <= 12; ++m)
+      for (int b = 1; b <= blocks; ++b) {
+        if (PastoralLike(b) && w.BlockMonthlyAnimalPresence(b, t, m)) {
+          g.BlockTypeMonthPastoralArea(b, t, m) = Area(b);
+          g.TypeMonthPastoralArea(t, m) += Area(b);
+        }
+        const double paddock = w.ImportedPaddockBlockDM(b) * w.PaddockMonthShare(t, m) +
+                               w.RemovedPaddockBlockDM(b) * w.RemovedPaddockMonthShare(t, m) +
+                               w.StoredPaddockBlockDM(b) * w.MEMonthShare(t, m);
+        const double x =
+            (paddock * w.BlockAnimalTypeShare(b, t) / 100.0 + w.BlockPastureIntake(b, t, m)) * Area(b);
+        g.BlockTypeMonthIntake(b, t, m) = x;
+        g.TypeMonthIntakeTotal(t, m) += x;
+        g.TypeAnnualIntakeTotal(t) += x;
+      }
+}
+
+void DistributeExcretaToBlocks() {
+  TModelWorkingArrays& w = W();
+  const int blocks = Blocks();
+  for (int b = 1; b <= blocks; ++b)
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      if (PigModelCell(b, t)) continue;
+      for (int m = 1; m <= 12; ++m)
+        for (int n = 1; n <= kNutrients; ++n) w.BlockDungExcreta(b, t, m, n) = w.BlockUrineExcreta(b, t, m, n) = 0.0;
+    }
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int m = 1; m <= 12; ++m) {
+      // Excreta follow what the type ate on each block; in a month it ate nothing on the blocks they
+      // go to the pastoral blocks it is on, so that none is lost.
+      const bool byIntake = g.TypeMonthIntakeTotal(t, m) > 0.0;
+      const double total = byIntake ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
+      if (!(total > 0.0)) continue;
+      for (int b = 1; b <= blocks; ++b) {
+        if (!(Area(b) > 0.0) || PigModelCell(b, t)) continue;
+        const double f =
+            (byIntake ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) / total;
+        if (f == 0.0) continue;
+        for (int n = 1; n <= kNutrients; ++n) {
+          w.BlockDungExcreta(b, t, m, n) += w.AnimalDungExcreta(t, n, m) * f / Area(b);
+          w.BlockUrineExcreta(b, t, m, n) += w.AnimalUrineExcreta(t, n, m) * f / Area(b);
+        }
+      }
+    }
+}
+
+void TransferCropGrazingExcreta(TFarmDataV6& Farm) {
+  TModelWorkingArrays& w = W();
+  const int blocks = BlocksOf(Farm);
+  for (int b = 1; b <= blocks; ++b) {
+    if (!CropLike(b)) continue;
+    const TBlockV6& block = BlockOf(Farm, b);
+    for (int j = kFirstReportMonth; j <= CropMonthCount(block); ++j) {
+      const double h = CropMonth(block, j).FCGrazingTime;
+      if (!(h > 0.0)) continue;
+      int c = block.FinalMonth + j - 12;
+      if (c > 12) c -= 12;
+      if (c < 1 || c > 12) continue;
+      const double moved = 1.0 - std::min(h, kHoursPerDay) / kHoursPerDay;
+      for (int t = 1; t <= kAnimalTypes; ++t) {
+        if (!(w.AnimalMonthlyME(t, c) > 0.0)) continue;
+        PerBlock<double> weight{};
+        double total = 0.0;
+        for (int p = 1; p <= blocks; ++p)
+          if (PastoralLike(p) && Area(p) > 0.0) {
+            weight(p) = w.BlockUrineExcreta(p, t, c, kNutN) * Area(p);
+            total += weight(p);
+          }
+        if (!(total > 0.0)) continue;
+        for (int n = 1; n <= kNutrients; ++n) {
+          const double u = moved * w.BlockUrineExcreta(b, t, c, n);
+          const double v = moved * w.BlockDungExcreta(b, t, c, n);
+          w.BlockUrineExcreta(b, t, c, n) -= u;
+          w.BlockDungExcreta(b, t, c, n) -= v;
+          for (int p = 1; p <= blocks; ++p) {
+            if (!(weight(p) > 0.0)) continue;
+            const double share = Area(b) / Area(p) * weight(p) / total;
+            w.BlockUrineExcreta(p, t, c, n) += u * share;
+            w.BlockDungExcreta(p, t, c, n) += v * share;
+          }
+        }
+      }
+    }
+  }
+}
+
+void CalcBlockAnimalProductRemoval() {
+  TModelWorkingArrays& w = W();
+  w.BlockProductRemovalPerHa.Fill(0.0);
+  w.BlockMineralBalancePerHa.Fill(0.0);
+  const int blocks = Blocks();
+  BlockByType<double> I{};
+  PerType<double> Y{};
+  for (int b = 1; b <= blocks; ++b)
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      for (int m = 1; m <= 12; ++m) I(b, t) += g.BlockTypeMonthIntake(b, t, m);
+      if (!(I(b, t) > 0.0)) continue;
+      double f = 1.0;
+      const double share = w.BlockAnimalTypeShare(b, t) / 100.0;
+      if (t == kSheep && w.BlockMerino(b))
+        f = kMerinoBase + kMerinoShare * (1.0 - share);
+      else if (t == kSheep && w.BlockTopographyClass(b) == kSteepTopography)
+        f = kSteepBase + kSteepShare * (1.0 - share);
+      if (t == kBeef && w.BlockFinishingBeef(b)) f *= 1.0 + share;
+      if (t == kDeer && w.BlockFinishingDeer(b)) f *= 1.0 + share;
+      I(b, t) *= f;
+      Y(t) += I(b, t);
+    }
+  for (int b = 1; b <= blocks; ++b) {
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      if (!(Y(t) > 0.0)) continue;
+      const double r = I(b, t) / Y(t);
+      for (int n = 1; n <= kNutrients; ++n) {
+        const double product = w.AnimalProductNutrients(t, n);
+        if (product > 0.0)
+          w.BlockProductRemovalPerHa(b, n) +=
+              w.AnimalNetProductNutrients(t, n) * (product - w.AnimalProductNutrientsFromPad(t, n)) / product * r;
+        w.BlockMineralBalancePerHa(b, n) +=
+            (w.MineralSupplementNutrient(t, n) - w.AnimalMineralNutrientsOnPad(t, n)) * r;
+      }
+    }
+    // A block of no area (a fodder-crop copy) has nothing per ha.
+    for (int n = 1; n <= kNutrients; ++n) {
+      const double a = Area(b);
+      w.BlockProductRemovalPerHa(b, n) = a > 0.0 ? w.BlockProductRemovalPerHa(b, n) / a : 0.0;
+      w.BlockMineralBalancePerHa(b, n) = a > 0.0 ? w.BlockMineralBalancePerHa(b, n) / a : 0.0;
+    }
+  }
+}
 
 }  // namespace tarvo::farm

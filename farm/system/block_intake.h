@@ -14,4 +14,13 @@ void DistributeExcretaToBlocks();
 void TransferCropGrazingExcreta(TFarmDataV6& Farm);
 void CalcBlockAnimalProductRemoval();
 
+// What SumBlockIntakes keeps for the excreta, product and feeding-place steps of the same run.
+struct BlockDistributionTotals {
+  BlockByTypeByMonth<double> BlockTypeMonthIntake;        // kg DM eaten on the block
+  BlockByTypeByMonth<double> BlockTypeMonthPastoralArea;  // ha of the pastoral blocks the type is on
+  TypeByMonth<double> TypeMonthIntakeTotal, TypeMonthPastoralArea;
+  PerType<double> TypeAnnualIntakeTotal;
+};
+const BlockDistributionTotals& BlockIntakeTotals();
+
 }  // namespace tarvo::farm
