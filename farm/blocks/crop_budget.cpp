@@ -1,0 +1,155 @@
+#include "farm/blocks/crop_budget.h"
+
+#include "farm/blocks/block_frame.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/farm_queries.h"
+#include "farm/science/soil_nutrients.h"
+
+// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product
+// and removed-supplement tables. Writes: the block's line of BlockNutrientBudget for the case and the
+// crop unit's greenhouse-gas fractions and energy totals.
+namespace tarvo::farm {
+
+TCropBlockGHGTables CropBlockGHGTables;
+
+namespace {
+
+// Figures of the headlands and other non-cropped land, kg/ha/yr.
+constexpr double kNonCropNFixation = 11.0;
+constexpr double kNonCropNToOrganic = 5.0;
+constexpr double kNonCropNLeaching = 6.0;
+constexpr int kVegetableCategory = 10;
+constexpr double kSowingEnergy = 35.0, kDirectDrillEnergy = 25.0;
+
+// Rows that are the model area times the unit's term.
+constexpr int kScaledRows[] = {1, 2, 4, 8, 9, 13, 14, 18, 19, 20, 28, 31, 32, 34, 35, 39, 40, 41, 42, 46, 55};
+
+bool PastureLike(int crop) {
+  return crop == CloverSeedCrop || crop == RyegrassSeedCrop || crop == AnnualRyegrassCrop ||
+         crop == GrazedPastureCrop || crop == PastureCrop;
+}
+
+int CalendarMonths(TBlockV6& b) { return std::min(ChildCountOfClass<TCropBlockMonthV6>(&b), CropCalendarMonths); }
+
+}  // namespace
+
+void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int BlockNo, double NonCropPercent,
+                                double Area, double ModelArea) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const double M = ModelArea;
+  const double X = NonCropPercent / 100.0 * Area;
+  BlockTerms line;
+  line.Fill(0.0);
+  for (int n = 1; n <= kNutrients; ++n) {
+    const auto T = [&](int row) { return s.Terms(row, n); };
+    for (int r : kScaledRows) line(r, n) = M * T(r);
+    double other = 0.0;
+    for (int k = 1; k <= 2; ++k) other += w.BlockOtherInputNutrientsA(BlockNo, k, n);
+    for (int k = 1; k <= 3; ++k) other += w.BlockOtherInputNutrientsB(BlockNo, k, n);
+    line(5, n) = M * other;
+    line(6, n) = M * T(6) + X * T(6);
+    line(7, n) = M * T(7) + (n == kNutN ? kNonCropNFixation * X : 0.0);
+    line(10, n) = M * (w.ImportedSuppBlockNutrient(BlockNo, n) + w.LeftoverBlockNutrient(BlockNo, n) +
+                       w.RemovedLeftoverBlockNutrient(BlockNo, n));
+    line(11, n) = M * w.StoredSuppBlockNutrient(BlockNo, n);
+    line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n));
+    line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
+    line(25, n) = s.CropExportNutrients[n];
+    line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.GrazedAnimalProduct[n]) * M + M * T(26);
+    line(27, n) = M * T(27);
+    if (X > 0) line(27, n) += n == kNutN ? kNonCropNLeaching * X : X * T(27);
+    line(33, n) = M * T(33) + (n == kNutN ? kNonCropNToOrganic * X : 0.0);
+    line(36, n) = M * (T(36) + (n == kNutN ? s.OtherInputNToAir : 0.0));
+    const double removed = w.RemovedSuppBlockHarvestNutrient(BlockNo, n);
+    line(45, n) = s.CropCutSupplementNutrients[n] + M * (n == kNutH ? -removed : removed);
+  }
+  line(37, kNutN) = M * s.Terms(37, kNutN);
+  line(47, kNutN) = M * s.Row47N;
+  line(48, kNutN) = M * s.Row48N;
+  line(49, kNutN) = M * s.Row49N;
+  line(49, kNutK) = M * s.Row49K;
+  line(49, kNutCa) = M * s.Row49Ca;
+  // The animal transfer rows 51..54 and 56 come from the animal intake and excreta step; they stay 0
+  // until that step writes per-block transfer tables.
+
+  // Per ha of the whole block; a block without area has nothing to spread.
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int r = 1; r <= kBudgetRows; ++r) line(r, n) = PerHa(line(r, n), Area);
+  WriteBlockBudgetLine(RunIndex, BlockNo, line);
+}
+
+void FillCropBlockBudgetNumbers(int RunIndex, int BlockNo, double NonCropPercent, double Area) {
+  FillCropBlockBudgetNumbers(CropState(), RunIndex, BlockNo, NonCropPercent, Area,
+                             ModelWorkingArrays.ModelBlockAreas(BlockNo));
+}
+
+void CloseCropBlockBudget(int RunIndex, int BlockNo) {
+  auto row = [&](int n, int r) -> double& { return BlockNutrientBudget(RunIndex, BlockNo, n, r); };
+  for (int n = 1; n <= kNutrients; ++n) {
+    double b = BudgetBalance(RunIndex, BlockNo, n);
+    switch (n) {
+      case kNutN:
+        row(n, 31) += b;
+        break;
+      case kNutK:
+        if (b > 0) {
+          DrawDownPool(row(n, 9), b);
+          b = BudgetBalance(RunIndex, BlockNo, n);
+        }
+        row(n, 32) = b;
+        break;
+      case kNutS:
+        if (b > 0)
+          row(n, 27) += b;
+        else
+          row(n, 31) += b;
+        break;
+      default:
+        row(n, 32) = b;
+        break;
+    }
+  }
+}
+
+void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, BlockGHGRows& Fractions) {
+  if (BlockNo < 1 || BlockNo > kMaxBlocks) return;
+  double sum = 0.0;
+  for (int k = 1; k <= kGHGCategories; ++k) sum += Source[k];
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    if (sum > 0)
+      Fractions(BlockNo, k) = Source[k] / sum;
+    else
+      Fractions(BlockNo, k) = k == kVegetableCategory ? 1.0 : 0.0;
+  }
+}
+
+void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea) {
+  double& e = CropBlockGHGTables.CropEnergy(BlockNo);
+  e = 0.0;
+  for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
+    const int crop = s.Calendar.CropCode[m];
+    const double energy = CropParameter(crop, 41);
+    if (PastureLike(crop))
+      e += ModelArea * energy / 12.0;
+    else if (ChildOfClass<TCropBlockMonthV6>(&Block, m - 1)->Cropmanagement == CropSown)
+      e += ModelArea * energy;
+  }
+}
+
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea) {
+  double& e = CropBlockGHGTables.CultivationEnergy(BlockNo);
+  e = 0.0;
+  bool sown = true;
+  for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
+    const TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&Block, m - 1);
+    if (month.Cropmanagement == CropSown) {
+      e += ModelArea * kSowingEnergy;
+      sown = true;
+    } else if ((month.Cropmanagement == CropHarvest || month.Cropmanagement == CropDefoliation) && sown) {
+      if (month.Defolmethod == 2) e += ModelArea * kDirectDrillEnergy;
+      sown = false;
+    }
+  }
+}
+
+}  // namespace tarvo::farm

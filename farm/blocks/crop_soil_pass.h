@@ -1,0 +1,37 @@
+#pragma once
+// The crop block's monthly soil stages: the root zone of each calendar month, the crop's N uptake
+// demand, the pasture years and pre-crop constant of the soil N pool model, and the annual terms
+// the budget takes from the monthly crop model.
+#include "farm/blocks/crop_block_state.h"
+#include "farm/data/UdataBlock.h"
+
+namespace tarvo::farm {
+
+// Root depth (m) of calendar month m before the soil's limits: 0.6 in the pre-pass; pasture-like
+// crops by age (0.18, 0.42, then 0.6); other crops 0.015 m per degree-month of thermal time, never
+// deeper than the crop's maximum root depth (column 13).
+double CropRootDepth(const CropCalendar& c, int m, bool prepass);
+// Plant-available water (mm) of the top `depth` m of the profile, a part layer counted by its share.
+double RootZoneAvailableWater(const BlockSoilWater& water, double depth);
+// Per calendar month: stage fraction, root depth (within the impeded layer and the maximum rooting
+// depth) and root-zone available water.
+void CalcCropBlockRootZoneWater(CropBlockState& s, TBlockV6& Block, bool Prepass);
+
+// Crop N uptake demand of a month (kg N/ha), less a fifth of the fertiliser and irrigation N.
+double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double StageIncrement,
+                         double IrrigationN, double FertiliserN);
+
+// Years of pasture before the calendar for the soil N pool model, 0..10.
+int CropPastureYears(const TBlockV6& Block, bool FodderCrop);
+double CropPreCropConstant(bool FodderCrop, int CropCodeBefore);
+
+// The monthly soil pass of the final pass: the root zone and crop N uptake demand of every month.
+void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+
+// In the row-18 term, P and S become a tenth of the N; K, Ca, Mg and Na 0; H stays.
+void SplitCropBlockStartValue(CropBlockState& s);
+// Annual sums: harvested products (row 26), standing plant material (row 41), root and stover
+// residues (row 42); row 32 keeps only N.
+void SumCropBlockAnnualTerms(CropBlockState& s);
+
+}  // namespace tarvo::farm
