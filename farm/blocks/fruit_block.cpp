@@ -47,8 +47,7 @@ constexpr FruitCropRow MakeFruitRow(std::array<double, 7> head, std::array<doubl
   return r;
 }
 
-constexpr int kRowFertiliser = 1, kRowLime = 2, kRowRain = 6, kRowFixation = 7, kRowIrrigation = 8,
-              kRowRelease = 9, kRowLiquidEffluent = 13, kRowSolidEffluentA = 14, kRowSprays = 17,
+constexpr int kRowFertiliser = 1, kRowFixation = 7, kRowRelease = 9, kRowLiquidEffluent = 13, kRowSolidEffluentA = 14, kRowSprays = 17,
               kRowEstablishment = 18, kRowImportedEffluent = 19, kRowSolidEffluentB = 20, kRowFruit = 26,
               kRowLeaching = 27, kRowPrunings = 29, kRowFramework = 30, kRowOrganicPool = 31,
               kRowMineralPool = 33, kRowToAir1 = 35, kRowToAir2 = 36;
@@ -72,7 +71,6 @@ constexpr int kUnderstoreyPastureType = 1;
 constexpr double kMinUnderstoreyFactor = 0.1;
 constexpr int kOwnBeef = 4, kOwnSheep = 3;
 constexpr double kCmPerM = 100.0;
-constexpr int kTopLayers = 6;
 
 FruitBlockState& S() { return FruitState(); }
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
@@ -89,7 +87,7 @@ double MonthFertN(const BlockMonthSeries& months, int m) {
   return s;
 }
 
-// A default of 1 or more replaces the entry.
+// The block's climate classes, entered or by default.
 void ClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int region) {
   int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
   ClimateClassDefaults(region, W().BlockTopographyClass(blockNo), b.AnnualPET, petSeason, petClass, rainSeason,
@@ -336,8 +334,8 @@ void CalcFruitCropTerms(TBlockV6& b) {
   s.FruitDM = marketed > 0 && IsPositive(b.Area) ? b.ProductYield * t[1] * t[7] * 100.0 / marketed / b.Area : 0.0;
   const double years = t[6];
   if (b.FruitAge < years) {
-    s.AgeRatio = std::max(0.0, static_cast<double>(b.FruitAge)) / years;
-    s.FrameworkGrowthDM = t[5] / years;
+    s.AgeRatio = SafeDivide(std::max(0.0, static_cast<double>(b.FruitAge)), years);
+    s.FrameworkGrowthDM = SafeDivide(t[5], years);
   } else {
     s.AgeRatio = 1.0;
     s.FrameworkGrowthDM = SafeDivide(kFrameworkMatureShare * t[5], years);
@@ -506,7 +504,11 @@ void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex,
   IrrigationSlots(Block.IrrAppMethod, W().BlockAnnualIrrigation(b), irr1, irr2, irr3);
   BlockGHGPolicy policy;
   policy.FruitSystem = Block.HortSystem;
+  // The block's monthly EF3 factors are the pastoral report's: the fruit pass leaves them as they are.
+  MonthValues ef3{};
+  for (int m = 1; m <= 12; ++m) ef3[m] = W().BlockMonthlyEF3(b, m);
   CalcBlockGHG(s, s.DCD, Case, b, irr1, irr2, irr3, GHGFactors, policy);
+  for (int m = 1; m <= 12; ++m) W().BlockMonthlyEF3(b, m) = ef3[m];
   // 24-26: the soil-test text, N in drainage and the comments.
   const std::string soilText =
       GetSoilTestChangeText(s.Site.SoilOrder, s.Site.SoilGroup, 0.0, s.PlantAvailablePool[kNutMg],

@@ -307,6 +307,22 @@ TEST(FruitBlockModel, EveryFruitLineClosesForAllNutrientsAndReports) {
   }
 }
 
+TEST(FruitBlockModel, OnlyAnOpenCanopyRunsTheInterRowArea) {
+  std::string message;
+  auto mature = BuildFruitFarm(kFruitFarms[0]);
+  ASSERT_TRUE(RunFarm(*mature, message)) << message;
+  const FruitBlockState& s = FruitState();
+  EXPECT_DOUBLE_EQ(s.Cover, 1.0);
+  EXPECT_DOUBLE_EQ(s.InterRowLeached, 0.0);
+  EXPECT_DOUBLE_EQ(s.InterRowOrganicPool, 0.0);
+
+  auto young = BuildFruitFarm(kFruitFarms[2]);
+  ASSERT_TRUE(RunFarm(*young, message)) << message;
+  EXPECT_DOUBLE_EQ(s.Cover, 0.2);
+  EXPECT_GT(s.InterRowLeached, 0.0);
+  EXPECT_GT(BlockNutrientBudget(kCase, 3, kNutN, 18), 0.0) << "a cultivated first-year block";
+}
+
 TEST(FruitBlockModel, IrrigationAndSpraysReachTheirReportLines) {
   auto farm = BuildFruitFarm(kFruitFarms[5]);
   std::string message;
@@ -361,6 +377,10 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   }
   EXPECT_DOUBLE_EQ(mg[1], mg[0]);
   EXPECT_DOUBLE_EQ(mg[2], mg[0]);
+  // The amount matters, so the three agree by the unit conversion and not by chance.
+  lime.Units = 3, lime.limerate = 20000;
+  PrepassFruitBlock(fruit, 3, climate, farm->NearestTown, true);
+  EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
 }
 
 TEST(FruitBlockModel, ABlockWithoutAreaStaysFinite) {
