@@ -20,7 +20,7 @@
 
 // Reads: the block's soil tests, pasture type, irrigation source and concentration, lime, effluent
 // flags, removed supplements and IrrAppMethod; BlockAnimalTypeShare, BlockProfileAvailableWater,
-// BlockSupplementRemovedDM, BlockPastureProduction, BlockFertLime, BlockAnnualDrainage,
+// RemovedSuppBlockHarvest, BlockPastureProduction, BlockFertLime, BlockAnnualDrainage,
 // BlockDrainageClass, BlockAnnualIrrigation, RemovedSuppBlockHarvestNutrient (the nutrients the
 // supplement accounting took from the block in its cuts), ModelBlockAreas, AnimalTypePresent.
 // Writes: through the shared stages and its own, the block's budget line, report rows, comments,
@@ -104,8 +104,23 @@ void PrepassEffluent(TBlockV6& b, int blockNo, bool useBlockEffluent) {
   }
 }
 
-// Every cut of the block, in child order, with its nutrient row (% of DM).
-void RemovedSupplementRows(TBlockV6& b, int blockNo, int climateRegion) {
+// The second supplement pass of one cut: its nutrients by destination into the farm supplement
+// tables, and what it took from the block. Cut-and-carry cuts are weighed as cut (no storage loss).
+void HandCutToSupplementAccounting(TBlockSuppRemovedV6& cut, TleftOverV6& leftOver,
+                                   TPastleftOverV6& pastLeftOver, const PerBlock<bool>& passThroughA,
+                                   const BlockByType<double>& passThroughB, const PerNutrient& row,
+                                   int blockNo, int cutNo) {
+  // The supplement accounting (CalcRemovedSupplementNutrients) lands with the feed stage; until it
+  // does, the row has nowhere to go and the block removes nothing.
+  (void)cut, (void)leftOver, (void)pastLeftOver, (void)passThroughA, (void)passThroughB, (void)row,
+      (void)blockNo, (void)cutNo;
+}
+
+// Every cut of the block, in child order, with its nutrient row (% of DM) for the supplement
+// accounting.
+void RemovedSupplementRows(TBlockV6& b, TleftOverV6& leftOver, TPastleftOverV6& pastLeftOver,
+                           const PerBlock<bool>& passThroughA, const BlockByType<double>& passThroughB,
+                           int blockNo, int climateRegion) {
   const int cuts = ChildCountOfClass<TBlockSuppRemovedV6>(&b);
   if (cuts < 1) return;
   const double kInput = S().Terms(1, kNutK);
@@ -119,10 +134,8 @@ void RemovedSupplementRows(TBlockV6& b, int blockNo, int climateRegion) {
       GetSupplementNutrientRow(type, kInput, row);
     else
       GetSupplementNutrientRowByType(type == 0 ? 1 : type, conc, kInput, row);
-    // The second supplement pass (CalcRemovedSupplementNutrients: the cut's nutrients by destination
-    // into the farm supplement tables, and what it took from the block) lands with the feed stage;
-    // until then the row has nowhere to go and the block removes nothing.
-    (void)row;
+    HandCutToSupplementAccounting(cut, leftOver, pastLeftOver, passThroughA, passThroughB, row, blockNo,
+                                  k + 1);
   }
 }
 
@@ -194,7 +207,7 @@ void CalcCutCarryBlockPlantNUptake(TBlockV6& Block, int BlockNo) {
   double fixation = 0.0;
   months.PlantNUptake.fill(0.0);
   CalcMonthlyPlantNUptake(Block.pasturetype, s.Site.Temperature, supply, months.PlantNUptake, fixation,
-                          available, W().BlockSupplementRemovedDM(BlockNo), kCloverTerm,
+                          available, CutCarryRemovedDM(BlockNo), kCloverTerm,
                           W().BlockProfileAvailableWater(BlockNo), s.Water.WP60, demand, store);
   s.Terms(7, kNutN) = fixation;
 }
@@ -283,14 +296,13 @@ PerNutrient CutCarryHerbageConc(TBlockV6& Block, int BlockNo, int ClimateRegion)
 void PrepassCutCarryBlock(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver, int BlockNo,
                           int ClimateRegion, int NearestTown, const PerBlock<bool>& PassThroughA,
                           bool UseBlockEffluent, const BlockByType<double>& PassThroughB) {
-  (void)LeftOver, (void)PastLeftOver, (void)PassThroughA, (void)PassThroughB;
   CutCarryBlockState& s = S();
   SetupCutCarryBlock(Block, BlockNo, ClimateRegion, NearestTown);
   CalcCutCarryBlockSoilTestLevels(Block);
   CalcBlockIrrigationNutrients(s, Block, W().ModelBlockAreas(BlockNo));
   PrepassEffluent(Block, BlockNo, UseBlockEffluent);
   CalcBlockFertiliser(s, Block, BlockNo, false);
-  RemovedSupplementRows(Block, BlockNo, ClimateRegion);
+  RemovedSupplementRows(Block, LeftOver, PastLeftOver, PassThroughA, PassThroughB, BlockNo, ClimateRegion);
 }
 
 void CalcCutCarryBlock(TBlockV6& Block, int RunIndex, int BlockNo, int ClimateRegion, int NearestTown,

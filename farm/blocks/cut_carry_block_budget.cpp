@@ -13,7 +13,7 @@
 
 // Reads: the working state's terms, site, soil water and other-input N to air; the shared tables of
 // other inputs by kind, BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff,
-// BlockSupplementRemovedDM, the tenth soil month table of the run, the block's line once written.
+// RemovedSuppBlockHarvest, the tenth soil month table of the run, the block's line once written.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, codes and counts, its P
 // loss texts and risk, other-value rows, climate texts, pasture report cells and comment.
 namespace tarvo::farm {
@@ -226,7 +226,7 @@ void FillCutCarryBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings,
   auto& cells = ReportStringTables.BlockPastureReportCells;
   // No animal grazes the block: production and utilisation cells read 0, both removal cells the cut DM.
   cells(run, slot, 1) = cells(run, slot, 2) = ReportInteger(0.0);
-  cells(run, slot, 3) = cells(run, slot, 4) = ReportInteger(w.BlockSupplementRemovedDM(BlockNo));
+  cells(run, slot, 3) = cells(run, slot, 4) = ReportInteger(CutCarryRemovedDM(BlockNo));
 }
 
 int FillCutCarryBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSettings, int RunIndex,

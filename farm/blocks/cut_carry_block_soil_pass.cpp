@@ -9,7 +9,7 @@
 #include "farm/data/model_state.h"
 #include "farm/science/soil_nutrients.h"
 
-// Reads: BlockSupplementRemovedDM, BlockAnnualIrrigation; the working state's growth shares, plant N
+// Reads: RemovedSuppBlockHarvest, BlockAnnualIrrigation; the working state's growth shares, plant N
 // uptake, removed-in-cuts N (row 45), fertiliser, organic and effluent series, water balance months,
 // 60 cm profile sums, temperatures and rain N (row 6); the block's pasture type, irrigation source and
 // concentration and LowNMinPasture.
@@ -65,7 +65,7 @@ CutCarryHarvestTerms CutCarryHarvestTermsOf(double RemovedDM) {
 
 void BuildCutCarrySoilNPoolInputs(TBlockV6& Block, int BlockNo, SoilNPoolInputs& in) {
   CutCarryBlockState& s = S();
-  const CutCarryHarvestTerms h = CutCarryHarvestTermsOf(ModelWorkingArrays.BlockSupplementRemovedDM(BlockNo));
+  const CutCarryHarvestTerms h = CutCarryHarvestTermsOf(CutCarryRemovedDM(BlockNo));
   const double extraShare = Block.pasturetype == kLucerne ? kLucerneRootShare : kPastureRootShare;
   const double irrigationConc = IrrigationNConcOf(Block, BlockNo);
   const double removedN = s.Terms(45, kNutN);

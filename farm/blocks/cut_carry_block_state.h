@@ -24,4 +24,7 @@ struct CutCarryBlockState : BlockWorkState {
 
 CutCarryBlockState& CutCarryState();
 
+// The DM the cuts take off the block, kg DM/ha/yr: what the first supplement pass sums per block.
+inline double CutCarryRemovedDM(int blockNo) { return ModelWorkingArrays.RemovedSuppBlockHarvest(blockNo); }
+
 }  // namespace tarvo::farm

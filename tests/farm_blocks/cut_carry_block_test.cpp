@@ -34,14 +34,16 @@ struct FarmCase {
   std::function<void(TBlockV6&)> vary = nullptr;
 };
 
-void AddCut(TBlockV6& block, int suppType, int destination, int bales) {
+// A cut of `tonnes` t DM.
+void AddCut(TBlockV6& block, int suppType, int destination, int tonnes) {
   TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
   cut.Destination = destination;
   cut.AnimalType = 1;
   TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
   item.SuppType = suppType;
-  item.Bales = bales;
-  item.Packaging = 1;
+  item.EstimationMethod = 1;  // by weight
+  item.Weight = tonnes;
+  item.DryWeightBasis = true;
 }
 
 void Irrigate(TBlockV6& block, int method) {
@@ -65,11 +67,13 @@ std::unique_ptr<TFarmDataV6> BuildFarm(const FarmCase& c) {
   block.BlockType = kCutCarry;
   block.Name = "Cut and carry";
   block.Area = 10;
+  block.RelProduct = 0;  // a pastoral entry
+  farm->TotalFarmArea += block.Area;
   block.LiquidEffluentBlock = false;
   block.BlockEffWPliquid = false;
   block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
-  AddCut(block, kSilage, kPaddocks, 40);
-  AddCut(block, kHay, kOffFarm, 60);
+  AddCut(block, kSilage, kPaddocks, 60);
+  AddCut(block, kHay, kOffFarm, 40);
   if (c.vary) c.vary(block);
   return farm;
 }
@@ -83,17 +87,23 @@ bool RunFarm(TFarmDataV6& farm, std::string& message) {
 
 const FarmCase kFarms[] = {
     {"silage and hay cuts, fed on and off the farm"},
-    {"no cuts", [](TBlockV6& b) { DeleteChildrenOfClasses(&b, {&TBlockSuppRemovedV6::StaticClass()}); }},
+    {"one hay cut, sent off the farm",
+     [](TBlockV6& b) {
+       DeleteChildrenOfClasses(&b, {&TBlockSuppRemovedV6::StaticClass()});
+       AddCut(b, kHay, kOffFarm, 80);
+     }},
     {"lucerne", [](TBlockV6& b) { b.pasturetype = 6; }},
     {"spray irrigated", [](TBlockV6& b) { Irrigate(b, 1); }},
     {"border-dyke irrigated", [](TBlockV6& b) { Irrigate(b, 7); }},
-    {"effluent applied", [](TBlockV6& b) { b.LiquidEffluentBlock = true; }},
+    {"effluent applied",
+     [](TBlockV6& b) { b.LiquidEffluentBlock = true, b.effapprate = 1, b.AreaEffluent = 100; }},
     {"artificial drains and wetland",
      [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1, b.DrEffectiveArea = 2; }},
     {"impeded at 45 cm", [](TBlockV6& b) { b.ImpededLayerDepth = 45; }},
     {"lime of the block",
      [](TBlockV6& b) {
        TLimeV6& lime = *b.GetLime();
+       lime.limematerial = 1, lime.DissolvesYear = true;
        lime.limerate = 2000, lime.Units = 3, lime.limeCa = 38, lime.limeMg = 1;
      }},
 };
