@@ -19,18 +19,18 @@ using CropMonthVectors = std::array<CropVector, CropCalendarMonths + 1>;  // [mo
 
 // What the monthly crop model leaves for the soil pass, the budget and the greenhouse-gas rows.
 struct CropModelOutputs {
-  CropMonthVectors CropUptake{};        // [1..24] taken up in the month
-  CropMonthValues StandingCropN{};      // [1..24] N standing at the end of the month
+  CropMonthVectors CropUptake{};    // [1..24] taken up in the month
+  CropMonthValues StandingCropN{};  // [1..24] N standing at the end of the month
   CropVector StandingCropAt12{}, StandingCropAt24{};
   CropMonthVectors HarvestedProduct{};  // [1..24]
   CropMonthVectors ResidueReturn{};     // [0..24] to the soil in the month
   CropMonthValues ResidueReturnNFactor{};
-  CropMonthVectors RootReturn{};        // [0..24]
+  CropMonthVectors RootReturn{};  // [0..24]
   CropMonthValues RootReturnNFactor{};
-  CropMonthVectors ResidueOfftake{};    // [1..24] removed, burnt off or eaten
-  CropMonthVectors Defoliated{};        // [1..24] taken by defoliations (eaten or cut)
-  CropVector GrazedAnimalProduct{};     // months 13..24
-  CropMonthValues GrazedDungN{};        // [1..24]
+  CropMonthVectors ResidueOfftake{};  // [1..24] removed, burnt off or eaten
+  CropMonthVectors Defoliated{};  // [1..24] taken by defoliations: cut, or eaten less its indigestible part
+  CropVector GrazedAnimalProduct{};  // months 13..24
+  CropMonthValues GrazedDungN{};     // [1..24]
   CropVector CropCutSupplementNutrients{};
   std::array<double, 12> CropGHGCategoryRow{};  // [1..11], kg DM of the block; cleared by the driver
   double ResidueN2ON = 0, ResidueBurningCH4 = 0;
@@ -70,7 +70,8 @@ enum CropDestination : int {
 };
 
 // Share of the fully developed crop that grows in a month.
-double GetCropFraction(int Code, int CropAge, bool FullyDeveloped, double Development, double PreviousDevelopment);
+double GetCropFraction(int Code, int CropAge, bool FullyDeveloped, double Development,
+                       double PreviousDevelopment);
 
 // The parts of a pool after its residue treatment.
 struct CropPoolSplit {
@@ -91,13 +92,13 @@ void DisposeCropPool(CropDisposalContext& ctx, int Code, int Month, int Treatmen
                      int MonthOfYear);
 
 // One defoliation of Share of Material; Removed is what was eaten or cut.
-struct CropDefoliation {
+struct CropDefoliationCall {
   int DefolMan = 0, Defolmethod = 0, DefolDestin = 0;
   double FreshYield = 0, Digestibility = 0, Share = 0, ME = 0;
   bool FarmAnimals = false, Flag = false;
   int MonthOfYear = 1, Month = 1, Code = 0;
 };
-void DefoliateCrop(CropDisposalContext& ctx, const TBlockV6& Block, const CropDefoliation& d,
+void DefoliateCrop(CropDisposalContext& ctx, const TBlockV6& Block, const CropDefoliationCall& d,
                    const PerType<double>& AnimalShares, CropVector& Removed, CropVector& Material,
                    double& MaterialDM, int PreviousMonthCrop);
 
@@ -107,13 +108,13 @@ void PlanCropSupplementShares(const TCropBlockMonthV6& CropMonth, int BlockNo, i
                               CropSupplementShares& Shares, double& ExportedFraction,
                               const PerType<double>& AnimalShares, bool Flag, int DefolDestin, int BlockType,
                               int MonthOfYear);
-void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& CropMonth, int BlockNo, int Month,
-                             const PerType<double>& AnimalShares, bool Flag, double Area, const CropVector& Cut,
-                             double Digestibility, double FreshYield, double CutME, double CutDM, int DefolDestin,
-                             int BlockType, int MonthOfYear);
+void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& CropMonth, int BlockNo,
+                             int Month, const PerType<double>& AnimalShares, bool Flag, double Area,
+                             const CropVector& Cut, double Digestibility, double FreshYield, double CutME,
+                             double CutDM, int DefolDestin, int BlockType, int MonthOfYear);
 
 // The accumulators.
-void AddCropNutrients(CropModelOutputs& out, int Month, CropVector& v);             // HarvestedProduct; v := 0
+void AddCropNutrients(CropModelOutputs& out, int Month, CropVector& v);  // HarvestedProduct; v := 0
 void AddCropNutrientRow(CropModelOutputs& out, int Code, int Month, CropVector& v);  // roots, next month
 void GetCropCodeFactor(CropModelOutputs& out, int Code, int Month, CropVector& v);   // residues, next month
 void AddCropNutrientsB(CropModelOutputs& out, int Month, const CropVector& v);       // ResidueOfftake

@@ -4,6 +4,7 @@
 // harvests remove, hands residues, roots and grazed material to their destinations and records
 // the uptake, the N standing in the crop and the plant material at the end of each year.
 #include "farm/blocks/crop_pool.h"
+#include "farm/science/climate.h"
 
 namespace tarvo::farm {
 
@@ -14,13 +15,16 @@ struct CropCalendarInputs {
   CropMonthValues DevelopmentFraction{}, RegrowthDeficit{}, RatioSeriesA{}, RatioSeriesB{};
   // Animal-type fractions of each calendar month's grazing or feeding (month 0: the crop before).
   std::array<PerType<double>, CropCalendarMonths + 1> MonthAnimalShares{};
-  MonthValues Temperature{};   // deg C, month of year
-  MonthValues Rainfall{};      // mm, month of year
-  MonthValues Irrigation{};    // mm, month of year
+  MonthValues Temperature{};    // deg C, month of year
+  MonthValues Rainfall{};       // mm, month of year
+  MonthValues Irrigation{};     // mm, month of year
   CropMonthValues SoilWater{};  // soil water term of the five top layers, calendar month
   // The water supply terms of the block (see CalcWaterSupplyFactor).
   double WaterAvailable = 0, WaterWilting = 0, WaterThird = 0, WaterDemand = 0;
   double Area = 0;  // ha of the block
+  // The block's pasture: concentrations (% of DM) and the two monthly series.
+  CropVector PastureConc{};
+  MonthValues PastureN{}, PastureSecond{};
 };
 
 struct CropModelRun {

@@ -12,7 +12,7 @@ namespace tarvo::farm {
 inline constexpr int kMaxDefoliations = 15;
 
 struct CropDefoliationPlan {
-  std::array<double, kMaxDefoliations + 1> Share{};                 // [1..15]
+  std::array<double, kMaxDefoliations + 1> Share{};                  // [1..15]
   std::array<PerType<double>, kMaxDefoliations + 1> AnimalShares{};  // [1..15][type 1..8]
   int Planned = 0;
   int Next = 0;
@@ -22,8 +22,8 @@ struct CropDefoliationPlan {
   const PerType<double>& NextAnimalShares(const PerType<double>& fallback) const;
 };
 
-void SplitCropResidueRemoval(double& PoolDM, double& CutDM, CropVector& Pool, CropVector& Removed, CropVector& Kept,
-                             double Percent, double Share);
+void SplitCropResidueRemoval(double& PoolDM, double& CutDM, CropVector& Pool, CropVector& Removed,
+                             CropVector& Kept, double Percent, double Share);
 
 struct CropGrazing {
   CropVector Eaten{}, Digestible{}, ToProduct{}, Dung{}, Urine{}, Indigestible{};
@@ -46,15 +46,15 @@ struct PastureCropPartition {
   CropVector First{}, ContentAt5000{}, Pool{}, Ratio{}, Seed{};
   int SeedCount = 0;
 };
-void PartitionPastureCrop(int Code, const CropVector& Concentrations, PastureCropPartition& p, double SeedYield,
-                          double Value, double Value2);
+void PartitionPastureCrop(int Code, const CropVector& Concentrations, PastureCropPartition& p,
+                          double SeedYield, double Value, double Value2);
 
 // Plans the defoliations of a crop sown in Month; NextDefoliation becomes 1.
 struct CropPlanRequest {
   int Month = 1, MonthOfYear = 1, Code = 0, Category = 0, Type = 1;
-  bool Flag = false, Restore = false;
-  double ME = 0, ForageDM = 0, HarvestDM = 0, FreshYield = 0;
-  int DefolMan = 0;
+  bool Restore = false;    // a repeat of the pass: read the saved plan back
+  bool Specified = false;  // "Specify Defoliation": spread SpecifiedDM by the animals' needs
+  double ME = 0, ForageDM = 0, HarvestDM = 0, FreshYield = 0, SpecifiedDM = 0;
 };
 // Saved plans of the blocks, for a repeat of the pass.
 struct TCropDefoliationStore {
@@ -64,7 +64,9 @@ struct TCropDefoliationStore {
   Table<double, kBlockDim, kNutrientDim, CropCalendarMonths + 1> Nutrients;  // taken at each defoliation
 };
 extern TCropDefoliationStore CropDefoliationStore;
-void PlanCropDefoliations(const TBlockV6& Block, int BlockNo, const CropPlanRequest& r, CropDefoliationPlan& plan,
-                          double& Digestibility, const CropVector& Content);
+// Content is the nutrient content the defoliations take from; the nutrients of each planned
+// defoliation are kept per block and calendar month.
+void PlanCropDefoliations(const TBlockV6& Block, int BlockNo, const CropPlanRequest& r,
+                          CropDefoliationPlan& plan, double& Digestibility, const CropVector& Content);
 
 }  // namespace tarvo::farm
