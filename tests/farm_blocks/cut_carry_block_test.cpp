@@ -297,6 +297,48 @@ TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
   EXPECT_EQ(t.CapitalYears, 0);
 }
 
+TEST_F(CutCarryStages, BlockWithoutAreaOrHarvestStaysFiniteAndCloses) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& b = Block();
+  b.Area = 0;
+  w.ModelBlockAreas(3) = 0.0;
+  w.RemovedSuppBlockHarvest(3) = 0.0;
+  for (int n = 1; n <= kNutrients; ++n) w.RemovedSuppBlockHarvestNutrient(3, n) = 0.0;
+  TLimeV6& lime = *b.GetLime();
+  lime.limerate = 5, lime.Units = 1, lime.limeCa = 38;  // tonnes for a block of no area
+  w.BlockFertLime(3) = 0.0;
+  CalcCutCarryBlock(b, kCase, 3, w.ModelClimateIndex, farm_->NearestTown, farm_->FDELiquidDisposal,
+                    *farm_->GetReportSettings(), *farm_->GetGHGEmissionFactors());
+  EXPECT_EQ(CutCarryBlockLimeTerms(b, 3).CaAmount, 0.0);
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << "nutrient " << n << ", row " << r;
+    EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
+  }
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, kNutN, 45), 0.0);
+  EXPECT_EQ(ReportStringTables.BlockPastureReportCells(kCase, 3, 3), "0");
+  for (int k = 1; k <= 15; ++k)
+    for (int m = 1; m <= 24; ++m)
+      ASSERT_TRUE(std::isfinite(ReportStringTables.BlockSoilMonthTables(kCase, k, 3, m))) << k << ", " << m;
+}
+
+TEST_F(CutCarryStages, NInDrainageOfABlockWithoutDrainageIsZero) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  CutCarryBlockState& s = CutCarryState();
+  TBlockV6& b = Block();
+  auto fill = [&] {
+    FillCutCarryBlockBudget(b, *farm_->GetReportSettings(), kCase, 3, s.Site.SoilOrder, s.Site.SoilGroup,
+                            b.pasturetype, b.ImpededLayerDepth);
+  };
+  fill();
+  ASSERT_GT(w.BlockAnnualDrainage(3), 0.0);
+  EXPECT_DOUBLE_EQ(s.NInDrainage,
+                   RoundTo(BlockNutrientBudget(kCase, 3, kNutN, 27) / w.BlockAnnualDrainage(3) * 100.0, -1));
+  w.BlockAnnualDrainage(3) = 0.0;
+  fill();
+  EXPECT_EQ(s.NInDrainage, 0.0);
+}
+
 TEST_F(CutCarryStages, RemovalIsWhatTheSupplementAccountingTookFromTheBlock) {
   for (int n = 1; n <= kNutrients; ++n) ModelWorkingArrays.RemovedSuppBlockHarvestNutrient(3, n) = 10.0 * n;
   LoadCutCarryBlockRemoval(3);
