@@ -490,7 +490,7 @@ void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex,
   CalcFruitBlockLeaching(Block, b);
   // 19-20: runoff with the P loss terms; the drains.
   CalcBlockRunoff(s, Block, b, ClimateIndex, LiquidDisposal);
-  // Half of the soil P in runoff is counted as the block's loss: the orchard floor holds the rest.
+  // An orchard counts half of the soil P runoff term in its P loss.
   W().BlockPLossComponents(b, 1) *= 0.5;
   ApplyBlockDrainage(s, Block, b);
   // 21-22: the budget line, its closure and report rows; the artificial wetland.

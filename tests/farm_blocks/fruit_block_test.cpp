@@ -130,6 +130,32 @@ TEST(FruitBlockBudget, ClosureSendsEachNutrientsBalanceToItsPool) {
   EXPECT_NEAR(BudgetBalance(kCase, b, kNutS), 0.0, 1e-12);
 }
 
+TEST(FruitBlockBudget, ReportLinesFollowWhatTheLineHolds) {
+  ClearScenarioResults(kCase);
+  const int b = 4;
+  TBlockV6 block(nullptr);
+  TReportSettingsV6 settings(nullptr);
+  FillFruitBlockBudget(block, settings, kCase, b, 1, 1, 0);
+  const TReportStringTables& t = ReportStringTables;
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, b), 4) << "no effluent, no supplements";
+  EXPECT_EQ(t.BudgetOutputRowCount(kCase, b), 4) << "no animals";
+  EXPECT_EQ(t.BudgetOutputRows(kCase, b, 3, 0), "To atmosphere");
+  EXPECT_EQ(t.BudgetOutputRowCodes(kCase, b, 4), 4);
+  EXPECT_EQ(t.BudgetChangeRows(kCase, b, 2, 0), "Organic pool");
+  EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 6), "Field capacity (mm to 60 cm)");
+
+  BlockNutrientBudget(kCase, b, kNutP, 19) = 1.0;  // imported effluent only
+  BlockNutrientBudget(kCase, b, kNutN, 12) = 4.0;  // supplements fed on the block
+  BlockNutrientBudget(kCase, b, kNutN, 52) = 2.0;  // and animals that moved nutrients
+  FillFruitBlockBudget(block, settings, kCase, b, 1, 1, 45);
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, b), 6);
+  EXPECT_EQ(t.BudgetInputRows(kCase, b, 5, 0), "Effluent added");
+  EXPECT_EQ(t.BudgetInputRows(kCase, b, 6, 0), "Supplements for animals");
+  EXPECT_EQ(t.BudgetOutputRows(kCase, b, 3, 0), "Net transfer by animals");
+  EXPECT_EQ(t.BudgetOutputRowCount(kCase, b), 5);
+  EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 6), "Field capacity (mm to 45 cm)");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Comments.
 
@@ -321,6 +347,19 @@ TEST(FruitBlockModel, OnlyAnOpenCanopyRunsTheInterRowArea) {
   EXPECT_DOUBLE_EQ(s.Cover, 0.2);
   EXPECT_GT(s.InterRowLeached, 0.0);
   EXPECT_GT(BlockNutrientBudget(kCase, 3, kNutN, 18), 0.0) << "a cultivated first-year block";
+}
+
+TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  double sheep = 0.0, beef = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    sheep += ModelWorkingArrays.BlockUrineExcreta(3, 3, m, kNutN) + ModelWorkingArrays.BlockDungExcreta(3, 3, m, kNutN);
+    beef += ModelWorkingArrays.BlockUrineExcreta(3, 4, m, kNutN);
+  }
+  EXPECT_GT(sheep, 0.0);
+  EXPECT_DOUBLE_EQ(beef, 0.0);
 }
 
 TEST(FruitBlockModel, IrrigationAndSpraysReachTheirReportLines) {
