@@ -47,10 +47,11 @@ constexpr FruitCropRow MakeFruitRow(std::array<double, 7> head, std::array<doubl
   return r;
 }
 
-constexpr int kRowFertiliser = 1, kRowFixation = 7, kRowRelease = 9, kRowLiquidEffluent = 13, kRowSolidEffluentA = 14, kRowSprays = 17,
-              kRowEstablishment = 18, kRowImportedEffluent = 19, kRowSolidEffluentB = 20, kRowFruit = 26,
-              kRowLeaching = 27, kRowPrunings = 29, kRowFramework = 30, kRowOrganicPool = 31,
-              kRowMineralPool = 33, kRowToAir1 = 35, kRowToAir2 = 36;
+constexpr int kRowFertiliser = 1, kRowFixation = 7, kRowRelease = 9, kRowLiquidEffluent = 13,
+              kRowSolidEffluentA = 14, kRowSprays = 17, kRowEstablishment = 18, kRowImportedEffluent = 19,
+              kRowSolidEffluentB = 20, kRowFruit = 26, kRowLeaching = 27, kRowPrunings = 29,
+              kRowFramework = 30, kRowOrganicPool = 31, kRowMineralPool = 33, kRowToAir1 = 35,
+              kRowToAir2 = 36;
 
 constexpr double kMinFruitRemoval = 0.51;  // kg/ha of each nutrient once there is any fruit
 // Foliar sprays, kg/ha a spray of each kind: N, and Ca of the first two kinds.
@@ -75,7 +76,9 @@ constexpr double kCmPerM = 100.0;
 FruitBlockState& S() { return FruitState(); }
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 
-int SystemOf(const TBlockV6& b) { return b.HortSystem >= 1 && b.HortSystem <= kFruitSystems ? b.HortSystem : 0; }
+int SystemOf(const TBlockV6& b) {
+  return b.HortSystem >= 1 && b.HortSystem <= kFruitSystems ? b.HortSystem : 0;
+}
 int UnderstoreyOf(const TBlockV6& b) { return b.Understorey >= 1 && b.Understorey <= 3 ? b.Understorey : 0; }
 int PruningsOf(const TBlockV6& b) { return b.Prunings >= 1 && b.Prunings <= 2 ? b.Prunings : 0; }
 const FruitCropRow& RowOf(const TBlockV6& b) { return FruitCropTable[SystemOf(b)]; }
@@ -90,8 +93,8 @@ double MonthFertN(const BlockMonthSeries& months, int m) {
 // The block's climate classes, entered or by default.
 void ClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int region) {
   int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
-  ClimateClassDefaults(region, W().BlockTopographyClass(blockNo), b.AnnualPET, petSeason, petClass, rainSeason,
-                       b.Coast);
+  ClimateClassDefaults(region, W().BlockTopographyClass(blockNo), b.AnnualPET, petSeason, petClass,
+                       rainSeason, b.Coast);
   s.Site.PETSeason = petSeason;
   s.Site.AnnualPETClass = petClass;
   s.Site.RainSeason = rainSeason;
@@ -118,7 +121,8 @@ void ClearUnderstoreyTables(int blockNo) {
 // Whether a pastoral block of the farm other than blockNo carries animal type k.
 bool OtherPastoralBlockCarries(int blockNo, int k) {
   for (int j = 1; j <= W().ModelBlockCount && j <= kMaxBlocks; ++j)
-    if (j != blockNo && W().ModelBlockTypes(j) == kPastoralType && W().BlockAnimalTypePresent(j, k)) return true;
+    if (j != blockNo && W().ModelBlockTypes(j) == kPastoralType && W().BlockAnimalTypePresent(j, k))
+      return true;
   return false;
 }
 
@@ -145,14 +149,17 @@ double NInDrainageOf(int run, int blockNo) {
 
 const FruitCropRow FruitCropTable[kFruitSystems + 1] = {
     FruitCropRow{},
-    MakeFruitRow({3.6, 8000, 8274, 4726, 15000, 5, 0.169}, {0.934, 0.236, 1.959, 0.129, 0.153, 0.177, 0.029, 0},
+    MakeFruitRow({3.6, 8000, 8274, 4726, 15000, 5, 0.169},
+                 {0.934, 0.236, 1.959, 0.129, 0.153, 0.177, 0.029, 0},
                  {0.87, 0.12, 0.72, 0.14, 0.67, 0.13, 0.02, 0}, {2.48, 0.2, 2.12, 0.34, 3.24, 0.35, 0.02, 0}),
-    MakeFruitRow({1000, 90, 4860, 6140, 30000, 10, 0.161}, {0.189, 0.044, 0.716, 0.004, 0.044, 0.031, 0.03, 0},
+    MakeFruitRow({1000, 90, 4860, 6140, 30000, 10, 0.161},
+                 {0.189, 0.044, 0.716, 0.004, 0.044, 0.031, 0.03, 0},
                  {0.75, 0.1, 0.43, 0.12, 0.29, 0.11, 0.02, 0}, {2.14, 0.17, 1.28, 0.28, 1.41, 0.3, 0.02, 0}),
     MakeFruitRow({1000, 10, 6450, 3883, 10000, 6, 0.187}, {0.539, 0.053, 1.021, 0.14, 0.075, 0.027, 0.011, 0},
                  {0.31, 0.2, 0.65, 0.14, 0.39, 0.19, 0.1, 0}, {0.89, 0.32, 1.94, 0.32, 1.87, 0.5, 0.1, 0}),
-    MakeFruitRow({1000, 36, 10282, 2173, 106000, 30, 0.257}, {1.231, 0.159, 2.328, 0.955, 0.043, 0.152, 0.039, 0},
-                 {0.77, 0.09, 0.41, 0.15, 0.36, 0.17, 0.02, 0}, {2.19, 0.14, 1.22, 0.35, 1.73, 0.45, 0.02, 0}),
+    MakeFruitRow(
+        {1000, 36, 10282, 2173, 106000, 30, 0.257}, {1.231, 0.159, 2.328, 0.955, 0.043, 0.152, 0.039, 0},
+        {0.77, 0.09, 0.41, 0.15, 0.36, 0.17, 0.02, 0}, {2.19, 0.14, 1.22, 0.35, 1.73, 0.45, 0.02, 0}),
     MakeFruitRow({1000, 20, 6825, 3175, 10000, 10, 0.123}, {0.908, 0.097, 1.596, 0.14, 0.041, 0.057, 0.03, 0},
                  {1.4, 0.13, 0.51, 0.13, 0.48, 0.26, 0.02, 0}, {4, 0.2, 1.5, 0.3, 2.35, 0.7, 0.02, 0}),
 };
@@ -272,7 +279,8 @@ void LoadFruitBlockSoilAndMonths(TBlockV6& b, int blockNo, int region, bool fina
   for (int m = 1; m <= MonthsPerYear && m <= months; ++m) {
     THortBlockMonthV6& month = *ChildOfClass<THortBlockMonthV6>(&b, m - 1);
     soil.SnowWater[m] = SnowWaterOf(month.Snow, month.SnowType);
-    soil.Irrigation[m] = BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+    soil.Irrigation[m] =
+        BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
   }
 
   DailyWaterBalanceInputs in;
@@ -331,7 +339,8 @@ void CalcFruitCropTerms(TBlockV6& b) {
   const FruitCropRow& t = RowOf(b);
   const double marketed = 100.0 - b.Reject;
   // No fruit without a marketed share or an area to spread it over.
-  s.FruitDM = marketed > 0 && IsPositive(b.Area) ? b.ProductYield * t[1] * t[7] * 100.0 / marketed / b.Area : 0.0;
+  s.FruitDM =
+      marketed > 0 && IsPositive(b.Area) ? b.ProductYield * t[1] * t[7] * 100.0 / marketed / b.Area : 0.0;
   const double years = t[6];
   if (b.FruitAge < years) {
     s.AgeRatio = SafeDivide(std::max(0.0, static_cast<double>(b.FruitAge)), years);
@@ -363,9 +372,9 @@ void CalcFruitBlockFertiliser(TBlockV6& b, int blockNo, bool finalPass) {
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const auto& nf = ms.FertNForms;
     const double water = (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m];
-    ms.NUptakeLimit[m] = CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m],
-                                               s.Site.Temperature[m], s.Water.Sand, water, s.Water.FC60, 0.0,
-                                               CanopyOf(b, m));
+    ms.NUptakeLimit[m] =
+        CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m], s.Site.Temperature[m],
+                              s.Water.Sand, water, s.Water.FC60, 0.0, CanopyOf(b, m));
   }
 }
 
@@ -431,8 +440,8 @@ void CalcFruitBlockPoolChange(TBlockV6& b, int blockNo) {
   FruitBlockState& s = S();
   const FruitCropRow& t = RowOf(b);
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
-  const double asc = SoilParameter(kAnionStorageParam, order, group, b.typASC, b.GetSmapSibling()->AEC, b.AEC,
-                                   false);
+  const double asc =
+      SoilParameter(kAnionStorageParam, order, group, b.typASC, b.GetSmapSibling()->AEC, b.AEC, false);
   const double op = s.Tests.OlsenP;
   const int u = UnderstoreyOf(b);
   const double mulchedDM = (1.0 - PruningsRemovedFraction[PruningsOf(b)]) * s.PruningsDM;
@@ -446,7 +455,8 @@ void CalcFruitBlockPoolChange(TBlockV6& b, int blockNo) {
       std::max(0.0, kFertNToPool * s.Terms(kRowFertiliser, kNutN) * UnderstoreyFertNShare[u]) +
       kFixationToPool * s.Terms(kRowFixation, kNutN);
   for (int i : {kNutP, kNutS})
-    s.Terms(kRowOrganicPool, i) = kMulchToPool * mulchedDM * t[23 + i] / 100.0 + kLeafToPool * s.LeafFallDM * t[31 + i] / 100.0;
+    s.Terms(kRowOrganicPool, i) =
+        kMulchToPool * mulchedDM * t[23 + i] / 100.0 + kLeafToPool * s.LeafFallDM * t[31 + i] / 100.0;
   s.Terms(kRowOrganicPool, kNutP) += op * kOlsenPToPool * UnderstoreyPastureShare[u];
   const double sulphate = RoundToInt(s.Site.SulphateTest);
   s.Terms(kRowOrganicPool, kNutS) += CalcWeightedNetInput(
@@ -464,7 +474,8 @@ void CalcFruitBlockLeaching(TBlockV6& b, int blockNo) {
 }
 
 void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
-                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors) {
+                    int LiquidDisposal, TReportSettingsV6& ReportSettings,
+                    TGHGEmissionFactorsV6& GHGFactors) {
   FruitBlockState& s = S();
   const int b = BlockIndex;
   // 1-4: site, soil water and the crop's own terms.
@@ -484,7 +495,8 @@ void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex,
   CalcFruitFrameworkGrowth(Block);
   // 14-18: the soil pass, then the pools and leaching that read it.
   for (int n = kNutP; n <= kNutH; ++n) s.Terms(kRowToAir1, n) = s.Terms(kRowToAir2, n) = 0.0;
-  CalcFruitBlockSoilMonths(Block, Case, b, ClimateIndex, NearestTown, s.Site.SoilOrder, s.Site.SoilGroup, s.Cover);
+  CalcFruitBlockSoilMonths(Block, Case, b, ClimateIndex, NearestTown, s.Site.SoilOrder, s.Site.SoilGroup,
+                           s.Cover);
   CalcFruitEstablishmentN(Block);
   CalcFruitBlockPoolChange(Block, b);
   CalcFruitBlockLeaching(Block, b);
@@ -537,12 +549,14 @@ void CalcFruitBlockUnderstorey(TBlockV6& Block, int BlockIndex, int ClimateIndex
   MonthValues supply{}, nInput{}, demand{}, store{}, growth{};
   for (int m = 1; m <= 12; ++m) {
     supply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
-    nInput[m] = PercentOf(irrigationN, s.Months.Irrigation[m]) + MonthFertN(s.Months, m) + s.Months.OrganicNApplied[m];
+    nInput[m] = PercentOf(irrigationN, s.Months.Irrigation[m]) + MonthFertN(s.Months, m) +
+                s.Months.OrganicNApplied[m];
     demand[m] = s.Site.PET[m];
     store[m] = s.Water.Monthly.MeanTopsoilStore[m];
   }
   CalcMonthlyPastureGrowth(kUnderstoreyPastureType, s.Site.Temperature, supply, growth, nInput,
-                           kUnderstoreyCloverShare, w.BlockProfileAvailableWater(b), s.Water.WP60, demand, store);
+                           kUnderstoreyCloverShare, w.BlockProfileAvailableWater(b), s.Water.WP60, demand,
+                           store);
   double total = 0.0;
   for (int m = 1; m <= 12; ++m) total += growth[m];
   w.BlockAnnualGrowth(b) = total;

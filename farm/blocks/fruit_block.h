@@ -33,9 +33,9 @@ struct FruitBlockState : BlockWorkState {
   // Crop terms, kg DM/ha/yr (the framework growth kg DM/ha/yr, mulched-prunings N kg N/ha/yr).
   double FruitDM = 0, AgeRatio = 0, PruningsDM = 0, RemovedPruningsDM = 0, LeafFallDM = 0,
          FrameworkGrowthDM = 0, MulchedPruningsN = 0;
-  double CropNUptake = 0;           // annual crop N uptake of the soil pass, kg N/ha
-  double Cover = 0;                 // canopy cover of the block's age, 0..1
-  double UnderstoreyFixation = 0;   // kg N/ha/yr of the understorey
+  double CropNUptake = 0;              // annual crop N uptake of the soil pass, kg N/ha
+  double Cover = 0;                    // canopy cover of the block's age, 0..1
+  double UnderstoreyFixation = 0;      // kg N/ha/yr of the understorey
   std::array<double, 25> CropNHeld{};  // crop N held after each step of the soil pass (0 before step 1)
   // N-only results of the inter-row run, kg N/ha of block.
   double InterRowToAir1 = 0, InterRowToAir2 = 0, InterRowLeached = 0, InterRowOrganicPool = 0,

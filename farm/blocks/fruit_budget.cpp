@@ -49,7 +49,8 @@ constexpr std::string_view kEffluentExcess = "You are already applying in excess
 constexpr std::string_view kEffluentBoth =
     " kg N/ha/yr as liquid and solid effluent N, including effluent imported onto the farm or applied as "
     "fertiliser. ";
-constexpr std::string_view kEffluentImported = " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
+constexpr std::string_view kEffluentImported =
+    " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
 constexpr std::string_view kEffluentAsFertiliser =
     " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
 constexpr std::string_view kEffluentPlain = " kg N/ha/yr as effluent N. ";
@@ -85,7 +86,8 @@ std::string DepthLabel(int impededDepth, int deepest) {
 std::string NutrientList(const NutrientValues& pool, const BlockTerms& terms, bool surplus) {
   std::string list;
   for (int n = 1; n <= kNutrients; ++n) {
-    const bool listed = surplus ? pool[n] > kPoolChangeNote && terms(kRowFertiliser, n) > 0 : pool[n] < -kPoolChangeNote;
+    const bool listed =
+        surplus ? pool[n] > kPoolChangeNote && terms(kRowFertiliser, n) > 0 : pool[n] < -kPoolChangeNote;
     if (!listed) continue;
     if (!list.empty()) list += ", ";
     list += kNutrientNames[n];
@@ -199,7 +201,8 @@ void FillFruitBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings, in
   bool transfers = false;
   for (int r : {51, 52, 53, 54, 56})
     if (IsNonZero(Row(run, b, kNutN, r))) transfers = true;
-  if (transfers) output("Net transfer by animals", 9, [&](int n) { return Sum(run, b, n, {51, 52, 53, 54, 56}); });
+  if (transfers)
+    output("Net transfer by animals", 9, [&](int n) { return Sum(run, b, n, {51, 52, 53, 54, 56}); });
   output("To atmosphere", 3, [&](int n) { return Sum(run, b, n, {35, 36, 37, 47, 48}); });
   output("To water", 4, [&](int n) { return Sum(run, b, n, {27, 28, 46, 49, 55}); });
   SetBudgetReportLineCount(BudgetLineKind::Output, run, b, line);
@@ -209,7 +212,8 @@ void FillFruitBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings, in
     WriteBudgetReportLine(BudgetLineKind::Change, run, b, ++line, label, values(of), code);
   };
   change("Crop framework", 0, [&](int n) { return Row(run, b, n, 30); });
-  change("Organic pool", 5, [&](int n) { return Row(run, b, n, 31) - Row(run, b, n, 39) - Row(run, b, n, 18); });
+  change("Organic pool", 5,
+         [&](int n) { return Row(run, b, n, 31) - Row(run, b, n, 39) - Row(run, b, n, 18); });
   change("Inorganic mineral", 6, [&](int n) { return Sum(run, b, n, {33, 34}) - Row(run, b, n, 9); });
   change("Inorganic plant available", 0, [&](int n) { return Row(run, b, n, 32); });
   SetBudgetReportLineCount(BudgetLineKind::Change, run, b, line);
@@ -224,10 +228,12 @@ void FillFruitBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings, in
     AppendBlockOtherValue(run, b, "Annual irrigation supplied (mm/yr)", "0", s.Water.IrrigationSupplied);
     AppendBlockOtherValue(run, b, "  added to crop (mm/yr)", "0", w.BlockAnnualIrrigation(b));
     if (s.Water.FrostIrrigation > 0)
-      AppendBlockOtherValue(run, b, "  includes frost protection irrigation (mm/yr)", "0", s.Water.FrostIrrigation);
+      AppendBlockOtherValue(run, b, "  includes frost protection irrigation (mm/yr)", "0",
+                            s.Water.FrostIrrigation);
   }
   AppendBlockOtherValue(run, b, "Annual AET (mm/yr)", "0", s.Water.Evapotranspiration);
-  AppendBlockOtherValue(run, b, "Annual drainage (mm/yr)", "0", w.BlockAnnualDrainage(b) + s.Water.IrrigationDrainage);
+  AppendBlockOtherValue(run, b, "Annual drainage (mm/yr)", "0",
+                        w.BlockAnnualDrainage(b) + s.Water.IrrigationDrainage);
   if (Block.DrainageMethod > 0)
     AppendBlockOtherValue(run, b, "Drainage discharge to stream (mm/yr)", "0", s.Water.DrainedWater);
   AppendBlockOtherValue(run, b, "Annual runoff (mm/yr)", "0", w.BlockAnnualRunoff(b));

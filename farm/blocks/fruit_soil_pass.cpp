@@ -83,7 +83,9 @@ constexpr int kPruningSteps[] = {6, 7, 18, 19};
 FruitBlockState& S() { return FruitState(); }
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 
-int SystemOf(const TBlockV6& b) { return b.HortSystem >= 1 && b.HortSystem <= kFruitSystems ? b.HortSystem : 0; }
+int SystemOf(const TBlockV6& b) {
+  return b.HortSystem >= 1 && b.HortSystem <= kFruitSystems ? b.HortSystem : 0;
+}
 int UnderstoreyOf(const TBlockV6& b) { return b.Understorey >= 1 && b.Understorey <= 3 ? b.Understorey : 0; }
 
 double MonthFertN(const BlockMonthSeries& months, int m) {
@@ -367,8 +369,8 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   if (Cover < 1.0) {
     const double open = 1.0 - Cover;
     const int interClass = understorey == kNoPasture || understorey == 0 ? kBarePoolClass
-                           : Block.Cult_Est                            ? kInterRowCultivatedPoolClass
-                                                                       : kInterRowPoolClass;
+                           : Block.Cult_Est                              ? kInterRowCultivatedPoolClass
+                                                                         : kInterRowPoolClass;
     const std::array<double, 25> coveredHeld = s.CropNHeld;
     BuildFruitPoolInputs(Block, b, t, open, true, interClass, in);
     // Both runs grow the one crop N series: the inter-row run adds its share onto the covered one.
@@ -434,8 +436,9 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
   // K of the urine leaves with the month's share of the drainage.
   double kLeached = 0.0;
   if (AnnualDrainage > 0) {
-    const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), SoilOrder, SoilGroup,
-                                                    Block.KleachingPot, s.Site.SoilDepth, Block.ParentMaterial);
+    const double potential =
+        CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), SoilOrder, SoilGroup, Block.KleachingPot,
+                               s.Site.SoilDepth, Block.ParentMaterial);
     const double coefficient =
         CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial,
                                 Block.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
@@ -468,7 +471,8 @@ void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRe
   in.R1 = {0, 0, s.Tests.OlsenP, s.Tests.K, 0, s.Tests.Ca, s.Tests.Mg, s.Tests.Na, 0};
   for (int n = 1; n <= kNutrients; ++n) in.R3[n] = s.Terms(kRowFertiliser, n) * kPastureConcFertShare;
   in.R3[kNutK] += kEffluentKToPasture * s.Terms(kRowLiquidEffluent, kNutK) + s.Terms(kRowIrrigation, kNutK);
-  in.R3[kNutMg] += kEffluentMgToPasture * s.Terms(kRowLiquidEffluent, kNutMg) + s.Terms(kRowIrrigation, kNutMg);
+  in.R3[kNutMg] +=
+      kEffluentMgToPasture * s.Terms(kRowLiquidEffluent, kNutMg) + s.Terms(kRowIrrigation, kNutMg);
   PerNutrient shares;
   for (int t = 1; t <= kAnimalTypes; ++t) shares(t) = w.BlockAnimalTypeShare(b, t);
   in.CloverShare = SumNutrientsByCloverLevel(kUnderstoreyCloverLevel, shares);

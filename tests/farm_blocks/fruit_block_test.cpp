@@ -108,11 +108,11 @@ TEST(FruitBlockBudget, ClosureSendsEachNutrientsBalanceToItsPool) {
   ClearScenarioResults(kCase);
   const int b = 3;
   auto row = [&](int n, int r) -> double& { return BlockNutrientBudget(kCase, b, n, r); };
-  row(kNutN, 1) = 100, row(kNutN, 27) = 30;             // N: +70
+  row(kNutN, 1) = 100, row(kNutN, 27) = 30;                     // N: +70
   row(kNutK, 1) = 50, row(kNutK, 9) = 40, row(kNutK, 26) = 20;  // K: +70, drawn from row 9 first
-  row(kNutS, 1) = 20, row(kNutS, 26) = 5;               // S surplus: leached
-  row(kNutCa, 26) = 12;                                 // Ca deficit: row 32
-  row(kNutMg, 6) = 3, row(kNutMg, 26) = 3;              // Mg exactly balanced
+  row(kNutS, 1) = 20, row(kNutS, 26) = 5;                       // S surplus: leached
+  row(kNutCa, 26) = 12;                                         // Ca deficit: row 32
+  row(kNutMg, 6) = 3, row(kNutMg, 26) = 3;                      // Mg exactly balanced
   CloseFruitBlockBudget(kCase, b);
   EXPECT_DOUBLE_EQ(row(kNutN, 31), 70.0);
   EXPECT_LT(row(kNutK, 9), 40.0);
@@ -185,7 +185,8 @@ TEST(FruitBlockComments, YieldCheckAndDrinkingWaterNote) {
     CalcFruitCropTerms(block);
     CommentFruitBlock(block, 1, 1, "", 150, c.nInDrainage, 2, kCase);
     const std::string& comment = ReportStringTables.BlockComments(kCase, 2);
-    EXPECT_EQ(comment.find("Product yield is half") != std::string::npos, c.half) << c.what << ": " << comment;
+    EXPECT_EQ(comment.find("Product yield is half") != std::string::npos, c.half)
+        << c.what << ": " << comment;
     EXPECT_EQ(comment.find("exceed 11.3 ppm") != std::string::npos, c.drinkingWater) << c.what;
     if (c.half) {
       EXPECT_EQ(comment,
@@ -208,10 +209,11 @@ TEST(FruitBlockComments, PoolChangesListTheirNutrients) {
   s.PlantAvailablePool[kNutCa] = 30;  // no fertiliser Ca: not listed
   s.PlantAvailablePool[kNutMg] = -21, s.PlantAvailablePool[kNutNa] = -40;
   CommentFruitBlock(block, 1, 1, "", 150, 0, 2, kCase);
-  EXPECT_EQ(ReportStringTables.BlockComments(kCase, 2),
-            "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for P.\r\n\r\n"
-            "The change in inorganic soil pool indicates that additional sources of nutrients may be required to "
-            "maintain production in the long term for Mg, Na.");
+  EXPECT_EQ(
+      ReportStringTables.BlockComments(kCase, 2),
+      "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for P.\r\n\r\n"
+      "The change in inorganic soil pool indicates that additional sources of nutrients may be required to "
+      "maintain production in the long term for Mg, Na.");
 }
 
 TEST(FruitBlockComments, EffluentAdviceNamesWhereTheEffluentCameFrom) {
@@ -221,15 +223,17 @@ TEST(FruitBlockComments, EffluentAdviceNamesWhereTheEffluentCameFrom) {
   BlockNutrientBudget(kCase, b, kNutN, 1) = 10;
   std::string text;
   CheckFruitBlockEffluentN(kCase, b, 1, text, 150, 1);
-  EXPECT_EQ(text,
-            "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n"
-            "You are already applying in excess of 150 kg N/ha/yr as effluent N, including effluent imported "
-            "onto the farm. Please check with the relevant council for actual target and effluents to be "
-            "included.\r\nConsider increasing area for effluent applicationAlso consider stopping N "
-            "applications to the effluent block.\r\n");
+  EXPECT_EQ(
+      text,
+      "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n"
+      "You are already applying in excess of 150 kg N/ha/yr as effluent N, including effluent imported "
+      "onto the farm. Please check with the relevant council for actual target and effluents to be "
+      "included.\r\nConsider increasing area for effluent applicationAlso consider stopping N "
+      "applications to the effluent block.\r\n");
   CheckFruitBlockEffluentN(kCase, b, 1, text, 250, 1);
   EXPECT_EQ(text,
-            "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n");
+            "Maintenance nutrient requirements for this block take account of nutrients added in "
+            "effluent.\r\n\r\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,23 +277,29 @@ const FruitFarmCase kFruitFarms[] = {
     {"mature kiwifruit, ungrazed pasture", nullptr},
     {"no pasture under the vines",
      [](TBlockV6& b) { b.Understorey = kNoPasture, b.HortSystem = 3, b.ProductYield = 50; }},
-    {"herbicide strip, young apples, cultivated", [](TBlockV6& b) {
+    {"herbicide strip, young apples, cultivated",
+     [](TBlockV6& b) {
        b.Understorey = kHerbicideStrip, b.HortSystem = 2, b.FruitAge = 1, b.Cult_Est = true;
        b.ProductYield = 100, b.Prunings = kPruningsRemoved;
      }},
-    {"young avocados grazed by the farm's animals", [](TBlockV6& b) {
+    {"young avocados grazed by the farm's animals",
+     [](TBlockV6& b) {
        b.HortSystem = 4, b.FruitAge = 4, b.ProductYield = 200;
        b.HortAnimals = true, b.HortAnimalSource = 1;
      }},  // the farm's excreta reach the block through the intake model's tables
-    {"peaches grazed by the grower's sheep", [](TBlockV6& b) {
+    {"peaches grazed by the grower's sheep",
+     [](TBlockV6& b) {
        b.HortSystem = 5, b.FruitAge = 3, b.ProductYield = 150;
        b.HortAnimals = true, b.HortAnimalSource = 2, b.HortAnimalType = 3;
-     }, true},
-    {"irrigated and sprayed, banded N", [](TBlockV6& b) {
+     },
+     true},
+    {"irrigated and sprayed, banded N",
+     [](TBlockV6& b) {
        Irrigate(b);
        b.HortSpray1 = 4, b.HortSpray2 = 2, b.HortSpray3 = 1, b.BandedNfert = true;
      }},
-    {"drained into a wetland", [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1; }},
+    {"drained into a wetland",
+     [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1; }},
 };
 
 bool RunFarm(TFarmDataV6& farm, std::string& message) {
@@ -355,7 +365,8 @@ TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   ASSERT_TRUE(RunFarm(*farm, message)) << message;
   double sheep = 0.0, beef = 0.0;
   for (int m = 1; m <= 12; ++m) {
-    sheep += ModelWorkingArrays.BlockUrineExcreta(3, 3, m, kNutN) + ModelWorkingArrays.BlockDungExcreta(3, 3, m, kNutN);
+    sheep += ModelWorkingArrays.BlockUrineExcreta(3, 3, m, kNutN) +
+             ModelWorkingArrays.BlockDungExcreta(3, 3, m, kNutN);
     beef += ModelWorkingArrays.BlockUrineExcreta(3, 4, m, kNutN);
   }
   EXPECT_GT(sheep, 0.0);
@@ -370,7 +381,8 @@ TEST(FruitBlockModel, IrrigationAndSpraysReachTheirReportLines) {
   EXPECT_EQ(ReportStringTables.BudgetInputRows(kCase, 3, 4, 1), ReportInteger(1.19 * 4 + 2.07 * 2 + 3));
   bool irrigationRow = false;
   for (int i = 1; i <= ReportStringTables.BlockOtherValueCount(kCase, 3); ++i)
-    if (ReportStringTables.BlockOtherValueLabels(kCase, 3, i) == "  added to crop (mm/yr)") irrigationRow = true;
+    if (ReportStringTables.BlockOtherValueLabels(kCase, 3, i) == "  added to crop (mm/yr)")
+      irrigationRow = true;
   EXPECT_TRUE(irrigationRow);
 }
 
@@ -422,6 +434,19 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
 }
 
+TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
+  auto farm = BuildFruitFarm(
+      {"unknown codes", [](TBlockV6& b) { b.HortSystem = 0, b.Understorey = 7, b.Prunings = 3; }});
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << n << " " << r;
+    EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
+    EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, n, 26), 0.0) << n;
+  }
+}
+
 TEST(FruitBlockModel, ABlockWithoutAreaStaysFinite) {
   auto farm = BuildFruitFarm(kFruitFarms[0]);
   std::string message;
@@ -429,10 +454,11 @@ TEST(FruitBlockModel, ABlockWithoutAreaStaysFinite) {
   TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
   fruit.Area = 0;
   TReportSettingsV6& report = *farm->GetReportSettings();
-  CalcFruitBlock(fruit, kCase, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, farm->FDELiquidDisposal,
-                 report, *farm->GetGHGEmissionFactors());
+  CalcFruitBlock(fruit, kCase, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown,
+                 farm->FDELiquidDisposal, report, *farm->GetGHGEmissionFactors());
   for (int n = 1; n <= kNutrients; ++n) {
-    for (int r = 1; r <= kBudgetRows; ++r) ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << n << " " << r;
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << n << " " << r;
     EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
   }
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, kNutN, 26), 0.0) << "no area, no fruit per ha";
