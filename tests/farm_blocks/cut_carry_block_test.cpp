@@ -19,6 +19,7 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/science/soil_n_pools.h"
 #include "farm/science/soil_nutrients.h"
 
 namespace tarvo::farm {
@@ -337,6 +338,29 @@ TEST_F(CutCarryStages, NInDrainageOfABlockWithoutDrainageIsZero) {
   w.BlockAnnualDrainage(3) = 0.0;
   fill();
   EXPECT_EQ(s.NInDrainage, 0.0);
+}
+
+TEST_F(CutCarryStages, SoilPassPlantSideFollowsTheHarvestedN) {
+  CutCarryBlockState& s = CutCarryState();
+  TBlockV6& b = Block();
+  s.Terms(45, kNutN) = 120;  // kg N/ha a year in the cuts
+  for (int m = 1; m <= 12; ++m) s.Months.GrowthShare[m] = 1.0 / 12.0;
+  const double harvested = 1.1 * 120 / 12;
+  for (int type : {1, 6}) {
+    b.pasturetype = type;
+    SoilNPoolInputs in;
+    BuildCutCarrySoilNPoolInputs(b, 3, in);
+    const double extra = (type == 6 ? 0.1 : 0.2) * harvested;
+    for (int k : {1, 12, 13, 24}) {
+      EXPECT_NEAR(in.RemovalA[k], harvested + extra, 1e-12) << type << ", step " << k;
+      EXPECT_NEAR(in.AgedCohorts[k][kNutN], extra, 1e-12) << type;
+      EXPECT_NEAR(in.PlainCohorts[k][kNutN], 0.1 * harvested, 1e-12) << type;
+    }
+    EXPECT_NEAR(in.AgedCohorts[0][kNutN], extra, 1e-12) << "month 0 starts as step 12";
+    // Each month the standing herbage gains 0.9 of the harvested N and loses what the cuts take:
+    // 24 x (0.99 - 1) x 10 kg N less than the 210 it starts with.
+    EXPECT_NEAR(s.StandingHerbageN[24], 210.0 - 2.4, 1e-9) << type;
+  }
 }
 
 TEST_F(CutCarryStages, RemovalIsWhatTheSupplementAccountingTookFromTheBlock) {
