@@ -13,6 +13,7 @@
 #include "farm/data/input_defaults.h"
 #include "farm/science/climate.h"
 #include "farm/science/crop_table.h"
+#include "farm/science/runoff_growth.h"
 
 // Reads: the block's crop months, PreCrop and prior-crop settings, climate and soil entries;
 // ModelFodderCropArea, ModelFodderRotationArea, ModelBlockAreas, BlockAnimalTypeShare,
@@ -149,18 +150,12 @@ void ClearCropBlockState(CropBlockState& s) {
   s.CropNUptakeDemand.fill(0.0);
   s.FertiliserNUptakeLimit.fill(0.0);
   s.EffluentN.fill(0.0);
-  for (auto& v : s.CropUptake) v.fill(0.0);
-  for (auto& v : s.HarvestedProduct) v.fill(0.0);
+  s.Model = CropModelOutputs{};
   for (auto& v : s.MonthlyInputs) v.fill(0.0);
-  s.StandingCropAt12.fill(0.0);
-  s.StandingCropAt24.fill(0.0);
-  s.CropCutSupplementNutrients.fill(0.0);
   s.CropExportNutrients.fill(0.0);
-  s.GrazedAnimalProduct.fill(0.0);
   s.RootResiduesStart.fill(0.0);
   s.RootResiduesEnd.fill(0.0);
   s.Row47N = s.Row48N = s.Row49N = s.Row49K = s.Row49Ca = 0.0;
-  s.GHGCategories.fill(0.0);
   s.CropFeed.Fill(0.0);
   s.AverageOlsenP = s.AverageQTK = s.AverageQTCa = s.AverageQTMg = s.AverageQTNa = 0.0;
 }
@@ -436,11 +431,17 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   for (int m = 1; m <= kMonthsPerYear; ++m) w.BlockMonthlyTemperature(BlockIndex, m) = s.MonthlyTemperature[m];
   LoadCropBlockMonths(s, Block);
   SetupBlockSite(s, Block, BlockIndex, ClimateIndex, NearestTown);
-  LoadBlockSoilProfile(s, Block, BlockIndex);
+  CalcCropBlockFertiliser(s, Block, BlockIndex);
+  LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
   CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcBlockFloodIrrigationInputs(s);
+  CalcBlockEffluent(s, Block, BlockIndex, false);
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
+  CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   SplitCropBlockStartValue(s);
   SumCropBlockAnnualTerms(s);
+  ApplyCropBlockWetland(s, Block, BlockIndex);
 
   const bool crop = Block.BlockType == kCropBlock;
   const double area = crop ? Block.Area : w.ModelBlockAreas(BlockIndex);
@@ -450,10 +451,128 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
 
   SumCropBlockCropEnergy(s, Block, BlockIndex, modelArea);
   SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
-  NormaliseFractions11(BlockIndex, s.GHGCategories, CropBlockGHGTables.Fractions);
+  NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, CropBlockGHGTables.Fractions);
+  FillCropBlockBudgetLines(Case, BlockIndex);
+  FillCropBlockOtherValues(s, Block, Case, BlockIndex);
 
   if (crop) w.ModelBlockAreas(BlockIndex) = Block.Area;
 }
+
+namespace {
+
+bool GrazedCrop(int crop) {
+  return crop == CloverSeedCrop || crop == RyegrassSeedCrop || crop == AnnualRyegrassCrop || crop == PastureCrop;
+}
+
+// Pasture growth of the reporting year (kg DM/ha by month of year) of the block's site, the crop
+// months' water and the month's N reaching the soil.
+MonthValues PrepassPastureGrowth(CropBlockState& s, TBlockV6& b, int blockNo) {
+  const TModelWorkingArrays& w = W();
+  const double conc = b.irrsource == 2 || b.irrsource == 3 ? b.irrconcN : DefaultIrrigationN(b.irrsource);
+  MonthValues supply{}, demand{}, nInput{}, store{}, growth{};
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = s.Calendar.MonthOfYear[m];
+    const double irrigation = s.Water.Monthly.IrrigationApplied[m];
+    supply[moy] = s.Site.Rainfall[moy] + irrigation;
+    demand[moy] = s.Site.PET[moy];
+    store[moy] = s.Water.Monthly.MeanTopsoilStore[m];
+    double effluentN = 0.0;
+    for (int kind = 0; kind < EffluentKindCount; ++kind) effluentN += s.Effluent.MonthlyN[kind][moy];
+    nInput[moy] = conc * irrigation / 100.0 + effluentN + s.FertiliserN[m] + s.OrganicNApplied[m];
+  }
+  CalcMonthlyPastureGrowth(1, s.MonthlyTemperature, supply, growth, nInput, 0.15,
+                           w.BlockProfileAvailableWater(blockNo), s.Water.WP60, demand, store);
+  growth[0] = 0.0;
+  return growth;
+}
+
+// The animal types grazing the crop block's pasture-like crops over the reporting year, as
+// percentages of the block's stock.
+void PrepassGrazingShares(CropBlockState& s, TBlockV6& b, int blockNo, const MonthValues& growth) {
+  TModelWorkingArrays& w = W();
+  const CropCalendar& c = s.Calendar;
+  const double annual = w.BlockAnnualGrowth(blockNo);
+  bool grazed = false, pending = false;
+  int counter = 0, endMonth = 0, sowingDefolMan = 0;
+  double previousFactor = 1.0;
+  PerType<double> shares, sums;
+  if (c.CropCode[0] == CloverSeedCrop || c.CropCode[0] == RyegrassSeedCrop || c.CropCode[0] == GrazedPastureCrop) {
+    grazed = true;
+    counter = 4;
+    if (b.PriorAnimalSource == 1) GetCropMonthAnimalShares(b, blockNo, 0, c.MonthOfYear[1], shares);
+  }
+  auto reset = [&] {
+    grazed = false;
+    counter = 0;
+    endMonth = 0;
+    shares.Fill(0.0);
+  };
+  for (int m = 1; m <= CropCalendarMonths; ++m) {
+    const TCropBlockMonthV6* month = MonthOf(b, m);
+    if (month == nullptr) break;
+    const int moy = c.MonthOfYear[m];
+    const int crop = c.CropCode[m];
+    if (month->Cropmanagement == CropSown) {
+      reset();
+      pending = true;
+      sowingDefolMan = 0;
+      if (GrazedCrop(crop)) {
+        counter = 1;
+        sowingDefolMan = month->DefolMan;
+        if (month->DefolMan == 1 || month->DefolMan == 3) {
+          grazed = true;
+          if (month->FCAnimalSource == 1) GetCropMonthAnimalShares(b, blockNo, m, moy, shares);
+        }
+        if (crop != PastureCrop && month->DefolMan == 5 && annual > 0)
+          for (int k = 1; k <= kMonthsPerYear; ++k)
+            w.BlockMonthlyGrowthShare(blockNo, k) = growth[k] / annual * previousFactor;
+      }
+    } else if (month->Cropmanagement == CropCultivation) {
+      reset();
+    } else if (grazed && m > 1 && MonthOf(b, m - 1)->Cropmanagement == CropEnd) {
+      reset();
+    } else if (month->Cropmanagement == CropDefoliation && GrazedCrop(crop)) {
+      endMonth = 0;
+      pending = true;
+      if (month->ContDefolMonth > 0) {
+        bool defoliating = false;
+        MonthsToDefoliationMonth(*month, m, moy, defoliating, endMonth);
+      }
+      if (month->FCAnimalSource == 1) GetCropMonthAnimalShares(b, blockNo, m, moy, shares);
+      if (month->DefolMan == 1 || month->DefolMan == 3) grazed = true;
+    }
+    const double factor = counter == 1 ? 0.25 : counter == 2 ? 0.5 : 1.0;
+    const bool pastureLike = GrazedCrop(crop) || crop == GrazedPastureCrop;
+    const bool harvest = c.HarvestFlag[m] || (m < CropCalendarMonths && c.HarvestFlag[m + 1]);
+    if (m >= kCropReportFirstMonth && grazed && pastureLike && !harvest) {
+      double& share = w.BlockMonthlyGrowthShare(blockNo, moy);
+      share = IsZero(growth[moy]) && sowingDefolMan == 5 ? 0.01 : SafeDivide(growth[moy], annual) * factor;
+      if (counter > 2)
+        for (int t = 1; t <= kAnimalTypes; ++t)
+          if (shares(t) > 0 && w.MonthlyStockPresence(t, moy)) sums(t) += shares(t) * std::max(share, 0.05);
+    }
+    previousFactor = factor;
+    if (counter > 0) ++counter;
+    if (pending) {
+      if (endMonth > 0 && m == endMonth) {
+        grazed = false;
+        pending = false;
+        endMonth = 0;
+      } else if (endMonth == 0 && month->Cropmanagement == CropDefoliation) {
+        grazed = false;
+        pending = false;
+      }
+    }
+  }
+  double total = 0.0;
+  for (int t = 1; t <= kAnimalTypes; ++t) total += sums(t);
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    w.BlockAnimalTypeShare(blockNo, t) = total > 0 ? sums(t) / total * 100.0 : 0.0;
+    w.BlockAnimalTypePresent(blockNo, t) = w.BlockAnimalTypeShare(blockNo, t) > 0;
+  }
+}
+
+}  // namespace
 
 void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown,
                       TGHGEmissionFactorsV6& GHGFactors, bool Iteration) {
@@ -461,9 +580,35 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
   (void)Iteration;
   if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
   CropBlockState& s = CropState();
+  TModelWorkingArrays& w = W();
   ClearCropBlockState(s);
   SetupCropBlock(s, Block, ClimateIndex, NearestTown);
   LoadCropBlockMonths(s, Block);
+  SetupBlockSite(s, Block, BlockIndex, ClimateIndex, NearestTown);
+  LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, true);
+  CalcCropBlockFertiliser(s, Block, BlockIndex);
+
+  const MonthValues growth = PrepassPastureGrowth(s, Block, BlockIndex);
+  double annual = 0.0;
+  for (int m = 1; m <= kMonthsPerYear; ++m) annual += growth[m];
+  w.BlockAnnualGrowth(BlockIndex) = annual;
+  for (int m = 1; m <= kMonthsPerYear; ++m) w.BlockMonthlyGrowthShare(BlockIndex, m) = 0.0;
+
+  // A block without pasture growth has no pasture to share out (never a division by 0).
+  if (annual > 0) {
+    if (Block.BlockType == kCropBlock) {
+      PrepassGrazingShares(s, Block, BlockIndex, growth);
+    } else {
+      for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+        const int crop = s.Calendar.CropCode[m];
+        if ((crop == GrazedPastureCrop || crop == PastureCrop) && s.Calendar.CropAge[m] > 2)
+          w.BlockMonthlyGrowthShare(BlockIndex, s.Calendar.MonthOfYear[m]) = growth[s.Calendar.MonthOfYear[m]] / annual;
+      }
+    }
+  }
+
+  LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
 }
 
 void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,

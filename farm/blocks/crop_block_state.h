@@ -6,6 +6,7 @@
 #include <array>
 
 #include "farm/blocks/block_state.h"
+#include "farm/blocks/crop_disposal.h"
 #include "farm/science/crop_table.h"
 
 namespace tarvo::farm {
@@ -42,16 +43,16 @@ struct CropBlockState : BlockWorkState {
   // dressings), their sum, and the soil pass's root-zone water, stage fraction, crop N uptake
   // demand and fertiliser N uptake limit.
   std::array<CropMonthValues, 6> FertiliserForms{}, IncorporatedForms{};
+  std::array<CropMonthValues, 5> SecondForms{};  // the four second (P) forms
   CropMonthValues FertiliserN{};
+  CropMonthValues OrganicNApplied{}, OrganicNHeld{}, OrganicNWeighted{};
   CropMonthValues RootDepth{}, RootZoneWater{}, StageFraction{};
   CropMonthValues CropNUptakeDemand{}, FertiliserNUptakeLimit{};
   MonthValues EffluentN{};  // the 12 monthly effluent N values
 
-  // What the monthly crop model leaves for the budget: per calendar month the crop's N..H uptake
-  // and harvested product, the standing crop at months 12 and 24, cut material and exports.
-  std::array<NutrientValues, CropCalendarMonths + 1> CropUptake{}, HarvestedProduct{};
-  NutrientValues StandingCropAt12{}, StandingCropAt24{};
-  NutrientValues CropCutSupplementNutrients{}, CropExportNutrients{}, GrazedAnimalProduct{};
+  // What the monthly crop model leaves for the soil pass, the budget and the greenhouse-gas rows.
+  CropModelOutputs Model;
+  NutrientValues CropExportNutrients{};  // row 25: exported share of every cut, kg for the block
   std::array<NutrientValues, 13> MonthlyInputs{};  // inputs of the monthly model, months 1..12
   // Root and stover residues the soil N pool model returns at the start and end of the year.
   NutrientValues RootResiduesStart{}, RootResiduesEnd{};
@@ -59,8 +60,6 @@ struct CropBlockState : BlockWorkState {
   // N scalars of rows 47..49 and the K and Ca of row 49.
   double Row47N = 0, Row48N = 0, Row49N = 0, Row49K = 0, Row49Ca = 0;
 
-  // Greenhouse-gas categories of the block (GHGAllocationCategory 1..11).
-  std::array<double, 12> GHGCategories{};
   // Crop feed of each animal type and block the pre-pass leaves for the feed allocation.
   BlockByType<double> CropFeed;
 };

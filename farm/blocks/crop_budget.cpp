@@ -3,6 +3,9 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/farm_queries.h"
+#include "farm/data/float_compare.h"
+
+#include <string>
 #include "farm/science/soil_nutrients.h"
 
 // Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product
@@ -55,13 +58,13 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
     line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n));
     line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
     line(25, n) = s.CropExportNutrients[n];
-    line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.GrazedAnimalProduct[n]) * M + M * T(26);
+    line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
     line(27, n) = M * T(27);
     if (X > 0) line(27, n) += n == kNutN ? kNonCropNLeaching * X : X * T(27);
     line(33, n) = M * T(33) + (n == kNutN ? kNonCropNToOrganic * X : 0.0);
     line(36, n) = M * (T(36) + (n == kNutN ? s.OtherInputNToAir : 0.0));
     const double removed = w.RemovedSuppBlockHarvestNutrient(BlockNo, n);
-    line(45, n) = s.CropCutSupplementNutrients[n] + M * (n == kNutH ? -removed : removed);
+    line(45, n) = s.Model.CropCutSupplementNutrients[n] + M * (n == kNutH ? -removed : removed);
   }
   line(37, kNutN) = M * s.Terms(37, kNutN);
   line(47, kNutN) = M * s.Row47N;
@@ -150,6 +153,120 @@ void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelAre
       sown = false;
     }
   }
+}
+
+namespace {
+
+double RowSum(int run, int block, int n, std::initializer_list<int> rows) {
+  double v = 0.0;
+  for (int r : rows) v += BlockNutrientBudget(run, block, n, r);
+  return v;
+}
+
+std::string DepthText(double impededDepth, int deepest) {
+  if (impededDepth < 1 || impededDepth > deepest - 1) return "(mm to " + std::to_string(deepest) + " cm)";
+  return "(mm to " + std::to_string(RoundToInt(impededDepth)) + " cm)";
+}
+
+}  // namespace
+
+void FillCropBlockBudgetLines(int RunIndex, int BlockNo) {
+  const int run = RunIndex, b = BlockNo;
+  auto values = [&](std::initializer_list<int> rows) {
+    NutrientValues v{};
+    for (int n = 1; n <= kNutrients; ++n) v[n] = RowSum(run, b, n, rows);
+    return v;
+  };
+  auto N = [&](int row) { return BlockNutrientBudget(run, b, kNutN, row); };
+
+  int line = 0;
+  WriteBudgetReportLine(BudgetLineKind::Input, run, b, ++line, "Fertiliser, lime & organic", values({1, 2, 3, 4, 5}), 1);
+  WriteBudgetReportLine(BudgetLineKind::Input, run, b, ++line, "Rain/clover N fixation", values({6, 7}), 2);
+  WriteBudgetReportLine(BudgetLineKind::Input, run, b, ++line, "Irrigation", values({8}));
+  if (RowSum(run, b, kNutP, {13, 14, 19, 20}) > 0)
+    WriteBudgetReportLine(BudgetLineKind::Input, run, b, ++line, "Effluent added", values({13, 14, 19, 20}), 8);
+  const bool supplements = RowSum(run, b, kNutN, {10, 15, 11, 12}) + BlockNutrientBudget(run, b, kNutCa, 15) +
+                               BlockNutrientBudget(run, b, kNutMg, 15) >
+                           0;
+  if (supplements)
+    WriteBudgetReportLine(BudgetLineKind::Input, run, b, ++line, "Supplements", values({10, 15, 11, 12}), 7);
+  SetBudgetReportLineCount(BudgetLineKind::Input, run, b, line);
+
+  line = 0;
+  WriteBudgetReportLine(BudgetLineKind::Output, run, b, ++line, "As product", values({26}));
+  bool transfers = false;
+  for (int r : {51, 52, 53, 54, 56}) transfers = transfers || IsNonZero(N(r));
+  if (transfers)
+    WriteBudgetReportLine(BudgetLineKind::Output, run, b, ++line, "As transfers", values({51, 56, 52, 53, 54}), 9);
+  if (N(45) > 0 || N(40) > 0 || N(25) > 0) {
+    const char* label = "As supplements";
+    if (supplements && (N(40) > 0 || N(25) > 0))
+      label = "As supplements and exports";
+    else if (N(25) > 0 && N(40) > 0)
+      label = "As residues and exports";
+    else if (N(25) > 0)
+      label = "As crop exports";
+    else if (N(40) > 0)
+      label = "As crop residues";
+    WriteBudgetReportLine(BudgetLineKind::Output, run, b, ++line, label, values({45, 40, 25}), 11);
+  }
+  WriteBudgetReportLine(BudgetLineKind::Output, run, b, ++line, "To atmospheric", values({35, 37, 36, 47, 48}), 3);
+  WriteBudgetReportLine(BudgetLineKind::Output, run, b, ++line, "To water", values({27, 46, 28, 55, 49}), 4);
+  SetBudgetReportLineCount(BudgetLineKind::Output, run, b, line);
+
+  NutrientValues organic{}, mineral{};
+  for (int n = 1; n <= kNutrients; ++n) {
+    organic[n] = RowSum(run, b, n, {31}) - RowSum(run, b, n, {39, 18});
+    mineral[n] = RowSum(run, b, n, {33, 34}) - RowSum(run, b, n, {9});
+  }
+  WriteBudgetReportLine(BudgetLineKind::Change, run, b, 1, "Standing plant material", values({41}));
+  WriteBudgetReportLine(BudgetLineKind::Change, run, b, 2, "Root and stover residues", values({42}));
+  WriteBudgetReportLine(BudgetLineKind::Change, run, b, 3, "Organic pool", organic, 5);
+  WriteBudgetReportLine(BudgetLineKind::Change, run, b, 4, "Inorganic mineral", mineral, 6);
+  WriteBudgetReportLine(BudgetLineKind::Change, run, b, 5, "Inorganic plant available", values({32}));
+  SetBudgetReportLineCount(BudgetLineKind::Change, run, b, 5);
+}
+
+int FillCropBlockOtherValues(const CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  int dropped = 0;
+  auto add = [&](std::string_view label, std::string_view picture, double value) {
+    if (!AppendBlockOtherValue(RunIndex, BlockNo, label, picture, value)) ++dropped;
+  };
+  ClearBlockOtherValues(RunIndex, BlockNo);
+  add("Annual average temperature (C)", "0.0", s.AnnualMeanTemperature);
+  add("Annual rainfall (mm/yr)", "0", s.Site.AnnualRainfall);
+  if (Block.IrrHasMon) {
+    add("Annual irrigation supplied (mm/yr)", "0", s.Water.IrrigationSupplied);
+    add("  added to crop (mm/yr)", "0", w.BlockAnnualIrrigation(BlockNo));
+    if (s.Water.FrostIrrigation > 0) add("  includes frost protection irrigation (mm/yr)", "0", s.Water.FrostIrrigation);
+  }
+  add("Annual AET (mm/yr)", "0", s.Water.Evapotranspiration);
+  add("Annual drainage (mm/yr)", "0", w.BlockAnnualDrainage(BlockNo) + s.Water.IrrigationDrainage);
+  if (Block.DrainageMethod > 0) add("Drainage discharge to stream (mm/yr)", "0", s.Water.DrainedWater);
+  add("Annual runoff (mm/yr)", "0", w.BlockAnnualRunoff(BlockNo));
+  if (IsNonZero(s.Water.OutwashWater)) add("Annual irrigation out wash (mm/yr)", "0", s.Water.OutwashWater);
+  if (IsNonZero(s.Water.SnowAsRain)) add("Snow as rain equivalents (mm/yr)", "0", s.Water.SnowAsRain);
+  const std::string d60 = DepthText(Block.ImpededLayerDepth, 60);
+  add("Field capacity " + d60, "0", s.Water.FC60);
+  add("Wilting point " + d60, "0", s.Water.WP60);
+  add("Profile available water (PAW) " + d60, "0", s.Water.FC60 - s.Water.WP60);
+  if (Block.ImpededLayerDepth > 60 || Block.ImpededLayerDepth == 0) {
+    double fc = 0.0, wp = 0.0;
+    for (int j = 1; j <= 15; ++j) fc += s.Water.FC[j], wp += s.Water.WP[j];
+    const std::string d150 = DepthText(Block.ImpededLayerDepth, 150);
+    add("Field capacity " + d150, "0", fc);
+    add("Wilting point " + d150, "0", wp);
+    add("Profile available water (PAW) " + d150, "0", fc - wp);
+  }
+  return dropped;
+}
+
+double CropBlockDrainageNConcentration(int RunIndex, int BlockNo) {
+  const double drainage = ModelWorkingArrays.BlockAnnualDrainage(BlockNo);
+  if (!(drainage > 0)) return 0.0;
+  const double n = BlockNutrientBudget(RunIndex, BlockNo, kNutN, 27) + BlockNutrientBudget(RunIndex, BlockNo, kNutN, 49);
+  return RoundToDigits(n / drainage * 100.0, -1);
 }
 
 }  // namespace tarvo::farm

@@ -39,4 +39,11 @@ void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, Blo
 void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea);
 void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea);
 
+// The block's budget report lines (inputs, outputs, changes) from its written line, and its
+// other-value rows (climate, water and root-zone figures). Returns the rows that did not fit.
+void FillCropBlockBudgetLines(int RunIndex, int BlockNo);
+int FillCropBlockOtherValues(const CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+// N in the drainage below the root zone, mg/L (rows 27 and 49 over the drainage), 0 without drainage.
+double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
+
 }  // namespace tarvo::farm

@@ -17,6 +17,15 @@ double RootZoneAvailableWater(const BlockSoilWater& water, double depth);
 // depth) and root-zone available water.
 void CalcCropBlockRootZoneWater(CropBlockState& s, TBlockV6& Block, bool Prepass);
 
+// Root zone, snow, irrigation settings and the two-year daily water balance of the crop calendar
+// (the site stage has run). Prepass: every month roots to 0.6 m.
+void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo, int Region, bool Prepass);
+
+// Fertiliser, lime and other inputs of the crop months' two dressings: the calendar's monthly N
+// forms (every dressing; incorporated ones again in the second table) and, from months 13..24
+// (all a fodder-crop block has), the annual fertiliser, lime and other-input terms.
+void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& Block, int BlockNo);
+
 // Crop N uptake demand of a month (kg N/ha), less a fifth of the fertiliser and irrigation N.
 double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double StageIncrement,
                          double IrrigationN, double FertiliserN);
@@ -27,6 +36,14 @@ double CropPreCropConstant(bool FodderCrop, int CropCodeBefore);
 
 // The monthly soil pass of the final pass: the root zone and crop N uptake demand of every month.
 void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+
+// Leaching of K, S, Ca, Mg and Na (row 27) from the reporting-year soil tests of the crops in
+// force; N stays as the soil pass set it, P is 0; irrigation drainage adds its nutrients.
+void CalcCropBlockFertiliserNutrients(CropBlockState& s, TBlockV6& Block, int BlockNo);
+
+// Artificial drains take their share of the leaching (row 27) and of the N, K and Ca extra
+// leaching of row 49 into the drained leaching (row 55), and of the drainage water.
+void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& Block, int BlockNo);
 
 // In the row-18 term, P and S become a tenth of the N; K, Ca, Mg and Na 0; H stays.
 void SplitCropBlockStartValue(CropBlockState& s);

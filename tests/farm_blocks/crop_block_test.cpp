@@ -9,13 +9,14 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_budget.h"
 #include "farm/blocks/crop_soil_pass.h"
+#include "farm/data/UDataFertiliser.h"
 #include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 namespace {
 
 constexpr int kRegion = 5, kTown = 0, kRun = 2, kBlockNo = 3;
-constexpr int kWheatAutumn = 8, kLettuce = 16, kKale = 59;
+constexpr int kWheatAutumn = 8, kLettuce = 16, kKale = 59, kSheep = 3;
 
 struct MonthEntry {
   int month, management, crop = 0;
@@ -463,6 +464,132 @@ TEST_F(CropBlock, FinalPassClosesEveryCalendarsBudget) {
     for (int k = 1; k <= 11; ++k) sum += CropBlockGHGTables.Fractions(kBlockNo, k);
     EXPECT_DOUBLE_EQ(sum, 1.0) << c.name;
   }
+}
+
+TEST_F(CropBlock, FertiliserNRaisesLeaching) {
+  TReportSettingsV6 settings(nullptr);
+  TGHGEmissionFactorsV6 factors(nullptr);
+  double previous = -1.0;
+  for (int urea : {0, 100, 300}) {
+    ClearScenarioResults(kRun);
+    ModelWorkingArrays = TModelWorkingArrays{};
+    TBlockV6 b(nullptr);
+    Build(b, Calendars()[0]);
+    b.Rain = 1200;
+    ModelWorkingArrays.ModelBlockAreas(kBlockNo) = b.Area;
+    ModelWorkingArrays.BlockDrainageClass(kBlockNo) = 2;  // a soil that drains
+    ModelWorkingArrays.BlockTopographyClass(kBlockNo) = 1;
+    for (int m : {16, 17}) Month(b, m).GetFertInput()->GetFertForm()->Nurea = urea;
+    CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
+    const double leached = BlockNutrientBudget(kRun, kBlockNo, kNutN, 27);
+    EXPECT_TRUE(std::isfinite(leached));
+    EXPECT_NEAR(BlockNutrientBudget(kRun, kBlockNo, kNutN, 1), 2.0 * urea, 1e-6) << "fertiliser of months 16, 17";
+    EXPECT_GT(leached, previous) << urea << " kg N/ha of urea twice";
+    for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9);
+    previous = leached;
+  }
+  // Dressings of the first year feed the soil N pools but not the year's fertiliser term.
+  ClearScenarioResults(kRun);
+  TBlockV6 b(nullptr);
+  Build(b, Calendars()[0]);
+  ModelWorkingArrays.ModelBlockAreas(kBlockNo) = b.Area;
+  Month(b, 5).GetFertInput()->GetFertForm()->Nurea = 100;
+  CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kRun, kBlockNo, kNutN, 1), 0.0);
+  EXPECT_DOUBLE_EQ(CropState().FertiliserN[5], 100.0);
+}
+
+TEST_F(CropBlock, ReportLinesAndRemovalLabel) {
+  const auto& t = ReportStringTables;
+  auto row = [](int n, int r) -> double& { return BlockNutrientBudget(kRun, kBlockNo, n, r); };
+  struct Case {
+    double r25, r40, r45, supplementN;
+    const char* label;
+  };
+  const Case cases[] = {
+      {3, 2, 0, 0, "As residues and exports"}, {3, 0, 0, 0, "As crop exports"},
+      {0, 2, 0, 0, "As crop residues"},        {0, 0, 4, 0, "As supplements"},
+      {3, 0, 0, 5, "As supplements and exports"},
+  };
+  for (const Case& c : cases) {
+    ClearScenarioResults(kRun);
+    row(kNutN, 25) = c.r25;
+    row(kNutN, 40) = c.r40;
+    row(kNutN, 45) = c.r45;
+    row(kNutN, 10) = c.supplementN;
+    FillCropBlockBudgetLines(kRun, kBlockNo);
+    EXPECT_EQ(t.BudgetOutputRowCount(kRun, kBlockNo), 4) << c.label;
+    EXPECT_EQ(t.BudgetOutputRows(kRun, kBlockNo, 2, 0), c.label);
+    EXPECT_EQ(t.BudgetOutputRows(kRun, kBlockNo, 3, 0), "To atmospheric");
+    EXPECT_EQ(t.BudgetInputRowCount(kRun, kBlockNo), c.supplementN > 0 ? 4 : 3) << c.label;
+    EXPECT_EQ(t.BudgetChangeRowCount(kRun, kBlockNo), 5);
+  }
+  ClearScenarioResults(kRun);
+  FillCropBlockBudgetLines(kRun, kBlockNo);
+  EXPECT_EQ(t.BudgetOutputRowCount(kRun, kBlockNo), 3) << "no removal line";
+  EXPECT_EQ(t.BudgetChangeRows(kRun, kBlockNo, 3, 0), "Organic pool");
+}
+
+TEST_F(CropBlock, RootZoneLabelsFollowTheImpededLayer) {
+  CropBlockState s;
+  ClearCropBlockState(s);
+  TBlockV6 b(nullptr);
+  b.ImpededLayerDepth = 45;
+  FillCropBlockOtherValues(s, b, kRun, kBlockNo);
+  const auto& t = ReportStringTables;
+  bool found45 = false, found150 = false;
+  for (int k = 1; k <= t.BlockOtherValueCount(kRun, kBlockNo); ++k) {
+    const std::string& label = t.BlockOtherValueLabels(kRun, kBlockNo, k);
+    found45 = found45 || label == "Field capacity (mm to 45 cm)";
+    found150 = found150 || label.find("150 cm") != std::string::npos;
+  }
+  EXPECT_TRUE(found45);
+  EXPECT_FALSE(found150);
+  b.ImpededLayerDepth = 0;
+  FillCropBlockOtherValues(s, b, kRun, kBlockNo);
+  found150 = false;
+  bool found60 = false;
+  for (int k = 1; k <= t.BlockOtherValueCount(kRun, kBlockNo); ++k) {
+    const std::string& label = t.BlockOtherValueLabels(kRun, kBlockNo, k);
+    found60 = found60 || label == "Profile available water (PAW) (mm to 60 cm)";
+    found150 = found150 || label == "Wilting point (mm to 150 cm)";
+  }
+  EXPECT_TRUE(found60);
+  EXPECT_TRUE(found150);
+}
+
+TEST_F(CropBlock, PrepassGrowthAndGrazingShares) {
+  TGHGEmissionFactorsV6 factors(nullptr);
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int m = 1; m <= 12; ++m) w.MonthlyStockPresence(kSheep, m) = true;
+  w.BlockDrainageClass(kBlockNo) = 2;
+  w.BlockTopographyClass(kBlockNo) = 1;
+  TBlockV6 b(nullptr);
+  Build(b, {"", 5, 4, 12, {{13, CropSown, AnnualRyegrassCrop, false, 0, 1}}});
+  Month(b, 13).FCAnimalSource = 1;
+  Month(b, 13).FCSUsheep = 100;
+  w.ModelBlockAreas(kBlockNo) = b.Area;
+  PrepassCropBlock(b, kBlockNo, kRegion, kTown, factors, false);
+  const double annual = w.BlockAnnualGrowth(kBlockNo);
+  ASSERT_TRUE(std::isfinite(annual));
+  ASSERT_GT(annual, 0.0);
+  double shareSum = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_TRUE(std::isfinite(w.BlockMonthlyGrowthShare(kBlockNo, m)));
+    shareSum += w.BlockMonthlyGrowthShare(kBlockNo, m);
+  }
+  EXPECT_GT(shareSum, 0.0);
+  EXPECT_LE(shareSum, 1.0 + 1e-9);
+  EXPECT_DOUBLE_EQ(w.BlockAnimalTypeShare(kBlockNo, kSheep), 100.0);
+  EXPECT_TRUE(w.BlockAnimalTypePresent(kBlockNo, kSheep));
+  EXPECT_FALSE(w.BlockAnimalTypePresent(kBlockNo, 1));
+
+  // A crop that is never grazed leaves no shares.
+  TBlockV6 cereal(nullptr);
+  Build(cereal, Calendars()[0]);
+  PrepassCropBlock(cereal, kBlockNo, kRegion, kTown, factors, false);
+  for (int t = 1; t <= 8; ++t) EXPECT_EQ(w.BlockAnimalTypeShare(kBlockNo, t), 0.0);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.BlockMonthlyGrowthShare(kBlockNo, m), 0.0);
 }
 
 TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
