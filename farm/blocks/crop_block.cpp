@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/crop_budget.h"
@@ -128,6 +129,21 @@ void ClearCalendarMonth(CropCalendar& c, int m) {
   c.HarvestFlag[m] = c.DefoliationEnded[m] = false;
 }
 
+// The greenhouse-gas stage over the reporting year: the calendar's fertiliser forms of months
+// 13..24 by month of year, the block's irrigation by application method.
+void CalcCropBlockGHG(CropBlockState& s, TBlockV6& b, int run, int blockNo, const TGHGEmissionFactorsV6& factors) {
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = s.Calendar.MonthOfYear[m];
+    for (int k = 1; k <= NFormCount; ++k) s.Months.FertNForms[k][moy] = s.FertiliserForms[k][m];
+    for (int k = 1; k <= PFormCount; ++k) s.Months.FertSecondForms[k][moy] = s.SecondForms[k][m];
+    s.Months.NUptakeLimit[moy] = s.FertiliserNUptakeLimit[m];
+  }
+  const double irrigation = W().BlockAnnualIrrigation(blockNo);
+  const int method = b.IrrAppMethod;
+  CalcBlockGHG(s, s.DCD, run, blockNo, method == 1 ? irrigation : 0.0, method == 2 ? irrigation : 0.0,
+               method >= 3 && method <= 5 ? irrigation : 0.0, factors);
+}
+
 }  // namespace
 
 int CropCalendarMonthOfYear(int finalMonth, int calendarMonth) {
@@ -183,7 +199,6 @@ void SetupCropBlock(CropBlockState& s, TBlockV6& b, int Region, int Town) {
 
   // 6..9. Month by month.
   CropMonthCodes management{}, seedHarvest{};
-  const int months = CalendarMonthsOf(b);
   for (int m = 1; m <= CropCalendarMonths; ++m) {
     const int moy = CropCalendarMonthOfYear(finalMonth, m);
     c.MonthOfYear[m] = moy;
@@ -258,7 +273,6 @@ void SetupCropBlock(CropBlockState& s, TBlockV6& b, int Region, int Town) {
       }
     }
   }
-  (void)months;
 
   // 10. Development, full development, harvest months and seed harvests.
   // The pass fills months 1..24; the state before the calendar stays as steps 2..5 set it.
@@ -420,8 +434,6 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors,
                    bool FeedIteration) {
   (void)LiquidDisposal;
-  (void)ReportSettings;
-  (void)GHGFactors;
   (void)FeedIteration;
   if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
   CropBlockState& s = CropState();
@@ -448,12 +460,14 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   const double modelArea = w.ModelBlockAreas(BlockIndex);
   FillCropBlockBudgetNumbers(s, Case, BlockIndex, Block.HeadlandArea + Block.OtherArea, area, modelArea);
   CloseCropBlockBudget(Case, BlockIndex);
+  CalcCropBlockGHG(s, Block, Case, BlockIndex, GHGFactors);
 
   SumCropBlockCropEnergy(s, Block, BlockIndex, modelArea);
   SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
   NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, CropBlockGHGTables.Fractions);
   FillCropBlockBudgetLines(Case, BlockIndex);
   FillCropBlockOtherValues(s, Block, Case, BlockIndex);
+  CommentCropBlock(s, Case, BlockIndex, ReportSettings.TargetEffluent, CropBlockDrainageNConcentration(Case, BlockIndex));
 
   if (crop) w.ModelBlockAreas(BlockIndex) = Block.Area;
 }

@@ -269,4 +269,63 @@ double CropBlockDrainageNConcentration(int RunIndex, int BlockNo) {
   return RoundToDigits(n / drainage * 100.0, -1);
 }
 
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr double kDrinkingWaterN = 11.3;  // mg/L
+constexpr const char* kDrinkingWaterText =
+    "N losses from the root zone from this block exceed 11.3 ppm.  This could contribute to high drinking water "
+    "levels.  The drinking water standard is 11.3 ppm. Note that the drinking water standard is not a "
+    "environmental water quality standard, which is usually lower than the drinking water standard or a "
+    "regulatory standard. Consider mitigation options to reduce this loss";
+
+double OtherInputKindN(int blockNo) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  double e = 0.0;
+  for (int k = 1; k <= 2; ++k) e += w.BlockOtherInputNutrientsA(blockNo, k, kNutN);
+  for (int k = 1; k <= 3; ++k) e += w.BlockOtherInputNutrientsB(blockNo, k, kNutN);
+  return e;
+}
+
+}  // namespace
+
+void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent) {
+  Text += "Maintenance nutrient requirements for this block take account of nutrients added in effluent.";
+  Text += kCrLf;
+  Text += kCrLf;
+  const double e1 = s.Terms(19, kNutN) + s.Terms(20, kNutN);
+  const double e2 = OtherInputKindN(BlockNo);
+  const double total = s.Terms(13, kNutN) + s.Terms(14, kNutN) + e1 + e2;
+  if (!(TargetEffluent < total)) return;
+  Text += "You are already applying in excess of " + std::to_string(TargetEffluent);
+  if (e1 > 0 && e2 > 0)
+    Text += " kg N/ha/yr as liquid and solid effluent N, including effluent imported onto the farm or applied as fertiliser. ";
+  else if (e1 > 0)
+    Text += " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
+  else if (e2 > 0)
+    Text += " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
+  else
+    Text += " kg N/ha/yr as effluent N. ";
+  Text += "Please check with the relevant council for actual target and effluents to be included.";
+  Text += kCrLf;
+  Text += "Consider increasing area for effluent application";
+  if (s.Terms(1, kNutN) > 0) Text += "Also consider stopping N applications to the effluent block.";
+  Text += kCrLf;
+}
+
+void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration) {
+  std::string text;
+  const double effluentN =
+      s.Terms(13, kNutN) + s.Terms(14, kNutN) + s.Terms(19, kNutN) + s.Terms(20, kNutN) + OtherInputKindN(BlockNo);
+  if (effluentN > 0) CommentCropBlockEffluent(s, BlockNo, text, TargetEffluent);
+  if (NConcentration > kDrinkingWaterN) {
+    text += kDrinkingWaterText;
+    text += kCrLf;
+    text += kCrLf;
+  }
+  text += kCrLf;
+  text += kCrLf;
+  ReportStringTables.BlockComments(RunIndex, BlockNo) = text;
+}
+
 }  // namespace tarvo::farm

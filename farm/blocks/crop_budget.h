@@ -2,6 +2,8 @@
 // The crop block's budget: its 56 budget numbers per nutrient from the unit's terms, the closure of
 // the budget into the soil pool rows (shared with the fruit-crop block), the greenhouse-gas category
 // fractions and the crop and cultivation energy totals of the block.
+#include <string>
+
 #include "farm/blocks/crop_block_state.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/system/ghg_accounts.h"
@@ -45,5 +47,10 @@ void FillCropBlockBudgetLines(int RunIndex, int BlockNo);
 int FillCropBlockOtherValues(const CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
 // N in the drainage below the root zone, mg/L (rows 27 and 49 over the drainage), 0 without drainage.
 double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
+
+// The block's advisory comment: the effluent advice when the block receives effluent N, and the
+// drinking-water text when the N in drainage exceeds 11.3 mg/L.
+void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent);
+void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration);
 
 }  // namespace tarvo::farm

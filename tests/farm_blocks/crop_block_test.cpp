@@ -592,6 +592,25 @@ TEST_F(CropBlock, PrepassGrowthAndGrazingShares) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.BlockMonthlyGrowthShare(kBlockNo, m), 0.0);
 }
 
+TEST_F(CropBlock, AdvisoryComment) {
+  CropBlockState s;
+  ClearCropBlockState(s);
+  CommentCropBlock(s, kRun, kBlockNo, 150, 5.0);
+  EXPECT_EQ(ReportStringTables.BlockComments(kRun, kBlockNo), "\r\n\r\n");
+  CommentCropBlock(s, kRun, kBlockNo, 150, 11.4);
+  EXPECT_EQ(ReportStringTables.BlockComments(kRun, kBlockNo).rfind("N losses from the root zone from this block exceed 11.3 ppm.", 0), 0u);
+  s.Terms(13, kNutN) = 100;
+  s.Terms(19, kNutN) = 80;
+  s.Terms(1, kNutN) = 20;
+  CommentCropBlock(s, kRun, kBlockNo, 150, 0.0);
+  const std::string& text = ReportStringTables.BlockComments(kRun, kBlockNo);
+  EXPECT_EQ(text.rfind("Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n"
+                       "You are already applying in excess of 150 kg N/ha/yr as effluent N, including effluent imported onto the farm. ",
+                       0),
+            0u);
+  EXPECT_NE(text.find("Also consider stopping N applications to the effluent block.\r\n"), std::string::npos);
+}
+
 TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
   TBlockV6 b(nullptr);
   Build(b, {"", 5, 4, 12, {{15, CropSown, kWheatAutumn}, {20, CropHarvest}, {22, CropSown, PastureCrop}}});
