@@ -5,6 +5,7 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/block_p_loss_risk.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/crop_budget.h"
 #include "farm/blocks/crop_soil_pass.h"
@@ -433,7 +434,6 @@ void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMo
 void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors,
                    bool FeedIteration) {
-  (void)LiquidDisposal;
   (void)FeedIteration;
   if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
   CropBlockState& s = CropState();
@@ -451,6 +451,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcBlockEffluent(s, Block, BlockIndex, false);
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
+  CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);
   SplitCropBlockStartValue(s);
   SumCropBlockAnnualTerms(s);
   ApplyCropBlockWetland(s, Block, BlockIndex);
@@ -466,6 +467,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
   NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, CropBlockGHGTables.Fractions);
   FillCropBlockBudgetLines(Case, BlockIndex);
+  FillCropBlockPLossRisk(Case, BlockIndex);
   FillCropBlockOtherValues(s, Block, Case, BlockIndex);
   CommentCropBlock(s, Case, BlockIndex, ReportSettings.TargetEffluent, CropBlockDrainageNConcentration(Case, BlockIndex));
 

@@ -259,6 +259,15 @@ int FillCropBlockOtherValues(const CropBlockState& s, TBlockV6& Block, int RunIn
     add("Wilting point " + d150, "0", wp);
     add("Profile available water (PAW) " + d150, "0", fc - wp);
   }
+  constexpr const char* kClimateSourceTexts[] = {"", "Annual data", "Monthly data", "Climate station tool"};
+  TReportStringTables& t = ReportStringTables;
+  if (Block.ClimateDataSource >= 1 && Block.ClimateDataSource <= 3)
+    t.BlockClimateSourceTexts(RunIndex, BlockNo) = kClimateSourceTexts[Block.ClimateDataSource];
+  for (int m = 1; m <= 12; ++m) {
+    t.BlockMonthlyClimateTexts(RunIndex, BlockNo, m, 1) = ReportValue("0", s.Site.Rainfall[m]);
+    t.BlockMonthlyClimateTexts(RunIndex, BlockNo, m, 2) = ReportValue("0", s.Site.PET[m]);
+    t.BlockMonthlyClimateTexts(RunIndex, BlockNo, m, 3) = ReportValue("0.0", s.MonthlyTemperature[m]);
+  }
   return dropped;
 }
 

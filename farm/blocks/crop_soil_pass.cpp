@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/block_runoff_stage.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/input_defaults.h"
 #include "farm/science/block_nutrient_inputs.h"
+#include "farm/science/block_p_runoff.h"
 #include "farm/science/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/soil_n_pools.h"
@@ -449,6 +451,60 @@ void CalcCropBlockFertiliserNutrients(CropBlockState& s, TBlockV6& b, int blockN
   s.Terms(27, kNutNa) = CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, qtK, qtCa, qtMg);
   if (s.Water.IrrigationDrainage > 0)
     for (int n = 1; n <= kNutrients; ++n) s.Terms(27, n) += s.IrrigationDrainageNutrients[n];
+}
+
+void CalcCropBlockIrrigation(CropBlockState& s, TBlockV6& b, int blockNo, int region, int liquidDisposal) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  if (blockNo < 1 || blockNo > kMaxBlocks) return;
+  BlockPRunoffInputs in;
+  in.RegionClass = region;
+  in.EffluentBlockType = liquidDisposal;
+  in.SoilPTest = RoundToInt(s.AverageOlsenP);
+  in.AnnualIrrigation = RoundToInt(w.BlockAnnualIrrigation(blockNo));
+  in.AnnualRainfall = s.Site.AnnualRainfall;
+  in.WaterValues.fill(0.0);  // the crop copy has no monthly runoff series of its own
+  const double irrigationP =
+      s.Water.IrrigationSupplied > 0 ? s.Terms(8, kNutP) / s.Water.IrrigationSupplied : 0.0;  // kg P/ha per mm
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = s.Calendar.MonthOfYear[m];
+    for (int k = 1; k <= PFormCount && k <= PRunoffSourceSeries; ++k) in.Sources[k][moy] = s.SecondForms[k][m];
+    in.Sources[PRunoffSourceSeries][moy] = irrigationP * s.Months.Irrigation[moy];
+  }
+  in.AnimalsPresent = w.BlockAnimalTypeShare(blockNo, 5) > 0;
+  const auto& p = s.Effluent.MonthlyP;
+  in.EffluentP = {p[FarmDairyLiquid], p[PadLiquid], p[ImportedDairy], p[ImportedPig], p[VillageLiquid]};
+  in.AppliedP = {p[FarmSolids], p[ImportedSolids]};
+  CalcBlockPRunoffLoss(b, blockNo, in, s.PRunoff);
+
+  std::array<double, 6> c = PLossComponentsOf(PLossValuesOf(s.PRunoff));
+  for (int k = 1; k <= 3; ++k) c[k] *= 2.0;
+  for (int k = 1; k <= 5; ++k) w.BlockPLossComponents(blockNo, k) = c[k];
+
+  NutrientValues soil{};
+  CalcSoilParameterNutrientTerms(s.Site.SoilOrder, s.Site.SoilGroup, b.Topsoiltexture, soil, b.DeerPace,
+                                 w.BlockAnimalTypeShare(blockNo, 5) > 0, 0.0, true,
+                                 s.Terms(4, kNutN) + s.Terms(13, kNutN) + s.Terms(19, kNutN), s.Terms(1, kNutN),
+                                 w.BlockAnimalTypeShare(blockNo, 1), w.BlockAnimalTypeShare(blockNo, 2),
+                                 w.BlockAnimalTypeShare(blockNo, 4), w.BlockTopographyClass(blockNo),
+                                 w.BlockAnnualRunoff(blockNo));
+  auto rowOf = [&](int row) {
+    NutrientValues v{};
+    for (int n = 1; n <= kNutrients; ++n) v[n] = s.Terms(row, n);
+    return v;
+  };
+  const BlockPRunoffLoss& r = s.PRunoff;
+  NutrientValues runoffPart{}, drainPart{};
+  AddNutrientsScaledByP(rowOf(13), rowOf(19), rowOf(14), rowOf(20), runoffPart, drainPart,
+                        {r.EffluentP[0], r.EffluentP[1], r.EffluentP[4]},
+                        {r.EffluentDrainedP[0], r.EffluentDrainedP[1], r.EffluentDrainedP[4]},
+                        {r.EffluentP[2], r.EffluentP[3]}, {r.EffluentDrainedP[2], r.EffluentDrainedP[3]}, r.AppliedP[0],
+                        r.AppliedDrainedP[0], r.AppliedP[1], r.AppliedDrainedP[1]);
+  for (int n = 1; n <= kNutrients; ++n) {
+    s.Terms(28, n) = soil[n] + runoffPart[n];
+    s.Terms(55, n) += drainPart[n];
+  }
+  s.Terms(28, kNutP) = c[1] + c[2] + c[3];
+  s.Terms(55, kNutP) = c[4] + c[5];
 }
 
 void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& b, int blockNo) {

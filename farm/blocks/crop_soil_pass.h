@@ -41,6 +41,11 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
 // force; N stays as the soil pass set it, P is 0; irrigation drainage adds its nutrients.
 void CalcCropBlockFertiliserNutrients(CropBlockState& s, TBlockV6& Block, int BlockNo);
 
+// Runoff of the crop block: the P runoff model with the calendar's P fertiliser forms of the
+// reporting year and the crops' Olsen P, the first three P loss components doubled, and the soil
+// terms of a cropped soil; rows 28 and 55.
+void CalcCropBlockIrrigation(CropBlockState& s, TBlockV6& Block, int BlockNo, int Region, int LiquidDisposal);
+
 // Artificial drains take their share of the leaching (row 27) and of the N, K and Ca extra
 // leaching of row 49 into the drained leaching (row 55), and of the drainage water.
 void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& Block, int BlockNo);

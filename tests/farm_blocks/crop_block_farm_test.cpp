@@ -70,6 +70,11 @@ TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
     EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 1), 2.0 * urea * 0.95, 1e-6)
         << "fertiliser on the cropped 95 %";
     EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kCropSlot), 10.0) << "whole area after the final pass";
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutP, 28), 0.0) << "P runs off";
+    const TReportStringTables& t = ReportStringTables;
+    EXPECT_EQ(t.BlockPLossTexts(kCase, kCropSlot, 3), "n/a");
+    EXPECT_EQ(t.BudgetOutputRows(kCase, kCropSlot, 1, 0), "As product");
+    EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, kCropSlot, 1, 1).empty());
     previous = leached;
   }
 }
