@@ -454,6 +454,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);
   SplitCropBlockStartValue(s);
   SumCropBlockAnnualTerms(s);
+  CalcCropBlockOrganicMatterChange(s, Block, BlockIndex);
   ApplyCropBlockWetland(s, Block, BlockIndex);
 
   const bool crop = Block.BlockType == kCropBlock;

@@ -526,6 +526,21 @@ void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& b, int blockNo) {
   drainage -= s.Water.DrainedWater;
 }
 
+void CalcCropBlockOrganicMatterChange(CropBlockState& s, TBlockV6& b, int blockNo) {
+  const double e = ConvertOlsenPBySoil(s.Site.SoilOrder, s.Site.SoilGroup, s.AverageOlsenP) * 0.05;
+  s.Terms(33, kNutP) = e * 0.75 * s.Site.AnionStorage / 100.0;
+  double shares = 0.0;
+  if (blockNo >= 1 && blockNo <= kMaxBlocks)
+    for (int m = 1; m <= 12; ++m) shares += ModelWorkingArrays.BlockMonthlyGrowthShare(blockNo, m);
+  s.Terms(31, kNutP) = e * shares;
+  const double production =
+      blockNo >= 1 && blockNo <= kMaxBlocks ? ModelWorkingArrays.BlockPastureProduction(blockNo) : 0.0;
+  s.Terms(31, kNutS) = CalcWeightedNetInput(RoundToInt(s.Site.SulphateTest), 0.9, production,
+                                            (s.Terms(14, kNutS) + s.Terms(20, kNutS)) / 0.03,
+                                            (s.Terms(13, kNutS) + s.Terms(19, kNutS)) / 0.03, 0.0);
+  (void)b;
+}
+
 void SplitCropBlockStartValue(CropBlockState& s) {
   const double n = s.Terms(18, kNutN);
   s.Terms(18, kNutP) = n / 10.0;

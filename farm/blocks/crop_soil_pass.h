@@ -50,6 +50,11 @@ void CalcCropBlockIrrigation(CropBlockState& s, TBlockV6& Block, int BlockNo, in
 // leaching of row 49 into the drained leaching (row 55), and of the drainage water.
 void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& Block, int BlockNo);
 
+// Organic matter change of P and S: the row-33 and row-31 P terms from the crops' Olsen P and the
+// block's anion storage and growth shares, the row-31 S term from the sulphate test and the
+// effluent S.
+void CalcCropBlockOrganicMatterChange(CropBlockState& s, TBlockV6& Block, int BlockNo);
+
 // In the row-18 term, P and S become a tenth of the N; K, Ca, Mg and Na 0; H stays.
 void SplitCropBlockStartValue(CropBlockState& s);
 // Annual sums: harvested products (row 26), standing plant material (row 41), root and stover
