@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "farm/blocks/crop_block.h"
+#include "farm/blocks/crop_block_state.h"
 #include "farm/blocks/crop_pasture_phase.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/science/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/system/block_ghg.h"
 
@@ -185,8 +188,8 @@ void CropWalk::PreCrop() {
     g.PastureNPercent = cal.PastureN[moy];
     g.PastureConc = pastureConc;
     g.YieldRatio = stockFactor;
-    g.WaterFactor = CalcWaterSupplyFactor(cal.WaterAvailable, cal.WaterWilting, cal.WaterThird,
-                                          cal.WaterDemand, cal.Rainfall[moy]);
+    g.WaterFactor = CalcWaterSupplyFactor(cal.WaterAvailable, cal.WaterWilting, cal.WaterStored[0],
+                                          cal.WaterDemand[moy], cal.Rainfall[moy]);
     g.TemperatureResponse = TemperatureGrowthResponse(cal.Temperature[moy]);
     g.FullyDeveloped = cal.FullyDeveloped[0];
     g.Development = cal.DevelopmentFraction[0];
@@ -331,7 +334,7 @@ void CropWalk::Sow(int m) {
     r.MonthOfYear = moy;
     r.Code = code;
     r.Category = category;
-    r.Restore = run.Flag;
+    r.Restore = run.FinalPass;
     r.ME = ME;
     r.ForageDM = ForageHarvestDM;
     r.HarvestDM = HarvestDM;
@@ -531,7 +534,7 @@ void CropWalk::PastureMonth(int m) {
       r.MonthOfYear = moy;
       r.Code = code;
       r.Category = category;
-      r.Restore = run.Flag;
+      r.Restore = run.FinalPass;
       r.Specified = true;
       r.SpecifiedDM = dm;
       r.ME = ME;
@@ -630,8 +633,8 @@ void CropWalk::PastureMonth(int m) {
   CapCropPool(out, code, m, RootContent, RootPool, ForagePool, ForageDM, ForageHarvestDM);
   PastureCropGrowth g;
   g.TemperatureResponse = TemperatureGrowthResponse(cal.Temperature[moy]);
-  g.WaterFactor = CalcWaterSupplyFactor(cal.WaterAvailable, cal.WaterWilting, cal.WaterThird, cal.WaterDemand,
-                                        cal.Rainfall[moy] + cal.Irrigation[moy]);
+  g.WaterFactor = CalcWaterSupplyFactor(cal.WaterAvailable, cal.WaterWilting, cal.WaterStored[m],
+                                        cal.WaterDemand[moy], cal.Rainfall[moy] + cal.Irrigation[moy]);
   g.SoilWaterPrevious = cal.SoilWater[m - 1];
   g.SoilWater = cal.SoilWater[m];
   g.PastureNPercent = cal.PastureN[moy];
@@ -680,7 +683,72 @@ void CropWalk::Finish() {
   }
 }
 
+// The block's pasture concentrations and monthly series from its soil tests, fertiliser, effluent
+// and drainage, as the pastoral blocks work them out.
+void CropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, CropCalendarInputs& cal) {
+  const CropBlockState& s = CropState();
+  const auto& w = ModelWorkingArrays;
+  PastureConcInputs in;
+  in.Monthly.PastureType = 1;
+  in.Monthly.Region = Region;
+  for (int t = 1; t <= 8; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
+  in.SoilGroup = s.Site.SoilGroup;
+  in.SClass = RoundToInt(s.Site.SulphateTest);
+  in.R1 = {0, 0, s.Tests.OlsenP, s.Tests.K, 0, s.Tests.Ca, s.Tests.Mg, s.Tests.Na, 0};
+  for (int k = 1; k <= NutrientCount; ++k) in.R3[k] = s.Terms(1, k);
+  in.CloverShare = 0.15;
+  in.SDrainageType = w.BlockDrainageClass(BlockNo);
+  in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(BlockNo));
+  in.SDrainageB = s.Site.AnionStorage;
+  PastureConcResults r;
+  CalcPastureNutrientConc(in, r);
+  for (int k = 1; k <= NutrientCount; ++k) cal.PastureConc[k] = r.Conc[k];
+  cal.PastureN = r.MonthlyN;
+  cal.PastureSecond = r.MonthlyP;
+  (void)Block;
+}
+
 }  // namespace
+
+void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreResults, bool UseFarmN2O,
+                         bool UseAnnualN2O, bool Flag, bool FinalPass) {
+  CropBlockState& s = CropState();
+  const CropCalendar& c = s.Calendar;
+  CropCalendarInputs cal;
+  cal.CropCode = c.CropCode;
+  cal.CropAge = c.CropAge;
+  cal.MonthsSinceEvent = c.MonthsSinceEvent;
+  cal.SowingPractice = c.SowingPractice;
+  cal.FullyDeveloped = c.FullyDeveloped;
+  cal.HarvestFlag = c.HarvestFlag;
+  cal.DevelopmentFraction = c.DevelopmentFraction;
+  cal.RegrowthDeficit = c.RegrowthDeficit;
+  cal.RatioSeriesA = c.RegrowthRatio;
+  cal.RatioSeriesB = c.RegrowthComplement;
+  for (int m = 0; m <= CropCalendarMonths; ++m)
+    GetCropMonthAnimalShares(Block, BlockNo, m, CropMonthOfYear(Block, m), cal.MonthAnimalShares[m]);
+  cal.Temperature = s.MonthlyTemperature;
+  cal.Rainfall = s.Site.Rainfall;
+  cal.Irrigation = s.Months.Irrigation;
+  cal.WaterAvailable = s.Water.FC60 - s.Water.WP60;
+  cal.WaterWilting = s.Water.WP60;
+  for (int m = 0; m <= CropCalendarMonths; ++m) {
+    cal.SoilWater[m] = s.Water.Monthly.MeanTopsoilStore[m];
+    cal.WaterStored[m] = s.Water.Monthly.MeanProfileStore[m];
+  }
+  cal.WaterDemand = s.Site.PET;
+  cal.Area = ModelWorkingArrays.ModelBlockAreas(std::clamp(BlockNo, 0, 30));
+  CropPastureConcentrations(Block, std::clamp(BlockNo, 0, 30), Region, cal);
+  CropModelRun run;
+  run.BlockNo = BlockNo;
+  run.Region = Region;
+  run.StoreResults = StoreResults;
+  run.UseFarmN2O = UseFarmN2O;
+  run.UseAnnualN2O = UseAnnualN2O;
+  run.Flag = Flag;
+  run.FinalPass = FinalPass;
+  RunCropBlockMonths(Block, run, cal, s.Model);
+}
 
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,
                         CropModelOutputs& out) {

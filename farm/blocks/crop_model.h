@@ -19,8 +19,11 @@ struct CropCalendarInputs {
   MonthValues Rainfall{};       // mm, month of year
   MonthValues Irrigation{};     // mm, month of year
   CropMonthValues SoilWater{};  // soil water term of the five top layers, calendar month
-  // The water supply terms of the block (see CalcWaterSupplyFactor).
-  double WaterAvailable = 0, WaterWilting = 0, WaterThird = 0, WaterDemand = 0;
+  // The water supply terms of the block (see CalcWaterSupplyFactor): plant-available and wilting
+  // water of the root zone, the month's stored water (calendar month) and demand (month of year).
+  double WaterAvailable = 0, WaterWilting = 0;
+  CropMonthValues WaterStored{};
+  MonthValues WaterDemand{};
   double Area = 0;  // ha of the block
   // The block's pasture: concentrations (% of DM) and the two monthly series.
   CropVector PastureConc{};
@@ -32,6 +35,12 @@ struct CropModelRun {
   bool StoreResults = false, UseFarmN2O = false, UseAnnualN2O = false, Flag = false, FinalPass = false;
 };
 
+// The crop model of the block in the crop unit's state: reads its calendar and site, writes
+// CropState().Model.
+void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreResults, bool UseFarmN2O,
+                         bool UseAnnualN2O, bool Flag, bool FinalPass);
+
+// The same walk on explicit inputs.
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,
                         CropModelOutputs& out);
 

@@ -141,7 +141,8 @@ void PlanCropDefoliations(const TBlockV6& Block, int BlockNo, const CropPlanRequ
   auto& store = CropDefoliationStore;
   const int b = std::clamp(BlockNo, 0, 30);
   const int m = std::clamp(r.Month, 0, CropCalendarMonths);
-  if (r.Restore) {
+  // A repeat reads back the plan an earlier pass saved for this sowing; without one it plans.
+  if (r.Restore && store.Planned(b, m) > 0) {
     plan.Planned = std::clamp(store.Planned(b, m), 0, kMaxDefoliations);
     for (int i = 1; i <= kMaxDefoliations; ++i) {
       plan.Share[i] = store.Shares(b, m, i);

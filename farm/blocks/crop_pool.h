@@ -52,7 +52,7 @@ void PartitionPastureCrop(int Code, const CropVector& Concentrations, PastureCro
 // Plans the defoliations of a crop sown in Month; NextDefoliation becomes 1.
 struct CropPlanRequest {
   int Month = 1, MonthOfYear = 1, Code = 0, Category = 0, Type = 1;
-  bool Restore = false;    // a repeat of the pass: read the saved plan back
+  bool Restore = false;    // the final pass: read back the plan the pre-pass saved
   bool Specified = false;  // "Specify Defoliation": spread SpecifiedDM by the animals' needs
   double ME = 0, ForageDM = 0, HarvestDM = 0, FreshYield = 0, SpecifiedDM = 0;
 };

@@ -48,8 +48,8 @@ class CropModel : public ::testing::Test {
       cal.Temperature[m] = 12;
       cal.Rainfall[m] = 100;
       cal.PastureN[m] = 3.5;
+      cal.WaterDemand[m] = 10;
     }
-    cal.WaterDemand = 10;
     const double conc[9] = {0, 3.5, 0.4, 2.5, 0.3, 0.5, 0.2, 0.1, 0};
     for (int k = 1; k <= 8; ++k) cal.PastureConc[k] = conc[k];
   }
@@ -341,6 +341,15 @@ TEST_F(CropModel, KaleGrazedByPlan) {
   EXPECT_GT(out.RootReturn[21][1], 0);  // the crop ended in month 20
   EXPECT_GT(out.CropGHGCategoryRow[3], 0);
   EXPECT_GT(CropFeedTables.CropFeedDM(3, 4), 0);  // month 16 is April
+
+  // The final pass reads back the plan of the pre-pass.
+  run.FinalPass = false;
+  Run();
+  M(18).Cropmanagement = 0;
+  run.FinalPass = true;
+  Run();
+  EXPECT_GT(out.Defoliated[20][1], 0);
+  EXPECT_GT(out.RootReturn[21][1], 0);
 }
 
 TEST_F(CropModel, SeedCropsHarvestTheirSeedFromTheStandingCrop) {
