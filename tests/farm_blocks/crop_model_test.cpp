@@ -342,14 +342,16 @@ TEST_F(CropModel, KaleGrazedByPlan) {
   EXPECT_GT(out.CropGHGCategoryRow[3], 0);
   EXPECT_GT(CropFeedTables.CropFeedDM(3, 4), 0);  // month 16 is April
 
-  // The final pass reads back the plan of the pre-pass.
+  // The final pass reads back the pre-pass's plan of three: with month 18 no longer a Defoliation
+  // month the crop lasts to its end in month 22 (a new plan of two would end it in month 20).
   run.FinalPass = false;
   Run();
   M(18).Cropmanagement = 0;
   run.FinalPass = true;
   Run();
   EXPECT_GT(out.Defoliated[20][1], 0);
-  EXPECT_GT(out.RootReturn[21][1], 0);
+  EXPECT_EQ(out.RootReturn[21][1], 0.0);
+  EXPECT_GT(out.RootReturn[23][1], 0);
 }
 
 TEST_F(CropModel, SeedCropsHarvestTheirSeedFromTheStandingCrop) {
