@@ -30,6 +30,7 @@ struct CropModelOutputs {
   CropMonthVectors ResidueOfftake{};  // [1..24] removed, burnt off or eaten
   CropMonthVectors Defoliated{};  // [1..24] taken by defoliations: cut, or eaten less its indigestible part
   CropVector GrazedAnimalProduct{};  // months 13..24
+  CropVector AnimalProductTotal{};   // the block's animal-product removals (AddCropBlockPigInputs)
   CropMonthValues GrazedDungN{};     // [1..24]
   CropVector CropCutSupplementNutrients{};
   std::array<double, 12> CropGHGCategoryRow{};  // [1..11], kg DM of the block; cleared by the driver

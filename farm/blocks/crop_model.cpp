@@ -750,6 +750,13 @@ void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreRes
   RunCropBlockMonths(Block, run, cal, s.Model);
 }
 
+void AddCropBlockPigInputs(int BlockNo) {
+  if (BlockNo < 1 || BlockNo > 30) return;
+  CropVector& total = CropState().Model.AnimalProductTotal;
+  for (int k = 1; k <= NutrientCount; ++k)
+    total[k] += ModelWorkingArrays.BlockAnimalProductNutrients(BlockNo, k);
+}
+
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,
                         CropModelOutputs& out) {
   CropWalk w(Block, run, cal, out);

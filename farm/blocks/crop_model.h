@@ -40,6 +40,9 @@ struct CropModelRun {
 void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreResults, bool UseFarmN2O,
                          bool UseAnnualN2O, bool Flag, bool FinalPass);
 
+// Adds the block's row of BlockAnimalProductNutrients to CropState().Model.AnimalProductTotal.
+void AddCropBlockPigInputs(int BlockNo);
+
 // The same walk on explicit inputs.
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,
                         CropModelOutputs& out);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "farm/blocks/crop_block_state.h"
 #include "farm/blocks/crop_pasture_phase.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/defstream.h"
@@ -386,6 +387,15 @@ TEST_F(CropModel, BareGroundAndFallowTakeNothingUp) {
     }
     EXPECT_EQ(out.StandingCropN[24], 0.0);
   }
+}
+
+TEST_F(CropModel, PigInputsAddTheBlocksAnimalProducts) {
+  CropState().Model = CropModelOutputs{};
+  ModelWorkingArrays.BlockAnimalProductNutrients(kBlock, 1) = 4;
+  AddCropBlockPigInputs(kBlock);
+  AddCropBlockPigInputs(kBlock);
+  AddCropBlockPigInputs(0);
+  EXPECT_DOUBLE_EQ(CropState().Model.AnimalProductTotal[1], 8);
 }
 
 TEST_F(CropModel, GrazedPastureBeforeTheCalendarReturnsItsFixedAmounts) {
