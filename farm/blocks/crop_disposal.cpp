@@ -224,7 +224,6 @@ void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& Cro
   PlanCropSupplementShares(CropMonth, BlockNo, Month, shares, x, AnimalShares, Flag, DefolDestin, BlockType,
                            MonthOfYear);
   if (Month < 13) return;
-  const int moy = std::clamp(MonthOfYear, 1, 12);
   const bool spread = DefolDestin == DestPastoralBlocks || DefolDestin == DestMultiplePlaces ||
                       DefolDestin == DestStoredThenFed;
   // Area of the blocks that carry each type in each month and receive the fed crop.
@@ -262,16 +261,13 @@ void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& Cro
           }
         }
   }
-  // The type's share of the cut: its entry at the cut's destination, or, for the two destinations
-  // that name no single place, its shares summed over the months and places they were spread to.
+  // The type's share of the cut: its shares summed over the months and places the cut is fed in
+  // (net of the exported part), so that a stored cut and the two destinations that name no single
+  // place count whole, and nothing is read beyond the four places.
   for (int t = 1; t <= 8; ++t) {
     double st = 0.0;
-    if (DefolDestin >= DestMilkingShed && DefolDestin <= DestPastoralBlocks) {
-      st = shares(moy, t, DefolDestin) * (1.0 - x);
-    } else if (DefolDestin == DestMultiplePlaces || DefolDestin == DestStoredThenFed) {
-      for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 4; ++d) st += shares(m, t, d);  // already net of the exported part
-    }
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 4; ++d) st += shares(m, t, d);
     if (CutDM * Area > 0) {
       Out.CropGHGCategoryRow[t] += CutDM * Area * st;
       if (spread) {

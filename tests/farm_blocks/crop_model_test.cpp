@@ -165,22 +165,24 @@ TEST_F(CropModel, CutSupplementDestinations) {
   const CropVector cut{0, 30, 4, 25, 2, 3, 1, 1, 0};
   M(15).FCSUsheep = 100;
   M(15).FCExported = 40;
-  for (int dest = 1; dest <= 7; ++dest) {
-    out = CropModelOutputs{};
-    ClearCropFeedTables();
-    CalcCropSupplementsMade(out, M(15), kBlock, 15, PerType<double>{}, false, 10, cut, 70, 5000, 11000, 1000,
-                            dest, 5, 3);
-    double typed = 0;
-    for (int t = 1; t <= 8; ++t) typed += out.CropGHGCategoryRow[t];
-    const double exported = dest == 5 ? 1.0 : (dest >= 6 ? 0.4 : 0.0);
-    EXPECT_NEAR(out.CropGHGCategoryRow[11], 10000 * exported, 1e-9) << dest;
-    EXPECT_LE(typed, 10000 * (1 - exported) + 1e-9) << dest;
-    EXPECT_NEAR(out.CropCutSupplementNutrients[1], 30 * (1 - exported), 1e-12) << dest;
-    EXPECT_NEAR(CropFeedTables.ExportedSupplementNutrients(1), 30 * exported, 1e-12) << dest;
-    if (dest <= 4) {
-      EXPECT_NEAR(out.CropGHGCategoryRow[3], 10000, 1e-9) << dest;
+  for (int stored = 0; stored <= 1; ++stored)
+    for (int dest = 1; dest <= 7; ++dest) {
+      M(15).CropStored = stored == 1;  // a stored cut is fed out over the year: still counted whole
+      out = CropModelOutputs{};
+      ClearCropFeedTables();
+      CalcCropSupplementsMade(out, M(15), kBlock, 15, PerType<double>{}, false, 10, cut, 70, 5000, 11000,
+                              1000, dest, 5, 3);
+      double typed = 0;
+      for (int t = 1; t <= 8; ++t) typed += out.CropGHGCategoryRow[t];
+      const double exported = dest == 5 ? 1.0 : (dest >= 6 ? 0.4 : 0.0);
+      EXPECT_NEAR(out.CropGHGCategoryRow[11], 10000 * exported, 1e-9) << dest;
+      EXPECT_LE(typed, 10000 * (1 - exported) + 1e-9) << dest;
+      EXPECT_NEAR(out.CropCutSupplementNutrients[1], 30 * (1 - exported), 1e-12) << dest;
+      EXPECT_NEAR(CropFeedTables.ExportedSupplementNutrients(1), 30 * exported, 1e-12) << dest;
+      if (dest <= 4) {
+        EXPECT_NEAR(out.CropGHGCategoryRow[3], 10000, 1e-9) << dest;
+      }
     }
-  }
   // Cut before the reporting year: no supplements at all.
   out = CropModelOutputs{};
   CalcCropSupplementsMade(out, M(10), kBlock, 10, PerType<double>{}, false, 10, cut, 70, 5000, 11000, 1000, 5,
