@@ -8,6 +8,7 @@
 #include "farm/blocks/block_p_loss_risk.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/crop_budget.h"
+#include "farm/blocks/crop_model.h"
 #include "farm/blocks/crop_soil_pass.h"
 #include "farm/data/defstream.h"
 #include "farm/data/farm_queries.h"
@@ -143,6 +144,37 @@ void CalcCropBlockGHG(CropBlockState& s, TBlockV6& b, int run, int blockNo, cons
   const int method = b.IrrAppMethod;
   CalcBlockGHG(s, s.DCD, run, blockNo, method == 1 ? irrigation : 0.0, method == 2 ? irrigation : 0.0,
                method >= 3 && method <= 5 ? irrigation : 0.0, factors);
+}
+
+// The fodder-crop copy takes its effluent, and the first year's fertiliser N, from the pastoral
+// blocks the fodder crops rotate through; FodPastureFert months at the end of that year get none.
+void UpdateFodderCropMonths(CropBlockState& s, int finalMonth, int fodPastureFert) {
+  const TModelWorkingArrays& w = W();
+  const auto& rotation = w.FodderRotationTotals;
+  const double area = rotation.RotationPastoralArea;
+  // Without a rotation area there is nothing to average or to spread.
+  if (!(area > 0)) return;
+  for (int k = 0; k < 4; ++k)
+    s.EffluentWaterVolumes[k] = (s.EffluentWaterVolumes[k] + rotation.EffluentTotals(k + 1) / area) / 2.0;
+  const int months = kMonthsPerYear - std::clamp(fodPastureFert, 0, kMonthsPerYear);
+  if (months <= 0) return;
+  for (int m = 1; m <= kMonthsPerYear; ++m) {
+    for (int k = 1; k <= NFormCount; ++k) s.FertiliserForms[k][m] = 0.0;
+    s.FertiliserN[m] = s.OrganicNApplied[m] = s.OrganicNHeld[m] = s.OrganicNWeighted[m] = 0.0;
+    for (int kind = 0; kind < EffluentKindCount; ++kind) s.Effluent.MonthlyN[kind][m] = 0.0;
+    s.Effluent.LiquidNLost[m] = 0.0;
+  }
+  // The pastoral fertiliser stage keeps no per-month tables of the rotation blocks, so the first
+  // year's fertiliser series stay clear; the effluent series take the rotation blocks' months.
+  for (int k = 1; k <= months; ++k) {
+    const int a = CropCalendarMonthOfYear(finalMonth, k);
+    for (int b = 1; b <= std::min(w.ModelBlockCount, kMaxBlocks); ++b) {
+      if (!w.BlockInFodderRotation(b)) continue;
+      for (int kind = 0; kind < EffluentKindCount; ++kind)
+        s.Effluent.MonthlyN[kind][a] += rotation.BlockMonthlyEffluent(kind + 1, b, a) / area;
+      s.Effluent.LiquidNLost[a] += rotation.BlockMonthlyEffluent(8, b, a) / area;
+    }
+  }
 }
 
 }  // namespace
@@ -434,7 +466,6 @@ void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMo
 void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors,
                    bool FeedIteration) {
-  (void)FeedIteration;
   if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
   CropBlockState& s = CropState();
   TModelWorkingArrays& w = W();
@@ -449,6 +480,9 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
   CalcBlockFloodIrrigationInputs(s);
   CalcBlockEffluent(s, Block, BlockIndex, false);
+  if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
+  CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
+                      FeedIteration, true);
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);
@@ -593,8 +627,6 @@ void PrepassGrazingShares(CropBlockState& s, TBlockV6& b, int blockNo, const Mon
 
 void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int NearestTown,
                       TGHGEmissionFactorsV6& GHGFactors, bool Iteration) {
-  (void)GHGFactors;
-  (void)Iteration;
   if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
   CropBlockState& s = CropState();
   TModelWorkingArrays& w = W();
@@ -626,6 +658,8 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
 
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
   CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, false, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
+                      Iteration, false);
 }
 
 void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,

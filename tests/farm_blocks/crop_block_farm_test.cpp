@@ -71,6 +71,7 @@ TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
         << "fertiliser on the cropped 95 %";
     EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kCropSlot), 10.0) << "whole area after the final pass";
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutP, 28), 0.0) << "P runs off";
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 26), 50.0) << "the harvested wheat takes N off";
     const TReportStringTables& t = ReportStringTables;
     EXPECT_EQ(t.BlockPLossTexts(kCase, kCropSlot, 3), "n/a");
     EXPECT_EQ(t.BudgetOutputRows(kCase, kCropSlot, 1, 0), "As product");

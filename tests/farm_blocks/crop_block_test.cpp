@@ -611,6 +611,33 @@ TEST_F(CropBlock, AdvisoryComment) {
   EXPECT_NE(text.find("Also consider stopping N applications to the effluent block.\r\n"), std::string::npos);
 }
 
+TEST_F(CropBlock, FodderCropTakesTheRotationsEffluentMonths) {
+  TReportSettingsV6 settings(nullptr);
+  TGHGEmissionFactorsV6 factors(nullptr);
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ModelBlockCount = 2;
+  w.BlockInFodderRotation(1) = true;
+  auto& rotation = w.FodderRotationTotals;
+  rotation = {};
+  rotation.RotationPastoralArea = 50.0;
+  rotation.EffluentTotals(1) = 500.0;
+  for (int m = 1; m <= 12; ++m) rotation.BlockMonthlyEffluent(1, 1, m) = 100.0;
+  TBlockV6 b(nullptr);
+  Build(b, Calendars()[3]);  // fodder crop, FinalMonth 6
+  b.FodPastureFert = 3;
+  w.ModelBlockAreas(kBlockNo) = 4.0;
+  CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
+  const CropBlockState& s = CropState();
+  // July to March (months 1..9 of the calendar) take the rotation's 100 / 50 ha; April to June none.
+  for (int moy = 1; moy <= 12; ++moy)
+    EXPECT_DOUBLE_EQ(s.Effluent.MonthlyN[0][moy], moy >= 4 && moy <= 6 ? 0.0 : 2.0) << moy;
+  // The mean of the block's own volume and the rotation's 500 m3 over 50 ha.
+  EXPECT_GE(s.EffluentWaterVolumes[0], 5.0);
+  EXPECT_LT(s.EffluentWaterVolumes[0], 10.0);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9);
+  rotation = {};
+}
+
 TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
   TBlockV6 b(nullptr);
   Build(b, {"", 5, 4, 12, {{15, CropSown, kWheatAutumn}, {20, CropHarvest}, {22, CropSown, PastureCrop}}});
