@@ -554,6 +554,9 @@ void SumCropBlockAnnualTerms(CropBlockState& s) {
     s.Terms(41, n) = s.Model.StandingCropAt24[n] - s.Model.StandingCropAt12[n] + s.Model.CropUptake[12][n];
     s.Terms(42, n) = s.RootResiduesEnd[n] - s.RootResiduesStart[n];
     if (n >= kNutP) s.Terms(32, n) = 0.0;
+    // Crop residues removed, burnt off or eaten in the reporting year.
+    s.Terms(40, n) = 0.0;
+    for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) s.Terms(40, n) += s.Model.ResidueOfftake[m][n];
   }
 }
 

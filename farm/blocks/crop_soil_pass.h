@@ -58,7 +58,7 @@ void CalcCropBlockOrganicMatterChange(CropBlockState& s, TBlockV6& Block, int Bl
 // In the row-18 term, P and S become a tenth of the N; K, Ca, Mg and Na 0; H stays.
 void SplitCropBlockStartValue(CropBlockState& s);
 // Annual sums: harvested products (row 26), standing plant material (row 41), root and stover
-// residues (row 42); row 32 keeps only N.
+// residues (row 42), residues removed, burnt or eaten (row 40); row 32 keeps only N.
 void SumCropBlockAnnualTerms(CropBlockState& s);
 
 }  // namespace tarvo::farm
