@@ -9,6 +9,8 @@
 #include "farm/data/float_compare.h"
 #include "farm/science/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
+#include "farm/science/soil_parameters.h"
 #include "farm/system/block_ghg.h"
 
 namespace tarvo::farm {
@@ -694,7 +696,14 @@ void CropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, CropCal
   for (int t = 1; t <= 8; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
   in.SoilGroup = s.Site.SoilGroup;
   in.SClass = RoundToInt(s.Site.SulphateTest);
-  in.R1 = {0, 0, s.Tests.OlsenP, s.Tests.K, 0, s.Tests.Ca, s.Tests.Mg, s.Tests.Na, 0};
+  // Soil tests: the reporting-year averages of the crops in force, converted as for pasture.
+  const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
+  const double olsenP = ConvertOlsenPBySoil(order, group, s.AverageOlsenP);
+  const double k = 27.0 * s.AverageQTK;
+  const double ca = s.AverageQTCa * SoilParameter(20, order, group, 0, 0, 0, false);
+  const double mg = s.AverageQTMg * SoilParameter(21, order, group, 0, 0, 0, false);
+  const double na = s.AverageQTNa * SoilParameter(22, order, group, 0, 0, 0, false);
+  in.R1 = {0, 0, olsenP, k, 0, ca, mg, na, 0};
   for (int k = 1; k <= NutrientCount; ++k) in.R3[k] = s.Terms(1, k);
   in.CloverShare = 0.15;
   in.SDrainageType = w.BlockDrainageClass(BlockNo);
