@@ -1,8 +1,10 @@
 #pragma once
 // The crop block model (crop and fodder-crop blocks): the crop pre-pass of the feed pass, the
-// pre-pass of supplements removed from the block and the final pass.
-
+// pre-pass of supplements removed from the block and the final pass, and the two-year crop
+// calendar that they, the animal-presence set-up and the input checks read.
+#include "farm/blocks/crop_block_state.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 
 namespace tarvo::farm {
@@ -24,5 +26,32 @@ void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPa
                                      int BlockIndex, int ClimateIndex, int NearestTown,
                                      const PerBlock<bool>& AnimalBlocks, bool Prepass,
                                      const BlockByType<double>& Shares);
+
+// Month of year 1..12 of calendar month 0..24: the calendar starts the month after FinalMonth.
+int CropCalendarMonthOfYear(int finalMonth, int calendarMonth);
+// The block's FinalMonth as the calendar takes it (12 when not a month).
+int CropBlockFinalMonth(const TBlockV6& block);
+
+// Clears the unit state of a block; builds the calendar of the block into the state.
+void ClearCropBlockState(CropBlockState& s);
+void SetupCropBlock(CropBlockState& s, TBlockV6& Block, int Region, int Town);
+// Reporting-year averages of the soil tests of the crops in force.
+void LoadCropBlockMonths(CropBlockState& s, TBlockV6& Block);
+
+// The calendar of the block: crop code, full development and harvest (including seed-harvest)
+// flags of calendar months 1..24. Without a model region everything is 0 and false. It works on a
+// scratch state of its own and leaves the unit's state and the model state untouched.
+void GetCropBlockCalendar(TBlockV6& Block, int Region, int Town, CropMonthCodes& Codes,
+                          CropMonthFlags& FullyDevelopedFlags, CropMonthFlags& HarvestFlags);
+
+// Calendar month in which the continued defoliation of CropMonth that starts at StartMonth (month
+// of year MonthOfYear) ends; 25 when none lies ahead, StartMonth itself when it is past 24.
+void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
+                              bool& Defoliating, int& Month);
+
+// Fractions of the animal types that graze or are fed the crop of calendar month 1..24, or of the
+// crop before the calendar for month 0.
+void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMonth, int MonthOfYear,
+                              PerType<double>& Shares);
 
 }  // namespace tarvo::farm

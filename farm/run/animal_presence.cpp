@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "farm/blocks/crop_block.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -30,7 +31,6 @@ constexpr int kFirstReportMonth = 13;  // months 13..24 of the crop calendar are
 constexpr int kLastSowingForGrazing = 22;
 constexpr int kGrazedMonthsBeforeCounting = 2;  // a crop counts as grazed from its third month
 constexpr int kStartCount = 4, kStartShareCount = 3;
-constexpr int kSeedCrops[2] = {30, 31};
 constexpr int kPriorGrazedCrop = 64, kPriorSeedCrop = 31;
 constexpr double kAllOff = 100.0;  // percent of the animals off the blocks
 constexpr int kReconRows = 30;
@@ -57,30 +57,25 @@ const TCropBlockMonthV6& CropMonth(const TBlockV6& b, int i) {
 // Calendar month 1..12 of calendar index 1..24: the calendar starts the month after FinalMonth.
 int CalendarMonthOf(const TBlockV6& b, int i) { return ((b.FinalMonth + i - 1) % 12 + 12) % 12 + 1; }
 
-// Calendar index at which a continued defoliation that starts at index `start` ends: its
-// ContDefolMonth in the first year (ContDefolYear 1) or in the reporting year; 0 when none.
+// Calendar index at which a continued defoliation that starts at index `start` ends; 0 when the
+// month has no continued defoliation or it ends in its own month (grazed this month only); 25 when
+// its month lies nowhere ahead (grazed to the end of the calendar).
 int ContinuedDefoliationEnd(const TBlockV6& b, const TCropBlockMonthV6& m, int start) {
-  if (m.ContDefolMonth < 1 || m.ContDefolMonth > 12) return 0;
-  const int first = m.ContDefolYear == 1 ? 1 : kFirstReportMonth;
-  for (int i = first; i < first + 12; ++i)
-    if (CalendarMonthOf(b, i) == m.ContDefolMonth) return i > start ? i : 0;
-  return 0;
+  if (m.ContDefolMonth <= 0) return 0;
+  bool defoliating = false;
+  int end = start;
+  MonthsToDefoliationMonth(m, start, CalendarMonthOf(b, start), defoliating, end);
+  return end > start ? end : 0;
 }
 
-// Seed-harvest months of the seed crops: the first calendar month named by the sowing's
-// MonthSeedharvest after the sowing.
-std::array<bool, kCalendarMonths + 2> SeedHarvestMonths(const TBlockV6& b) {
+// Harvest months of the block's crop calendar (seed harvests of the seed crops among them), by
+// calendar index 1..24; index 25 stays false.
+std::array<bool, kCalendarMonths + 2> SeedHarvestMonths(TFarmDataV6& farm, TBlockV6& b) {
+  CropMonthCodes codes{};
+  CropMonthFlags developed{}, harvest{};
+  GetCropBlockCalendar(b, farm.Region, farm.NearestTown, codes, developed, harvest);
   std::array<bool, kCalendarMonths + 2> flags{};
-  for (int i = 1; i <= CropMonths(b); ++i) {
-    const TCropBlockMonthV6& m = CropMonth(b, i);
-    if (m.Cropmanagement != kSown || (m.CropSeqNumber != kSeedCrops[0] && m.CropSeqNumber != kSeedCrops[1]))
-      continue;
-    for (int k = i + 1; k <= kCalendarMonths; ++k)
-      if (CalendarMonthOf(b, k) == m.MonthSeedharvest) {
-        flags[k] = true;
-        break;
-      }
-  }
+  for (int i = 1; i <= kCalendarMonths; ++i) flags[i] = harvest[i];
   return flags;
 }
 
@@ -221,7 +216,7 @@ TypeFlags CropMonthGrazingTypes(int b, const TCropBlockMonthV6& m, bool percentR
 }
 
 // Presence of the animals grazing a fodder-crop or crop block, month by month of its calendar.
-void MarkCropCalendarGrazing(TBlockV6& block, int b) {
+void MarkCropCalendarGrazing(TFarmDataV6& farm, TBlockV6& block, int b) {
   TModelWorkingArrays& w = W();
   bool grazing = false;
   int count = 0, end = 0;
@@ -240,7 +235,7 @@ void MarkCropCalendarGrazing(TBlockV6& block, int b) {
                             block.PriorSUbeef, block.PriorSUdeer, block.PriorSUDairyGoats,
                             block.PriorSUOutdoorPigs, block.PriorSUother});
   }
-  const auto seed = SeedHarvestMonths(block);
+  const auto seed = SeedHarvestMonths(farm, block);
   bool endPending = false;
   for (int i = 1; i <= CropMonths(block); ++i) {
     const TCropBlockMonthV6& m = CropMonth(block, i);
@@ -497,7 +492,7 @@ void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
         break;
       case kFodderCrop:
       case kCrop:
-        MarkCropCalendarGrazing(block, b);
+        MarkCropCalendarGrazing(Farm, block, b);
         break;
       default:
         break;
@@ -534,7 +529,7 @@ void SetAnimalOnBlockFlags(TFarmDataV6& Farm) {
     const int type = w.ModelBlockTypes(b);
     if (type != kFodderCrop && type != kCrop) continue;
     TBlockV6& block = BlockOf(Farm, b);
-    const auto seed = SeedHarvestMonths(block);
+    const auto seed = SeedHarvestMonths(Farm, block);
     bool grazing = type == kFodderCrop || PriorGrazed(block);
     int count = grazing ? kStartCount : 0, end = 0, calendarMonth = block.FinalMonth;
     AnimalShares shares{};

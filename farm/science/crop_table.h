@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "farm/science/soil_nutrients.h"
+#include "farm/science/soil_water_balance.h"  // CropCalendarMonths
 
 namespace tarvo::farm {
 
 inline constexpr int CropCount = 66;          // crop codes 1..66
 inline constexpr int CropColumnCount = 42;    // columns 1..42
 inline constexpr int CropCategoryCount = 10;  // categories 1..10
-inline constexpr int CropCalendarMonths = 24;
 
 // [crop 1..66][column 1..42]; row and column 0 unused so that codes and columns index directly.
 extern const double CropParameterTable[CropCount + 1][CropColumnCount + 1];

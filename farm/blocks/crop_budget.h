@@ -1,0 +1,56 @@
+#pragma once
+// The crop block's budget: its 56 budget numbers per nutrient from the unit's terms, the closure of
+// the budget into the soil pool rows (shared with the fruit-crop block), the greenhouse-gas category
+// fractions and the crop and cultivation energy totals of the block.
+#include <string>
+
+#include "farm/blocks/crop_block_state.h"
+#include "farm/data/UdataBlock.h"
+#include "farm/system/ghg_accounts.h"
+
+namespace tarvo::farm {
+
+// Per-block results of the crop unit read by the farm greenhouse-gas and energy account.
+struct TCropBlockGHGTables {
+  BlockGHGRows Fractions;                                  // [block][category 1..11], sum 1
+  PerBlock<double> CropEnergy, CultivationEnergy;          // whole block, MJ a year
+};
+extern TCropBlockGHGTables CropBlockGHGTables;
+
+// Writes the block's line of BlockNutrientBudget for the case from the crop unit's terms. M is the
+// block's model area (the cropped area of a crop block), NonCropPercent the headland and other
+// land (percent of the block), Area the whole block area; every row ends per ha of Area. A block
+// without area gets a line of zeros.
+void FillCropBlockBudgetNumbers(int RunIndex, int BlockNo, double NonCropPercent, double Area);
+void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int BlockNo, double NonCropPercent,
+                                double Area, double ModelArea);
+
+// Closes the written line per nutrient into the pool rows: N into row 31; K draws row 9 down first
+// and puts the rest into row 32; an S surplus leaches (row 27), an S deficit goes to row 31; the
+// other nutrients set row 32 to the balance. Row 32 of P..H must be 0 before the call (the crop and
+// fruit models keep only N there).
+void CloseCropBlockBudget(int RunIndex, int BlockNo);
+
+// The 11 category values become fractions of their sum in the block's row; a row without a
+// positive sum is all vegetable and arable crops (category 10 = 1, the rest 0).
+void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, BlockGHGRows& Fractions);
+
+// Crop energy of the reporting year: pasture-like crops a twelfth of column 41 each month, other
+// crops column 41 in their sowing month; cultivation energy 35 per sowing and 25 per first
+// direct-drilled (Defolmethod 2) harvest or defoliation after it.
+void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea);
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea);
+
+// The block's budget report lines (inputs, outputs, changes) from its written line, and its
+// other-value rows (climate, water and root-zone figures). Returns the rows that did not fit.
+void FillCropBlockBudgetLines(int RunIndex, int BlockNo);
+int FillCropBlockOtherValues(const CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+// N in the drainage below the root zone, mg/L (rows 27 and 49 over the drainage), 0 without drainage.
+double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
+
+// The block's advisory comment: the effluent advice when the block receives effluent N, and the
+// drinking-water text when the N in drainage exceeds 11.3 mg/L.
+void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent);
+void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration);
+
+}  // namespace tarvo::farm

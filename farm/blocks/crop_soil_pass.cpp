@@ -1,0 +1,563 @@
+#include "farm/blocks/crop_soil_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/block_runoff_stage.h"
+#include "farm/blocks/block_site_stage.h"
+#include "farm/data/UDataFertiliser.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/farm_queries.h"
+#include "farm/data/input_defaults.h"
+#include "farm/science/block_nutrient_inputs.h"
+#include "farm/science/block_p_runoff.h"
+#include "farm/science/block_soil_inputs.h"
+#include "farm/science/climate.h"
+#include "farm/science/soil_n_pools.h"
+#include "farm/science/soil_nutrients.h"
+#include "farm/science/soil_water_balance.h"
+#include "farm/data/defstream.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/science/crop_table.h"
+#include "farm/science/runoff_growth.h"
+
+// Reads: the unit's calendar and site, the block's crop months, PreCrop and YIP,
+// ModelFodderCropArea, ModelFodderRotationArea, BlockAnnualGrowth.
+// Writes: the unit's monthly root-zone, stage-fraction and N uptake demand series and its
+// row-18, 26, 32, 41 and 42 terms.
+namespace tarvo::farm {
+
+namespace {
+
+constexpr double kPrepassRootDepth = 0.6;  // m
+constexpr double kRootDepthPerDegreeMonth = 0.015;
+constexpr double kFirstMonthRootDepth = 0.18, kSecondMonthRootDepth = 0.42, kGrownRootDepth = 0.6;
+constexpr int kMaxPastureYears = 10;
+constexpr int kPastureYearsWithoutRotation = 8;
+constexpr double kFertiliserNCredit = 0.2;
+// Share of the year's pasture growth by month of year, January..December.
+constexpr double kPastureGrowthShare[13] = {0, 0.06, 0.05, 0.09, 0.09, 0.05, 0.04, 0.04, 0.1, 0.15, 0.13, 0.12, 0.08};
+constexpr double kPastureUptakeFactor = 0.15 * 0.065;
+
+bool PastureLike(int crop) {
+  return crop == CloverSeedCrop || crop == RyegrassSeedCrop || crop == AnnualRyegrassCrop ||
+         crop == GrazedPastureCrop || crop == PastureCrop;
+}
+
+TCropBlockMonthV6* MonthOf(TBlockV6& b, int m) {
+  if (m < 1 || m > std::min(ChildCountOfClass<TCropBlockMonthV6>(&b), CropCalendarMonths)) return nullptr;
+  return ChildOfClass<TCropBlockMonthV6>(&b, m - 1);
+}
+
+constexpr double kCmPerM = 100.0;
+constexpr int kPiggeryRoute = 1, kImportedDairyRoute = 2;
+constexpr int kPiggeryKinds = 2, kImportedDairyKinds = 3;
+constexpr double kHeldNWeight = 10.0 / 100.0;
+
+void AddTo(BlockTerms& t, int row, const NutrientValues& v) {
+  for (int n = 1; n <= kNutrients; ++n) t(row, n) += v[n];
+}
+
+// One dressing of calendar month m.
+void AddCropDressing(CropBlockState& s, TMonthFertInputV6& input, int m, int blockNo, double area,
+                     bool reportYear) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  BlockFertiliserTotals& f = s.Fert;
+  FertiliserInput fert;
+  SumBlockNutrientInputs(input, fert, area);
+  for (int k = 1; k <= NFormCount; ++k) {
+    s.FertiliserForms[k][m] += fert.Forms.N[k];
+    if (input.Incorporated == 2) s.IncorporatedForms[k][m] += fert.Forms.N[k];
+  }
+  for (int k = 1; k <= PFormCount; ++k) s.SecondForms[k][m] += fert.Forms.P[k];
+  const TLimeV6& lime = *input.GetLime();
+  const OtherInputNutrients other = CalcOtherInputNutrients(*input.GetOtherFert(), area);
+  double toAir = 0.0, held = 0.0, toAirExtra = 0.0;
+  if (reportYear) {
+    AddTo(s.Terms, 1, fert.Nutrients);
+    f.UreaAmount += fert.UreaMass;
+    f.ProductAmount += fert.ProductMass;
+    for (int k = 1; k <= SFormCount; ++k) f.SForms[k] += fert.Forms.S[k];
+    for (int k = 1; k <= MgFormCount; ++k) f.MgForms[k] += fert.Forms.Mg[k];
+    NutrientValues applied{}, carried{};
+    double rate = 0.0;
+    CalcBlockLimeInputs(lime, area, applied, carried, rate);
+    AddTo(s.Terms, 2, applied);
+    AddTo(s.Terms, 34, carried);
+    f.LimeRate += rate;
+    if (rate > 0) ++f.LimeApplications;
+    double mgRate = 0.0;
+    const double mgTerm =
+        CalcAppliedMgLeachingTerm(RoundToInt(s.AverageQTMg), lime.limerate, lime.Units, area, lime.limeMg / 100.0, mgRate);
+    f.MgLeachingTerm += mgTerm * mgRate;
+    f.MgLeachingRate += mgRate;
+
+    const int route = other.Piggery ? kPiggeryRoute : other.ImportedDairy ? kImportedDairyRoute : 0;
+    const int kind = other.EffluentForm;
+    const bool tabled = (route == kPiggeryRoute && kind >= 1 && kind <= kPiggeryKinds) ||
+                        (route == kImportedDairyRoute && kind >= 1 && kind <= kImportedDairyKinds);
+    if (tabled) {
+      for (int n = 1; n <= kNutrients; ++n) {
+        if (route == kPiggeryRoute)
+          w.BlockOtherInputNutrientsA(blockNo, kind, n) += other.Nutrients[n];
+        else
+          w.BlockOtherInputNutrientsB(blockNo, kind, n) += other.Nutrients[n];
+      }
+      SplitInputByKind(route, kind, toAir, held, toAirExtra, other.Nutrients[kNutN]);
+    } else {
+      AddTo(s.Terms, 4, other.Nutrients);
+    }
+    f.OtherInputRate += other.Rate;
+    if (other.Rate > 0) ++f.OtherInputApplications;
+    s.Terms(37, kNutN) += toAir;
+    s.OtherInputNToAir += toAirExtra;
+    f.HeldOrganicN += held;
+  }
+  const double available = other.AvailableN;
+  const double rest = available - (toAir + held + toAirExtra);
+  double heldN = other.Nutrients[kNutN] - available;
+  if (rest > 0)
+    s.OrganicNApplied[m] += available;
+  else
+    heldN += rest;
+  s.OrganicNHeld[m] += heldN;
+  s.OrganicNWeighted[m] += other.MaterialFactor * kHeldNWeight * heldN;
+}
+
+}  // namespace
+
+double CropRootDepth(const CropCalendar& c, int m, bool prepass) {
+  if (prepass) return kPrepassRootDepth;
+  const int crop = c.CropCode[m];
+  if (PastureLike(crop)) {
+    if (c.CropAge[m] == 1) return kFirstMonthRootDepth;
+    if (c.CropAge[m] == 2) return kSecondMonthRootDepth;
+    return kGrownRootDepth;
+  }
+  const double maxDepth = CropParameter(crop, 13);
+  if (!(maxDepth > 0)) return 0.0;
+  // The crop roots 0.015 m deeper per degree-month until it reaches its own maximum depth.
+  return std::clamp(kRootDepthPerDegreeMonth * c.ThermalTime[m], 0.0, maxDepth);
+}
+
+double RootZoneAvailableWater(const BlockSoilWater& water, double depth) {
+  const double layers = RoundToDigits(depth / SoilLayerDepth, -6);
+  double sum = 0.0;
+  for (int j = 1; j <= SoilLayerCount; ++j) {
+    const double awc = water.FC[j] - water.WP[j];
+    if (j <= layers) {
+      sum += awc;
+    } else {
+      sum += std::max(0.0, layers - (j - 1)) * awc;
+      break;
+    }
+  }
+  return sum;
+}
+
+void CalcCropBlockRootZoneWater(CropBlockState& s, TBlockV6& Block, bool Prepass) {
+  const CropCalendar& c = s.Calendar;
+  for (int m = 1; m <= CropCalendarMonths; ++m) {
+    const TCropBlockMonthV6* month = MonthOf(Block, m);
+    const int management = month != nullptr ? month->Cropmanagement : 0;
+    s.StageFraction[m] = Prepass ? 1.0
+                                 : CalcCropStageFraction(management, c.CropCode[m], c.CropAge[m], c.ThermalTime[m],
+                                                         c.RegrowthThermalTime[m]);
+    double depth = TruncateToDecimals(6, CropRootDepth(c, m, Prepass));
+    if (s.Site.ImpededLayerDepth > 0 && s.Site.ImpededLayerDepth < depth) depth = s.Site.ImpededLayerDepth;
+    if (s.Site.MaxRootDepth > 0 && s.Site.MaxRootDepth < depth) depth = s.Site.MaxRootDepth;
+    s.RootDepth[m] = depth;
+    s.RootZoneWater[m] = RootZoneAvailableWater(s.Water, depth);
+  }
+}
+
+double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double StageIncrement,
+                         double IrrigationN, double FertiliserN) {
+  double u = 0.0;
+  if (Code == GrazedPastureCrop) {
+    if (MonthOfYear >= 1 && MonthOfYear <= 12)
+      u = PastureGrowth * kPastureUptakeFactor * kPastureGrowthShare[MonthOfYear];
+  } else if (StageIncrement > 0 && StageIncrement < 1) {
+    u = StageIncrement * CropParameter(Code, 20);
+  }
+  return std::max(0.0, u - kFertiliserNCredit * (FertiliserN + IrrigationN));
+}
+
+int CropPastureYears(const TBlockV6& Block, bool FodderCrop) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  if (FodderCrop) {
+    if (!(w.ModelFodderRotationArea > 0.0)) return kPastureYearsWithoutRotation;
+    const double years =
+        RoundToDigits(kMaxPastureYears * (1.0 - w.ModelFodderCropArea / w.ModelFodderRotationArea), -8);
+    // A fodder area larger than the rotation leaves no pasture years, never a negative count.
+    return std::clamp(RoundToInt(years), 0, kMaxPastureYears);
+  }
+  if (Block.PreCrop == 7) return kMaxPastureYears;
+  return std::clamp(static_cast<int>(Block.YIP), 0, kMaxPastureYears);
+}
+
+double CropPreCropConstant(bool FodderCrop, int CropCodeBefore) {
+  if (FodderCrop || CropCodeBefore == RyegrassSeedCrop || CropCodeBefore == GrazedPastureCrop) return 10.0;
+  if (CropCodeBefore == 53) return 30.0;
+  if (CropCodeBefore == 52) return 20.0;
+  return 15.0;
+}
+
+void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& b, int blockNo, int region, bool prepass) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  BlockSoilWater& soil = s.Water;
+  w.BlockAnnualDrainage(blockNo) = 0.0;
+  w.BlockAnnualIrrigation(blockNo) = 0.0;
+  soil.IrrigationSupplied = soil.FrostIrrigation = soil.IrrigationDrainage = soil.OutwashWater = 0.0;
+  soil.FloodIrrigated = b.IrrAppMethod == 6 || b.IrrAppMethod == 7;
+  w.BlockFloodIrrigated(blockNo) = soil.FloodIrrigated;
+  soil.OtherInputWater = LiquidOtherInputWater(b);
+  LoadBlockSoilProfile(s, b, blockNo);
+  soil.RootZoneLayers = 6;
+  CalcCropBlockRootZoneWater(s, b, prepass);
+
+  DailyWaterBalanceInputs in;
+  soil.SnowWater.fill(0.0);
+  for (int m = 1; m <= CropCalendarMonths; ++m) {
+    TCropBlockMonthV6* month = MonthOf(b, m);
+    if (month == nullptr) continue;
+    const int moy = s.Calendar.MonthOfYear[m];
+    if (m >= kCropReportFirstMonth) soil.SnowWater[moy] = SnowWaterOf(month->Snow, month->SnowType);
+    in.Irrigation[m] = BlockIrrigationMonth(*month->GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+    in.RootZoneWater[m] = s.RootZoneWater[m];
+    in.Cover[m] = s.StageFraction[m];
+  }
+  int32_t order = 0, group = 0;
+  GetBlockSoilOrderAndGroup(b, order, group);
+  in.BlockType = b.BlockType;
+  in.BlockNumber = blockNo;
+  in.Topography = w.BlockTopographyClass(blockNo);
+  in.PETClass = s.Site.AnnualPETClass;
+  in.PETSeasonality = s.Site.PETSeason;
+  in.HydrophobicityClass = DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
+  in.CropStartMonth = s.FinalMonth;
+  in.SoilGroup = group;
+  soil.DrainageFraction = CalcArtificialDrainageFraction(
+      b.DrainageMethod, b.PropDrained, b.DepthToDrain, w.BlockAnimalTypeShare(blockNo, 3),
+      w.BlockAnimalTypeShare(blockNo, 5), w.BlockAnimalTypeShare(blockNo, 6), w.BlockAnimalTypeShare(blockNo, 8),
+      w.BlockSubsoilClay(blockNo), b.DrainSpace);
+  in.DrainageFraction = soil.DrainageFraction;
+  in.TopsoilCompacted = b.TopCompacted;
+  in.PuggingOccurrence = b.PugOccurrence;
+  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
+  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
+  in.ConductivityClass = w.BlockDrainageClass(blockNo);
+  in.TopsoilClay = soil.TopsoilClay;
+  in.UseMonthlyPET = IsStationClimateSource(b.ClimateDataSource);
+  in.RainfallCategory = GetRainfallClass(b.Rain, s.Site.RainSeason, b.DailyRainCat);
+  in.Snow = soil.SnowWater;
+  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
+  in.EnteredConductivity = b.ksat;
+  in.Temperature = s.Site.Temperature;
+  in.PET = s.Site.PET;
+  in.EffluentWater = soil.OtherInputWater;
+  in.EnteredPET = b.AnnualPET;
+  in.Rainfall = s.Site.Rainfall;
+  in.RootingDepth = soil.RootDepth * kCmPerM;
+  in.EMIN = 0.0;
+  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
+  in.IrrigationSystem = b.IrrAppMethod;
+  CalcDailyWaterBalanceCrop(in, soil.Monthly, soil.Annual);
+
+  const DailyWaterBalanceAnnual& a = soil.Annual;
+  w.BlockAnnualDrainage(blockNo) = a.Drainage;
+  w.BlockAnnualRunoff(blockNo) = a.Runoff;
+  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
+  soil.IrrigationSupplied = a.GrossIrrigation;
+  soil.FrostIrrigation = a.FrostIrrigation;
+  soil.IrrigationDrainage = a.IrrigationLoss;
+  soil.OutwashWater = a.Outwash;
+  soil.Evapotranspiration = a.Evapotranspiration;
+  soil.SnowAsRain = a.SnowWater;
+  // The 12 months of the reporting year by month of year.
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m)
+    s.Months.Irrigation[s.Calendar.MonthOfYear[m]] = soil.Monthly.IrrigationApplied[m];
+}
+
+void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int row : {1, 2, 4, 34, 37})
+    for (int n = 1; n <= kNutrients; ++n) s.Terms(row, n) = 0.0;
+  s.OtherInputNToAir = 0.0;
+  s.Fert = BlockFertiliserTotals{};
+  for (auto& f : s.FertiliserForms) f.fill(0.0);
+  for (auto& f : s.IncorporatedForms) f.fill(0.0);
+  for (auto& f : s.SecondForms) f.fill(0.0);
+  s.OrganicNApplied.fill(0.0);
+  s.OrganicNHeld.fill(0.0);
+  s.OrganicNWeighted.fill(0.0);
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int k = 1; k <= kPiggeryKinds; ++k) w.BlockOtherInputNutrientsA(blockNo, k, n) = 0.0;
+    for (int k = 1; k <= kImportedDairyKinds; ++k) w.BlockOtherInputNutrientsB(blockNo, k, n) = 0.0;
+  }
+  const double area = blockNo >= 1 && blockNo <= kMaxBlocks ? w.ModelBlockAreas(blockNo) : 0.0;
+  const int first = s.FodderCrop ? kCropReportFirstMonth : 1;
+  for (int m = first; m <= CropCalendarMonths; ++m) {
+    TCropBlockMonthV6* month = MonthOf(b, m);
+    if (month == nullptr) continue;
+    const bool reportYear = m >= kCropReportFirstMonth;
+    AddCropDressing(s, *month->GetFertInput(), m, blockNo, area, reportYear);
+    AddCropDressing(s, *month->GetFertInput2(), m, blockNo, area, reportYear);
+  }
+  for (int m = 1; m <= CropCalendarMonths; ++m)
+    if (s.OrganicNHeld[m] > 0) s.OrganicNWeighted[m] /= s.OrganicNHeld[m];
+  // The block's own lime: its carry-over is an annual term and counts once.
+  const TLimeV6& ownLime = *b.GetLime();
+  NutrientValues applied{}, carried{};
+  double rate = 0.0;
+  CalcBlockLimeInputs(ownLime, area, applied, carried, rate);
+  AddTo(s.Terms, 34, carried);
+  double mgRate = 0.0;
+  const double mgTerm = CalcAppliedMgLeachingTerm(RoundToInt(s.AverageQTMg), ownLime.limerate, ownLime.Units, area,
+                                                  ownLime.limeMg / 100.0, mgRate);
+  s.Fert.MgLeachingTerm += mgTerm * mgRate;
+  s.Fert.MgLeachingRate += mgRate;
+  for (int m = 0; m <= CropCalendarMonths; ++m) {
+    s.FertiliserN[m] = 0.0;
+    for (int k = 1; k <= NFormCount; ++k) s.FertiliserN[m] += s.FertiliserForms[k][m];
+  }
+}
+
+// Decay rates of the residue, root and effluent cohorts where the crop model hands none:
+// representative values of our own, per month, as the pastoral pass uses them.
+constexpr double kAgedCohortRate = 0.1, kPlainCohortRate = 0.2;
+constexpr double kLiquidEffluentRate = 0.5, kSolidEffluentRate = 0.1;
+
+void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const CropCalendar& c = s.Calendar;
+  const bool validBlock = BlockNo >= 1 && BlockNo <= kMaxBlocks;
+  const double growth = validBlock ? w.BlockAnnualGrowth(BlockNo) : 0.0;
+  // Irrigation N, kg N/ha per mm of water.
+  double irrigationConc = 0.0;
+  if (validBlock && w.BlockAnnualIrrigation(BlockNo) > 0)
+    irrigationConc = Block.irrsource == 2 || Block.irrsource == 3 ? Block.irrconcN : DefaultIrrigationN(Block.irrsource);
+
+  SoilNPoolInputs in;
+  in.StartMonth = s.FinalMonth;
+  in.LowNMinPasture = Block.LowNMinPasture;
+  in.MineralisationClass = CropPastureYears(Block, s.FodderCrop);
+  in.InitialMineralN = CropPreCropConstant(s.FodderCrop, c.CropCode[0]);
+  in.PastureMineralisationFactor = 1.0;
+  in.WithdrawalWeight = 0.0;
+  in.PastureMode = false;
+  in.MonthTemperature = s.Site.Temperature;
+  in.AnnualSpreadInput = s.Terms(6, kNutN);
+  const bool hasProfile = s.Water.FC60 > 0;
+  in.WaterIndexFull = hasProfile ? s.Water.FC60 : 1.0;
+  in.LeachIndexReference = hasProfile ? s.Water.FC60 : 1.0;
+  in.RatePool1 = in.RatePool2 = in.RatePools3to5 = kLiquidEffluentRate;
+  in.RatePool6 = in.RatePools7and8 = kSolidEffluentRate;
+  SoilNSteps* effluentPools[EffluentKindCount] = {&in.NPoolInput1, &in.NPoolInput2, &in.NPoolInput3,
+                                                  &in.NPoolInput4, &in.NPoolInput5, &in.NPoolInput6,
+                                                  &in.NPoolInput7};
+  double check = in.AnnualSpreadInput;
+  for (int k = 0; k <= SoilNStepCount; ++k) {
+    in.DisturbanceAge[k] = c.MonthsSinceEvent[k];
+    in.CultivationKind[k] = std::clamp(c.SowingPractice[k], 1, 3);
+    const double rootRate = s.Model.RootReturnNFactor[k], residueRate = s.Model.ResidueReturnNFactor[k];
+    in.AgedCohortRates[k] = rootRate > 0 ? rootRate : kAgedCohortRate;
+    in.PlainCohortRates[k] = residueRate > 0 ? residueRate : kPlainCohortRate;
+    in.AgedCohorts[k] = s.Model.RootReturn[k];
+    in.PlainCohorts[k] = s.Model.ResidueReturn[k];
+  }
+
+  for (int m = 1; m <= CropCalendarMonths; ++m) {
+    const int crop = c.CropCode[m];
+    const int moy = c.MonthOfYear[m];
+    const double irrigationN = irrigationConc * s.Water.Monthly.IrrigationApplied[m] / 100.0;
+    const double uptakeN = s.Model.CropUptake[m][kNutN];
+    double demand = 0.0;
+    if (crop == GrazedPastureCrop)
+      demand = CropNUptakeDemand(crop, moy, growth, 0.0, irrigationN, s.FertiliserN[m]);
+    else if (crop == CloverSeedCrop)
+      demand = 0.8 * uptakeN;
+    else
+      demand = CropNUptakeDemand(crop, moy, 0.0, c.DevelopmentFraction[m] - c.DevelopmentFraction[m - 1],
+                                 irrigationN, s.FertiliserN[m]);
+    if (demand > 0) demand = std::min(demand, uptakeN);
+    s.CropNUptakeDemand[m] = demand;
+
+    double dungN = 0.0, effluentN = 0.0;
+    if (validBlock)
+      for (int t = 1; t <= kAnimalTypes; ++t) dungN += w.BlockDungExcreta(BlockNo, t, moy, kNutN);
+    for (int kind = 0; kind < EffluentKindCount; ++kind) {
+      (*effluentPools[kind])[m] = s.Effluent.MonthlyN[kind][moy];
+      effluentN += s.Effluent.MonthlyN[kind][moy];
+    }
+    in.WaterIndex[m] = hasProfile ? s.Water.Monthly.MeanTopsoilStore[m] : 0.0;
+    in.LeachIndex[m] = std::max(0.0, s.Water.Monthly.TopsoilDrainage[m]);
+    in.MineralInputA[m] = s.FertiliserN[m] + irrigationN;
+    in.RemovalA[m] = uptakeN;
+    in.SuppressibleInput[m] = 0.0;
+    in.FixedRatePoolInput[m] = dungN;
+    in.ImmediateShare[m] = s.OrganicNApplied[m];
+    in.GrossInput[m] = s.OrganicNApplied[m] + s.OrganicNHeld[m];
+    in.GrossPoolRates[m] = s.OrganicNWeighted[m];
+    if (m >= kCropReportFirstMonth)
+      check += s.FertiliserN[m] + irrigationN + dungN + effluentN + s.OrganicNApplied[m] + s.OrganicNHeld[m];
+  }
+  in.LeachCheckAmount = check;
+
+  SoilNPoolResults out;
+  CalcBlockSoilNPools(in, out);
+  s.Terms(7, kNutN) = out.AnnualSuppressedInput;
+  s.Terms(27, kNutN) = out.AnnualLeached;
+  s.Terms(35, kNutN) = out.AnnualWetLoss;
+  s.Terms(36, kNutN) = out.AnnualWithdrawn;
+  s.Terms(32, kNutN) = out.MineralNChange;
+  s.RootResiduesStart = out.PoolsAtStep12;
+  s.RootResiduesEnd = out.PoolsAtStep24;
+
+  if (RunIndex >= 1 && RunIndex <= kMaxCases && validBlock) {
+    const SoilNSteps* series[14] = {&out.StepImmediateAndGross, &out.StepPoolRelease, &out.StepSuppressedAndSpread,
+                                    &out.StepMineralised,       &out.StepCohortRelease, &out.StepRemovalB,
+                                    &out.StepRemovalA,          &out.StepWetLoss,     &out.StepLeached,
+                                    &out.StepDeficit,           &out.StepMineralN,    &out.StepMineralInputA,
+                                    &out.PlainCohortN,          &out.AgedCohortN};
+    auto& tables = ReportStringTables.BlockSoilMonthTables;
+    for (int t = 1; t <= kSoilMonthTables; ++t)
+      for (int k = 1; k <= SoilNStepCount; ++k)
+        tables(RunIndex, t, BlockNo, k) = t <= 14 ? (*series[t - 1])[k] : s.Model.StandingCropN[k];
+  }
+}
+
+void CalcCropBlockFertiliserNutrients(CropBlockState& s, TBlockV6& b, int blockNo) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
+  const bool flood = s.Water.FloodIrrigated;
+  const double depth = s.Site.SoilDepth;
+  const double nLeached = s.Terms(27, kNutN);
+  const double qtK = s.AverageQTK, qtCa = s.AverageQTCa, qtMg = s.AverageQTMg;
+  const double drainage = blockNo >= 1 && blockNo <= kMaxBlocks ? w.BlockAnnualDrainage(blockNo) : 0.0;
+  const int drainageClass = blockNo >= 1 && blockNo <= kMaxBlocks ? w.BlockDrainageClass(blockNo) : 0;
+  const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group, b.KleachingPot,
+                                                  depth, b.ParentMaterial);
+  s.Terms(27, kNutP) = 0.0;
+  s.Terms(27, kNutK) = CalcKLeaching(flood, b.ParentMaterial, qtK * 27.0 + s.Terms(1, kNutK), potential);
+  s.Terms(27, kNutS) = CalcSLeaching(s.Terms(1, kNutS) > 0, false, RoundToInt(drainage), 0.0, flood, group,
+                                     s.Site.AnionStorage, drainageClass, s.Terms(6, kNutS));
+  s.Terms(27, kNutCa) = CalcCaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, qtK, qtCa, qtMg);
+  const double mgTerm = s.Fert.MgLeachingRate > 0 ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;
+  s.Terms(27, kNutMg) =
+      CalcMgLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, mgTerm, qtK, qtCa, qtMg);
+  s.Terms(27, kNutNa) = CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, qtK, qtCa, qtMg);
+  if (s.Water.IrrigationDrainage > 0)
+    for (int n = 1; n <= kNutrients; ++n) s.Terms(27, n) += s.IrrigationDrainageNutrients[n];
+}
+
+void CalcCropBlockIrrigation(CropBlockState& s, TBlockV6& b, int blockNo, int region, int liquidDisposal) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  if (blockNo < 1 || blockNo > kMaxBlocks) return;
+  BlockPRunoffInputs in;
+  in.RegionClass = region;
+  in.EffluentBlockType = liquidDisposal;
+  in.SoilPTest = RoundToInt(s.AverageOlsenP);
+  in.AnnualIrrigation = RoundToInt(w.BlockAnnualIrrigation(blockNo));
+  in.AnnualRainfall = s.Site.AnnualRainfall;
+  in.WaterValues.fill(0.0);  // the crop copy has no monthly runoff series of its own
+  const double irrigationP =
+      s.Water.IrrigationSupplied > 0 ? s.Terms(8, kNutP) / s.Water.IrrigationSupplied : 0.0;  // kg P/ha per mm
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = s.Calendar.MonthOfYear[m];
+    for (int k = 1; k <= PFormCount && k <= PRunoffSourceSeries; ++k) in.Sources[k][moy] = s.SecondForms[k][m];
+    in.Sources[PRunoffSourceSeries][moy] = irrigationP * s.Months.Irrigation[moy];
+  }
+  in.AnimalsPresent = w.BlockAnimalTypeShare(blockNo, 5) > 0;
+  const auto& p = s.Effluent.MonthlyP;
+  in.EffluentP = {p[FarmDairyLiquid], p[PadLiquid], p[ImportedDairy], p[ImportedPig], p[VillageLiquid]};
+  in.AppliedP = {p[FarmSolids], p[ImportedSolids]};
+  CalcBlockPRunoffLoss(b, blockNo, in, s.PRunoff);
+
+  std::array<double, 6> c = PLossComponentsOf(PLossValuesOf(s.PRunoff));
+  for (int k = 1; k <= 3; ++k) c[k] *= 2.0;
+  for (int k = 1; k <= 5; ++k) w.BlockPLossComponents(blockNo, k) = c[k];
+
+  NutrientValues soil{};
+  CalcSoilParameterNutrientTerms(s.Site.SoilOrder, s.Site.SoilGroup, b.Topsoiltexture, soil, b.DeerPace,
+                                 w.BlockAnimalTypeShare(blockNo, 5) > 0, 0.0, true,
+                                 s.Terms(4, kNutN) + s.Terms(13, kNutN) + s.Terms(19, kNutN), s.Terms(1, kNutN),
+                                 w.BlockAnimalTypeShare(blockNo, 1), w.BlockAnimalTypeShare(blockNo, 2),
+                                 w.BlockAnimalTypeShare(blockNo, 4), w.BlockTopographyClass(blockNo),
+                                 w.BlockAnnualRunoff(blockNo));
+  auto rowOf = [&](int row) {
+    NutrientValues v{};
+    for (int n = 1; n <= kNutrients; ++n) v[n] = s.Terms(row, n);
+    return v;
+  };
+  const BlockPRunoffLoss& r = s.PRunoff;
+  NutrientValues runoffPart{}, drainPart{};
+  AddNutrientsScaledByP(rowOf(13), rowOf(19), rowOf(14), rowOf(20), runoffPart, drainPart,
+                        {r.EffluentP[0], r.EffluentP[1], r.EffluentP[4]},
+                        {r.EffluentDrainedP[0], r.EffluentDrainedP[1], r.EffluentDrainedP[4]},
+                        {r.EffluentP[2], r.EffluentP[3]}, {r.EffluentDrainedP[2], r.EffluentDrainedP[3]}, r.AppliedP[0],
+                        r.AppliedDrainedP[0], r.AppliedP[1], r.AppliedDrainedP[1]);
+  for (int n = 1; n <= kNutrients; ++n) {
+    s.Terms(28, n) = soil[n] + runoffPart[n];
+    s.Terms(55, n) += drainPart[n];
+  }
+  s.Terms(28, kNutP) = c[1] + c[2] + c[3];
+  s.Terms(55, kNutP) = c[4] + c[5];
+}
+
+void ApplyCropBlockWetland(CropBlockState& s, TBlockV6& b, int blockNo) {
+  s.Water.DrainedWater = 0.0;
+  const double f = s.Water.DrainageFraction;
+  if (b.DrainageMethod < 1 || !(f > 0) || blockNo < 1 || blockNo > kMaxBlocks) return;
+  for (int n = 1; n <= kNutrients; ++n) {
+    s.Terms(55, n) += f * s.Terms(27, n);
+    s.Terms(27, n) *= 1 - f;
+  }
+  s.Terms(55, kNutN) += f * s.Row49N;
+  s.Terms(55, kNutK) += f * s.Row49K;
+  s.Terms(55, kNutCa) += f * s.Row49Ca;
+  s.Row49N *= 1 - f;
+  s.Row49K *= 1 - f;
+  s.Row49Ca *= 1 - f;
+  double& drainage = ModelWorkingArrays.BlockAnnualDrainage(blockNo);
+  s.Water.DrainedWater = f * drainage;
+  drainage -= s.Water.DrainedWater;
+}
+
+void CalcCropBlockOrganicMatterChange(CropBlockState& s, TBlockV6& b, int blockNo) {
+  const double e = ConvertOlsenPBySoil(s.Site.SoilOrder, s.Site.SoilGroup, s.AverageOlsenP) * 0.05;
+  s.Terms(33, kNutP) = e * 0.75 * s.Site.AnionStorage / 100.0;
+  double shares = 0.0;
+  if (blockNo >= 1 && blockNo <= kMaxBlocks)
+    for (int m = 1; m <= 12; ++m) shares += ModelWorkingArrays.BlockMonthlyGrowthShare(blockNo, m);
+  s.Terms(31, kNutP) = e * shares;
+  const double production =
+      blockNo >= 1 && blockNo <= kMaxBlocks ? ModelWorkingArrays.BlockPastureProduction(blockNo) : 0.0;
+  s.Terms(31, kNutS) = CalcWeightedNetInput(RoundToInt(s.Site.SulphateTest), 0.9, production,
+                                            (s.Terms(14, kNutS) + s.Terms(20, kNutS)) / 0.03,
+                                            (s.Terms(13, kNutS) + s.Terms(19, kNutS)) / 0.03, 0.0);
+  (void)b;
+}
+
+void SplitCropBlockStartValue(CropBlockState& s) {
+  const double n = s.Terms(18, kNutN);
+  s.Terms(18, kNutP) = n / 10.0;
+  s.Terms(18, kNutS) = n / 10.0;
+  for (int k : {kNutK, kNutCa, kNutMg, kNutNa}) s.Terms(18, k) = 0.0;
+}
+
+void SumCropBlockAnnualTerms(CropBlockState& s) {
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) s.Terms(26, n) += s.Model.HarvestedProduct[m][n];
+    s.Terms(41, n) = s.Model.StandingCropAt24[n] - s.Model.StandingCropAt12[n] + s.Model.CropUptake[12][n];
+    s.Terms(42, n) = s.RootResiduesEnd[n] - s.RootResiduesStart[n];
+    if (n >= kNutP) s.Terms(32, n) = 0.0;
+    // Crop residues removed, burnt off or eaten in the reporting year.
+    s.Terms(40, n) = 0.0;
+    for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) s.Terms(40, n) += s.Model.ResidueOfftake[m][n];
+  }
+}
+
+}  // namespace tarvo::farm

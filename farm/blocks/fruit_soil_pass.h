@@ -1,0 +1,27 @@
+#pragma once
+// The nitrogen side of the fruit-crop block: the two-year soil N pool runs for the canopy-covered
+// area and, while the canopy is incomplete, for the inter-row area; the urine patches of animals
+// grazing the understorey; and the understorey pasture concentrations of the pre-pass.
+#include "farm/blocks/fruit_block.h"
+
+namespace tarvo::farm {
+
+// [system 1..5][month 1..12].
+extern const double FruitNUptakeShareTable[kFruitSystems + 1][13];
+extern const double PruningsNReleaseTable[kFruitSystems + 1][13];
+extern const double FruitNPerDMTable[kFruitSystems + 1];  // kg N per kg fruit DM
+extern const double UnderstoreyFixationMonthShare[13];
+
+// Runs the pool model and the patch N of grazing animals; Cover returns the canopy cover.
+void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int ClimateRegion, int NearestTown,
+                              int SoilOrder, int SoilGroup, double& Cover);
+void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
+                           const MonthValues& TemperatureResponse, double AnnualDrainage,
+                           const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths);
+// The understorey's annual N fixation (kg N/ha) from its clover share and effective growth, with the
+// block's N inputs as the unit's state holds them.
+double CalcUnderstoreyNFixation(int Understorey, double CloverShare, double EffectiveGrowth);
+void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRegion, int SoilOrder,
+                                     int SoilGroup, double AnnualDrainage);
+
+}  // namespace tarvo::farm

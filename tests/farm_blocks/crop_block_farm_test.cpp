@@ -1,0 +1,84 @@
+// Whole catchment farms with a crop block, run as the entry point runs them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/crop_block.h"
+#include "farm/data/UDataFertiliser.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1, kCropBlockType = 5, kCropSlot = 3;
+constexpr int kWheatAutumn = 8;
+
+// A dairy catchment farm with a third block of 10 ha in wheat, on the main block's site, with
+// `urea` kg N/ha in each of two spring months.
+std::unique_ptr<TFarmDataV6> BuildFarm(int urea) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
+  block.Assign(main);
+  block.BlockType = kCropBlockType;
+  block.Name = "Wheat";
+  block.Area = 10;
+  block.HeadlandArea = 5;
+  block.PreCrop = 4;
+  block.FinalMonth = 12;
+  farm->TotalFarmArea += block.Area;
+  block.LiquidEffluentBlock = false;
+  block.BlockEffWPliquid = false;
+  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+  block.AddCropMonths();
+  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
+  month(3).Cropmanagement = CropSown;
+  month(3).CropSeqNumber = kWheatAutumn;
+  month(10).Cropmanagement = CropHarvest;
+  month(10).FinalHarvest = true;
+  month(15).Cropmanagement = CropSown;
+  month(15).CropSeqNumber = kWheatAutumn;
+  month(22).Cropmanagement = CropHarvest;
+  month(22).FinalHarvest = true;
+  for (int m : {16, 17}) month(m).GetFertInput()->GetFertForm()->Nurea = urea;
+  return farm;
+}
+
+TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
+  double previous = -1.0;
+  for (int urea : {0, 60, 150}) {
+    auto farm = BuildFarm(urea);
+    int pane = 0, errorBlock = 0, errorCase = 0;
+    std::string message;
+    ASSERT_TRUE(RunCatchmentFarm(*farm, kCase, 1, 1, pane, errorBlock, errorCase, message)) << message;
+    ASSERT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot), kCropBlockType);
+    for (int n = 1; n <= kNutrients; ++n) {
+      for (int r = 1; r <= kBudgetRows; ++r)
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, kCropSlot, n, r))) << "nutrient " << n << " row " << r;
+      EXPECT_NEAR(BudgetBalance(kCase, kCropSlot, n), 0.0, 1e-6) << urea << " urea, nutrient " << n;
+    }
+    const double leached = BlockNutrientBudget(kCase, kCropSlot, kNutN, 27);
+    EXPECT_GT(leached, previous) << urea << " kg N/ha of urea in two months";
+    EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 1), 2.0 * urea * 0.95, 1e-6)
+        << "fertiliser on the cropped 95 %";
+    EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kCropSlot), 10.0) << "whole area after the final pass";
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutP, 28), 0.0) << "P runs off";
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 26), 50.0) << "the harvested wheat takes N off";
+    const TReportStringTables& t = ReportStringTables;
+    EXPECT_EQ(t.BlockPLossTexts(kCase, kCropSlot, 3), "n/a");
+    EXPECT_EQ(t.BudgetOutputRows(kCase, kCropSlot, 1, 0), "As product");
+    EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, kCropSlot, 1, 1).empty());
+    previous = leached;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::farm

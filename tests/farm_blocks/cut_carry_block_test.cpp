@@ -1,0 +1,438 @@
+// The cut-and-carry block model: whole farms with a cut-and-carry block run as the entry point runs
+// them, and its stages on the unit's state.
+#include "farm/blocks/cut_carry_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/cut_carry_block_budget.h"
+#include "farm/blocks/cut_carry_block_soil_pass.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataSupplement.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+#include "farm/science/soil_n_pools.h"
+#include "farm/science/soil_nutrients.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1;
+constexpr int kCutCarry = 3;
+constexpr int kPaddocks = 1, kOffFarm = 5;
+constexpr int kHay = 1, kSilage = 3;
+
+struct FarmCase {
+  const char* what;
+  std::function<void(TBlockV6&)> vary = nullptr;
+};
+
+// A cut of `tonnes` t DM.
+void AddCut(TBlockV6& block, int suppType, int destination, int tonnes) {
+  TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
+  cut.Destination = destination;
+  cut.AnimalType = 1;
+  TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
+  item.SuppType = suppType;
+  item.EstimationMethod = 1;  // by weight
+  item.Weight = tonnes;
+  item.DryWeightBasis = true;
+}
+
+void Irrigate(TBlockV6& block, int method) {
+  block.IrrAppMethod = method;
+  block.IrrHasMon = true;
+  for (int m : {1, 2, 3, 10, 11, 12}) {
+    TIrrManagementMonV6& irr = *ChildOfClass<TBlockMonthV6>(&block, m - 1)->GetIrrManagement();
+    irr.Inputmethod = 3;
+    irr.ApplicationDepth = 60;
+  }
+}
+
+// A dairy catchment farm with a third block of 10 ha, cut and carried, on the main block's site.
+std::unique_ptr<TFarmDataV6> BuildFarm(const FarmCase& c) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
+  block.Assign(main);
+  block.BlockType = kCutCarry;
+  block.Name = "Cut and carry";
+  block.Area = 10;
+  block.RelProduct = 0;  // a pastoral entry
+  farm->TotalFarmArea += block.Area;
+  block.LiquidEffluentBlock = false;
+  block.BlockEffWPliquid = false;
+  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+  AddCut(block, kSilage, kPaddocks, 60);
+  AddCut(block, kHay, kOffFarm, 40);
+  if (c.vary) c.vary(block);
+  return farm;
+}
+
+TBlockV6& CutBlock(TFarmDataV6& farm) { return *ChildOfClass<TBlockV6>(&farm, 2); }
+
+bool RunFarm(TFarmDataV6& farm, std::string& message) {
+  int pane = 0, errorBlock = 0, errorCase = 0;
+  return RunCatchmentFarm(farm, kCase, 1, 1, pane, errorBlock, errorCase, message);
+}
+
+const FarmCase kFarms[] = {
+    {"silage and hay cuts, fed on and off the farm"},
+    {"one hay cut, sent off the farm",
+     [](TBlockV6& b) {
+       DeleteChildrenOfClasses(&b, {&TBlockSuppRemovedV6::StaticClass()});
+       AddCut(b, kHay, kOffFarm, 80);
+     }},
+    {"lucerne", [](TBlockV6& b) { b.pasturetype = 6; }},
+    {"spray irrigated", [](TBlockV6& b) { Irrigate(b, 1); }},
+    {"border-dyke irrigated", [](TBlockV6& b) { Irrigate(b, 7); }},
+    {"effluent applied",
+     [](TBlockV6& b) { b.LiquidEffluentBlock = true, b.effapprate = 1, b.AreaEffluent = 100; }},
+    {"artificial drains and wetland",
+     [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1, b.DrEffectiveArea = 2; }},
+    {"impeded at 45 cm", [](TBlockV6& b) { b.ImpededLayerDepth = 45; }},
+    {"lime of the block",
+     [](TBlockV6& b) {
+       TLimeV6& lime = *b.GetLime();
+       lime.limematerial = 1, lime.DissolvesYear = true;
+       lime.limerate = 2000, lime.Units = 3, lime.limeCa = 38, lime.limeMg = 1;
+     }},
+};
+
+TEST(CutCarryBlockModel, EveryBudgetLineClosesForAllEightNutrients) {
+  for (const FarmCase& c : kFarms) {
+    auto farm = BuildFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    const int b = 3;
+    ASSERT_EQ(ModelWorkingArrays.ModelBlockTypes(b), kCutCarry) << c.what;
+    for (int n = 1; n <= kNutrients; ++n) {
+      for (int r = 1; r <= kBudgetRows; ++r)
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r)))
+            << c.what << ", nutrient " << n << ", row " << r;
+      EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-6) << c.what << ", nutrient " << n;
+    }
+    EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 27), 0.0) << c.what << ": some N leaches";
+    EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, b, kNutN, 32), 0.0) << c.what << ": no N in row 32";
+    const TReportStringTables& t = ReportStringTables;
+    EXPECT_EQ(t.BudgetOutputRows(kCase, b, 1, 0), "As supplements") << c.what;
+    EXPECT_EQ(t.BudgetOutputRowCount(kCase, b), 3) << c.what;
+    EXPECT_EQ(t.BudgetChangeRows(kCase, b, 3, 0), "Inorganic soil pool") << c.what;
+    EXPECT_TRUE(std::isfinite(CutCarryState().NInDrainage)) << c.what;
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_TRUE(std::isfinite(ModelWorkingArrays.BlockPLossComponents(b, k))) << c.what << ", P term " << k;
+  }
+}
+
+TEST(CutCarryBlockModel, EffluentLineIsCountedOnlyWhenEffluentBringsP) {
+  auto plain = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*plain, message)) << message;
+  EXPECT_EQ(ReportStringTables.BudgetInputRowCount(kCase, 3), 3);
+  EXPECT_EQ(ReportStringTables.BlockComments(kCase, 3).find("Maintenance nutrient requirements"),
+            std::string::npos);
+  EXPECT_EQ(ReportStringTables.BudgetInputRows(kCase, 3, 4, 1), "0") << "the cells are written anyway";
+}
+
+TEST(CutCarryBlockModel, ReportRowsOfTheBlock) {
+  auto farm = BuildFarm(kFarms[7]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const TReportStringTables& t = ReportStringTables;
+  const int count = t.BlockOtherValueCount(kCase, 3);
+  bool field = false, wilting = false, saturation = false;
+  for (int k = 1; k <= count; ++k) {
+    field = field || t.BlockOtherValueLabels(kCase, 3, k) == "Field capacity (mm to 45 cm)";
+    wilting = wilting || t.BlockOtherValueLabels(kCase, 3, k) == "Wilting point (mm to 45 cm)";
+    saturation = saturation || t.BlockOtherValueLabels(kCase, 3, k) == "Saturation (mm to 45 cm)";
+  }
+  EXPECT_TRUE(field && wilting && saturation);
+  EXPECT_EQ(t.BlockOtherValueLabels(kCase, 3, 1), "Annual average temperature (C)");
+  EXPECT_EQ(t.BlockPastureReportCells(kCase, 3, 1), "0");
+  EXPECT_EQ(t.BlockPastureReportCells(kCase, 3, 3), t.BlockPastureReportCells(kCase, 3, 4));
+  EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, 3, 1, 1).empty());
+}
+
+TEST(CutCarryBlockModel, ProfileDepthTextFollowsTheImpededLayer) {
+  EXPECT_EQ(CutCarryProfileDepthText(45), "(mm to 45 cm)");
+  EXPECT_EQ(CutCarryProfileDepthText(1), "(mm to 1 cm)");
+  EXPECT_EQ(CutCarryProfileDepthText(59), "(mm to 59 cm)");
+  EXPECT_EQ(CutCarryProfileDepthText(0), "(mm to 60 cm)");
+  EXPECT_EQ(CutCarryProfileDepthText(60), "(mm to 60 cm)");
+}
+
+TEST(CutCarryBlockModel, GreenhouseGasIrrigationGoesToTheSlotOfItsMethod) {
+  const struct {
+    int method;
+    double first, second, third;
+  } cases[] = {{1, 50, 0, 0}, {2, 0, 50, 0}, {3, 0, 0, 50}, {5, 0, 0, 50},
+               {0, 0, 0, 0},  {6, 0, 0, 0},  {7, 0, 0, 0}};
+  for (const auto& c : cases) {
+    double a = -1, b = -1, d = -1;
+    CutCarryIrrigationSlots(c.method, 50, a, b, d);
+    EXPECT_EQ(a, c.first) << c.method;
+    EXPECT_EQ(b, c.second) << c.method;
+    EXPECT_EQ(d, c.third) << c.method;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stages on the unit's state, after a run has set the block up.
+
+class CutCarryStages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    farm_ = BuildFarm(kFarms[0]);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm_, message)) << message;
+  }
+  TBlockV6& Block() { return CutBlock(*farm_); }
+  std::unique_ptr<TFarmDataV6> farm_;
+};
+
+TEST(CutCarryHarvestTerms, FollowTheRemovedDryMatter) {
+  const struct {
+    double dm, f, r;
+  } cases[] = {
+      {0, 0, 0.1}, {1000, 0, 0.1}, {10000, 0, 2.0 / 3.0}, {20000, 0.4, 4.0 / 3.0}, {40000, 1, 8.0 / 3.0}};
+  for (const auto& c : cases) {
+    const CutCarryHarvestTerms t = CutCarryHarvestTermsOf(c.dm);
+    EXPECT_NEAR(t.HighProductionFraction, c.f, 1e-12) << c.dm;
+    EXPECT_NEAR(t.ProductionRatio, c.r, 1e-12) << c.dm;
+  }
+}
+
+TEST_F(CutCarryStages, ClosureLeavesEveryNutrientBalancedWhenRow32AlreadyHoldsTheSoilPool) {
+  CutCarryBlockState& s = CutCarryState();
+  // The soil pass has put a pool change into row 32: the closure must count it once.
+  for (int n = kNutP; n <= kNutH; ++n) s.Terms(32, n) = 7.5;
+  s.Terms(45, kNutK) += 30;
+  CloseCutCarryBlockBudget(3);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(CutCarryBlockBalance(3, n), 0.0, 1e-9) << n;
+}
+
+TEST_F(CutCarryStages, NitrogenClosureWorksOnTheFixation) {
+  CutCarryBlockState& s = CutCarryState();
+  const struct {
+    const char* what;
+    double fixation, imbalance, fixationAfter;
+  } cases[] = {
+      {"surplus above the fixation halves it", 20, 50, 10},
+      {"surplus within the fixation takes half of it", 60, 40, 40},
+      {"deficit of 100 raises the fixation by the cap of 40", 20, -100, 60},
+      {"deficit of 30 raises the fixation by 15", 20, -30, 35},
+  };
+  for (const auto& c : cases) {
+    CloseCutCarryBlockBudget(3);
+    ASSERT_NEAR(CutCarryBlockBalance(3, kNutN), 0.0, 1e-9);
+    s.Terms(7, kNutN) = c.fixation;
+    const double balanced = CutCarryBlockBalance(3, kNutN);
+    s.Terms(6, kNutN) += c.imbalance - balanced;  // rain carries the imbalance
+    const double organic = s.Terms(31, kNutN);
+    CloseCutCarryBlockBudget(3);
+    EXPECT_NEAR(s.Terms(7, kNutN), c.fixationAfter, 1e-9) << c.what;
+    EXPECT_NEAR(s.Terms(31, kNutN) - organic, c.imbalance + c.fixationAfter - c.fixation, 1e-9) << c.what;
+    EXPECT_NEAR(CutCarryBlockBalance(3, kNutN), 0.0, 1e-9) << c.what;
+  }
+}
+
+TEST_F(CutCarryStages, LeachingFollowsTheSharedStageMeaning) {
+  // Parent material and bulk density differ, so passing one for the other would show.
+  TBlockV6& b = Block();
+  b.ParentMaterial = 2;
+  b.BD = 5;
+  b.QtK = 8;
+  CutCarryBlockState& s = CutCarryState();
+  s.SoilPassNLeaching = 40.0;
+  s.Water.IrrigationDrainage = 0.0;
+  CalcCutCarryBlockLeaching(b, 3);
+  const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
+  const bool flood = s.Water.FloodIrrigated;
+  const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group,
+                                                  b.KleachingPot, s.Site.SoilDepth, b.ParentMaterial);
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutN), 40.0);
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutP), 0.0);
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutK),
+                   CalcKLeaching(flood, b.ParentMaterial, b.QtK * 27 + s.Terms(1, kNutK), potential));
+  // Ca follows the N leached, not the K.
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutCa), CalcCaLeaching(order, group, flood, s.Site.SoilDepth,
+                                                       b.ParentMaterial, 40.0, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutH), 0.0);
+}
+
+TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
+  TBlockV6& b = Block();
+  ModelWorkingArrays.BlockFertLime(3) = 0.0;
+  TLimeV6& lime = *b.GetLime();
+  lime.limeCa = 40, lime.limeMg = 2, lime.LimeCapitalYears = 3;
+  const double area = ModelWorkingArrays.ModelBlockAreas(3);
+  ASSERT_DOUBLE_EQ(area, 10.0);
+  const struct {
+    int units;
+    double rate, tonnesPerHa;
+  } cases[] = {{1, 20, 2.0}, {2, 20000, 2.0}, {3, 2000, 2.0}, {0, 2000, 0.0}};
+  for (const auto& c : cases) {
+    lime.Units = c.units;
+    lime.limerate = c.rate;
+    const CutCarryLimeTerms t = CutCarryBlockLimeTerms(b, 3);
+    EXPECT_DOUBLE_EQ(t.CaAmount, c.tonnesPerHa * 40) << "units " << c.units;
+    EXPECT_DOUBLE_EQ(t.MgShare, 2);
+    EXPECT_EQ(t.CapitalYears, 3);
+  }
+  // The programme's lime without Ca gives no Mg share rather than a NaN.
+  ModelWorkingArrays.BlockFertLime(3) = 1.0;
+  CutCarryState().Terms(2, kNutCa) = 0.0;
+  CutCarryState().Terms(2, kNutMg) = 5.0;
+  const CutCarryLimeTerms t = CutCarryBlockLimeTerms(b, 3);
+  EXPECT_EQ(t.MgShare, 0.0);
+  EXPECT_EQ(t.CapitalYears, 0);
+}
+
+TEST_F(CutCarryStages, BlockWithoutAreaOrHarvestStaysFiniteAndCloses) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TBlockV6& b = Block();
+  b.Area = 0;
+  w.ModelBlockAreas(3) = 0.0;
+  w.RemovedSuppBlockHarvest(3) = 0.0;
+  for (int n = 1; n <= kNutrients; ++n) w.RemovedSuppBlockHarvestNutrient(3, n) = 0.0;
+  TLimeV6& lime = *b.GetLime();
+  lime.limerate = 5, lime.Units = 1, lime.limeCa = 38;  // tonnes for a block of no area
+  w.BlockFertLime(3) = 0.0;
+  CalcCutCarryBlock(b, kCase, 3, w.ModelClimateIndex, farm_->NearestTown, farm_->FDELiquidDisposal,
+                    *farm_->GetReportSettings(), *farm_->GetGHGEmissionFactors());
+  EXPECT_EQ(CutCarryBlockLimeTerms(b, 3).CaAmount, 0.0);
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << "nutrient " << n << ", row " << r;
+    EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
+  }
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, kNutN, 45), 0.0);
+  EXPECT_EQ(ReportStringTables.BlockPastureReportCells(kCase, 3, 3), "0");
+  for (int k = 1; k <= 15; ++k)
+    for (int m = 1; m <= 24; ++m)
+      ASSERT_TRUE(std::isfinite(ReportStringTables.BlockSoilMonthTables(kCase, k, 3, m))) << k << ", " << m;
+}
+
+TEST_F(CutCarryStages, NInDrainageOfABlockWithoutDrainageIsZero) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  CutCarryBlockState& s = CutCarryState();
+  TBlockV6& b = Block();
+  auto fill = [&] {
+    FillCutCarryBlockBudget(b, *farm_->GetReportSettings(), kCase, 3, s.Site.SoilOrder, s.Site.SoilGroup,
+                            b.pasturetype, b.ImpededLayerDepth);
+  };
+  fill();
+  ASSERT_GT(w.BlockAnnualDrainage(3), 0.0);
+  EXPECT_DOUBLE_EQ(s.NInDrainage,
+                   RoundTo(BlockNutrientBudget(kCase, 3, kNutN, 27) / w.BlockAnnualDrainage(3) * 100.0, -1));
+  w.BlockAnnualDrainage(3) = 0.0;
+  fill();
+  EXPECT_EQ(s.NInDrainage, 0.0);
+}
+
+TEST_F(CutCarryStages, SoilPassPlantSideFollowsTheHarvestedN) {
+  CutCarryBlockState& s = CutCarryState();
+  TBlockV6& b = Block();
+  s.Terms(45, kNutN) = 120;  // kg N/ha a year in the cuts
+  for (int m = 1; m <= 12; ++m) s.Months.GrowthShare[m] = 1.0 / 12.0;
+  const double harvested = 1.1 * 120 / 12;
+  for (int type : {1, 6}) {
+    b.pasturetype = type;
+    SoilNPoolInputs in;
+    BuildCutCarrySoilNPoolInputs(b, 3, in);
+    const double extra = (type == 6 ? 0.1 : 0.2) * harvested;
+    for (int k : {1, 12, 13, 24}) {
+      EXPECT_NEAR(in.RemovalA[k], harvested + extra, 1e-12) << type << ", step " << k;
+      EXPECT_NEAR(in.AgedCohorts[k][kNutN], extra, 1e-12) << type;
+      EXPECT_NEAR(in.PlainCohorts[k][kNutN], 0.1 * harvested, 1e-12) << type;
+    }
+    EXPECT_NEAR(in.AgedCohorts[0][kNutN], extra, 1e-12) << "month 0 starts as step 12";
+    // Each month the standing herbage gains 0.9 of the harvested N and loses what the cuts take:
+    // 24 x (0.99 - 1) x 10 kg N less than the 210 it starts with.
+    EXPECT_NEAR(s.StandingHerbageN[24], 210.0 - 2.4, 1e-9) << type;
+  }
+}
+
+TEST_F(CutCarryStages, RemovalIsWhatTheSupplementAccountingTookFromTheBlock) {
+  for (int n = 1; n <= kNutrients; ++n) ModelWorkingArrays.RemovedSuppBlockHarvestNutrient(3, n) = 10.0 * n;
+  LoadCutCarryBlockRemoval(3);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(CutCarryState().Terms(45, n), 10.0 * n) << n;
+}
+
+TEST_F(CutCarryStages, PrepassEffluentOfEffluentAndOtherBlocks) {
+  TBlockV6& b = Block();
+  CutCarryBlockState& s = CutCarryState();
+  PerBlock<bool> flags;
+  BlockByType<double> work;
+  const int region = ModelWorkingArrays.ModelClimateIndex;
+  for (bool after : {false, true}) {
+    PrepassCutCarryBlock(b, *farm_->GetleftOver(), *farm_->GetPastleftOver(), 3, region, farm_->NearestTown,
+                         flags, after, work);
+    for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(s.Terms(13, n), 0.0) << "not an effluent block";
+  }
+  b.LiquidEffluentBlock = true;
+  s.Terms(13, kNutH) = -2.5;
+  PrepassCutCarryBlock(b, *farm_->GetleftOver(), *farm_->GetPastleftOver(), 3, region, farm_->NearestTown,
+                       flags, false, work);
+  const double assumed[] = {150, 20, 120, 25, 17, 14, 12};
+  for (int n = 1; n <= 7; ++n) EXPECT_DOUBLE_EQ(s.Terms(13, n), assumed[n - 1]) << n;
+}
+
+TEST_F(CutCarryStages, CommentsAtTheirThresholds) {
+  CutCarryBlockState& s = CutCarryState();
+  auto comment = [&](double nInDrainage) {
+    ReportStringTables.BlockComments(kCase, 3).clear();
+    CommentCutCarryBlock(kCase, 3, s.Site.SoilOrder, s.Site.SoilGroup, nInDrainage, 150, "");
+    return ReportStringTables.BlockComments(kCase, 3);
+  };
+  for (int n = 1; n <= kNutrients; ++n) s.Terms(32, n) = 0.0;
+  EXPECT_EQ(comment(11.3).find("exceed 11.3 ppm"), std::string::npos);
+  EXPECT_NE(comment(11.31).find("exceed 11.3 ppm"), std::string::npos);
+
+  s.Terms(1, kNutP) = 10;
+  s.Terms(32, kNutP) = 20;
+  s.Terms(32, kNutK) = -20;
+  std::string text = comment(0);
+  EXPECT_EQ(text.find("can be reduced"), std::string::npos);
+  EXPECT_EQ(text.find("may be required"), std::string::npos);
+  s.Terms(32, kNutP) = 20.5;
+  s.Terms(32, kNutK) = -20.5;
+  s.Terms(32, kNutS) = -30;
+  text = comment(0);
+  EXPECT_NE(text.find("fertiliser nutrients can be reduced for P."), std::string::npos) << text;
+  EXPECT_NE(text.find("maintain production for K, S."), std::string::npos) << text;
+}
+
+TEST_F(CutCarryStages, EffluentParagraphWarnsAboveTheTarget) {
+  CutCarryBlockState& s = CutCarryState();
+  for (int r : {13, 14, 19, 20}) s.Terms(r, kNutN) = 0.0;
+  s.Terms(13, kNutN) = 100;
+  s.Terms(19, kNutN) = 80;
+  s.Terms(1, kNutN) = 0;
+  std::string text;
+  CommentCutCarryBlockEffluent(3, text, 150);
+  EXPECT_EQ(text.rfind("Maintenance nutrient requirements for this block take account of nutrients added in "
+                       "effluent.\r\n\r\n",
+                       0),
+            0u);
+  EXPECT_NE(
+      text.find("You are already applying in excess of 150 kg N/ha/yr as effluent N, including effluent "
+                "imported onto the farm. Please check"),
+      std::string::npos)
+      << text;
+  CommentCutCarryBlockEffluent(3, text, 200);
+  EXPECT_EQ(text.find("You are already"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvo::farm

@@ -1,0 +1,468 @@
+// The fruit-crop block model: its crop terms worked by hand, the closure of its budget line, its
+// comments, and orchards and vineyards run inside whole farms as the entry point runs them.
+#include "farm/blocks/fruit_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/fruit_budget.h"
+#include "farm/blocks/fruit_soil_pass.h"
+#include "farm/data/UDataFertiliser.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1;
+
+// ---------------------------------------------------------------------------------------------
+// Crop terms and the small stages, on a block of its own.
+
+struct CropCase {
+  const char* what;
+  int system, age, reject;
+  double yield, area;
+  double fruitDM, ageRatio, frameworkDM, pruningsDM;
+};
+
+TEST(FruitBlockCropTerms, FollowTheCropTableByAgeYieldAndReject) {
+  const CropCase cases[] = {
+      {"kiwifruit, 80000 trays on 10 ha", 1, 6, 0, 80000, 10, 80000 * 3.6 * 0.169 / 10, 1, 0.1 * 15000 / 5,
+       8274},
+      {"apples in their second year", 2, 2, 0, 0, 5, 0, 0.2, 3000, 972},
+      {"grapes at full size frame a tenth", 3, 6, 0, 50, 5, 50 * 1000 * 0.187 / 5, 1, 0.1 * 10000 / 6, 6450},
+      {"all rejected: no fruit", 1, 6, 100, 80000, 10, 0, 1, 300, 8274},
+      {"20 % rejected", 5, 10, 20, 100, 4, 100 * 1000 * 0.123 * 100 / 80 / 4, 1, 100, 6825},
+      {"a block without area grows no fruit", 1, 6, 0, 80000, 0, 0, 1, 300, 8274},
+  };
+  for (const CropCase& c : cases) {
+    TBlockV6 block(nullptr);
+    block.HortSystem = c.system, block.FruitAge = c.age, block.Reject = c.reject;
+    block.ProductYield = c.yield, block.Area = c.area;
+    CalcFruitCropTerms(block);
+    const FruitBlockState& s = FruitState();
+    EXPECT_NEAR(s.FruitDM, c.fruitDM, 1e-9) << c.what;
+    EXPECT_NEAR(s.AgeRatio, c.ageRatio, 1e-12) << c.what;
+    EXPECT_NEAR(s.FrameworkGrowthDM, c.frameworkDM, 1e-9) << c.what;
+    EXPECT_NEAR(s.PruningsDM, c.pruningsDM, 1e-9) << c.what;
+  }
+}
+
+TEST(FruitBlockCropTerms, CanopyCoverAndUnderstoreyShare) {
+  EXPECT_DOUBLE_EQ(CanopyCoverFraction(1, 1), 1.0 / 3);
+  EXPECT_DOUBLE_EQ(CanopyCoverFraction(2, 2), 0.4);
+  EXPECT_DOUBLE_EQ(CanopyCoverFraction(4, 7), 0.5);
+  EXPECT_DOUBLE_EQ(CanopyCoverFraction(5, 12), 1.0);
+  EXPECT_DOUBLE_EQ(CanopyCoverFraction(9, 1), 1.0) << "another system is fully covered";
+  EXPECT_DOUBLE_EQ(UnderstoreyShare(kFullPasture, 1.0), 0.75);
+  EXPECT_DOUBLE_EQ(UnderstoreyShare(kHerbicideStrip, 0.8), 0.3);
+  EXPECT_DOUBLE_EQ(UnderstoreyShare(kHerbicideStrip, 0.4), 0.0) << "never negative";
+  EXPECT_DOUBLE_EQ(UnderstoreyShare(kNoPasture, 1.0), 0.0);
+}
+
+TEST(FruitBlockCropTerms, RemovalsSpraysAndEstablishment) {
+  TBlockV6 block(nullptr);
+  block.HortSystem = 1, block.FruitAge = 1, block.Area = 10, block.ProductYield = 80000;
+  block.Prunings = kPruningsMulched, block.Cult_Est = true;
+  block.HortSpray1 = 2, block.HortSpray2 = 1, block.HortSpray3 = 1;
+  FruitBlockState& s = FruitState();
+  s.Terms.Fill(0.0);
+  CalcFruitCropTerms(block);
+  CalcFruitRemoval(block);
+  CalcFruitPrunings(block);
+  CalcFruitEstablishmentN(block);
+  CalcFruitBlockFoliarSprays(block);
+  EXPECT_NEAR(s.Terms(26, kNutN), s.FruitDM * 0.934 / 100, 1e-9);
+  EXPECT_DOUBLE_EQ(s.Terms(26, kNutH), 0.51) << "any fruit removes at least 0.51 kg/ha, H too";
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(s.Terms(29, n), 0.0) << "mulched prunings stay";
+  EXPECT_NEAR(s.MulchedPruningsN, s.PruningsDM * 0.87 / 100, 1e-12);
+  EXPECT_DOUBLE_EQ(s.Terms(18, kNutN), 210.0);
+  EXPECT_DOUBLE_EQ(s.Terms(18, kNutP), 21.0);
+  EXPECT_DOUBLE_EQ(s.Terms(18, kNutS), 21.0);
+  EXPECT_DOUBLE_EQ(s.Terms(18, kNutK), 0.0);
+  EXPECT_NEAR(s.Terms(17, kNutN), 1.19 * 2 + 2.07 + 3, 1e-12);
+  EXPECT_NEAR(s.Terms(17, kNutCa), 1.19 * 1.22 * 2 + 2.07 * 0.3, 1e-12);
+
+  block.Prunings = kPruningsRemoved, block.FruitAge = 2, block.ProductYield = 0;
+  CalcFruitCropTerms(block);
+  CalcFruitRemoval(block);
+  CalcFruitPrunings(block);
+  CalcFruitEstablishmentN(block);
+  EXPECT_DOUBLE_EQ(s.Terms(26, kNutH), 0.0) << "no fruit, no minimum";
+  EXPECT_NEAR(s.Terms(29, kNutK), 0.8 * s.PruningsDM * 0.72 / 100, 1e-12);
+  EXPECT_DOUBLE_EQ(s.Terms(18, kNutN), 0.0) << "only a first-year block";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The closure of a budget line written by hand.
+
+TEST(FruitBlockBudget, ClosureSendsEachNutrientsBalanceToItsPool) {
+  ClearScenarioResults(kCase);
+  const int b = 3;
+  auto row = [&](int n, int r) -> double& { return BlockNutrientBudget(kCase, b, n, r); };
+  row(kNutN, 1) = 100, row(kNutN, 27) = 30;                     // N: +70
+  row(kNutK, 1) = 50, row(kNutK, 9) = 40, row(kNutK, 26) = 20;  // K: +70, drawn from row 9 first
+  row(kNutS, 1) = 20, row(kNutS, 26) = 5;                       // S surplus: leached
+  row(kNutCa, 26) = 12;                                         // Ca deficit: row 32
+  row(kNutMg, 6) = 3, row(kNutMg, 26) = 3;                      // Mg exactly balanced
+  CloseFruitBlockBudget(kCase, b);
+  EXPECT_DOUBLE_EQ(row(kNutN, 31), 70.0);
+  EXPECT_LT(row(kNutK, 9), 40.0);
+  EXPECT_DOUBLE_EQ(row(kNutK, 32), 50 + row(kNutK, 9) - 20);
+  EXPECT_DOUBLE_EQ(row(kNutS, 27), 15.0);
+  EXPECT_DOUBLE_EQ(row(kNutS, 31), 0.0);
+  EXPECT_DOUBLE_EQ(row(kNutCa, 32), -12.0);
+  EXPECT_DOUBLE_EQ(row(kNutMg, 32), 0.0);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-12) << n;
+  EXPECT_DOUBLE_EQ(FruitState().PlantAvailablePool[kNutCa], -12.0);
+
+  row(kNutS, 27) = 0, row(kNutS, 1) = 2;  // S deficit of 3: organic pool
+  CloseFruitBlockBudget(kCase, b);
+  EXPECT_DOUBLE_EQ(row(kNutS, 31), -3.0);
+  EXPECT_NEAR(BudgetBalance(kCase, b, kNutS), 0.0, 1e-12);
+}
+
+TEST(FruitBlockBudget, ReportLinesFollowWhatTheLineHolds) {
+  ClearScenarioResults(kCase);
+  const int b = 4;
+  TBlockV6 block(nullptr);
+  TReportSettingsV6 settings(nullptr);
+  FillFruitBlockBudget(block, settings, kCase, b, 1, 1, 0);
+  const TReportStringTables& t = ReportStringTables;
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, b), 4) << "no effluent, no supplements";
+  EXPECT_EQ(t.BudgetOutputRowCount(kCase, b), 4) << "no animals";
+  EXPECT_EQ(t.BudgetOutputRows(kCase, b, 3, 0), "To atmosphere");
+  EXPECT_EQ(t.BudgetOutputRowCodes(kCase, b, 4), 4);
+  EXPECT_EQ(t.BudgetChangeRows(kCase, b, 2, 0), "Organic pool");
+  EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 6), "Field capacity (mm to 60 cm)");
+
+  BlockNutrientBudget(kCase, b, kNutP, 19) = 1.0;  // imported effluent only
+  BlockNutrientBudget(kCase, b, kNutN, 12) = 4.0;  // supplements fed on the block
+  BlockNutrientBudget(kCase, b, kNutN, 52) = 2.0;  // and animals that moved nutrients
+  FillFruitBlockBudget(block, settings, kCase, b, 1, 1, 45);
+  EXPECT_EQ(t.BudgetInputRowCount(kCase, b), 6);
+  EXPECT_EQ(t.BudgetInputRows(kCase, b, 5, 0), "Effluent added");
+  EXPECT_EQ(t.BudgetInputRows(kCase, b, 6, 0), "Supplements for animals");
+  EXPECT_EQ(t.BudgetOutputRows(kCase, b, 3, 0), "Net transfer by animals");
+  EXPECT_EQ(t.BudgetOutputRowCount(kCase, b), 5);
+  EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 6), "Field capacity (mm to 45 cm)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comments.
+
+struct CommentCase {
+  const char* what;
+  int age, reject;
+  double yield, nInDrainage;
+  bool half, drinkingWater;
+};
+
+TEST(FruitBlockComments, YieldCheckAndDrinkingWaterNote) {
+  const CommentCase cases[] = {
+      {"a tenth of the typical yield at 6 years", 6, 0, 8000, 0, true, false},
+      {"the same at 2 years", 2, 0, 8000, 0, false, false},
+      {"all rejected", 6, 100, 8000, 0, false, false},
+      {"typical yield", 6, 0, 80000, 11.3, false, false},
+      {"leaching above the standard", 6, 0, 80000, 11.4, false, true},
+  };
+  for (const CommentCase& c : cases) {
+    ClearScenarioResults(kCase);
+    TBlockV6 block(nullptr);
+    block.HortSystem = kKiwifruit, block.FruitAge = c.age, block.Reject = c.reject;
+    block.ProductYield = c.yield, block.Area = 10;
+    FruitBlockState& s = FruitState();
+    s.Terms.Fill(0.0);
+    s.PlantAvailablePool.fill(0.0);
+    CalcFruitCropTerms(block);
+    CommentFruitBlock(block, 1, 1, "", 150, c.nInDrainage, 2, kCase);
+    const std::string& comment = ReportStringTables.BlockComments(kCase, 2);
+    EXPECT_EQ(comment.find("Product yield is half") != std::string::npos, c.half)
+        << c.what << ": " << comment;
+    EXPECT_EQ(comment.find("exceed 11.3 ppm") != std::string::npos, c.drinkingWater) << c.what;
+    if (c.half) {
+      EXPECT_EQ(comment,
+                "Product yield is half of that expected typical yield for a crop of this age.  Please check "
+                "yields. The entered yield is 8000 trays or 800.0 trays/ha.\r\n");
+    }
+  }
+}
+
+TEST(FruitBlockComments, PoolChangesListTheirNutrients) {
+  ClearScenarioResults(kCase);
+  TBlockV6 block(nullptr);
+  block.HortSystem = 2, block.FruitAge = 10, block.Reject = 100, block.Area = 0;
+  FruitBlockState& s = FruitState();
+  s.Terms.Fill(0.0);
+  s.PlantAvailablePool.fill(0.0);
+  s.Terms(1, kNutP) = 10, s.Terms(1, kNutK) = 10, s.Terms(1, kNutS) = 10;
+  s.PlantAvailablePool[kNutP] = 25;   // listed
+  s.PlantAvailablePool[kNutK] = 20;   // exactly 20: not listed
+  s.PlantAvailablePool[kNutCa] = 30;  // no fertiliser Ca: not listed
+  s.PlantAvailablePool[kNutMg] = -21, s.PlantAvailablePool[kNutNa] = -40;
+  CommentFruitBlock(block, 1, 1, "", 150, 0, 2, kCase);
+  EXPECT_EQ(
+      ReportStringTables.BlockComments(kCase, 2),
+      "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for P.\r\n\r\n"
+      "The change in inorganic soil pool indicates that additional sources of nutrients may be required to "
+      "maintain production in the long term for Mg, Na.");
+}
+
+TEST(FruitBlockComments, EffluentAdviceNamesWhereTheEffluentCameFrom) {
+  ClearScenarioResults(kCase);
+  const int b = 2;
+  BlockNutrientBudget(kCase, b, kNutN, 19) = 200;
+  BlockNutrientBudget(kCase, b, kNutN, 1) = 10;
+  std::string text;
+  CheckFruitBlockEffluentN(kCase, b, 1, text, 150, 1);
+  EXPECT_EQ(
+      text,
+      "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n"
+      "You are already applying in excess of 150 kg N/ha/yr as effluent N, including effluent imported "
+      "onto the farm. Please check with the relevant council for actual target and effluents to be "
+      "included.\r\nConsider increasing area for effluent applicationAlso consider stopping N "
+      "applications to the effluent block.\r\n");
+  CheckFruitBlockEffluentN(kCase, b, 1, text, 250, 1);
+  EXPECT_EQ(text,
+            "Maintenance nutrient requirements for this block take account of nutrients added in "
+            "effluent.\r\n\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fruit blocks inside whole farms.
+
+struct FruitFarmCase {
+  const char* what;
+  std::function<void(TBlockV6&)> vary;
+  bool grazed = false;
+};
+
+void Irrigate(TBlockV6& block) {
+  block.IrrAppMethod = 1;
+  block.IrrHasMon = true;
+  for (int m : {1, 2, 3, 10, 11, 12}) {
+    TIrrManagementMonV6& irr = *ChildOfClass<THortBlockMonthV6>(&block, m - 1)->GetIrrManagement();
+    irr.Inputmethod = 3;
+    irr.ApplicationDepth = 60;
+  }
+}
+
+// A dairy farm of two pastoral blocks with a 10 ha fruit block taken from the main block.
+std::unique_ptr<TFarmDataV6> BuildFruitFarm(const FruitFarmCase& c) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1100, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  TBlockV6& fruit = *farm->AddBlock();
+  fruit.Assign(main);
+  main.Area -= 10;
+  fruit.Name = "Orchard";
+  fruit.BlockType = 4;
+  fruit.Area = 10;
+  fruit.HortSystem = kKiwifruit, fruit.ProductYield = 80000, fruit.FruitAge = 8, fruit.Reject = 10;
+  fruit.Understorey = kFullPasture, fruit.Prunings = kPruningsMulched;
+  if (c.vary) c.vary(fruit);
+  return farm;
+}
+
+const FruitFarmCase kFruitFarms[] = {
+    {"mature kiwifruit, ungrazed pasture", nullptr},
+    {"no pasture under the vines",
+     [](TBlockV6& b) { b.Understorey = kNoPasture, b.HortSystem = 3, b.ProductYield = 50; }},
+    {"herbicide strip, young apples, cultivated",
+     [](TBlockV6& b) {
+       b.Understorey = kHerbicideStrip, b.HortSystem = 2, b.FruitAge = 1, b.Cult_Est = true;
+       b.ProductYield = 100, b.Prunings = kPruningsRemoved;
+     }},
+    {"young avocados grazed by the farm's animals",
+     [](TBlockV6& b) {
+       b.HortSystem = 4, b.FruitAge = 4, b.ProductYield = 200;
+       b.HortAnimals = true, b.HortAnimalSource = 1;
+     }},  // the farm's excreta reach the block through the intake model's tables
+    {"peaches grazed by the grower's sheep",
+     [](TBlockV6& b) {
+       b.HortSystem = 5, b.FruitAge = 3, b.ProductYield = 150;
+       b.HortAnimals = true, b.HortAnimalSource = 2, b.HortAnimalType = 3;
+     },
+     true},
+    {"irrigated and sprayed, banded N",
+     [](TBlockV6& b) {
+       Irrigate(b);
+       b.HortSpray1 = 4, b.HortSpray2 = 2, b.HortSpray3 = 1, b.BandedNfert = true;
+     }},
+    {"drained into a wetland",
+     [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1; }},
+};
+
+bool RunFarm(TFarmDataV6& farm, std::string& message) {
+  int pane = 0, errorBlock = 0, errorCase = 0;
+  return RunCatchmentFarm(farm, kCase, 1, 1, pane, errorBlock, errorCase, message);
+}
+
+TEST(FruitBlockModel, EveryFruitLineClosesForAllNutrientsAndReports) {
+  for (const FruitFarmCase& c : kFruitFarms) {
+    auto farm = BuildFruitFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    const int b = 3;
+    ASSERT_EQ(ModelWorkingArrays.ModelBlockTypes(b), 4) << c.what;
+    for (int n = 1; n <= kNutrients; ++n) {
+      for (int r = 1; r <= kBudgetRows; ++r)
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r)))
+            << c.what << ", nutrient " << n << ", row " << r;
+      EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-6) << c.what << ", nutrient " << n;
+    }
+    EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 26), 0.0) << c.what << ": fruit removes N";
+    EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 27), 0.0) << c.what << ": some N leaches";
+
+    const TReportStringTables& t = ReportStringTables;
+    EXPECT_EQ(t.BudgetInputRows(kCase, b, 1, 0), "Fertiliser, lime & organic") << c.what;
+    EXPECT_EQ(t.BudgetInputRows(kCase, b, 4, 0), "Foliar sprays") << c.what;
+    EXPECT_GE(t.BudgetInputRowCount(kCase, b), 4) << c.what;
+    EXPECT_EQ(t.BudgetOutputRows(kCase, b, 1, 0), "As product") << c.what;
+    EXPECT_EQ(t.BudgetOutputRows(kCase, b, 2, 0), "As prunings") << c.what;
+    const int outputs = t.BudgetOutputRowCount(kCase, b);
+    EXPECT_EQ(t.BudgetOutputRows(kCase, b, outputs, 0), "To water") << c.what;
+    EXPECT_EQ(t.BudgetChangeRowCount(kCase, b), 4) << c.what;
+    EXPECT_EQ(t.BudgetChangeRows(kCase, b, 4, 0), "Inorganic plant available") << c.what;
+    EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 1), "Annual average temperature (C)") << c.what;
+    EXPECT_FALSE(t.BlockPLossTexts(kCase, b, 3).empty()) << c.what;
+    EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, b, 1, 1).empty()) << c.what;
+    if (c.grazed) {
+      EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 47) + BlockNutrientBudget(kCase, b, kNutN, 49), 0.0)
+          << c.what << ": the urine patches lose N";
+    }
+  }
+}
+
+TEST(FruitBlockModel, OnlyAnOpenCanopyRunsTheInterRowArea) {
+  std::string message;
+  auto mature = BuildFruitFarm(kFruitFarms[0]);
+  ASSERT_TRUE(RunFarm(*mature, message)) << message;
+  const FruitBlockState& s = FruitState();
+  EXPECT_DOUBLE_EQ(s.Cover, 1.0);
+  EXPECT_DOUBLE_EQ(s.InterRowLeached, 0.0);
+  EXPECT_DOUBLE_EQ(s.InterRowOrganicPool, 0.0);
+
+  auto young = BuildFruitFarm(kFruitFarms[2]);
+  ASSERT_TRUE(RunFarm(*young, message)) << message;
+  EXPECT_DOUBLE_EQ(s.Cover, 0.2);
+  EXPECT_GT(s.InterRowLeached, 0.0);
+  EXPECT_GT(BlockNutrientBudget(kCase, 3, kNutN, 18), 0.0) << "a cultivated first-year block";
+}
+
+TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  double sheep = 0.0, beef = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    sheep += ModelWorkingArrays.BlockUrineExcreta(3, 3, m, kNutN) +
+             ModelWorkingArrays.BlockDungExcreta(3, 3, m, kNutN);
+    beef += ModelWorkingArrays.BlockUrineExcreta(3, 4, m, kNutN);
+  }
+  EXPECT_GT(sheep, 0.0);
+  EXPECT_DOUBLE_EQ(beef, 0.0);
+}
+
+TEST(FruitBlockModel, IrrigationAndSpraysReachTheirReportLines) {
+  auto farm = BuildFruitFarm(kFruitFarms[5]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  EXPECT_GT(BlockNutrientBudget(kCase, 3, kNutN, 17), 0.0);
+  EXPECT_EQ(ReportStringTables.BudgetInputRows(kCase, 3, 4, 1), ReportInteger(1.19 * 4 + 2.07 * 2 + 3));
+  bool irrigationRow = false;
+  for (int i = 1; i <= ReportStringTables.BlockOtherValueCount(kCase, 3); ++i)
+    if (ReportStringTables.BlockOtherValueLabels(kCase, 3, i) == "  added to crop (mm/yr)")
+      irrigationRow = true;
+  EXPECT_TRUE(irrigationRow);
+}
+
+TEST(FruitBlockModel, UnderstoreyPassOfABlockWithoutPastureClearsItsTables) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  const int climate = ModelWorkingArrays.ModelClimateIndex;
+  CalcFruitBlockUnderstorey(fruit, 3, climate, farm->NearestTown);
+  const double factor = ModelWorkingArrays.BlockUnderstoreyFactor(3);
+  EXPECT_GE(factor, 0.1);
+  EXPECT_LE(factor, 1.0);
+  double sum = 0.0;
+  for (int m = 1; m <= 12; ++m) sum += ModelWorkingArrays.BlockMonthlyGrowthShare(3, m);
+  EXPECT_NEAR(sum, 1.0, 1e-12);
+
+  fruit.Understorey = kNoPasture;
+  ModelWorkingArrays.BlockMonthlyAnimalPresence(3, 1, 5) = true;
+  CalcFruitBlockUnderstorey(fruit, 3, climate, farm->NearestTown);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockUnderstoreyFactor(3), 0.0);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockAnnualGrowth(3), 0.0);
+  EXPECT_FALSE(ModelWorkingArrays.BlockMonthlyAnimalPresence(3, 1, 5));
+}
+
+// Lime entered as tonnes for the block, kg for the block or kg/ha is the same lime per ha: the
+// understorey's pasture concentrations do not depend on the unit it was entered in.
+TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  const int climate = ModelWorkingArrays.ModelClimateIndex;
+  TLimeV6& lime = *fruit.GetLime();
+  lime.limeCa = 38, lime.limeMg = 5, lime.LimeCapitalYears = 1;
+  const std::pair<int, int> entries[] = {{1, 20}, {2, 20000}, {3, 2000}};  // 2 t/ha on 10 ha
+  double mg[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    lime.Units = entries[i].first, lime.limerate = entries[i].second;
+    PrepassFruitBlock(fruit, 3, climate, farm->NearestTown, true);
+    mg[i] = ModelWorkingArrays.BlockPastureConc(3, kNutMg);
+    ASSERT_TRUE(std::isfinite(mg[i]));
+  }
+  EXPECT_DOUBLE_EQ(mg[1], mg[0]);
+  EXPECT_DOUBLE_EQ(mg[2], mg[0]);
+  // The amount matters, so the three agree by the unit conversion and not by chance.
+  lime.Units = 3, lime.limerate = 20000;
+  PrepassFruitBlock(fruit, 3, climate, farm->NearestTown, true);
+  EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
+}
+
+TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
+  auto farm = BuildFruitFarm(
+      {"unknown codes", [](TBlockV6& b) { b.HortSystem = 0, b.Understorey = 7, b.Prunings = 3; }});
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << n << " " << r;
+    EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
+    EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, n, 26), 0.0) << n;
+  }
+}
+
+TEST(FruitBlockModel, ABlockWithoutAreaStaysFinite) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  fruit.Area = 0;
+  TReportSettingsV6& report = *farm->GetReportSettings();
+  CalcFruitBlock(fruit, kCase, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown,
+                 farm->FDELiquidDisposal, report, *farm->GetGHGEmissionFactors());
+  for (int n = 1; n <= kNutrients; ++n) {
+    for (int r = 1; r <= kBudgetRows; ++r)
+      ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, 3, n, r))) << n << " " << r;
+    EXPECT_NEAR(BudgetBalance(kCase, 3, n), 0.0, 1e-6) << n;
+  }
+  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, kNutN, 26), 0.0) << "no area, no fruit per ha";
+}
+
+}  // namespace
+}  // namespace tarvo::farm
