@@ -17,6 +17,7 @@
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/soil_parameters.h"
 #include "farm/system/removed_supplement_rows.h"
+#include "farm/system/supplement_partition.h"
 
 // Reads: the block's soil tests, pasture type, irrigation source and concentration, lime, effluent
 // flags, removed supplements and IrrAppMethod; BlockAnimalTypeShare, BlockProfileAvailableWater,
@@ -44,6 +45,7 @@ constexpr double kSToInput = 0.03;             // kg S per unit of the weighted 
 constexpr double kSulphateWeight = 0.9;
 constexpr double kPLossComponent1Share = 0.5;  // the soil P in runoff of an ungrazed block
 constexpr int kMaxCuts = 16;                   // removed-supplement amounts kept per block
+constexpr int kDairyGoats = 6;
 
 // The assumed effluent loading of an effluent block before the farm effluent model has run,
 // kg/ha/yr of N, P, K, S, Ca, Mg, Na; H is left as it stands.
@@ -110,10 +112,10 @@ void HandCutToSupplementAccounting(TBlockSuppRemovedV6& cut, TleftOverV6& leftOv
                                    TPastleftOverV6& pastLeftOver, const PerBlock<bool>& passThroughA,
                                    const BlockByType<double>& passThroughB, const PerNutrient& row,
                                    int blockNo, int cutNo) {
-  // The supplement accounting (CalcRemovedSupplementNutrients) lands with the feed stage; until it
-  // does, the row has nowhere to go and the block removes nothing.
-  (void)cut, (void)leftOver, (void)pastLeftOver, (void)passThroughA, (void)passThroughB, (void)row,
-      (void)blockNo, (void)cutNo;
+  constexpr bool kWeighedAsCut = true;
+  CalcRemovedSupplementNutrients(cut, leftOver, pastLeftOver, passThroughB, passThroughA,
+                                 W().AnimalTypePresent(kDairyGoats), row, kWeighedAsCut, blockNo,
+                                 W().RemovedSuppItemDM(blockNo, cutNo));
 }
 
 // Every cut of the block, in child order, with its nutrient row (% of DM) for the supplement

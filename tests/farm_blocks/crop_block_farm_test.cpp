@@ -29,6 +29,7 @@ std::unique_ptr<TFarmDataV6> BuildFarm(int urea) {
   TBlockV6& block = *farm->AddNewChild<TBlockV6>();
   block.Assign(main);
   block.BlockType = kCropBlockType;
+  block.RelProduct = 0;  // a copy of the pastoral block: relative productivity is only for pastoral blocks
   block.Name = "Wheat";
   block.Area = 10;
   block.HeadlandArea = 5;
@@ -56,9 +57,9 @@ TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
   double previous = -1.0;
   for (int urea : {0, 60, 150}) {
     auto farm = BuildFarm(urea);
-    int pane = 0, errorBlock = 0, errorCase = 0;
     std::string message;
-    ASSERT_TRUE(RunCatchmentFarm(*farm, kCase, 1, 1, pane, errorBlock, errorCase, message)) << message;
+    // The model past the input checks: the farm is built to show the crop model's response.
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
     ASSERT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot), kCropBlockType);
     for (int n = 1; n <= kNutrients; ++n) {
       for (int r = 1; r <= kBudgetRows; ++r)

@@ -134,6 +134,31 @@ TEST(CutCarryBlockModel, EveryBudgetLineClosesForAllEightNutrients) {
   }
 }
 
+TEST(CutCarryBlockModel, CutHerbageReachesTheSupplementTables) {
+  auto farm = BuildFarm(kFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  ASSERT_DOUBLE_EQ(w.RemovedSuppBlockHarvest(3), 100000.0 / 10) << "100 t DM off 10 ha";
+  for (int n = kNutN; n <= kNutNa; ++n) {
+    EXPECT_GT(BlockNutrientBudget(kCase, 3, n, 45), 0.0) << "the cuts take nutrient " << n;
+    EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 3, n, 45), w.RemovedSuppBlockHarvestNutrient(3, n)) << n;
+  }
+  // The hay goes off the farm; the silage is fed on the pastoral blocks, whose feed row carries it.
+  EXPECT_GT(w.RemovedSuppOffFarmNutrient(kNutN), 0.0);
+  double fedN = 0.0;
+  for (int b = 1; b <= 2; ++b) {
+    EXPECT_GT(w.RemovedSuppBlockNutrient(b, kNutN), 0.0) << "block " << b;
+    fedN += BlockNutrientBudget(kCase, b, kNutN, 12) * w.ModelBlockAreas(b);
+  }
+  EXPECT_GT(fedN, 0.0);
+  // What went off the farm and what was laid on the blocks came out of the cut block.
+  double laid = 0.0;
+  for (int b = 1; b <= 2; ++b) laid += w.RemovedSuppBlockNutrient(b, kNutN) * w.ModelBlockAreas(b);
+  EXPECT_LE(laid + w.RemovedSuppOffFarmNutrient(kNutN),
+            w.RemovedSuppBlockHarvestNutrient(3, kNutN) * 10 + 1e-6);
+}
+
 TEST(CutCarryBlockModel, EffluentLineIsCountedOnlyWhenEffluentBringsP) {
   auto plain = BuildFarm(kFarms[0]);
   std::string message;

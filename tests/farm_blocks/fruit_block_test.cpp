@@ -266,6 +266,7 @@ std::unique_ptr<TFarmDataV6> BuildFruitFarm(const FruitFarmCase& c) {
   main.Area -= 10;
   fruit.Name = "Orchard";
   fruit.BlockType = 4;
+  fruit.RelProduct = 0;  // a copy of the pastoral block: relative productivity is only for pastoral blocks
   fruit.Area = 10;
   fruit.HortSystem = kKiwifruit, fruit.ProductYield = 80000, fruit.FruitAge = 8, fruit.Reject = 10;
   fruit.Understorey = kFullPasture, fruit.Prunings = kPruningsMulched;
@@ -302,10 +303,9 @@ const FruitFarmCase kFruitFarms[] = {
      [](TBlockV6& b) { b.DrainageMethod = 1, b.PropDrained = 60, b.DrCondition = 1; }},
 };
 
-bool RunFarm(TFarmDataV6& farm, std::string& message) {
-  int pane = 0, errorBlock = 0, errorCase = 0;
-  return RunCatchmentFarm(farm, kCase, 1, 1, pane, errorBlock, errorCase, message);
-}
+// The model past the input checks: these farms are built to show what the fruit model does with
+// each feature, not to be complete data entries.
+bool RunFarm(TFarmDataV6& farm, std::string& message) { return RunFarmModel(farm, kCase, 1, message); }
 
 TEST(FruitBlockModel, EveryFruitLineClosesForAllNutrientsAndReports) {
   for (const FruitFarmCase& c : kFruitFarms) {
