@@ -14,6 +14,7 @@
 #include "farm/science/riparian_strip.h"
 #include "farm/science/wetland.h"
 #include "farm/system/emission_factor_notes.h"
+#include "farm/system/farm_ghg_report.h"
 #include "platform/number_format.h"
 
 // Reads: BlockNutrientBudget (farm line and block lines), ModelWorkingArrays (block count, types,
@@ -590,6 +591,7 @@ void BuildCaseReport(TFarmDataV6& Farm, int Case) {
 
   // The greenhouse-gas and energy accounts of the case come from the emission models; the report
   // tables format what they left.
+  CalcCaseGHGAndEnergy(Farm, Case);
   FillGHGSummary(Case, t.ReportGreenHouseUnits);
   FillCategoryFootprints(Case);
   FillEnergySummary(Case);

@@ -5,6 +5,7 @@
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
+#include "farm/system/farm_ghg_report.h"
 
 namespace tarvo::farm {
 
@@ -48,8 +49,6 @@ constexpr std::string_view NameClose = ")";
 }  // namespace text
 
 constexpr double kTolerance = 1e-4;
-constexpr int kDefaultGWPOption = 1;
-constexpr int kUserGWPOption = 2;  // its potentials count as default only when both are 0
 
 template <std::size_t Count>
 bool AnyDiffers(const TGHGEmissionFactorsV6& f, const EmissionFactorDefault (&defaults)[Count]) {
@@ -68,7 +67,8 @@ bool MethaneDiffers(const TGHGEmissionFactorsV6& f) {
 }
 
 bool PotentialsDiffer(const TGHGEmissionFactorsV6& f) {
-  if (f.GWPoption == kUserGWPOption)
+  // The farm's own potentials count as default only when both are 0.
+  if (!UsesInventoryPotentials(f))
     return !SameValue(f.GWPmethane, 0.0, kTolerance) || !SameValue(f.GWPN2O, 0.0, kTolerance);
   return !SameValue(f.GWPmethaneNZ, kGWPMethaneNZDefault, kTolerance) ||
          !SameValue(f.GWPN2ONZ, kGWPN2ONZDefault, kTolerance);
@@ -105,7 +105,7 @@ std::string FactorSourceNote(const TGHGEmissionFactorsV6& f, bool n, bool m) {
     s += n ? text::NonDefaultSuffix : text::DefaultSuffix;
   }
   s += text::NitrousOxideAnd;
-  s += f.GWPoption == kDefaultGWPOption ? text::Default : text::UserDefined;
+  s += UsesInventoryPotentials(f) ? text::Default : text::UserDefined;
   s += text::SourceEnd;
   return s;
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "farm/run/block_passes.h"
-
 namespace tarvo::farm {
 
 namespace {
 
+// Block types as the model state holds them (ModelBlockTypes).
+constexpr int kPastoralBlockType = 1, kFodderCropBlockType = 2, kCutCarryBlockType = 3, kFruitCropBlockType = 4,
+              kCropBlockType = 5;
 constexpr int kExportedSuppCategory = 11;
 constexpr int kFruitCategory = 9;
 constexpr int kDairyType = 1;

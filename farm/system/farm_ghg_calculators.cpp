@@ -669,7 +669,8 @@ FertApplicationRows CalcFertApplicationEnergy(const TFarmDataV6& Farm, const Far
         // No product means nothing to fly, not a power of zero.
         if (kind.n > 0.0 && kind.a > 0.0) {
           const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398;
-          emission = x * kind.n * kAviationEmission;
+          // x is the year's fuel (a is the year's product), as for the energy.
+          emission = x * kAviationEmission;
           energy = x * kAviationEnergy;
         }
       } else if (kind.n > 0.0) {

@@ -15,6 +15,7 @@
 #include "farm/run/scenario_results.h"
 #include "farm/science/riparian_strip.h"
 #include "farm/science/wetland.h"
+#include "farm/system/ghg_accounts.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -73,6 +74,7 @@ class CaseReport : public ::testing::Test {
     RiparianStripResults = TRiparianStripResults{};
     FarmOutwashStore.Fill(0.0);
     RunResultTables.FarmN2OTotal = 0.0;
+    ResetGHGResults();
 
     farm_ = std::make_unique<TFarmDataV6>(nullptr);
     farm_->SetDefaults();
@@ -200,7 +202,7 @@ TEST_F(CaseReport, FarmNSummaryRoundsWholeNumbersHalfToEven) {
   Row(0, N, 44) = 0.4;
   Row(0, N, 25) = 4;
   AnimalFeedReportTables.RemovedSupplementNutrients(N) = 100;  // 1 kg/ha
-  RunResultTables.FarmN2OTotal = 425;
+  GHGModelState.ExcretaN2OByType(1) = 425;  // direct N2O-N, which the footprint step totals
   BuildCaseReport(*farm_, kCase);
   EXPECT_EQ(NSummary(0), "2");
   EXPECT_EQ(NSummary(1), "4");
@@ -423,7 +425,7 @@ TEST_F(CaseReport, ZeroAreaFarmGivesNoNaN) {
   Row(0, N, 27) = 5;
   w().ModelEffluentArea = 0;
   EffluentModelResults.ShedYardExcreta(1, N) = 100;
-  RunResultTables.FarmN2OTotal = 10;
+  GHGModelState.ExcretaN2OByType(1) = 10;
   AnimalFeedReportTables.RemovedSupplementNutrients(P) = 3;
   BuildCaseReport(*farm_, kCase);
   for (const std::string& text : CaseTexts(kCase)) {

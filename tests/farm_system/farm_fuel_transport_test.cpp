@@ -117,7 +117,8 @@ TEST_F(FarmFuelTransport, FertiliserApplication) {
   EXPECT_NEAR(r.N.Emission(1), v * 2.68 + v * 0.0079, 1e-9);
   EXPECT_NEAR(r.N.Energy(1), v * 38.6 + v * 0.6823, 1e-9);
   const double x = 500.0 * std::pow(250.0, -0.163) * 0.0398;
-  EXPECT_NEAR(r.Lime.Emission(10), x * 2.0 * 2.608, 1e-9);
+  // x is the year's aviation fuel of both applications: emission and energy count it once each.
+  EXPECT_NEAR(r.Lime.Emission(10), x * 2.608, 1e-9);
   EXPECT_NEAR(r.Lime.Energy(10), x * 35.28, 1e-9);
   EXPECT_EQ(Sum(r.Fert.Emission), 0.0);
   EXPECT_EQ(r.Organic.Emission(1), 0.0);

@@ -1,0 +1,149 @@
+#include "farm/system/farm_ghg_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataFarmStructure.h"
+#include "farm/system/emission_factor_notes.h"
+#include "farm/system/farm_effluent.h"
+#include "farm/system/ghg_accounts.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 2;
+
+// One 10 ha pastoral block grazed by dairy cows only, with enteric intake and excreta N2O.
+class FarmGHGReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const auto* fresh = new TModelWorkingArrays{};
+    ModelWorkingArrays = *fresh;
+    ResetGHGResults();
+    EffluentGaseousN.Fill(0.0);
+    EffluentLossN.Fill(0.0);
+    farm_ = std::make_unique<TFarmDataV6>(nullptr);
+    farm_->SetDefaults();
+    TBlockV6& block = *farm_->AddBlock();
+    block.BlockType = 1;
+    block.Area = 10;
+    TModelWorkingArrays& w = ModelWorkingArrays;
+    w.ModelBlockCount = 1;
+    w.ModelBlockTypes(1) = 1;
+    w.ModelBlockAreas(1) = 10;
+    w.ModelTotalFarmArea = 10;
+    w.BlockAnimalTypeShare(1, 1) = 100;
+    w.BlockPastureIntake(1, 1, 1) = 100;
+    w.AnimalTypeStockUnits(1) = 30;
+    w.AnimalMonthlyDMIntake(1, 1) = 1000;
+    GHGModelState.ExcretaN2OByType(1) = 7;
+    GHGModelState.BlockUreaCO2(1) = 50;
+    TGHGEmissionFactorsV6& ef = Factors();
+    ef.GWPoption = 1;
+    ef.GWPmethaneNZ = 25;
+    ef.GWPN2ONZ = 298;
+    ef.GWPmethane = 0;
+    ef.GWPN2O = 0;
+    ef.methaneDMIDairy = 21.6;
+  }
+  TGHGEmissionFactorsV6& Factors() { return *farm_->GetGHGEmissionFactors(); }
+  void Run() {
+    CalcFarmGHGAndEnergy(kCase, *farm_, n2o_, ghg_, ghgLabels_, enteric_, energy_, energyLabels_, ghgTotals_,
+                         energyTotals_, productLabels_);
+  }
+
+  std::unique_ptr<TFarmDataV6> farm_;
+  double n2o_ = -1;
+  CaseGHGRowTable ghg_{}, energy_{};
+  GHGRowLabels ghgLabels_, energyLabels_;
+  CaseEntericTable enteric_{};
+  CaseGHGCategoryTable ghgTotals_{}, energyTotals_{};
+  GHGProductLabels productLabels_;
+};
+
+TEST_F(FarmGHGReport, ConvertsMethaneAndNitrousOxideByThePotentials) {
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 1), 1000 * 21.6 / 1000 * 25, 1e-9);
+  EXPECT_NEAR(enteric_(kCase, 1), ghg_(kCase, 1), 1e-12);
+  EXPECT_NEAR(ghg_(kCase, 4), 7 * 44.0 / 28.0 * 298, 1e-9);
+  EXPECT_NEAR(ghg_(kCase, 15), 50, 1e-9);  // urea CO2 as it is
+  EXPECT_NEAR(n2o_, 7, 1e-12);             // direct N2O-N before any factor
+  EXPECT_EQ(ghgLabels_(43), "Captial");
+  EXPECT_EQ(energyLabels_(1), "");
+  EXPECT_EQ(energyLabels_(28), "Supplements - processing");
+  EXPECT_EQ(energyLabels_(30), "Supplements - making");
+  EXPECT_EQ(productLabels_(2), "");
+  EXPECT_EQ(productLabels_(11), "  Exported supplements (per kg DM)");
+}
+
+// Option 1 takes the inventory potentials, every other option (0 included) the farm's own; the
+// emission-factor note reads the options the same way.
+TEST_F(FarmGHGReport, EveryOptionButOneTakesTheFarmsOwnPotentials) {
+  struct Case {
+    int option;
+    double methane, expected;
+    bool nonDefault;
+  };
+  for (const Case& c : {Case{1, 0, 25, false}, Case{0, 0, 0, false}, Case{2, 0, 0, false}, Case{0, 30, 30, true},
+                        Case{2, 28, 28, true}}) {
+    SCOPED_TRACE(c.option);
+    Factors().GWPoption = c.option;
+    Factors().GWPmethane = c.methane;
+    Run();
+    EXPECT_NEAR(ghg_(kCase, 1), 21.6 * c.expected, 1e-9);
+    if (c.expected == 0) {
+      EXPECT_EQ(ghg_(kCase, 4), 0.0);
+    }
+    RunResultTables.GHGNonDefaultNote.clear();
+    BuildEmissionFactorNote(1, "Base", Factors());
+    const bool userDefined =
+        RunResultTables.GHGFactorSourceNote.find("user-defined global warming") != std::string::npos;
+    EXPECT_EQ(userDefined, c.option != 1);
+    BuildEmissionFactorNote(2, "Other", Factors());
+    EXPECT_EQ(RunResultTables.GHGNonDefaultNote.find("global warming") != std::string::npos, c.nonDefault)
+        << RunResultTables.GHGNonDefaultNote;
+  }
+}
+
+TEST_F(FarmGHGReport, ImportedPiggeryEffluentHasItsOwnRow) {
+  Run();
+  const double without = ghgTotals_(kCase, 1);
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ImportedPigLiquid(1) = 1000;
+  w.ImportedPigPondSolids(1) = 200;
+  w.ImportedPigScreenSolids(1) = 100;
+  Run();
+  const double methane = 1000 * 1.071 / 1000 + 300 * 10 * 1.071 / 1000;
+  EXPECT_NEAR(ghg_(kCase, 40), methane * 25, 1e-9);
+  // It counts toward the totals of the categories grazing the blocks, once for the farm, not once
+  // for each animal type in the effluent row.
+  EXPECT_NEAR(ghgTotals_(kCase, 1) - without, ghg_(kCase, 40), 1e-9);
+  EXPECT_EQ(ghg_(kCase, 3), 0.0);
+  // Only the N of the effluent counts.
+  w.ImportedPigLiquid(1) = 0;
+  w.ImportedPigLiquid(3) = 500;
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 40), 300 * 10 * 1.071 / 1000 * 25, 1e-9);
+}
+
+TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
+  ghg_.Fill(99);
+  energy_.Fill(99);
+  ghgTotals_.Fill(99);
+  energyTotals_.Fill(99);
+  enteric_.Fill(99);
+  Run();
+  for (int row : {25, 40}) EXPECT_EQ(ghg_(kCase, row), 0.0) << row;
+  for (int row = 1; row <= 8; ++row) EXPECT_EQ(energy_(kCase, row), 0.0) << row;
+  EXPECT_EQ(ghgTotals_(kCase, 2), 0.0);
+  EXPECT_EQ(ghg_(1, 1), 99.0);
+  EXPECT_EQ(ghgTotals_(3, 1), 99.0);
+  const double first = ghg_(kCase, 1);
+  Run();
+  EXPECT_EQ(ghg_(kCase, 1), first);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
