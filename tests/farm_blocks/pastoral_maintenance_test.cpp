@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -100,6 +101,36 @@ TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
       }
     }
     EXPECT_GE(solved, 3) << c.what;
+  }
+}
+
+TEST(PastoralMaintenance, TheAnimalsFlowsFollowTheTrialPasture) {
+  // At the solved rate the final pass's stages, whose animal flows are those of the block's own
+  // pasture, miss exactly what the solver's balance adds: the flows scaled by the intake factor
+  // and the excreta returned above the block's own.
+  for (int scenario : {1, 2}) {
+    const Farm f = RunFarm(scenario);
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    const double area = w.ModelBlockAreas(f.block);
+    for (int n : {kNutP, kNutMg}) {
+      const double amount = w.BlockMaintenanceAmounts(f.block, n);
+      ASSERT_GT(amount, 0) << scenario << ", " << n;
+      double conc = 0.0;
+      const double effluent = PastoralState().Terms(13, n);
+      if (effluent > 0) PastoralState().Terms(13, n) = 0.0;
+      CalcMaintenancePastureConc(f.Block(), f.block, n, conc, amount);
+      PastoralState().Terms(13, n) = effluent;
+      const double g = conc / w.BlockPastureConc(f.block, n) * PastoralState().PastureFeedShare;
+      const auto& flows = w.BlockFeedingAreaNutrients;
+      const double net = (flows[1](f.block, n) + flows[2](f.block, n) + flows[3](f.block, n) -
+                          flows[4](f.block, n) - flows[5](f.block, n)) / area;
+      double excreta = 0.0;
+      for (int t = 1; t <= kAnimalTypes; ++t)
+        for (int m = 1; m <= 12; ++m)
+          excreta += w.BlockDungExcreta(f.block, t, m, n) + w.BlockUrineExcreta(f.block, t, m, n);
+      const double expected = (g - 1.0) * net + std::max(0.0, g - 1.0) * excreta;
+      EXPECT_NEAR(SettledPoolChange(f, n, amount), expected, 2e-3) << scenario << ", " << n << ", g " << g;
+    }
   }
 }
 
