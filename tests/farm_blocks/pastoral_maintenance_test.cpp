@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -46,11 +47,14 @@ Farm RunFarm(int scenario, const std::function<void(TBlockV6&)>& vary = nullptr)
 }
 
 // The final pass's stages of one nutrient run again with the fertiliser input set to Amount, up to
-// the settlement: the inorganic soil pool change the block would then report.
+// the settlement: the inorganic soil pool change the block would then report. The amount table holds
+// the solution without the block's effluent where it has any, so the re-run leaves that out too.
 double SettledPoolChange(const Farm& f, int n, double amount) {
   PastoralBlockState& s = PastoralState();
   TBlockV6& block = f.Block();
+  const double effluent = s.Terms(13, n);
   s.Terms(1, n) = amount;
+  s.Terms(13, n) = 0.0;
   s.Terms(32, n) = 0.0;
   CalcPastoralBlockLossCoefficient(block, n);
   LoadPastoralBlockAnimalFlows(f.block, n, ModelWorkingArrays.ModelBlockAreas(f.block));
@@ -58,6 +62,7 @@ double SettledPoolChange(const Farm& f, int n, double amount) {
   CalcPastoralBlockPoolChange(block, f.block, n);
   AdjustPastoralBlockForCultivation(f.block, n, block.pasturetype, block.PastureCultivated);
   SettlePastoralBlockPools(f.block, n, block.NImmobPotential);
+  s.Terms(13, n) = effluent;
   return s.Terms(32, n);
 }
 
@@ -75,10 +80,17 @@ TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
     ASSERT_GT(f.block, 0);
     EXPECT_EQ(ReportStringTables.BlockMaintenanceMessages(kCase, f.block), "") << c.what;
     int solved = 0;
+    // P, K and Mg: the trial fertiliser changes the pasture the animals eat, so their flows move with
+    // it and only the solver's own balance holds at the root. Ca and Na: the animals' flows stay as
+    // the block has them, and the final pass's stages at the solved rate leave the pools unchanged.
     for (int n : {kNutP, kNutK, kNutCa, kNutMg, kNutNa}) {
       const double amount = ModelWorkingArrays.BlockMaintenanceAmounts(f.block, n);
       ASSERT_TRUE(std::isfinite(amount)) << c.what << ", nutrient " << n;
-      const double change = SettledPoolChange(f, n, amount);
+      const bool withoutEffluent = PastoralState().Terms(13, n) > 0;
+      const bool intakeMoves = n == kNutP || n == kNutK || n == kNutMg;
+      const double change = intakeMoves
+                                ? EvaluateMaintenanceBalance(f.Block(), f.block, n, withoutEffluent, amount)
+                                : SettledPoolChange(f, n, amount);
       if (amount > 0) {
         ++solved;
         // The search stops within 2e-5 x the amount + 5e-6 of the root; the balance moves by at
@@ -89,6 +101,36 @@ TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
       }
     }
     EXPECT_GE(solved, 3) << c.what;
+  }
+}
+
+TEST(PastoralMaintenance, TheAnimalsFlowsFollowTheTrialPasture) {
+  // At the solved rate the final pass's stages, whose animal flows are those of the block's own
+  // pasture, miss exactly what the solver's balance adds: the flows scaled by the intake factor
+  // and the excreta returned above the block's own.
+  for (int scenario : {1, 2}) {
+    const Farm f = RunFarm(scenario);
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    const double area = w.ModelBlockAreas(f.block);
+    for (int n : {kNutP, kNutMg}) {
+      const double amount = w.BlockMaintenanceAmounts(f.block, n);
+      ASSERT_GT(amount, 0) << scenario << ", " << n;
+      double conc = 0.0;
+      const double effluent = PastoralState().Terms(13, n);
+      if (effluent > 0) PastoralState().Terms(13, n) = 0.0;
+      CalcMaintenancePastureConc(f.Block(), f.block, n, conc, amount);
+      PastoralState().Terms(13, n) = effluent;
+      const double g = conc / w.BlockPastureConc(f.block, n) * PastoralState().PastureFeedShare;
+      const auto& flows = w.BlockFeedingAreaNutrients;
+      const double net = (flows[1](f.block, n) + flows[2](f.block, n) + flows[3](f.block, n) -
+                          flows[4](f.block, n) - flows[5](f.block, n)) / area;
+      double excreta = 0.0;
+      for (int t = 1; t <= kAnimalTypes; ++t)
+        for (int m = 1; m <= 12; ++m)
+          excreta += w.BlockDungExcreta(f.block, t, m, n) + w.BlockUrineExcreta(f.block, t, m, n);
+      const double expected = (g - 1.0) * net + std::max(0.0, g - 1.0) * excreta;
+      EXPECT_NEAR(SettledPoolChange(f, n, amount), expected, 2e-3) << scenario << ", " << n << ", g " << g;
+    }
   }
 }
 
@@ -106,17 +148,30 @@ TEST(PastoralMaintenance, CultivatedBlockNeedsTheTwoKilogramsOfItsPoolTerm) {
 TEST(PastoralMaintenance, TextsAmountsAndTheReportedPoolChange) {
   const Farm f = RunFarm(1);
   const int b = f.block;
-  const PastoralBlockState& s = PastoralState();
-  EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, kNutN), "0");
-  for (int n = kNutP; n <= kNutNa; ++n) {
-    const double amount = ModelWorkingArrays.BlockMaintenanceAmounts(b, n);
-    EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, n), ReportInteger(amount)) << n;
-  }
-  EXPECT_EQ(ModelWorkingArrays.BlockMaintenanceK(b), ModelWorkingArrays.BlockMaintenanceAmounts(b, kNutK));
+  PastoralBlockState& s = PastoralState();
   // The solver works on the terms but the reported pool change stays as the budget has it.
   for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.Terms(32, n), BlockNutrientBudget(kCase, b, n, 32)) << n;
   // Outside an evaluation the balances see no excess.
   for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.MaintenanceExcess[n], 0.0) << n;
+  EXPECT_EQ(ModelWorkingArrays.BlockMaintenanceK(b), ModelWorkingArrays.BlockMaintenanceAmounts(b, kNutK));
+  EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, kNutN), "0");
+  // The text is the rate with the block's effluent; the amount the rate without it where the block
+  // has effluent of the nutrient, else the same rate.
+  int withEffluent = 0;
+  for (int n = kNutP; n <= kNutNa; ++n) {
+    std::string fail, unreliable;
+    const bool effluent = s.Terms(13, n) > 0;
+    withEffluent += effluent;
+    const double with = MaintenanceRequirement(f.Block(), b, n, fail, unreliable, false);
+    EXPECT_EQ(ReportStringTables.BlockMaintenanceTexts(kCase, b, n), ReportInteger(with)) << n;
+    const double amount = effluent ? MaintenanceRequirement(f.Block(), b, n, fail, unreliable, true) : with;
+    EXPECT_EQ(fail + unreliable, "") << n;
+    EXPECT_NEAR(ModelWorkingArrays.BlockMaintenanceAmounts(b, n), amount, 1e-9) << n;
+    if (effluent) {
+      EXPECT_GE(amount, with) << n << ": the effluent stands in for fertiliser";
+    }
+  }
+  EXPECT_GT(withEffluent, 0) << "the dairy block receives the farm's effluent";
 }
 
 TEST(PastoralMaintenance, EffluentBlockReportsBothSolutions) {
@@ -130,7 +185,13 @@ TEST(PastoralMaintenance, EffluentBlockReportsBothSolutions) {
   s.Terms(13, kNutP) = 20.0;
   const double with = MaintenanceRequirement(f.Block(), f.block, kNutP, fail, unreliable, false);
   EXPECT_EQ(text, ReportInteger(with));
-  EXPECT_NEAR(without - with, 20.0, 1e-3);
+  // Each is the root of its own balance. Effluent P does not enrich the pasture as fertiliser P
+  // does, so the animals' P flows differ between the two roots and they lie about, not exactly, the
+  // 20 kg apart.
+  EXPECT_NEAR(EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, true, without), 0.0, 2e-3);
+  EXPECT_NEAR(EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, with), 0.0, 2e-3);
+  EXPECT_GT(without - with, 19.0);
+  EXPECT_LT(without - with, 21.0);
   EXPECT_EQ(s.Terms(13, kNutP), 20.0) << "the effluent term is put back";
 }
 
