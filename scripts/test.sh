@@ -13,13 +13,17 @@ for kind in release asan; do
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 || status=1
   if [ "$kind" = release ]; then
-    # Each binary whole, in shuffled order, three times: a test that leans on what another left
-    # behind in the shared model state fails here although it passes in a process of its own.
+    # Each binary whole, in three shuffled orders: a test that leans on what another left behind in
+    # the shared model state fails here although it passes in a process of its own. The orders are
+    # fixed, so a failure here is the same on every machine.
     echo "== tests ($kind, each binary whole in shuffled order)"
     for t in "$dir"/tests/*_tests; do
       name=$(basename "$t")
-      (cd "$dir" && "./tests/$name" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"shuffled-$name.log" 2>&1) ||
-        { echo "FAILED in shuffled order: $name (see $dir/shuffled-$name.log)"; status=1; }
+      for seed in 1 2 3; do
+        (cd "$dir" && "./tests/$name" --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1 \
+          >"shuffled-$name-$seed.log" 2>&1) ||
+          { echo "FAILED in shuffled order $seed: $name (see $dir/shuffled-$name-$seed.log)"; status=1; }
+      done
     done
   fi
 done

@@ -17,6 +17,7 @@
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/farm_effluent.h"
 #include "platform/number_format.h"
+#include "tests/support/farm_state.h"
 
 namespace tarvo::farm {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(MinorBlocks, HouseSewagePToWaterFallsWithAnionStorage) {
       {60, 3, 60}, {0, 3, 70}, {0, 4, 70}, {0, 7, 70}, {0, 5, 40}, {0, 0, 40}, {-1, 7, 70},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.farmMean << " " << k.climateRegion);
+    SCOPED_TRACE(::testing::Message() << k.farmMean << " " << k.climateRegion);
     SetUp();
     w().ModelMeanAnionStorage = k.farmMean;
     RunHouseBlock(House(1, 1, kConventionalSepticTank), k.climateRegion, kCase, kSlot);
@@ -345,6 +346,7 @@ TEST_F(MinorBlocks, NoUncoveredAreaAddsNothing) {
 
 TEST(MinorBlockFarm, FinalPassAndFarmBudget) {
   constexpr int c = 1;
+  testing::ResetSharedModelState();  // the farm budget reads supplement and effluent terms of earlier runs
   ClearScenarioResults(c);
   ClearModelResults();
   ResetEffluentResults();

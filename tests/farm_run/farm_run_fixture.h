@@ -11,6 +11,7 @@
 
 #include "farm/data/model_state.h"
 #include "farm/run/farm_entry.h"
+#include "tests/support/farm_state.h"
 #include "tests/support/work_dir.h"
 
 namespace tarvo::farm::testing {
@@ -46,30 +47,6 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   return text;
-}
-
-// Every shared table of the model state as a fresh library holds it, for tests that build their
-// own state and must not read what an earlier test in the same program left behind.
-inline void ResetSharedModelState() {
-  static const auto* fresh = [] {
-    struct Fresh {
-      TBlockNutrientBudget budget{};
-      TReportStringTables report{};
-      TCaseReportTables caseReport{};
-      TEffluentModelResults effluent{};
-      TAnimalFeedReportTables feedReport{};
-      TRunResultTables run{};
-      TModelWorkingArrays working{};
-    };
-    return new Fresh();
-  }();
-  BlockNutrientBudget = fresh->budget;
-  ReportStringTables = fresh->report;
-  CaseReportTables = fresh->caseReport;
-  EffluentModelResults = fresh->effluent;
-  AnimalFeedReportTables = fresh->feedReport;
-  RunResultTables = fresh->run;
-  ModelWorkingArrays = fresh->working;
 }
 
 // The data classes must be registered before trees are copied; the start-up runs before the first

@@ -1,4 +1,5 @@
 #include "farm/system/stock_recon_helpers.h"
+#include "tests/support/farm_state.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,7 @@ TEST_F(StockReconHelpers, YoungStockFlowsSellFallsAndBuyRisesByAge) {
 }
 
 TEST_F(StockReconHelpers, DietMEWeighsPastureAndFedFeedAtLeastSeven) {
+  testing::ResetSharedModelState();  // the diet reads every feed table of the type
   const int t = 3;
   for (int m = 1; m <= 12; ++m) {
     w.AnimalMonthlyPastureME(t, m) = 0.0;
