@@ -165,6 +165,8 @@ TEST_F(TarvoFrvLibrary, LeavesTheCallersFloatingPointStateAlone) {
 TEST_F(TarvoFrvLibrary, HostTrapsAreNeitherHitNorLost) {
   testing::ScopedWorkDir dir;
   dir.CopyBuiltInTables();
+  // A flag an earlier test left raised would trap as soon as its trap is enabled.
+  std::feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(FE_DIVBYZERO | FE_INVALID);
   Outcome out = Run(Call{});
   const int traps = fegetexcept();
