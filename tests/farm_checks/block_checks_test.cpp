@@ -763,7 +763,7 @@ TEST_F(BlockChecks, FodderCropSowingLooksForItsEnd) {
   auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&b, t - 1); };
   int fodderCrop = 0;
   for (int c = 1; c <= 66 && fodderCrop == 0; ++c)
-    if (CropCategory(c) == 1) fodderCrop = c;
+    if (CropCategory(c) == 1 && IsCropDefoliable(b, c, 4)) fodderCrop = c;
   ASSERT_GT(fodderCrop, 0);
   const std::string name(CropNameTable[fodderCrop].Name);
   month(2).Cropmanagement = 1;
@@ -785,6 +785,38 @@ TEST_F(BlockChecks, FodderCropSowingLooksForItsEnd) {
             "For fodder and forage crops, another crop has been sown but no defoliation with a final "
             "harvest or end crop has been selected for " +
                 name + " for crop sown in August of the previous year in Crop rotation");
+  month(8).Cropmanagement = 0;
+  month(8).CropSeqNumber = 0;
+  month(8).CultPractice = 0;
+  month(4).Cropmanagement = 4;  // cut and exported
+  month(4).Defolmethod = 1;
+  month(4).DefolDestin = 5;
+  ASSERT_TRUE(IsCropDefoliable(b, fodderCrop, 4));
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "For fodder and forage crops, a final harvest should be selected to indicate when they have "
+            "finished growing for " +
+                name + " for crop sown in August of the previous year in Crop rotation");
+  month(6).Cropmanagement = 6;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "End uptake cannot be selected once defoliation has start as the model assumes that "
+            "defoliation only occurs on mature fodder and forage crops for " +
+                name + " for crop sown in August of the previous year in Crop rotation");
+  month(6).Cropmanagement = 0;
+  month(4).FinalHarvest = true;
+  EXPECT_TRUE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg)) << msg;
+  // A cut in the month after the final harvest.
+  month(5).Cropmanagement = 4;
+  month(5).Defolmethod = 1;
+  month(5).DefolDestin = 5;
+  CropMonthCodes codes{};
+  CropMonthFlags flags{};
+  LookupBlockCrop(b, facts.ClimateIndex, facts.NearestTown, codes, flags);
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg, "Defoliation event is not allowed for " + std::string(CropNameTable[codes[5]].Name) +
+                     ".  Please reset management option to blank or uncheck final harvest in previous month "
+                     "for crop sown in November of the previous year in Crop rotation");
 }
 
 }  // namespace
