@@ -13,14 +13,9 @@
 #include "farm/data/farm_queries.h"
 #include "farm/data/input_predicates.h"
 #include "farm/science/block_nutrient_inputs.h"
+#include "farm/science/crop_table.h"
 
 namespace tarvo::farm {
-
-// The crop each calendar month grows (LookupBlockCrop over the crop block model's calendar) is not
-// available yet. The tests that read it are not made until it is: the seed-crop exception of the
-// missing-event test, the outdoor-pig extension test, the end of a fodder or forage crop, whether a
-// harvest or defoliation is allowed for the crop and the defoliation rule, the end-crop and
-// end-uptake tests, the pasture extending into the assessment year and the crop pre-pasture test.
 
 namespace {
 
@@ -29,7 +24,7 @@ namespace {
 // the defoliation properties, the two fertiliser dressings and the irrigation management).
 constexpr int kFodderCrop = 2;
 constexpr int kCalendarMonths = 24, kFirstAssessmentMonth = 13;
-constexpr int kSown = 1, kDefoliated = 4;
+constexpr int kSown = 1, kHarvest = 2, kFinalHarvest = 3, kDefoliated = 4, kEndCrop = 5, kEndUptake = 6;
 constexpr int kStoredThenFed = 7, kExported = 5;
 constexpr int kMaxDefoliations = 15;
 constexpr int kSpecifyDefoliation = 5;
@@ -125,6 +120,82 @@ constexpr std::string_view kStorageTo100 =
 constexpr std::string_view kStorageEnterFor =
     "Total percentage of crop eaten by each animal type over months and places of feeding should be entered "
     "for ";
+
+constexpr std::string_view kPigsCannotExtend = "Outdoor pig blocks cannot extend in the assessment year";
+constexpr std::string_view kNotAllowedTail = ".  Please reset management option to blank";
+constexpr std::string_view kUncheckFinalHarvest = " or uncheck final harvest in previous month";
+constexpr std::string_view kEndUptakeAfterDefoliation =
+    "End uptake cannot be selected once defoliation has start as the model assumes that defoliation only "
+    "occurs on mature fodder and forage crops for ";
+constexpr std::string_view kSelectFinalHarvest =
+    "For fodder and forage crops, a final harvest should be selected to indicate when they have finished "
+    "growing for ";
+constexpr std::string_view kSownAgainWithoutEnd =
+    "For fodder and forage crops, another crop has been sown but no defoliation with a final harvest or end "
+    "crop has been selected for ";
+constexpr std::string_view kEndCropFallow = "End crop cannot occur during a fallow period";
+constexpr std::string_view kEndUptakeFallow = "End uptake cannot occur during a fallow period";
+constexpr std::string_view kEndUptakePasture = "End uptake cannot occur during a pasture phase";
+constexpr std::string_view kEndUptakeSeed = "End uptake cannot be used for seed crop growth";
+constexpr std::string_view kEndUptakeRyegrass = "End uptake cannot be used for annual ryegrass growth";
+constexpr std::string_view kPrePastureAfterCrop =
+    "Crop pre pasture, arable or vegetable systems prior to cropping are not allowed once a crop has been "
+    "entered";
+constexpr std::string_view kPriorAnimalsForPasture =
+    "Type of animals grazing land prior to cropping must be selected if pasture Prior land use extends into "
+    "the current year.";
+constexpr int kOutdoorPigPrior = 7;
+constexpr int kArableCrop = 52, kCropsCrop = 53;
+
+std::string CropName(int crop) {
+  return crop >= 1 && crop <= CropCount ? std::string(CropNameTable[crop].Name) : std::string();
+}
+
+bool IsSeedCrop(int crop) { return crop == CloverSeedCrop || crop == RyegrassSeedCrop; }
+bool IsFallowCrop(int crop) { return crop == CultivatedFallowCrop || crop == BareGroundCrop; }
+
+CropPlaceGrid PlaceGridOf(const TCropBlockMonthV6& m) {
+  CropPlaceGrid grid{};
+  for (int a = 1; a <= TCropBlockMonthV6::kCropGroups; ++a)
+    for (int p = 1; p <= TCropBlockMonthV6::kCropPlaces; ++p) grid[a - 1][p - 1] = m.GetCropMonPlace(a, p);
+  return grid;
+}
+
+// The end of a fodder or forage crop sown in month t, looked for in the months after it.
+void CheckFodderCropEnd(TBlockV6& b, int t, int crop, CheckChain& chain) {
+  const TCropBlockMonthV6* sown = NthChild<TCropBlockMonthV6>(&b, t);
+  if (!sown || t >= kCalendarMonths || (sown->DefolMan >= 1 && sown->DefolMan <= 3)) return;
+  bool ended = false, defoliated = false, endUptake = false, sownAgain = false;
+  int sownAgainMonth = 0;
+  for (int i = t + 1; i <= kCalendarMonths && chain.Ok(); ++i) {
+    const TCropBlockMonthV6* m = NthChild<TCropBlockMonthV6>(&b, i);
+    if (!m) break;
+    const TCropBlockMonthV6* before = NthChild<TCropBlockMonthV6>(&b, i - 1);
+    const bool defoliatedThenSown =
+        i > 3 && before && before->Cropmanagement == kDefoliated && m->Cropmanagement == kSown;
+    if (m->FinalHarvest || m->NumAddDefol > 0 || m->Cropmanagement == kFinalHarvest ||
+        m->Cropmanagement == kEndCrop || defoliatedThenSown) {
+      ended = true;
+      break;
+    }
+    if (m->Cropmanagement == kSown) {
+      sownAgain = true;
+      sownAgainMonth = i;
+      break;
+    }
+    if (m->Cropmanagement == kDefoliated) defoliated = true;
+    if (m->Cropmanagement == kEndUptake && defoliated) endUptake = true;
+    chain.FailWith(m->Cropmanagement == kHarvest, [&] {
+      return "Harvest event is not allowed for " + CropName(crop) + std::string(kNotAllowedTail);
+    });
+  }
+  const int defolMan = sown->DefolMan;
+  chain.FailWith(endUptake, [&] { return std::string(kEndUptakeAfterDefoliation) + CropName(crop); })
+      .FailWith(defoliated && !ended && !(defolMan >= 1 && defolMan <= 4),
+                [&] { return std::string(kSelectFinalHarvest) + CropName(crop); })
+      .FailWith(sownAgain && sownAgainMonth < kCalendarMonths && !ended,
+                [&] { return std::string(kSownAgainWithoutEnd) + CropName(crop); });
+}
 
 bool IsSpecifyCrop(int crop) { return crop == 30 || crop == 31 || crop == 41 || crop == 64; }
 
@@ -279,23 +350,26 @@ bool CheckCropStorage(const TCropBlockMonthV6& CropMonth, std::string& Msg) {
 }
 
 bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::string& Msg) {
-  (void)Region;
-  (void)NearestTown;
   TBlockV6& b = Block;
   CheckChain chain(Msg);
   const bool fodder = b.BlockType == kFodderCrop;
   const int start = fodder ? kFirstAssessmentMonth : 1;
   const bool priorSeedCrop = b.PreCrop == 5 || b.PreCrop == 6;
   bool cropEntered = !fodder && priorSeedCrop;
+  CropMonthCodes cropCode{};
+  CropMonthFlags monthFlags{};
+  LookupBlockCrop(b, Region, NearestTown, cropCode, monthFlags);
   bool anyEvent = false;
   for (int t = start; t <= kCalendarMonths; ++t) {
     const TCropBlockMonthV6* m = NthChild<TCropBlockMonthV6>(&b, t);
     anyEvent = anyEvent || (m && m->Cropmanagement > 0);
   }
-  // A seed crop carried over from the prior land use may fill the calendar without events; whether
-  // it does is known from the calendar's crops, so such a block is not refused here.
-  chain.Fail(!anyEvent && !priorSeedCrop, kSelectCropManagement);
-  bool irrigationEntered = false;
+  // A seed crop carried over from the prior land use may fill the calendar without any event.
+  bool allSeed = true;
+  for (int t = 1; t <= kCalendarMonths; ++t) allSeed = allSeed && IsSeedCrop(cropCode[t]);
+  chain.Fail(!anyEvent && !(priorSeedCrop && allSeed), kSelectCropManagement);
+  const bool farmHasAnimals = AnyAnimalClassFlag(InputCheckState.AnimalClassPresent);
+  bool irrigationEntered = false, pastureExtends = false, priorSeed = priorSeedCrop;
   int defolManagement = 0, defolCount = 0;
   // Month t of the calendar is the month t months after FinalMonth (for fodder blocks too).
   int calMonth = ((b.FinalMonth + start - 1) % 12 + 12) % 12;
@@ -303,12 +377,18 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
     TCropBlockMonthV6* found = NthChild<TCropBlockMonthV6>(&b, t);
     const TCropBlockMonthV6 none(nullptr);
     const TCropBlockMonthV6& m = found ? *found : none;
+    const int crop = cropCode[t];
     calMonth = calMonth % 12 + 1;
     const std::string_view yearText =
         fodder ? " " : (t < kFirstAssessmentMonth ? kPreviousYear : kCurrentYear);
-    if (m.Cropmanagement < 1) CheckValuesWithoutEvent(m, chain);
+    if (m.Cropmanagement < 1) {
+      CheckValuesWithoutEvent(m, chain);
+      chain.Fail(t == kFirstAssessmentMonth && crop == GrazedPastureCrop && b.PreCrop == kOutdoorPigPrior,
+                 kPigsCannotExtend);
+    }
     if (m.Cropmanagement == kSown) {
       cropEntered = true;
+      priorSeed = false;
       defolCount = 0;
       defolManagement = m.DefolMan;
       chain.Then([&](std::string& msg) {
@@ -316,10 +396,41 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
                           m.ResidTreatment, m.NumberHarvests, m.MonthSeedharvest, m.DefolMan,
                           m.FCAnimalSource, m.FCAnimalType, m.FCStockRatio, SharesOf(m), msg);
       });
+      const int category = CropCategory(crop);
+      if (chain.Ok() && (category == 1 || category == 2)) CheckFodderCropEnd(b, t, crop, chain);
       chain.Fail(IsSpecifyCrop(m.CropSeqNumber) && m.DefolMan == kSpecifyDefoliation,
                  kSpecifyNoLongerAllowed);
     }
-    if (m.Cropmanagement == kDefoliated) CheckDefoliationDestination(m, defolCount, chain);
+    if (m.Cropmanagement == kHarvest)
+      chain.FailWith(!IsCropEventAllowed(crop, defolManagement), [&] {
+        return "Harvest event is not allowed for " + CropName(crop) + std::string(kNotAllowedTail);
+      });
+    if (m.Cropmanagement == kDefoliated) {
+      if (IsCropDefoliable(b, crop, t)) {
+        chain.Then([&](std::string& msg) {
+          CheckCropDefoliation(fodder, crop, t, m.FinalHarvest, m.Defolmethod, m.NumAddDefol, m.DefolDestin,
+                               m.FCAnimalSource, m.FCAnimalType, SharesOf(m), m.FCExported, m.FCGrazingTime,
+                               m.UseSpecificDefol, m.ContDefolMonth, m.ContDefolYear, PlaceGridOf(m),
+                               farmHasAnimals, msg);
+        });
+      } else {
+        const TCropBlockMonthV6* before = t > 1 ? NthChild<TCropBlockMonthV6>(&b, t - 1) : nullptr;
+        const bool endedBefore =
+            before && IsCropDefoliable(b, cropCode[t - 1], t - 1) && before->FinalHarvest;
+        chain.FailWith(true, [&] {
+          return "Defoliation event is not allowed for " + CropName(crop) + std::string(kNotAllowedTail) +
+                 (endedBefore ? std::string(kUncheckFinalHarvest) : std::string());
+        });
+      }
+      if (chain.Ok()) CheckDefoliationDestination(m, defolCount, chain);
+    }
+    if (m.Cropmanagement == kEndCrop) chain.Fail(IsFallowCrop(crop), kEndCropFallow);
+    if (m.Cropmanagement == kEndUptake)
+      chain.Fail(IsFallowCrop(crop), kEndUptakeFallow)
+          .Fail(crop == GrazedPastureCrop || crop == PastureCrop, kEndUptakePasture)
+          .Fail(IsSeedCrop(crop), kEndUptakeSeed)
+          .Fail(crop == AnnualRyegrassCrop, kEndUptakeRyegrass);
+    if (!fodder && t >= kFirstAssessmentMonth && crop == GrazedPastureCrop) pastureExtends = true;
     if (chain.Ok()) CheckUnusedEntries(m, defolManagement, chain, Msg);
     if (chain.Ok()) {
       const TFarmInputFlags& flags = ModelWorkingArrays.FarmInputFlags;
@@ -333,7 +444,17 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
         CheckIrrigationMonth(FindChild<TIrrManagementMonV6>(found), b.IrrAppMethod, calMonth,
                              irrigationEntered, Msg);
     }
+    chain.Fail(cropEntered && (crop == GrazedPastureCrop || crop == kArableCrop || crop == kCropsCrop),
+               kPrePastureAfterCrop);
     chain.Suffix(ForCropSownInSuffix(calMonth) + std::string(yearText) + std::string(kInCropRotation));
+    // Pasture or a seed crop carried into the calendar is grazed by the animals of the crop history.
+    if (chain.Ok() && !fodder &&
+        ((t == kFirstAssessmentMonth && crop == GrazedPastureCrop) || (IsSeedCrop(crop) && priorSeed)))
+      chain.FailWith(!HasPriorAnimalData(b), [&] {
+        return "When existing " + CropName(crop) +
+               " pasture extends into the current year, the animal types grazing prior to cultivation must "
+               "be set on the crop history data pane";
+      });
   }
   if (irrigationEntered)
     chain.Fail(b.IrrAppMethod == 0, kSelectIrrMethod)
@@ -341,7 +462,8 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
         .Fail(!b.IrrHasMon, kFileCorrupted);
   else
     chain.Fail(b.IrrAppMethod > 0, kSetUpIrrigation);
-  chain.Fail(!cropEntered, kCropNeeded);
+  chain.Fail(!cropEntered, kCropNeeded)
+      .Fail(pastureExtends && !HasPriorAnimalData(b), kPriorAnimalsForPasture);
   InputCheckState.PaneCode = kPaneCropManagement;
   return chain.Ok();
 }

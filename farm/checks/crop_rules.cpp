@@ -1,5 +1,6 @@
 #include "farm/checks/crop_rules.h"
 
+#include "farm/blocks/crop_block.h"
 #include "farm/checks/check_messages.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -124,6 +125,12 @@ void DefoliationManagementTests(CheckChain& chain, int32_t defolMan) {
 }
 
 }  // namespace
+
+void LookupBlockCrop(TBlockV6& Block, int Region, int NearestTown, CropMonthCodes& CropCodes,
+                     CropMonthFlags& MonthFlags) {
+  CropMonthFlags harvests{};
+  GetCropBlockCalendar(Block, Region, NearestTown, CropCodes, MonthFlags, harvests);
+}
 
 bool CheckCropIdentity(bool IsFodderBlock, int32_t Month, int32_t CropNumber, int32_t Category,
                        int32_t CropType, std::string_view CropName, double ProductYld, int32_t CultPractice,

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "farm/data/UdataBlock.h"
+#include "farm/science/crop_table.h"
+
 namespace tarvo::farm {
 
 // Percent of the crop eaten by dairy, dairy replacements, sheep, beef, deer, dairy goats, outdoor
@@ -12,6 +15,11 @@ namespace tarvo::farm {
 using CropEatenShares = std::array<int32_t, 8>;
 // Percent of a cut crop by animal type 1..8 and place 1..4: element [type - 1][place - 1].
 using CropPlaceGrid = std::array<std::array<int32_t, 4>, 8>;
+
+// The crop code and the full-development flag of calendar months 1..24 of a crop or fodder-crop
+// block, from the crop block model's calendar (index 0 unused).
+void LookupBlockCrop(TBlockV6& Block, int Region, int NearestTown, CropMonthCodes& CropCodes,
+                     CropMonthFlags& MonthFlags);
 
 // Month is the calendar index 1..24. With CropNumber 0 the crop is known by Category, CropType and
 // CropName.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "farm/blocks/crop_block.h"
 #include "farm/data/UdataMonthlyData.h"
+#include "farm/data/input_defaults.h"
 
 namespace tarvo::farm {
 
@@ -22,11 +24,16 @@ bool ReportYearFedByFarmAnimals(const TBlockV6& block) {
   return false;
 }
 
-// The crop code of calendar month 13 comes from the crop block model's calendar, which is not built
-// yet: until it is, the code reads as 0 (no crop), as the model's tables stand.
-int CropCodeAtReportStart(const TBlockV6& /*block*/, int /*region*/, int /*nearestTown*/) { return 0; }
+// The crop growing at the start of the reporting year, from the crop block model's calendar (region is
+// the farm's climate index, as the block model is given it).
+int CropCodeAtReportStart(TBlockV6& block, int region, int nearestTown) {
+  CropMonthCodes codes{};
+  CropMonthFlags developed{}, harvests{};
+  GetCropBlockCalendar(block, region, nearestTown, codes, developed, harvests);
+  return codes[kFirstReportMonth];
+}
 
-bool BlockCarriesFarmAnimals(const TFarmDataV6& farm, const TBlockV6& block) {
+bool BlockCarriesFarmAnimals(const TFarmDataV6& farm, TBlockV6& block) {
   switch (block.BlockType) {
     case kPastoral:
       return true;
@@ -35,7 +42,8 @@ bool BlockCarriesFarmAnimals(const TFarmDataV6& farm, const TBlockV6& block) {
     case kFodderCrop:
     case kCrop:
       return ReportYearFedByFarmAnimals(block) ||
-             (IsPriorGrazedCrop(CropCodeAtReportStart(block, farm.Region, farm.NearestTown)) &&
+             (IsPriorGrazedCrop(CropCodeAtReportStart(block, RegionOfTown(farm.Region, farm.NearestTown),
+                                                      farm.NearestTown)) &&
               block.PriorAnimalSource == kFarmAnimals);
     default:
       return false;
@@ -51,7 +59,7 @@ void ListBlockNamesAndFlags(TFarmDataV6& Farm, PerBlock<bool>& AnimalBlocks,
     AnimalBlocks(i) = false;
     BlockNames(i).clear();
     if (i > n) continue;
-    const TBlockV6& block = *ChildOfClass<TBlockV6>(&Farm, i - 1);
+    TBlockV6& block = *ChildOfClass<TBlockV6>(&Farm, i - 1);
     BlockNames(i) = block.Name;
     AnimalBlocks(i) = BlockCarriesFarmAnimals(Farm, block);
   }

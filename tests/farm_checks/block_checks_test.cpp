@@ -9,12 +9,14 @@
 
 #include "farm/checks/block_crop_checks.h"
 #include "farm/checks/block_supplement_checks.h"
+#include "farm/checks/crop_rules.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataFarm.h"
 #include "farm/data/farm_queries.h"
 #include "farm/data/input_defaults.h"
 #include "farm/data/startup.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/science/crop_table.h"
 
 namespace tarvo::farm {
 namespace {
@@ -582,22 +584,26 @@ TEST_F(BlockChecks, ChecksLeaveTheFarmTreeAsTheyFoundIt) {
   for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(before[i], after[i]) << "line " << i;
 }
 
-// A crop block sown in its first calendar month with a grain crop, then defoliated month after month
-// (exported, on a farm without animals).
+// A crop block sown in its first calendar month with a crop that may be cut, then defoliated month after
+// month (exported, on a farm without animals).
 TEST_F(BlockChecks, CropManagementCountsDefoliationsAndNamesTheMonth) {
   InputCheckState.AnimalClassPresent.Fill(false);
   TBlockV6& b = NewBlock(5);
   b.FinalMonth = 6;
   b.PreCrop = 1;
+  // A fodder crop that may be cut, kept for cutting (its end is then not looked for).
   int grain = 0;
-  for (int c = 1; c <= 66 && grain == 0; ++c)
-    if (CropCategory(c) == 3) grain = c;
+  for (int c = 1; c <= 66 && grain == 0; ++c) {
+    const int category = CropCategory(c);
+    if (category == 1 && IsCropDefoliable(b, c, 2)) grain = c;
+  }
   ASSERT_GT(grain, 0);
   auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&b, t - 1); };
   month(1).Cropmanagement = 1;
   month(1).CropSeqNumber = grain;
   month(1).CultPractice = 1;
   month(1).ResidTreatment = 1;
+  month(1).DefolMan = 2;
   std::string msg;
   EXPECT_TRUE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg)) << msg;
   EXPECT_EQ(Pane(), kPaneCropManagement);
@@ -626,7 +632,14 @@ TEST_F(BlockChecks, CropManagementCountsDefoliationsAndNamesTheMonth) {
             "assessment "
             "year in Crop rotation");
   month(17).ProductYld = 0;
-  month(3).DefolDestin = 2;  // a feed pad without animals on the farm
+  month(3).DefolDestin = 2;  // a feed pad without animals on the farm: the defoliation rule refuses it
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "For cut and carry options with no Farm animals, the only option is to export the crop for crop "
+            "sown in September of the previous year in Crop rotation");
+  month(3).Defolmethod = 2;  // grazed in situ by animals from off the farm, which the rule allows
+  month(3).FCAnimalSource = 2;
+  month(3).FCAnimalType = 1;
   EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
   EXPECT_EQ(
       msg,
@@ -661,6 +674,149 @@ TEST_F(BlockChecks, FodderBlockMonthSuffixHasNoYear) {
       msg,
       "QT K has been entered but crop management option of sown has not been selected for crop sown in June "
       "in Crop rotation");
+}
+
+// The crop each calendar month grows, from the crop block model's calendar, decides which events
+// the month may have.
+TEST_F(BlockChecks, CropManagementReadsTheCalendarsCrops) {
+  TBlockV6& b = NewBlock(5);
+  b.FinalMonth = 6;  // month 1 is July of the previous year, month 13 July of the assessment year
+  auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&b, t - 1); };
+  CropMonthCodes codes{};
+  CropMonthFlags flags{};
+  std::string msg;
+  // A seed crop carried over from the prior land use needs no event, but its grazing animals.
+  b.PreCrop = 5;
+  LookupBlockCrop(b, facts.ClimateIndex, facts.NearestTown, codes, flags);
+  EXPECT_TRUE(codes[1] == 30 || codes[1] == 31) << codes[1];
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg, "When existing " + std::string(CropNameTable[codes[1]].Name) +
+                     " pasture extends into the current year, the animal types grazing prior to cultivation "
+                     "must be set on the crop history data pane");
+  b.PriorAnimalSource = 1;
+  EXPECT_TRUE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg)) << msg;
+  EXPECT_EQ(Pane(), kPaneCropManagement);
+  b.PriorAnimalSource = 0;
+
+  // Grazed pasture running into the assessment year, sown in its second month.
+  int grain = 0;
+  for (int c = 1; c <= 66 && grain == 0; ++c)
+    if (CropCategory(c) == 3) grain = c;
+  b.PreCrop = 1;
+  month(14).Cropmanagement = 1;
+  month(14).CropSeqNumber = grain;
+  month(14).CultPractice = 1;
+  month(14).ResidTreatment = 1;
+  LookupBlockCrop(b, facts.ClimateIndex, facts.NearestTown, codes, flags);
+  EXPECT_EQ(codes[13], 51);
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "When existing Grazed pasture pasture extends into the current year, the animal types grazing "
+            "prior to cultivation must be set on the crop history data pane");
+  b.PreCrop = 7;  // an outdoor pig block
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "Outdoor pig blocks cannot extend in the assessment year for crop sown in July of the current "
+            "assessment year in Crop rotation");
+  b.PreCrop = 1;
+  b.PriorAnimalSource = 1;
+  EXPECT_TRUE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg)) << msg;
+
+  // Events the month's crop does not allow.
+  month(13).Cropmanagement = 6;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "End uptake cannot occur during a pasture phase for crop sown in July of the current "
+            "assessment year in Crop rotation");
+  month(13).Cropmanagement = 4;
+  month(13).Defolmethod = 1;
+  month(13).DefolDestin = 5;
+  ASSERT_FALSE(IsCropDefoliable(b, 51, 13));
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "Defoliation event is not allowed for Grazed pasture.  Please reset management option to "
+            "blank for crop sown in July of the current assessment year in Crop rotation");
+  month(13).Cropmanagement = 2;
+  month(13).Defolmethod = 0;
+  month(13).DefolDestin = 0;
+  ASSERT_FALSE(IsCropEventAllowed(51, 0));
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "Harvest event is not allowed for Grazed pasture.  Please reset management option to blank "
+            "for crop sown in July of the current assessment year in Crop rotation");
+  month(13).Cropmanagement = 0;
+  month(1).Cropmanagement = 5;  // the pasture ends: the months after it lie fallow
+  LookupBlockCrop(b, facts.ClimateIndex, facts.NearestTown, codes, flags);
+  ASSERT_TRUE(codes[2] == 50 || codes[2] == 55) << codes[2];
+  month(2).Cropmanagement = 5;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "End crop cannot occur during a fallow period for crop sown in August of the previous year "
+            "in Crop rotation");
+}
+
+// A fodder crop sown and then harvested: its end is looked for after the sowing.
+TEST_F(BlockChecks, FodderCropSowingLooksForItsEnd) {
+  TBlockV6& b = NewBlock(5);
+  b.FinalMonth = 6;
+  b.PreCrop = 2;
+  auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&b, t - 1); };
+  int fodderCrop = 0;
+  for (int c = 1; c <= 66 && fodderCrop == 0; ++c)
+    if (CropCategory(c) == 1 && IsCropDefoliable(b, c, 4)) fodderCrop = c;
+  ASSERT_GT(fodderCrop, 0);
+  const std::string name(CropNameTable[fodderCrop].Name);
+  month(2).Cropmanagement = 1;
+  month(2).CropSeqNumber = fodderCrop;
+  month(2).CultPractice = 1;
+  month(5).Cropmanagement = 2;
+  std::string msg;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "Harvest event is not allowed for " + name +
+                ".  Please reset management option to blank for crop sown in August of the previous year "
+                "in Crop rotation");
+  month(5).Cropmanagement = 0;
+  month(8).Cropmanagement = 1;  // sown again without an end
+  month(8).CropSeqNumber = fodderCrop;
+  month(8).CultPractice = 1;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "For fodder and forage crops, another crop has been sown but no defoliation with a final "
+            "harvest or end crop has been selected for " +
+                name + " for crop sown in August of the previous year in Crop rotation");
+  month(8).Cropmanagement = 0;
+  month(8).CropSeqNumber = 0;
+  month(8).CultPractice = 0;
+  month(4).Cropmanagement = 4;  // cut and exported
+  month(4).Defolmethod = 1;
+  month(4).DefolDestin = 5;
+  ASSERT_TRUE(IsCropDefoliable(b, fodderCrop, 4));
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "For fodder and forage crops, a final harvest should be selected to indicate when they have "
+            "finished growing for " +
+                name + " for crop sown in August of the previous year in Crop rotation");
+  month(6).Cropmanagement = 6;
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg,
+            "End uptake cannot be selected once defoliation has start as the model assumes that "
+            "defoliation only occurs on mature fodder and forage crops for " +
+                name + " for crop sown in August of the previous year in Crop rotation");
+  month(6).Cropmanagement = 0;
+  month(4).FinalHarvest = true;
+  EXPECT_TRUE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg)) << msg;
+  // A cut in the month after the final harvest.
+  month(5).Cropmanagement = 4;
+  month(5).Defolmethod = 1;
+  month(5).DefolDestin = 5;
+  CropMonthCodes codes{};
+  CropMonthFlags flags{};
+  LookupBlockCrop(b, facts.ClimateIndex, facts.NearestTown, codes, flags);
+  EXPECT_FALSE(CheckCropManagement(b, facts.ClimateIndex, facts.NearestTown, msg));
+  EXPECT_EQ(msg, "Defoliation event is not allowed for " + std::string(CropNameTable[codes[5]].Name) +
+                     ".  Please reset management option to blank or uncheck final harvest in previous month "
+                     "for crop sown in November of the previous year in Crop rotation");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(BlockFarmChecks, FailingBlockSectionsThroughTheRun) {
   }
 }
 
-// A crop block on the dairy farm whose grain crop is defoliated sixteen times after its sowing.
+// A crop block on the dairy farm whose crop is defoliated sixteen times after its sowing.
 TEST(BlockFarmChecks, CropBlockFailsInItsCalendarMonth) {
   auto farm = DairyFarm();
   TBlockV6& crop = *farm->AddBlock();
@@ -123,14 +123,19 @@ TEST(BlockFarmChecks, CropBlockFailsInItsCalendarMonth) {
   crop.Soilgroup = 2;
   crop.PreCrop = 1;
   BlockAt(*farm, 1).Area -= 10;  // the farm keeps its total area
+  // A fodder crop that may be cut, kept for cutting (its end is then not looked for).
   int grain = 0;
-  for (int c = 1; c <= 66 && grain == 0; ++c)
-    if (CropCategory(c) == 3) grain = c;
+  for (int c = 1; c <= 66 && grain == 0; ++c) {
+    const int category = CropCategory(c);
+    if (category == 1 && IsCropDefoliable(crop, c, 2)) grain = c;
+  }
+  ASSERT_GT(grain, 0);
   auto month = [&](int t) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&crop, t - 1); };
   month(1).Cropmanagement = 1;
   month(1).CropSeqNumber = grain;
   month(1).CultPractice = 1;
   month(1).ResidTreatment = 1;
+  month(1).DefolMan = 2;
   for (int t = 2; t <= 17; ++t) {
     month(t).Cropmanagement = 4;
     month(t).Defolmethod = 1;

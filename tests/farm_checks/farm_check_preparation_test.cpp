@@ -60,6 +60,35 @@ TEST(BlockNamesAndFlags, BlocksThatCarryFarmAnimals) {
   }
 }
 
+// Pasture still growing when the reporting year starts (the crop block calendar's month 13) is
+// grazed by the animals of the crop history.
+TEST(BlockNamesAndFlags, PastureIntoTheReportingYearCarriesItsPriorAnimals) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  farm->Region = 1;
+  auto cropBlock = [&](const char* name, int priorSource) -> TBlockV6& {
+    TBlockV6& b = AddBlock(*farm, name, 5);
+    b.SetBlockDefaults();
+    b.FinalMonth = 6;
+    b.PreCrop = 1;  // grazed pasture
+    b.PriorAnimalSource = priorSource;
+    return b;
+  };
+  cropBlock("Pasture, farm stock", 1);
+  cropBlock("Pasture, grazier's stock", 2);
+  TBlockV6& ended = cropBlock("Pasture ended", 1);
+  ChildOfClass<TCropBlockMonthV6>(&ended, 0)->Cropmanagement = 5;  // ends in the year before
+  PerBlock<bool> flags;
+  PerBlock<std::string> names;
+  ListBlockNamesAndFlags(*farm, flags, names);
+  EXPECT_TRUE(flags(2)) << names(2);
+  EXPECT_FALSE(flags(3)) << names(3);
+  EXPECT_FALSE(flags(4)) << names(4);
+  farm->Region = 0;  // without a region the calendar has no crops
+  ListBlockNamesAndFlags(*farm, flags, names);
+  EXPECT_FALSE(flags(2));
+}
+
 TEST(CheckPreparation, SharingBetweenBlocksIsNeededForSeveralBlocksAndAnimalClasses) {
   struct Case {
     int blocks, stockRatios, sheep, beef;
