@@ -21,81 +21,124 @@ namespace {
 constexpr int kOutdoorPigs = 7, kSheep = 3, kDairyGoats = 6;
 constexpr int kPastoral = 1;
 constexpr int kPadOnlyRegime = 1;
-constexpr double kMinStockingRate = 0.1;     // RSU/ha of grazed area
-constexpr double kMaxWoolPerSU = 15.0;       // kg per sheep stock unit
-constexpr double kSupplementExcess = 1.05;   // of the annual ME requirement
-constexpr double kCropExcess = 1.1;          // of the annual ME requirement
+constexpr double kMinStockingRate = 0.1;    // RSU/ha of grazed area
+constexpr double kMaxWoolPerSU = 15.0;      // kg per sheep stock unit
+constexpr double kSupplementExcess = 1.05;  // of the annual ME requirement
+constexpr double kCropExcess = 1.1;         // of the annual ME requirement
 constexpr double kPadSupplyLow = 0.8, kPadSupplyHigh = 1.2;
 constexpr double kPastureAllocationLow = 0.95, kPastureAllocationHigh = 1.05;
-constexpr double kMaxPastureProduction = 35000.0;  // kg DM/ha/yr
-constexpr double kMinPastoralProduction = 200.0;   // kg DM/ha/yr
-constexpr double kHighStockingRate = 40.0;         // RSU/ha
+constexpr double kMaxPastureProduction = 35000.0;   // kg DM/ha/yr
+constexpr double kMinPastoralProduction = 200.0;    // kg DM/ha/yr
+constexpr double kHighStockingRate = 40.0;          // RSU/ha
 constexpr double kHighSupplementRemoval = 20000.0;  // kg DM/ha/yr
 constexpr double kMaxPastureShareOfYield = 0.5;
 constexpr double kKgPerTonne = 1000.0;
 
-constexpr std::string_view kMsgLowStocking = "Total SU must be greater than or equal to 0.1 RSU/ha on grazed area of farm";
+constexpr std::string_view kMsgLowStocking =
+    "Total SU must be greater than or equal to 0.1 RSU/ha on grazed area of farm";
 constexpr std::string_view kMsgWool = "Total wool production must be less than 15 kg/RSU sheep";
 constexpr std::string_view kMsgDistribution = "Distribution of supplements are: ";
 constexpr std::string_view kMsgOnPasture = " % on pasture; ";
 constexpr std::string_view kMsgInShed = " % in milking shed; ";
 constexpr std::string_view kMsgOnFeedPad = " % on feed pad; ";
 constexpr std::string_view kMsgOnPad = " % on wintering pad/animal shelter";
-constexpr std::string_view kMsgPadNoteA = ".  Note that supplements directed to the wintering pad/animal shelter supplied ";
-constexpr std::string_view kMsgPadNoteB = "% of animal requirements required while on the wintering pad/animal shelter.";
+constexpr std::string_view kMsgPadNoteA =
+    ".  Note that supplements directed to the wintering pad/animal shelter supplied ";
+constexpr std::string_view kMsgPadNoteB =
+    "% of animal requirements required while on the wintering pad/animal shelter.";
 constexpr std::string_view kMsgShedNotUsedA = "Feeding in the milking shed has been defined for ";
 constexpr std::string_view kMsgShedNotUsedB = " but no supplements have been directed to it";
 constexpr std::string_view kMsgA = "A ";
-constexpr std::string_view kMsgFeedPadNotUsed = " feed pad has been defined but no supplements are being fed on it";
-constexpr std::string_view kMsgPadNotUsed = " wintering pad/animal shelter has been defined but no supplements are being fed on it";
-constexpr std::string_view kMsgPadShortShedA = "Insufficient feed supplied, including that from in shed feeding, to ";
+constexpr std::string_view kMsgFeedPadNotUsed =
+    " feed pad has been defined but no supplements are being fed on it";
+constexpr std::string_view kMsgPadNotUsed =
+    " wintering pad/animal shelter has been defined but no supplements are being fed on it";
+constexpr std::string_view kMsgPadShortShedA =
+    "Insufficient feed supplied, including that from in shed feeding, to ";
 constexpr std::string_view kMsgPadShortA = "Insufficient feed supplied to ";
 constexpr std::string_view kMsgPadShortB = " on wintering pad/animal shelter when ";
 constexpr std::string_view kMsgPadShortC = "the 'Pad/shelter only' feeding regime is selected.  Only ";
-constexpr std::string_view kMsgPadShortD = "% were supplied.  Supplements need to be diverted to the wintering pad/animal shelter.";
-constexpr std::string_view kMsgPadExcessA = "More supplement have been fed on the wintering pad/animal shelter to ";
+constexpr std::string_view kMsgPadShortD =
+    "% were supplied.  Supplements need to be diverted to the wintering pad/animal shelter.";
+constexpr std::string_view kMsgPadExcessA =
+    "More supplement have been fed on the wintering pad/animal shelter to ";
 constexpr std::string_view kMsgPadExcessB = " animals than required to meet their intake requirements.  ";
 constexpr std::string_view kMsgPadExcessC = "About ";
 constexpr std::string_view kMsgPadExcessD = "% extra was fed.  ";
-constexpr std::string_view kMsgPadExcessE = "This could indicate that utilisation is lower than the current setting.  Please check";
+constexpr std::string_view kMsgPadExcessE =
+    "This could indicate that utilisation is lower than the current setting.  Please check";
 constexpr std::string_view kMsgCropExcessA = "ME content of crops fed is ";
 constexpr std::string_view kMsgCropExcessB = "% greater than estimated ME requirements for ";
-constexpr std::string_view kMsgCropExcessC = ".  Please either decrease crop yield or area, or increase stocking rate to get a valid nutrient budget. ";
+constexpr std::string_view kMsgCropExcessC =
+    ".  Please either decrease crop yield or area, or increase stocking rate to get a valid nutrient "
+    "budget. ";
 constexpr std::string_view kMsgTimingTail = " enterprise in ";
 constexpr std::string_view kMsgTimingNoAnimals = ". However, no animals are recorded on farm that month. ";
-constexpr std::string_view kMsgTimingSupplements = " Please check animals are on farm that month and the timing of supplements fed out.";
-constexpr std::string_view kMsgTimingCrops = " Please check animals are on farm that month and the timing of crop defoliations.";
-constexpr std::string_view kMsgTimingImported = "Supplements brought in are described as having been fed to the ";
-constexpr std::string_view kMsgTimingFarmGrown = "Supplements made on farm are described as having been fed to the ";
-constexpr std::string_view kMsgTimingStored = "Supplements fed from store are described as having been fed to the ";
+constexpr std::string_view kMsgTimingSupplements =
+    " Please check animals are on farm that month and the timing of supplements fed out.";
+constexpr std::string_view kMsgTimingCrops =
+    " Please check animals are on farm that month and the timing of crop defoliations.";
+constexpr std::string_view kMsgTimingImported =
+    "Supplements brought in are described as having been fed to the ";
+constexpr std::string_view kMsgTimingFarmGrown =
+    "Supplements made on farm are described as having been fed to the ";
+constexpr std::string_view kMsgTimingStored =
+    "Supplements fed from store are described as having been fed to the ";
 constexpr std::string_view kMsgTimingCrop = "Crops are described as having been fed to the ";
 constexpr std::string_view kMsgBlockImportedA = "Brought in supplements are declared as been fed to ";
-constexpr std::string_view kMsgBlockImportedB = " on blocks through the supplement block feeding or timing options but";
-constexpr std::string_view kMsgBlockImportedC = " these animals are not present on block as indicated in the Monthly grazing option on 'Animals on Block' data pane";
+constexpr std::string_view kMsgBlockImportedB =
+    " on blocks through the supplement block feeding or timing options but";
+constexpr std::string_view kMsgBlockImportedC =
+    " these animals are not present on block as indicated in the Monthly grazing option on 'Animals on "
+    "Block' data pane";
 constexpr std::string_view kMsgBlockFarmGrownA = "Farm-grown supplements are declared as been fed to ";
 constexpr std::string_view kMsgBlockStoredA = "Stored supplements are declared as been fed to ";
-constexpr std::string_view kMsgBlockPaddockB = " in paddocks in in supplement block feeding or timing options but";
-constexpr std::string_view kMsgBlockPaddockC = " these animals are not present on any block as indicated in the Monthly grazing option on 'Animals on Block' data pane";
+constexpr std::string_view kMsgBlockPaddockB =
+    " in paddocks in in supplement block feeding or timing options but";
+constexpr std::string_view kMsgBlockPaddockC =
+    " these animals are not present on any block as indicated in the Monthly grazing option on 'Animals on "
+    "Block' data pane";
 constexpr std::string_view kMsgBlockFor = " for ";
-constexpr std::string_view kMsgBlockCheckSupplements = ".  Please check supplement feeding timings and Monthly grazing options.";
+constexpr std::string_view kMsgBlockCheckSupplements =
+    ".  Please check supplement feeding timings and Monthly grazing options.";
 constexpr std::string_view kMsgBlockCropA = "Crop has been fed to ";
-constexpr std::string_view kMsgBlockCropB = " but these animals are not present on any block in Monthly grazing option on 'Animals on Block' data pane";
-constexpr std::string_view kMsgBlockCheckCrops = ".  Please check Crop defoliation timings and Monthly grazing options.";
-constexpr std::string_view kMsgRelaxedA = "Initially, pasture DM could not be allocated to blocks as the model could not find a solution given the entered block relative productivity, animal distribution between blocks, and monthly distribution of animals on blocks for ";
-constexpr std::string_view kMsgRelaxedB = ".  A solution based on relaxing the block relativity has been adopted to enable nutrient budgets to be produced.";
-constexpr std::string_view kMsgGoatLeftoverA = "Dairy goat leftovers from the wintering pad/animal shelter are been left to  ";
+constexpr std::string_view kMsgBlockCropB =
+    " but these animals are not present on any block in Monthly grazing option on 'Animals on Block' data "
+    "pane";
+constexpr std::string_view kMsgBlockCheckCrops =
+    ".  Please check Crop defoliation timings and Monthly grazing options.";
+constexpr std::string_view kMsgRelaxedA =
+    "Initially, pasture DM could not be allocated to blocks as the model could not find a solution given the "
+    "entered block relative productivity, animal distribution between blocks, and monthly distribution of "
+    "animals on blocks for ";
+constexpr std::string_view kMsgRelaxedB =
+    ".  A solution based on relaxing the block relativity has been adopted to enable nutrient budgets to be "
+    "produced.";
+constexpr std::string_view kMsgGoatLeftoverA =
+    "Dairy goat leftovers from the wintering pad/animal shelter are been left to  ";
 constexpr std::string_view kMsgGoatLeftoverPad = " are not on a wintering pad/animal shelter at this time";
 constexpr std::string_view kMsgGoatLeftoverBlocks = " are not on blocks at this time";
 constexpr std::string_view kMsgHighProductionA = "High pasture production (estimated to be ";
 constexpr std::string_view kMsgHighProductionB = "T/ha/year)) from block ";
-constexpr std::string_view kMsgHighProductionC = " is outside the model calibration range (35 T DM/ha/year). ";
-constexpr std::string_view kMsgHighStocking = "Total RSU excced 40 SU and if not fed brought in supplements can lead to high pasture production. Also check  stock distribution between blocks, relative block productivity and block areas";
-constexpr std::string_view kMsgHighRemoval = " Supplement removal exceeds 20 T/ha/year Also check stock numbers,  stock distribution between blocks, relative block productivity and block areas";
-constexpr std::string_view kMsgCheckStock = " Check stock numbers,  stock distribution between blocks, relative block productivity, supplements made and block areas";
-constexpr std::string_view kMsgLowProductionA = "Minimum pasture production on a pastoral block is 200 kg DM/ha/year for ";
-constexpr std::string_view kMsgLowProductionB = ".  Check animal numbers, block area or the amount of supplements or crops fed ";
-constexpr std::string_view kMsgRemovalBlockA = "On a high supplement removal block that uses number of grazings (block ";
-constexpr std::string_view kMsgRemovalBlockB = "), pasture production must be less than 50% of the block pasture yield";
+constexpr std::string_view kMsgHighProductionC =
+    " is outside the model calibration range (35 T DM/ha/year). ";
+constexpr std::string_view kMsgHighStocking =
+    "Total RSU excced 40 SU and if not fed brought in supplements can lead to high pasture production. Also "
+    "check  stock distribution between blocks, relative block productivity and block areas";
+constexpr std::string_view kMsgHighRemoval =
+    " Supplement removal exceeds 20 T/ha/year Also check stock numbers,  stock distribution between blocks, "
+    "relative block productivity and block areas";
+constexpr std::string_view kMsgCheckStock =
+    " Check stock numbers,  stock distribution between blocks, relative block productivity, supplements made "
+    "and block areas";
+constexpr std::string_view kMsgLowProductionA =
+    "Minimum pasture production on a pastoral block is 200 kg DM/ha/year for ";
+constexpr std::string_view kMsgLowProductionB =
+    ".  Check animal numbers, block area or the amount of supplements or crops fed ";
+constexpr std::string_view kMsgRemovalBlockA =
+    "On a high supplement removal block that uses number of grazings (block ";
+constexpr std::string_view kMsgRemovalBlockB =
+    "), pasture production must be less than 50% of the block pasture yield";
 
 // The three supplement sources in their order, with their texts.
 struct SourceTexts {
@@ -103,11 +146,14 @@ struct SourceTexts {
 };
 constexpr SourceTexts kSources[3] = {
     {"ME content of imported supplements is ", "% greater than estimated ME requirements for ",
-     ".  Please either decrease supplements brought on, or increase stocking rate to get a valid nutrient budget. "},
+     ".  Please either decrease supplements brought on, or increase stocking rate to get a valid nutrient "
+     "budget. "},
     {"ME content of farm-grown supplements is ", "% greater than ME intake for ",
-     ".  Please either decrease supplements made, or increase stocking rate to get a valid nutrient budget. "},
+     ".  Please either decrease supplements made, or increase stocking rate to get a valid nutrient "
+     "budget. "},
     {"ME content of stored supplements is ", "% greater than ME intake for ",
-     ".  Please either decrease supplements made, or increase stocking rate to get a valid nutrient budget. "},
+     ".  Please either decrease supplements made, or increase stocking rate to get a valid nutrient "
+     "budget. "},
 };
 enum Source { kImported = 0, kFarmGrown = 1, kStored = 2 };
 
@@ -183,7 +229,8 @@ std::string SupplementExcess(int t, double E) {
     if (!(CompareFloat(Z, kSupplementExcess * E) > 0)) continue;
     const SourceTexts& text = kSources[src];
     std::string m = std::string(text.lead) + WholeText(RoundToInt((Z / E - 1.0) * 100.0)) +
-                    std::string(text.requirement) + Name(t) + std::string(text.advice) + std::string(kMsgDistribution);
+                    std::string(text.requirement) + Name(t) + std::string(text.advice) +
+                    std::string(kMsgDistribution);
     const std::pair<double, std::string_view> places[] = {
         {z.paddock, kMsgOnPasture}, {z.shed, kMsgInShed}, {z.feedPad, kMsgOnFeedPad}, {z.pad, kMsgOnPad}};
     for (const auto& [me, label] : places)
@@ -224,12 +271,14 @@ std::string PadSupplyShort(int t) {
       return std::string(kMsgPadShortShedA) + middle + platform::FormatFloat("0", X * 100.0) + tail;
   } else {
     const double V = s.Ratio();
-    if (V > 0 && V < kPadSupplyLow) return std::string(kMsgPadShortA) + middle + platform::FormatFloat("0", V * 100.0) + tail;
+    if (V > 0 && V < kPadSupplyLow)
+      return std::string(kMsgPadShortA) + middle + platform::FormatFloat("0", V * 100.0) + tail;
   }
   const double V = s.Ratio();
   if (V > kPadSupplyHigh)
     return std::string(kMsgPadExcessA) + Name(t) + std::string(kMsgPadExcessB) + std::string(kMsgPadExcessC) +
-           platform::FormatFloat("0", (V - 1.0) * 100.0) + std::string(kMsgPadExcessD) + std::string(kMsgPadExcessE);
+           platform::FormatFloat("0", (V - 1.0) * 100.0) + std::string(kMsgPadExcessD) +
+           std::string(kMsgPadExcessE);
   return {};
 }
 
@@ -237,8 +286,8 @@ std::string CropExcess(int t, double E) {
   double C = 0.0;
   for (int m = 1; m <= 12; ++m) C += CropMonthME(t, m);
   if (!(C > kCropExcess * E)) return {};
-  return std::string(kMsgCropExcessA) + WholeText(RoundToInt((C / E - 1.0) * 100.0)) + std::string(kMsgCropExcessB) +
-         Name(t) + std::string(kMsgCropExcessC);
+  return std::string(kMsgCropExcessA) + WholeText(RoundToInt((C / E - 1.0) * 100.0)) +
+         std::string(kMsgCropExcessB) + Name(t) + std::string(kMsgCropExcessC);
 }
 
 bool OnPastoralBlock(int t, int m) {
@@ -294,18 +343,24 @@ bool CheckFeedTiming(std::string& Message) {
       if (!w.MonthlyStockPresence(t, m)) {
         std::string_view lead;
         bool crop = false;
-        if (w.ImportedPaddockMonthME(t, m) > 0) lead = kMsgTimingImported;
-        else if (w.RemovedPaddockMonthME(t, m) > 0) lead = kMsgTimingFarmGrown;
-        else if (w.StoredPaddockMonthME(t, m) > 0) lead = kMsgTimingStored;
-        else if (CropMonthME(t, m) > 0) lead = kMsgTimingCrop, crop = true;
+        if (w.ImportedPaddockMonthME(t, m) > 0)
+          lead = kMsgTimingImported;
+        else if (w.RemovedPaddockMonthME(t, m) > 0)
+          lead = kMsgTimingFarmGrown;
+        else if (w.StoredPaddockMonthME(t, m) > 0)
+          lead = kMsgTimingStored;
+        else if (CropMonthME(t, m) > 0)
+          lead = kMsgTimingCrop, crop = true;
         if (!lead.empty()) {
           Message = std::string(lead) + Name(t) + std::string(kMsgTimingTail) + Month(m) +
-                    std::string(kMsgTimingNoAnimals) + std::string(crop ? kMsgTimingCrops : kMsgTimingSupplements);
+                    std::string(kMsgTimingNoAnimals) +
+                    std::string(crop ? kMsgTimingCrops : kMsgTimingSupplements);
           continue;
         }
       }
       if (!Message.empty() || w.AnimalOnBlocks(t, m)) continue;
-      const std::string supplementTail = std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckSupplements);
+      const std::string supplementTail =
+          std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckSupplements);
       if (w.ImportedPaddockMonthME(t, m) > 0)
         Message = std::string(kMsgBlockImportedA) + Name(t) + std::string(kMsgBlockImportedB) +
                   std::string(kMsgBlockImportedC) + supplementTail;
@@ -316,8 +371,8 @@ bool CheckFeedTiming(std::string& Message) {
         Message = std::string(kMsgBlockStoredA) + Name(t) + std::string(kMsgBlockPaddockB) +
                   std::string(kMsgBlockPaddockC) + supplementTail;
       else if (w.CropInSituME(t, m) > 0)
-        Message = std::string(kMsgBlockCropA) + Name(t) + std::string(kMsgBlockCropB) + std::string(kMsgBlockFor) +
-                  Month(m) + std::string(kMsgBlockCheckCrops);
+        Message = std::string(kMsgBlockCropA) + Name(t) + std::string(kMsgBlockCropB) +
+                  std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckCrops);
     }
   }
   return Message.empty();
@@ -359,7 +414,8 @@ bool CheckGoatLeftovers(std::string& Message) {
     for (int m = 1; m <= 12 && Message.empty(); ++m)
       if (w.LeftoverPaddockDM(t, m) > 0 && !OnPastoralBlock(t, m) && !OnPastoralBlock(t, MonthBefore(m)) &&
           !OnPastoralBlock(t, MonthAfter(m)))
-        Message = lead + Name(t) + " in " + Month(m) + " but " + Name(t) + std::string(kMsgGoatLeftoverBlocks);
+        Message =
+            lead + Name(t) + " in " + Month(m) + " but " + Name(t) + std::string(kMsgGoatLeftoverBlocks);
   }
   (void)kDairyGoats;
   return Message.empty();

@@ -21,15 +21,27 @@ constexpr int kPaddocks = 1;
 constexpr int kPastoral = 1;
 constexpr int kEvenly = 1, kSpecificBlocks = 2, kOtherPastoralBlocks = 3, kThisBlock = 4;
 
-constexpr std::string_view kMsgNoRotationLand = "A fodder crop block has been set up but no pastoral blocks through which a fodder crop can rotate has been specified";
-constexpr std::string_view kMsgNoFodderCrops = "The option to allow fodder crops to rotate through pastoral blocks has been selected but no fodder crops are defined";
-constexpr std::string_view kMsgFodderShare = "Fodder crop blocks must be less than or equal to 25% of pastoral block area that has fodder crops rotating through them";
-constexpr std::string_view kMsgTypeNoPastoralA = "Animal type supplement is fed to is selected but there are no pastoral blocks with ";
+constexpr std::string_view kMsgNoRotationLand =
+    "A fodder crop block has been set up but no pastoral blocks through which a fodder crop can rotate has "
+    "been specified";
+constexpr std::string_view kMsgNoFodderCrops =
+    "The option to allow fodder crops to rotate through pastoral blocks has been selected but no fodder "
+    "crops are defined";
+constexpr std::string_view kMsgFodderShare =
+    "Fodder crop blocks must be less than or equal to 25% of pastoral block area that has fodder crops "
+    "rotating through them";
+constexpr std::string_view kMsgTypeNoPastoralA =
+    "Animal type supplement is fed to is selected but there are no pastoral blocks with ";
 constexpr std::string_view kMsgTypeNoPastoralB = " on them";
-constexpr std::string_view kMsgSpecificBlocks = "Blocks supplement fed on selected as 'Select specific blocks' but there are no pastoral blocks";
-constexpr std::string_view kMsgEvenly = "Supplement blocks selected as 'Evenly across all pastoral blocks or in no fixed pattern' but there are no pastoral blocks";
+constexpr std::string_view kMsgSpecificBlocks =
+    "Blocks supplement fed on selected as 'Select specific blocks' but there are no pastoral blocks";
+constexpr std::string_view kMsgEvenly =
+    "Supplement blocks selected as 'Evenly across all pastoral blocks or in no fixed pattern' but there are "
+    "no pastoral blocks";
 constexpr std::string_view kMsgNoPastoral = "There are no pastoral blocks to feed supplements on";
-constexpr std::string_view kMsgOtherBlocks = "Blocks supplement fed on selected as 'All other pastoral blocks except this block (Not this block)' but there are no pastoral blocks";
+constexpr std::string_view kMsgOtherBlocks =
+    "Blocks supplement fed on selected as 'All other pastoral blocks except this block (Not this block)' but "
+    "there are no pastoral blocks";
 constexpr std::string_view kMsgNotAllowedBlock = "Supplements are removed from a non-allowed block";
 constexpr std::string_view kMsgImported = "Supplements imported: ";
 constexpr std::string_view kMsgStoredA = "Stored supplements ";
@@ -40,7 +52,9 @@ constexpr std::string_view kMsgSavedAsType = " for supplement saved as type ";
 constexpr std::string_view kMsgForSupplement = " for supplement ";
 constexpr std::string_view kSupplementKindNames[] = {"", "Hay", "Balage", "Silage", "Direct feeding"};
 
-std::string_view SupplementKindName(int kind) { return kind >= 1 && kind <= 4 ? kSupplementKindNames[kind] : ""; }
+std::string_view SupplementKindName(int kind) {
+  return kind >= 1 && kind <= 4 ? kSupplementKindNames[kind] : "";
+}
 
 const TModelWorkingArrays& W() { return ModelWorkingArrays; }
 bool NoPastoralArea() { return IsZero(W().ModelPastoralArea); }
@@ -57,7 +71,8 @@ double AppliedAnimalBlockArea(const TDefinedStream& item, const PerBlock<bool>& 
 
 std::string AnimalTypeRule(int animalType) {
   if (!NoPastoralArea()) return {};
-  return std::string(kMsgTypeNoPastoralA) + std::string(AnimalTypeName(animalType)) + std::string(kMsgTypeNoPastoralB);
+  return std::string(kMsgTypeNoPastoralA) + std::string(AnimalTypeName(animalType)) +
+         std::string(kMsgTypeNoPastoralB);
 }
 
 // The rules of an imported or stored item fed on paddocks.
@@ -99,8 +114,8 @@ bool CheckStoredSupplementTarget(const TSupStoredV6& Item, const PerBlock<bool>&
   return Message.empty();
 }
 
-bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber, const PerBlock<bool>& CarriesAnimals,
-                               std::string& Message) {
+bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber,
+                               const PerBlock<bool>& CarriesAnimals, std::string& Message) {
   Message.clear();
   if (Item.Destination != kPaddocks) return true;
   ModelWorkingArrays.FeedOnPaddocksFlag = true;
@@ -129,8 +144,10 @@ bool CheckSupplementBlockTargets(TFarmDataV6& Farm, std::string& Message) {
     for (int k = 1; k <= count; ++k) {
       const TFarmSuppItemV6& item = *ChildOfClass<TFarmSuppItemV6>(supplements, k - 1);
       if (CheckImportedSupplementTarget(item, carries, Message)) continue;
-      if (!item.SuppTypeName.empty()) Message += std::string(kMsgFor) + item.SuppTypeName;
-      else if (item.SuppType > 0) Message += std::string(kMsgSavedAsType) + WholeText(item.SuppType);
+      if (!item.SuppTypeName.empty())
+        Message += std::string(kMsgFor) + item.SuppTypeName;
+      else if (item.SuppType > 0)
+        Message += std::string(kMsgSavedAsType) + WholeText(item.SuppType);
       Message = std::string(kMsgImported) + Message + OnRowSuffix(k);
       return false;
     }

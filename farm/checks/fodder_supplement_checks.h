@@ -20,7 +20,7 @@ bool CheckImportedSupplementTarget(const TFarmSuppItemV6& Item, const PerBlock<b
                                    std::string& Message);
 bool CheckStoredSupplementTarget(const TSupStoredV6& Item, const PerBlock<bool>& CarriesAnimals,
                                  std::string& Message);
-bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber, const PerBlock<bool>& CarriesAnimals,
-                               std::string& Message);
+bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber,
+                               const PerBlock<bool>& CarriesAnimals, std::string& Message);
 
 }  // namespace tarvo::farm

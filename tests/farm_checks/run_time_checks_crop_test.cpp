@@ -50,18 +50,22 @@ TEST_F(CropDefoliation, GrazedInSitu) {
   june.FCSUsheep = 5;
   june.FCSUbeef = 2;
   presence_(kSheep, 6) = presence_(kBeef, 6) = false;
-  EXPECT_EQ(Check(),
-            "For block Kale, for crop defoliation in June, animals grazing in-situ is selected for sheep, beef but "
-            "these animals are not present on the farm");
+  EXPECT_EQ(
+      Check(),
+      "For block Kale, for crop defoliation in June, animals grazing in-situ is selected for sheep, beef but "
+      "these animals are not present on the farm");
   presence_(kSheep, 6) = presence_(kBeef, 6) = true;
   june.FCGrazingTime = 6;
   w.AnimalGrazingOnBlocks(kBeef, 6) = false;
-  EXPECT_EQ(Check(),
-            "For block Kale, for crop defoliation in June, hours crop grazed is entered implying that animals are "
-            "also on pasture.  However, sheep, beef animals could not be found on pasture");
+  EXPECT_EQ(
+      Check(),
+      "For block Kale, for crop defoliation in June, hours crop grazed is entered implying that animals are "
+      "also on pasture.  However, sheep, beef animals could not be found on pasture");
   june.FCGrazingTime = 24;  // the whole day on the crop: no pasture test
   w.MonthlyPadPercent(kSheep, 6) = 100;
-  EXPECT_EQ(Check(), "For block Kale, for crop defoliation in June, all sheep animals are on wintering pad without grazing");
+  EXPECT_EQ(
+      Check(),
+      "For block Kale, for crop defoliation in June, all sheep animals are on wintering pad without grazing");
   w.MonthlyPadHours(kSheep, 6) = 4;
   EXPECT_EQ(Check(), "");
 }
@@ -74,15 +78,18 @@ TEST_F(CropDefoliation, CutAndCarryByDestination) {
   may.DefolDestin = 1;
   may.CropStored = true;
   EXPECT_EQ(Check(),
-            "For block Kale, for crop defoliation in May using storage, cut and carry and feeding in milking sheds is "
+            "For block Kale, for crop defoliation in May using storage, cut and carry and feeding in milking "
+            "sheds is "
             "selected for dairy but these animals are not fed in the milking shed.");
   w.FarmInputFlags.InShedData(kDairy) = true;
   EXPECT_EQ(Check(), "");
   may.CropStored = false;
   may.DefolDestin = 3;
-  EXPECT_EQ(Check(),
-            "For block Kale, for crop defoliation in May, cut and carry and feeding on wintering pad/animal shelters "
-            "is selected for dairy but these animals are not on a wintering pad/animal shelter for that month.");
+  EXPECT_EQ(
+      Check(),
+      "For block Kale, for crop defoliation in May, cut and carry and feeding on wintering pad/animal "
+      "shelters "
+      "is selected for dairy but these animals are not on a wintering pad/animal shelter for that month.");
   w.MonthlyPadPercent(kDairy, 5) = 30;
   EXPECT_EQ(Check(), "");
 }
@@ -96,9 +103,11 @@ TEST_F(CropDefoliation, PriorGrazedPasture) {
   w.MonthlyStockPresence = presence_;
   std::string m;
   EXPECT_FALSE(CheckPriorGrazedPasture(*farm_, m));
-  EXPECT_EQ(m,
-            "Dairy, sheep are selected as grazing prior land use 'Grazed pasture' in the reporting year but these "
-            "animals are not on the farm in the months that prior land use 'Grazed pasture' is grazed for block Kale");
+  EXPECT_EQ(
+      m,
+      "Dairy, sheep are selected as grazing prior land use 'Grazed pasture' in the reporting year but these "
+      "animals are not on the farm in the months that prior land use 'Grazed pasture' is grazed for block "
+      "Kale");
   CropMonth(1).Cropmanagement = 1;  // a crop in the first month accounts for every prior type
   EXPECT_TRUE(CheckPriorGrazedPasture(*farm_, m));
 }

@@ -22,7 +22,9 @@ class FeedChecks : public ::testing::Test {
     testing::ResetSharedModelState();
     std::feclearexcept(FE_ALL_EXCEPT);
   }
-  void TearDown() override { EXPECT_EQ(std::fetestexcept(kFloatErrors), 0) << "a check raised a floating-point error"; }
+  void TearDown() override {
+    EXPECT_EQ(std::fetestexcept(kFloatErrors), 0) << "a check raised a floating-point error";
+  }
   TModelWorkingArrays& w = ModelWorkingArrays;
 };
 
@@ -48,17 +50,19 @@ TEST_F(FeedChecks, SupplementExcessNamesTheSourceAndItsPlaces) {
   w.ImportedPaddockME(kBeef) = 795;
   w.ImportedFeedPadME(kBeef) = 265;  // 106 %, three quarters on pasture
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
-  EXPECT_EQ(m,
-            "ME content of imported supplements is 6% greater than estimated ME requirements for beef.  Please "
-            "either decrease supplements brought on, or increase stocking rate to get a valid nutrient budget. "
-            "Distribution of supplements are: 75 % on pasture; 25 % on feed pad; ");
+  EXPECT_EQ(
+      m,
+      "ME content of imported supplements is 6% greater than estimated ME requirements for beef.  Please "
+      "either decrease supplements brought on, or increase stocking rate to get a valid nutrient budget. "
+      "Distribution of supplements are: 75 % on pasture; 25 % on feed pad; ");
   w.ImportedPaddockME(kBeef) = w.ImportedFeedPadME(kBeef) = 0;
   w.StoredPadME(kBeef) = 2000;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
-  EXPECT_EQ(m,
-            "ME content of stored supplements is 100% greater than ME intake for beef.  Please either decrease "
-            "supplements made, or increase stocking rate to get a valid nutrient budget. Distribution of "
-            "supplements are: 100 % on wintering pad/animal shelter");
+  EXPECT_EQ(
+      m,
+      "ME content of stored supplements is 100% greater than ME intake for beef.  Please either decrease "
+      "supplements made, or increase stocking rate to get a valid nutrient budget. Distribution of "
+      "supplements are: 100 % on wintering pad/animal shelter");
 }
 
 TEST_F(FeedChecks, TypesWithoutRequirementOrPadNeedGiveNeutralResults) {
@@ -73,12 +77,13 @@ TEST_F(FeedChecks, TypesWithoutRequirementOrPadNeedGiveNeutralResults) {
   w.ImportedPadME(kDairy) = 100;
   std::string m;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
-  EXPECT_EQ(m,
-            "ME content of imported supplements is 110% greater than estimated ME requirements for dairy.  Please "
-            "either decrease supplements brought on, or increase stocking rate to get a valid nutrient budget. "
-            "Distribution of supplements are: 95 % on pasture; 5 % on wintering pad/animal shelter.  Note that "
-            "supplements directed to the wintering pad/animal shelter supplied 0% of animal requirements required "
-            "while on the wintering pad/animal shelter.");
+  EXPECT_EQ(
+      m,
+      "ME content of imported supplements is 110% greater than estimated ME requirements for dairy.  Please "
+      "either decrease supplements brought on, or increase stocking rate to get a valid nutrient budget. "
+      "Distribution of supplements are: 95 % on pasture; 5 % on wintering pad/animal shelter.  Note that "
+      "supplements directed to the wintering pad/animal shelter supplied 0% of animal requirements required "
+      "while on the wintering pad/animal shelter.");
   w.ImportedPaddockME(kDairy) = 0;
   EXPECT_TRUE(CheckFeedMEBalance(w.AnimalAnnualME, m)) << m;
 }
@@ -91,19 +96,23 @@ TEST_F(FeedChecks, PadSupplyAndUnusedPlaces) {
   w.WinterPadGrazingMethod(kDairy) = 1;
   std::string m;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
-  EXPECT_EQ(m, "A dairy wintering pad/animal shelter has been defined but no supplements are being fed on it");
+  EXPECT_EQ(m,
+            "A dairy wintering pad/animal shelter has been defined but no supplements are being fed on it");
   w.StoredPadME(kDairy) = 100;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
   EXPECT_EQ(m,
-            "Insufficient feed supplied to dairy on wintering pad/animal shelter when the 'Pad/shelter only' feeding "
+            "Insufficient feed supplied to dairy on wintering pad/animal shelter when the 'Pad/shelter only' "
+            "feeding "
             "regime is selected.  Only 50% were supplied.  Supplements need to be diverted to the wintering "
             "pad/animal shelter.");
   w.StoredPadME(kDairy) = 300;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
-  EXPECT_EQ(m,
-            "More supplement have been fed on the wintering pad/animal shelter to dairy animals than required to meet "
-            "their intake requirements.  About 50% extra was fed.  This could indicate that utilisation is lower "
-            "than the current setting.  Please check");
+  EXPECT_EQ(
+      m,
+      "More supplement have been fed on the wintering pad/animal shelter to dairy animals than required to "
+      "meet "
+      "their intake requirements.  About 50% extra was fed.  This could indicate that utilisation is lower "
+      "than the current setting.  Please check");
   w.StoredPadME(kDairy) = 200;
   w.FarmInputFlags.FeedPadData(kDairy) = true;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
@@ -111,7 +120,8 @@ TEST_F(FeedChecks, PadSupplyAndUnusedPlaces) {
   w.CropFeedPadME(kDairy, 2) = 1500;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
   EXPECT_EQ(m,
-            "ME content of crops fed is 25% greater than estimated ME requirements for dairy.  Please either decrease "
+            "ME content of crops fed is 25% greater than estimated ME requirements for dairy.  Please either "
+            "decrease "
             "crop yield or area, or increase stocking rate to get a valid nutrient budget. ");
 }
 
@@ -122,17 +132,22 @@ TEST_F(FeedChecks, FeedTimingAgainstPresence) {
   std::string m;
   EXPECT_FALSE(CheckFeedTiming(m));
   EXPECT_EQ(m,
-            "Supplements fed from store are described as having been fed to the sheep enterprise in February. However, "
-            "no animals are recorded on farm that month.  Please check animals are on farm that month and the timing "
+            "Supplements fed from store are described as having been fed to the sheep enterprise in "
+            "February. However, "
+            "no animals are recorded on farm that month.  Please check animals are on farm that month and "
+            "the timing "
             "of supplements fed out.");
   w.MonthlyStockPresence(kSheep, 2) = true;
   w.AnimalOnBlocks(kSheep, 2) = false;
   EXPECT_FALSE(CheckFeedTiming(m));
-  EXPECT_EQ(m,
-            "Stored supplements are declared as been fed to sheep in paddocks in in supplement block feeding or timing "
-            "options but these animals are not present on any block as indicated in the Monthly grazing option on "
-            "'Animals on Block' data pane for February.  Please check supplement feeding timings and Monthly grazing "
-            "options.");
+  EXPECT_EQ(
+      m,
+      "Stored supplements are declared as been fed to sheep in paddocks in in supplement block feeding or "
+      "timing "
+      "options but these animals are not present on any block as indicated in the Monthly grazing option on "
+      "'Animals on Block' data pane for February.  Please check supplement feeding timings and Monthly "
+      "grazing "
+      "options.");
 }
 
 TEST_F(FeedChecks, PastureAllocationNote) {
@@ -144,27 +159,31 @@ TEST_F(FeedChecks, PastureAllocationNote) {
   w.BlockPastureIntake(1, kSheep, 3) = 90;
   w.MonthlyPastureDemand(kGoats, 1) = 5;  // nothing allocated: no ratio
   EXPECT_FALSE(NotePastureAllocationRelaxed());
-  EXPECT_EQ(w.ModelRunNote,
-            "Initially, pasture DM could not be allocated to blocks as the model could not find a solution given the "
-            "entered block relative productivity, animal distribution between blocks, and monthly distribution of "
-            "animals on blocks for sheep.  A solution based on relaxing the block relativity has been adopted to "
-            "enable nutrient budgets to be produced.");
+  EXPECT_EQ(
+      w.ModelRunNote,
+      "Initially, pasture DM could not be allocated to blocks as the model could not find a solution given "
+      "the "
+      "entered block relative productivity, animal distribution between blocks, and monthly distribution of "
+      "animals on blocks for sheep.  A solution based on relaxing the block relativity has been adopted to "
+      "enable nutrient budgets to be produced.");
 }
 
 TEST_F(FeedChecks, GoatLeftovers) {
   w.LeftoverPadDM(kGoats, 8) = 3;
   std::string m;
   EXPECT_FALSE(CheckGoatLeftovers(m));
-  EXPECT_EQ(m,
-            "Dairy goat leftovers from the wintering pad/animal shelter are been left to  dairy goat in August but "
-            "dairy goat are not on a wintering pad/animal shelter at this time");
+  EXPECT_EQ(
+      m,
+      "Dairy goat leftovers from the wintering pad/animal shelter are been left to  dairy goat in August but "
+      "dairy goat are not on a wintering pad/animal shelter at this time");
   w.MonthlyPadPercent(kGoats, 8) = 50;
   w.LeftoverPaddockDM(kGoats, 1) = 3;
   w.ModelBlockCount = 1;
   w.ModelBlockTypes(1) = 1;
   EXPECT_FALSE(CheckGoatLeftovers(m));
   EXPECT_EQ(m,
-            "Dairy goat leftovers from the wintering pad/animal shelter are been left to  dairy goat in January but "
+            "Dairy goat leftovers from the wintering pad/animal shelter are been left to  dairy goat in "
+            "January but "
             "dairy goat are not on blocks at this time");
   w.BlockMonthlyAnimalPresence(1, kGoats, 12) = true;  // December is next to January
   EXPECT_TRUE(CheckGoatLeftovers(m));

@@ -32,7 +32,9 @@ class SupplementTargets : public ::testing::Test {
     EXPECT_EQ(ok, m.empty());
     return m;
   }
-  TFarmSuppItemV6& Imported() { return *GetOrCreate<TFarmSuppV6>(farm_.get())->AddNewChild<TFarmSuppItemV6>(); }
+  TFarmSuppItemV6& Imported() {
+    return *GetOrCreate<TFarmSuppV6>(farm_.get())->AddNewChild<TFarmSuppItemV6>();
+  }
   TModelWorkingArrays& w = ModelWorkingArrays;
   std::unique_ptr<TFarmDataV6> farm_;
   TBlockV6* block_ = nullptr;
@@ -45,10 +47,16 @@ TEST_F(SupplementTargets, FodderRotation) {
   };
   const Case cases[] = {
       {25, 100, ""},
-      {26, 100, "Fodder crop blocks must be less than or equal to 25% of pastoral block area that has fodder crops rotating through them"},
+      {26, 100,
+       "Fodder crop blocks must be less than or equal to 25% of pastoral block area that has fodder crops "
+       "rotating through them"},
       {0, 0, ""},
-      {5, 0, "A fodder crop block has been set up but no pastoral blocks through which a fodder crop can rotate has been specified"},
-      {0, 40, "The option to allow fodder crops to rotate through pastoral blocks has been selected but no fodder crops are defined"},
+      {5, 0,
+       "A fodder crop block has been set up but no pastoral blocks through which a fodder crop can rotate "
+       "has been specified"},
+      {0, 40,
+       "The option to allow fodder crops to rotate through pastoral blocks has been selected but no fodder "
+       "crops are defined"},
   };
   for (const Case& c : cases) {
     w.ModelFodderCropArea = c.crop;
@@ -65,16 +73,18 @@ TEST_F(SupplementTargets, ImportedItemOnRowTwoWithoutPastoralBlocks) {
   hay.suppindestin = 1;
   hay.AnimalType = 3;
   hay.SuppTypeName = "Meadow hay";
-  EXPECT_EQ(Check(),
-            "Supplements imported: Animal type supplement is fed to is selected but there are no pastoral blocks "
-            "with sheep on them for Meadow hay on row 2");
+  EXPECT_EQ(
+      Check(),
+      "Supplements imported: Animal type supplement is fed to is selected but there are no pastoral blocks "
+      "with sheep on them for Meadow hay on row 2");
   hay.AnimalType = 0;
   hay.BlockCategory = 1;
   hay.SuppTypeName = "";
   hay.SuppType = 3;
-  EXPECT_EQ(Check(),
-            "Supplements imported: Supplement blocks selected as 'Evenly across all pastoral blocks or in no fixed "
-            "pattern' but there are no pastoral blocks for supplement saved as type 3 on row 2");
+  EXPECT_EQ(
+      Check(),
+      "Supplements imported: Supplement blocks selected as 'Evenly across all pastoral blocks or in no fixed "
+      "pattern' but there are no pastoral blocks for supplement saved as type 3 on row 2");
   hay.AddNewChild<TSupplementMonthV6>();  // monthly records: the category is not tested
   EXPECT_EQ(Check(), "");
   EXPECT_EQ(ChildCountOfClass<TBlockAppliedV6>(&hay), 0);  // nothing was added to the tree
@@ -85,20 +95,24 @@ TEST_F(SupplementTargets, StoredAndMadeItems) {
   first.Destination = 1;
   first.BlockCategory = 2;  // specific blocks, none applied
   farm_->AddNewChild<TSupStoredV6>()->Destination = 3;
-  EXPECT_EQ(Check(),
-            "Stored supplements 1: Blocks supplement fed on selected as 'Select specific blocks' but there are no "
-            "pastoral blocks");
+  EXPECT_EQ(
+      Check(),
+      "Stored supplements 1: Blocks supplement fed on selected as 'Select specific blocks' but there are no "
+      "pastoral blocks");
   first.Destination = 4;
   TBlockSuppRemovedV6& made = *block_->AddNewChild<TBlockSuppRemovedV6>();
   made.Destination = 1;
   made.BlockCategory = 4;
-  EXPECT_EQ(Check(), "Supplements made: Supplements are removed from a non-allowed block for supplement 1 for block Crop");
+  EXPECT_EQ(
+      Check(),
+      "Supplements made: Supplements are removed from a non-allowed block for supplement 1 for block Crop");
   EXPECT_TRUE(w.FeedOnPaddocksFlag);
   made.BlockCategory = 3;
   made.AddNewChild<TSuppCalcItemV6>()->SuppType = 3;
-  EXPECT_EQ(Check(),
-            "Supplements made: Blocks supplement fed on selected as 'All other pastoral blocks except this block "
-            "(Not this block)' but there are no pastoral blocks for supplement Silage on row 1 for block Crop");
+  EXPECT_EQ(
+      Check(),
+      "Supplements made: Blocks supplement fed on selected as 'All other pastoral blocks except this block "
+      "(Not this block)' but there are no pastoral blocks for supplement Silage on row 1 for block Crop");
   w.BlockCarriesAnimals(1) = true;
   made.BlockCategory = 4;
   EXPECT_EQ(Check(), "");

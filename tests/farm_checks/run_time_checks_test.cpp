@@ -36,26 +36,37 @@ TEST_F(RunTimeChecks, AnimalsOnPadsMessages) {
   };
   const Case cases[] = {
       {"graze-off and pad over 100", true, 60, 50, 0, 0, 0, 0, 0, 0,
-       "Percentage of animals on wintering pad/animal shelter or and grazed off was greater than 100% for dairy in June"},
+       "Percentage of animals on wintering pad/animal shelter or and grazed off was greater than 100% for "
+       "dairy in June"},
       {"hours 1700 pass", true, 0, 50, 50, 0, 0, 24, 10, 0, ""},
       {"with 50 grazed off the shares exceed 100 first", true, 50, 50, 50, 0, 0, 24, 10, 0,
-       "Percentage of animals off the pasture and on feed pad, wintering pad/animal shelter or grazed off was greater than 100% for dairy in June"},
+       "Percentage of animals off the pasture and on feed pad, wintering pad/animal shelter or grazed off "
+       "was greater than 100% for dairy in June"},
       {"shares that add to 100 within rounding pass", true, 100.0 / 3.0, 200.0 / 3.0, 0, 0, 0, 0, 0, 0, ""},
       {"all grazed off within rounding", true, 30.0 + 70.000000000000014, 0, 10, 0, 0, 0, 0, 0,
-       "All animals are grazed off but animals are also listed as being on either on the feed pad, wintering pad/animal shelter or stand off pad  for dairy in June"},
+       "All animals are grazed off but animals are also listed as being on either on the feed pad, wintering "
+       "pad/animal shelter or stand off pad  for dairy in June"},
       {"stand-off with everything off pasture", true, 40, 60, 0, 0, 5, 0, 0, 0,
-       "Animals are on the stand-off pad but all animals are grazed off or on wintering pad/animal shelter  for dairy in June"},
+       "Animals are on the stand-off pad but all animals are grazed off or on wintering pad/animal shelter  "
+       "for dairy in June"},
       {"hours 2400 pass", true, 0, 60, 40, 0, 0, 24, 24, 0, ""},
       {"hours over 2400", true, 0, 60, 40, 0, 0, 24, 25, 0,
-       "The proportion of herd time off pasture for for each management system (feed pad, wintering pad/animal shelter, standoff pad and grazing off) is estimated as percentage of animals times the number of hours.  This has exceeded the maximum value of 100% of animals * 24 hours per day for dairy in June"},
+       "The proportion of herd time off pasture for for each management system (feed pad, wintering "
+       "pad/animal shelter, standoff pad and grazing off) is estimated as percentage of animals times the "
+       "number of hours.  This has exceeded the maximum value of 100% of animals * 24 hours per day for "
+       "dairy in June"},
       {"pad while absent", false, 0, 20, 0, 0, 0, 0, 0, 0,
-       "Dairy animals placed on wintering pad/barn/animal shelter are not present on the farm during June.  Check stock numbers or management options "},
+       "Dairy animals placed on wintering pad/barn/animal shelter are not present on the farm during June.  "
+       "Check stock numbers or management options "},
       {"feed pad while absent", false, 0, 0, 20, 0, 0, 0, 0, 0,
-       "Dairy animals placed on feed pad are not present on the farm during June.  Check stock numbers or management options"},
+       "Dairy animals placed on feed pad are not present on the farm during June.  Check stock numbers or "
+       "management options"},
       {"in shed while absent", false, 0, 0, 0, 20, 0, 0, 0, 0,
-       "Dairy animals feeding in the milking shed but they are not present on the farm during June.  Check stock numbers or management options"},
+       "Dairy animals feeding in the milking shed but they are not present on the farm during June.  Check "
+       "stock numbers or management options"},
       {"stand-off pad while absent names the stand-off pad", false, 0, 0, 0, 0, 20, 0, 0, 0,
-       "Dairy animals on the stand-off pad but they are not present on the farm during June.  Check stock numbers or management options"},
+       "Dairy animals on the stand-off pad but they are not present on the farm during June.  Check stock "
+       "numbers or management options"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -80,7 +91,9 @@ TEST_F(RunTimeChecks, LaterAbsentPlacementReplacesAnEarlierOne) {
   w.MonthlyFeedPadPercent(kSheep, 5) = 10;
   std::string m;
   EXPECT_FALSE(CheckAnimalsOnPads(presence, m));
-  EXPECT_EQ(m, "Sheep animals placed on feed pad are not present on the farm during May.  Check stock numbers or management options");
+  EXPECT_EQ(m,
+            "Sheep animals placed on feed pad are not present on the farm during May.  Check stock numbers "
+            "or management options");
 }
 
 TEST_F(RunTimeChecks, LactationFeedingKeepsTheLastFailingMonth) {
@@ -90,10 +103,14 @@ TEST_F(RunTimeChecks, LactationFeedingKeepsTheLastFailingMonth) {
   w.MonthlyInShedPercent(kDairy, 9) = 10;  // in lactation
   std::string m;
   EXPECT_FALSE(CheckLactationFeeding(m));
-  EXPECT_EQ(m, "Dairy cows can only be fed in the milking shed during the lactation period - currently animals are  in the milking shed in July which is outside the lactation period");
+  EXPECT_EQ(m,
+            "Dairy cows can only be fed in the milking shed during the lactation period - currently animals "
+            "are  in the milking shed in July which is outside the lactation period");
   w.MonthlyInShedPercent(kGoats, 2) = 5;
   EXPECT_FALSE(CheckLactationFeeding(m));
-  EXPECT_EQ(m, "Animals can only use the feed pad or in-shed feeding during the lactation period - currently animals are on the feed pad or in-shed feeding is occuring in February");
+  EXPECT_EQ(m,
+            "Animals can only use the feed pad or in-shed feeding during the lactation period - currently "
+            "animals are on the feed pad or in-shed feeding is occuring in February");
 }
 
 TEST_F(RunTimeChecks, AnimalsLocatedAndForBlocks) {
@@ -101,7 +118,12 @@ TEST_F(RunTimeChecks, AnimalsLocatedAndForBlocks) {
   for (int m = 1; m <= 12; ++m) w.AnimalOnBlocks(kSheep, m) = m != 4;
   std::string m;
   EXPECT_FALSE(CheckAnimalsLocated(presence, m));
-  EXPECT_EQ(m, "Sheep numbers indicate that animals are on the farm in April but they are not recorded as being grazed off (see 'Animal numbers' data pane), on a wintering pad/animal shelter (see 'Animal management' data pane),  on pasture (see 'Animals on block' data pane, including 'Monthly grazing' option if used) on crops or fodder crops, or only grazing seed crops in the harvest month");
+  EXPECT_EQ(
+      m,
+      "Sheep numbers indicate that animals are on the farm in April but they are not recorded as being "
+      "grazed off (see 'Animal numbers' data pane), on a wintering pad/animal shelter (see 'Animal "
+      "management' data pane),  on pasture (see 'Animals on block' data pane, including 'Monthly grazing' "
+      "option if used) on crops or fodder crops, or only grazing seed crops in the harvest month");
   w.MonthlyGrazeOffPercent(kSheep, 4) = 100;
   EXPECT_TRUE(CheckAnimalsLocated(presence, m));
 
@@ -118,7 +140,10 @@ TEST_F(RunTimeChecks, AnimalsLocatedAndForBlocks) {
     w.MonthlyPadPercent(kSheep, k) = 99.99999999999999;  // 100 within rounding
   }
   EXPECT_FALSE(CheckAnimalsForBlocks(m));
-  EXPECT_EQ(m, "All animals are on a wintering pad/barn/animal shelter for 100% of the time.  A pastoral block requires animals on farm to be able to graze pastoral blocks for a period of time for block : Flat");
+  EXPECT_EQ(
+      m,
+      "All animals are on a wintering pad/barn/animal shelter for 100% of the time.  A pastoral block "
+      "requires animals on farm to be able to graze pastoral blocks for a period of time for block : Flat");
   w.MonthlyPadPercent(kSheep, 9) = 80;
   EXPECT_TRUE(CheckAnimalsForBlocks(m));
 }
