@@ -21,6 +21,7 @@ bool AnimalsAllocatedPerBlock(int BlockStockRatios, int GrazedBlocks, const PerT
 
 // Every supplement fed on paddocks reaches a pastoral block carrying its animal type, blocks with
 // animals, or animals on blocks in the months it is fed.
-bool CheckSupplementFeedingTargets(TFarmDataV6& Farm, const PerType<bool>& OnPastoralBlock, std::string& Message);
+bool CheckSupplementFeedingTargets(TFarmDataV6& Farm, const PerType<bool>& OnPastoralBlock,
+                                   std::string& Message);
 
 }  // namespace tarvo::farm

@@ -433,7 +433,8 @@ bool CheckPastureProduction(std::string& Message) {
     if (P > kMaxPastureProduction) {
       Message = std::string(kMsgHighProductionA) + platform::FormatFloat("0.0", P / kKgPerTonne) +
                 std::string(kMsgHighProductionB) + name + std::string(kMsgHighProductionC) +
-                std::string(highStocking ? kMsgHighStocking : (R > kHighSupplementRemoval ? kMsgHighRemoval : kMsgCheckStock));
+                std::string(highStocking ? kMsgHighStocking
+                                         : (R > kHighSupplementRemoval ? kMsgHighRemoval : kMsgCheckStock));
     } else if (w.ModelBlockTypes(b) == kPastoral && P < kMinPastoralProduction) {
       Message = std::string(kMsgLowProductionA) + name + std::string(kMsgLowProductionB);
     }

@@ -13,9 +13,8 @@ namespace tarvo::farm {
 namespace {
 
 constexpr int kCase = 1;
-const std::string kFixed =
-    std::string("Internal calculation problem - please save file and send to ") + kSupportEmailAddress +
-    ". Not balancing";
+const std::string kFixed = std::string("Internal calculation problem - please save file and send to ") +
+                           kSupportEmailAddress + ". Not balancing";
 
 class NutrientBalance : public ::testing::Test {
  protected:
@@ -55,7 +54,8 @@ TEST_F(NutrientBalance, NamesTheFailingSlotAndNutrients) {
   const Case cases[] = {
       {"N of block 3 off by 0.0002", 3, 1, 0.0002, 0, 0, 0, kFixed + " for block 3 for nut: N 0.0002"},
       {"N off by 0.00005 passes", 3, 1, 0.00005, 0, 0, 0, ""},
-      {"two nutrients of one block", 2, 2, 0.001, 2, 3, -0.002, kFixed + " for block 2 for nut: P 0.0010, K -0.0020"},
+      {"two nutrients of one block", 2, 2, 0.001, 2, 3, -0.002,
+       kFixed + " for block 2 for nut: P 0.0010, K -0.0020"},
       {"farm line alone", 0, 4, 0.5, 0, 0, 0, kFixed + " on farm for nut: S 0.5000"},
       {"the higher block only", 1, 1, 0.01, 4, 7, 0.02, kFixed + " for block 4 for nut: Na 0.0200"},
       {"H of a pastoral block", 1, 8, 0.003, 0, 0, 0, kFixed + " for block 1 for nut: H 0.0030"},

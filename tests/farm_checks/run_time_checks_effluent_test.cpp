@@ -43,23 +43,28 @@ class AnimalsEffluent : public ::testing::Test {
 };
 
 TEST_F(AnimalsEffluent, BlockMessages) {
-  EXPECT_EQ(Check(), "A pastoral block has been defined but no animal numbers have been entered for block Flat");
+  EXPECT_EQ(Check(),
+            "A pastoral block has been defined but no animal numbers have been entered for block Flat");
   present_(kBeef) = true;
   block_->StockTypeSheep = true;
   EXPECT_EQ(Check(),
-            "Sheep have been selected  to be on the block ('Animals on block' data pane) but stocking rates or numbers "
+            "Sheep have been selected  to be on the block ('Animals on block' data pane) but stocking rates "
+            "or numbers "
             "have not been entered for these animals ('Animal numbers' data pane) for block Flat");
   block_->StockTypeSheep = false;
   block_->StockTypeDairyRep = true;
-  EXPECT_EQ(Check(),
-            "Dairy replacements have been added but dairy animals have not been entered.  If dairy replacements are "
-            "brought on to the farm in the absence of a milking herd, enter these as beef animals for block Flat");
+  EXPECT_EQ(
+      Check(),
+      "Dairy replacements have been added but dairy animals have not been entered.  If dairy replacements "
+      "are "
+      "brought on to the farm in the absence of a milking herd, enter these as beef animals for block Flat");
   block_->StockTypeDairyRep = false;
   TBlockV6& house = *farm_->AddNewChild<TBlockV6>();
   house.BlockType = 10;
   house.Name = "  ";
   house.LiquidEffluentBlock = true;
-  EXPECT_EQ(Check(), "Effluent is selected to be applied to a House, which is not currently allowed for block 2");
+  EXPECT_EQ(Check(),
+            "Effluent is selected to be applied to a House, which is not currently allowed for block 2");
   house.LiquidEffluentBlock = false;
   block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 4;
   block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 3;
@@ -73,11 +78,14 @@ TEST_F(AnimalsEffluent, GrazingForEveryType) {
   w.ModelPastoralArea = 0;
   block_->BlockType = 7;
   for (int m = 1; m <= 12; ++m) w.AnimalMonthlyME(kBeef, m) = 10;
-  EXPECT_EQ(Check(),
-            "Animal numbers for beef have been entered ('Stock numbers' data pane) but no blocks to graze these animals "
-            "has been set up. A least one block carrying stock is required (Pastoral block, or fruit or crop block "
-            "grazing farm based animals), otherwise all stock must be deleted.");
-  for (int m = 1; m <= 12; ++m) w.MonthlyPadPercent(kBeef, m) = 100;  // on the pad all the time, no grazing hours
+  EXPECT_EQ(
+      Check(),
+      "Animal numbers for beef have been entered ('Stock numbers' data pane) but no blocks to graze these "
+      "animals "
+      "has been set up. A least one block carrying stock is required (Pastoral block, or fruit or crop block "
+      "grazing farm based animals), otherwise all stock must be deleted.");
+  for (int m = 1; m <= 12; ++m)
+    w.MonthlyPadPercent(kBeef, m) = 100;  // on the pad all the time, no grazing hours
   EXPECT_EQ(Check(), "");
 }
 
@@ -86,12 +94,15 @@ TEST_F(AnimalsEffluent, EffluentSystemsNeedReceivingBlocks) {
   block_->StockTypeDairy = true;
   farm_->FDEeffmethod = 1;
   EXPECT_EQ(Check(),
-            "The effluent management system was set as 'Spray from sump' on the 'Farm dairy effluent system' data pane "
+            "The effluent management system was set as 'Spray from sump' on the 'Farm dairy effluent system' "
+            "data pane "
             "but no blocks to receive farm dairy effluent have been set");
   w.ModelLiquidEffluentArea = 10;
   EXPECT_EQ(Check(), "");
   farm_->DairyImportLiquid = true;
-  EXPECT_EQ(Check(), "Liquid dairy effluent has been imported through the farm-link option but none has been applied to blocks");
+  EXPECT_EQ(Check(),
+            "Liquid dairy effluent has been imported through the farm-link option but none has been applied "
+            "to blocks");
 }
 
 TEST_F(AnimalsEffluent, PaddockSupplementsNeedAnimals) {
@@ -105,7 +116,8 @@ TEST_F(AnimalsEffluent, PaddockSupplementsNeedAnimals) {
   record.ItemNumber = kSheep;
   record.StSupplementMonth = "0,0,0,5,0,0,0,0,0,0,0,0";
   EXPECT_EQ(Check(),
-            "Stored supplements (2)  have been fed to animal type sheep on blocks in April but these animals are not "
+            "Stored supplements (2)  have been fed to animal type sheep on blocks in April but these animals "
+            "are not "
             "allocated to any blocks for that month");
   w.AnimalOnBlocks(kSheep, 4) = true;
   EXPECT_EQ(Check(), "");

@@ -25,7 +25,8 @@ class RunTimeChecksRun : public ::testing::Test {
     Outcome o;
     double n = 0, p = 0;
     uint8_t message[256] = {};
-    o.result = CallTarvoFrv(scenario, region, 1, 1, 1200, 1, cows, sheep, beef, deer, 50, 0.5, 2, 0, &n, &p, message);
+    o.result = CallTarvoFrv(scenario, region, 1, 1, 1200, 1, cows, sheep, beef, deer, 50, 0.5, 2, 0, &n, &p,
+                            message);
     o.message.assign(reinterpret_cast<const char*>(message + 1), message[0]);
     return o;
   }
