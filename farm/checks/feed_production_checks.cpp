@@ -422,8 +422,9 @@ bool CheckGoatLeftovers(std::string& Message) {
 }
 
 bool CheckPastureProduction(std::string& Message) {
-  // Block pasture production is written by the pasture distribution, which is not part of a run
-  // yet: until it is, every pastoral block would read as producing nothing.
+  // No stage of a run writes the blocks' pasture production yet (the pasture distribution keeps what
+  // must be grown in its own table): until one does, every pastoral block would read as producing
+  // nothing.
   Message.clear();
   return true;
 }

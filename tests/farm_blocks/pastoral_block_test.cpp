@@ -76,7 +76,12 @@ const FarmCase kFarms[] = {
     {"irrigated dairy", 1, 700, [](TFarmDataV6& f) { Irrigate(FirstBlock(f)); }},
     {"half the effluent block under effluent", 1, 1200,
      [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 50; }},
-    {"effluent block with no effluent area", 1, 1200, [](TFarmDataV6& f) { LastBlock(f).AreaEffluent = 0; }},
+    // A spray-from-sump system would have no block to receive its effluent: the pond discharges it.
+    {"effluent block with no effluent area", 1, 1200,
+     [](TFarmDataV6& f) {
+       LastBlock(f).AreaEffluent = 0;
+       f.FDEeffmethod = 2, f.FDEpondsludge = 2, f.FDEPondFrequency = 0;
+     }},
     {"riparian strip on easy hill", 2, 1500,
      [](TFarmDataV6& f) {
        TBlockV6& b = FirstBlock(f);

@@ -1,6 +1,5 @@
 // The run-time checks as a host meets them: representative catchment farms of every scenario and
-// region run to the end with no balance message, and a run-time failure reaches the caller's
-// message buffer.
+// region run to the end with no balance message.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,7 +25,8 @@ class RunTimeChecksRun : public ::testing::Test {
     Outcome o;
     double n = 0, p = 0;
     uint8_t message[256] = {};
-    o.result = CallTarvoFrv(scenario, region, 1, 1, 1200, 1, cows, sheep, beef, deer, 50, 0.5, 2, 0, &n, &p, message);
+    o.result = CallTarvoFrv(scenario, region, 1, 1, 1200, 1, cows, sheep, beef, deer, 50, 0.5, 2, 0, &n, &p,
+                            message);
     o.message.assign(reinterpret_cast<const char*>(message + 1), message[0]);
     return o;
   }

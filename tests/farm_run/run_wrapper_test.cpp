@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/blocks/fruit_block.h"
 #include "farm/data/model_state.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
@@ -39,6 +40,25 @@ std::unique_ptr<TFarmDataV6> EmptyFarm() {
   farm->FarmType = 6;
   farm->SRSheep = 0;
   farm->WoolIn = 0;
+  return farm;
+}
+
+// The same farm's land as an ungrazed kiwifruit orchard: a pastoral block would need animals.
+std::unique_ptr<TFarmDataV6> OrchardFarm() {
+  auto farm = EmptyFarm();
+  TBlockV6& orchard = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  orchard.BlockType = 4;
+  orchard.RelProduct = 0;
+  orchard.HortSystem = kKiwifruit, orchard.ProductYield = 80000, orchard.FruitAge = 8, orchard.Reject = 10;
+  orchard.Understorey = kFullPasture, orchard.Prunings = kPruningsMulched;
+  return farm;
+}
+
+// A sheep farm: the pastoral land a fodder crop rotates through carries its animals.
+std::unique_ptr<TFarmDataV6> SheepFarm() {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 10, 0, 0, 0, 0, 0, 0);
   return farm;
 }
 
@@ -110,7 +130,7 @@ TEST(RunWrapper, RunModesStopWhereTheyShould) {
       {"no farm models", true, kNoFarmModels, true, false},
   };
   for (const Case& c : cases) {
-    auto farm = c.dairy ? DairyFarm() : EmptyFarm();
+    auto farm = c.dairy ? DairyFarm() : OrchardFarm();
     ModelWorkingArrays.RecycledOutwashTotals(1) = 7.0;
     ModelWorkingArrays.FarmArtificialWetlandTotals(4) = 3.0;
     RunOutcome out = RunCase(*farm, c.mode);
@@ -133,7 +153,7 @@ TEST(RunWrapper, ClearsOnlyItsOwnCase) {
 }
 
 TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
-  auto farm = EmptyFarm();
+  auto farm = SheepFarm();
   TBlockV6* fodder = farm->AddBlock();
   fodder->BlockType = 2;
   fodder->Area = 10;
@@ -160,7 +180,8 @@ namespace tarvo::farm {
 namespace {
 
 TEST(BlockPasses, FarmsOfMinorAndUnknownBlockTypesRunThrough) {
-  const int types[][3] = {{8, 9, 9}, {12, 0, 1}, {7, 10, 11}};
+  // Without animals, so no pastoral block among them.
+  const int types[][3] = {{8, 9, 9}, {12, 0, 8}, {7, 10, 11}};
   for (const auto& set : types) {
     auto farm = std::make_unique<TFarmDataV6>(nullptr);
     farm->SetDefaults();

@@ -1,0 +1,127 @@
+// The animals, effluent and supplement consistency check on small farm trees: block messages with
+// their suffix, grazing for every type, effluent systems without receiving blocks, and paddock
+// supplements without animals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "farm/checks/animals_effluent_check.h"
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataSupplement.h"
+#include "farm/data/model_state.h"
+#include "tests/farm_run/farm_run_fixture.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kDairy = 1, kSheep = 3, kBeef = 4;
+
+class AnimalsEffluent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetSharedModelState();
+    farm_ = std::make_unique<TFarmDataV6>(nullptr);
+    block_ = farm_->AddNewChild<TBlockV6>();
+    block_->Name = "Flat";
+    block_->BlockType = 1;
+    w.ModelBlockCount = 1;
+    w.ModelBlockTypes(1) = 1;
+    w.ModelBlockNames(1) = "Flat";
+    w.ModelPastoralArea = 50;
+  }
+  std::string Check() {
+    std::string m = "stale";
+    const bool ok = CheckAnimalsEffluentSupplements(*farm_, present_, none_, none_, none_, none_, m);
+    EXPECT_EQ(ok, m.empty());
+    return m;
+  }
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  PerType<bool> present_{}, none_{};
+  std::unique_ptr<TFarmDataV6> farm_;
+  TBlockV6* block_ = nullptr;
+};
+
+TEST_F(AnimalsEffluent, BlockMessages) {
+  EXPECT_EQ(Check(),
+            "A pastoral block has been defined but no animal numbers have been entered for block Flat");
+  present_(kBeef) = true;
+  block_->StockTypeSheep = true;
+  EXPECT_EQ(Check(),
+            "Sheep have been selected  to be on the block ('Animals on block' data pane) but stocking rates "
+            "or numbers "
+            "have not been entered for these animals ('Animal numbers' data pane) for block Flat");
+  block_->StockTypeSheep = false;
+  block_->StockTypeDairyRep = true;
+  EXPECT_EQ(
+      Check(),
+      "Dairy replacements have been added but dairy animals have not been entered.  If dairy replacements "
+      "are "
+      "brought on to the farm in the absence of a milking herd, enter these as beef animals for block Flat");
+  block_->StockTypeDairyRep = false;
+  TBlockV6& house = *farm_->AddNewChild<TBlockV6>();
+  house.BlockType = 10;
+  house.Name = "  ";
+  house.LiquidEffluentBlock = true;
+  EXPECT_EQ(Check(),
+            "Effluent is selected to be applied to a House, which is not currently allowed for block 2");
+  house.LiquidEffluentBlock = false;
+  block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 4;
+  block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 3;
+  EXPECT_EQ(Check(), "Supplement 2 is fed to a feed pad but none exists for block Flat");
+}
+
+TEST_F(AnimalsEffluent, GrazingForEveryType) {
+  present_(kBeef) = true;
+  farm_->BlockStockRatios = 1;  // the farm's ratios on every block: every present type is allocated
+  EXPECT_EQ(Check(), "");
+  w.ModelPastoralArea = 0;
+  block_->BlockType = 7;
+  for (int m = 1; m <= 12; ++m) w.AnimalMonthlyME(kBeef, m) = 10;
+  EXPECT_EQ(
+      Check(),
+      "Animal numbers for beef have been entered ('Stock numbers' data pane) but no blocks to graze these "
+      "animals "
+      "has been set up. A least one block carrying stock is required (Pastoral block, or fruit or crop block "
+      "grazing farm based animals), otherwise all stock must be deleted.");
+  for (int m = 1; m <= 12; ++m)
+    w.MonthlyPadPercent(kBeef, m) = 100;  // on the pad all the time, no grazing hours
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(AnimalsEffluent, EffluentSystemsNeedReceivingBlocks) {
+  present_(kDairy) = true;
+  block_->StockTypeDairy = true;
+  farm_->FDEeffmethod = 1;
+  EXPECT_EQ(Check(),
+            "The effluent management system was set as 'Spray from sump' on the 'Farm dairy effluent system' "
+            "data pane "
+            "but no blocks to receive farm dairy effluent have been set");
+  w.ModelLiquidEffluentArea = 10;
+  EXPECT_EQ(Check(), "");
+  farm_->DairyImportLiquid = true;
+  EXPECT_EQ(Check(),
+            "Liquid dairy effluent has been imported through the farm-link option but none has been applied "
+            "to blocks");
+}
+
+TEST_F(AnimalsEffluent, PaddockSupplementsNeedAnimals) {
+  present_(kDairy) = present_(kSheep) = true;
+  block_->StockTypeDairy = true;
+  block_->StockTypeSheep = true;
+  farm_->AddNewChild<TSupStoredV6>()->Destination = 2;
+  TSupStoredV6& second = *farm_->AddNewChild<TSupStoredV6>();
+  second.Destination = 1;
+  TSupplementMonthV6& record = *second.AddNewChild<TSupplementMonthV6>();
+  record.ItemNumber = kSheep;
+  record.StSupplementMonth = "0,0,0,5,0,0,0,0,0,0,0,0";
+  EXPECT_EQ(Check(),
+            "Stored supplements (2)  have been fed to animal type sheep on blocks in April but these animals "
+            "are not "
+            "allocated to any blocks for that month");
+  w.AnimalOnBlocks(kSheep, 4) = true;
+  EXPECT_EQ(Check(), "");
+}
+
+}  // namespace
+}  // namespace tarvo::farm
