@@ -274,8 +274,11 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
     Farm(c, n, 27) += w.SuppStackLeakage(n);
     Farm(c, n, 45) = w.RemovedSuppOffFarmNutrient(n);
     Farm(c, n, 51) = 0.0;
+    // The blocks' lines already carry the products of what was eaten on them; only the products of
+    // feed eaten on pads and in the shed are added here (adding every type's products counted the
+    // blocks' share twice).
     for (int a = 1; a <= kAnimalTypes; ++a) {
-      Farm(c, n, 26) += w.AnimalProductNutrients(a, n);
+      Farm(c, n, 26) += w.AnimalProductNutrientsFromPad(a, n);
       Farm(c, n, 15) += w.MineralSupplementNutrient(a, n);
     }
     for (int a = 1; a <= kAnimalTypes; ++a)
