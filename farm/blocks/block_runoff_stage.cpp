@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/input_defaults.h"
 #include "farm/data/model_state.h"
@@ -52,11 +53,6 @@ NutrientValues RowOf(const BlockTerms& t, int row) {
   return v;
 }
 
-double DrainageFractionOf(const TBlockV6& b, int blockNo) {
-  return CalcArtificialDrainageFraction(b.DrainageMethod, b.PropDrained, b.DepthToDrain, Share(blockNo, 3),
-                                        Share(blockNo, 5), Share(blockNo, 6), Share(blockNo, 8),
-                                        ModelWorkingArrays.BlockSubsoilClay(blockNo), b.DrainSpace);
-}
 
 }  // namespace
 
@@ -170,7 +166,7 @@ void CalcBlockRiparian(BlockWorkState& s, TBlockV6& b, int blockNo) {
 void ApplyBlockDrainage(BlockWorkState& s, TBlockV6& b, int blockNo) {
   s.Water.DrainedWater = 0.0;
   if (b.DrainageMethod < 1) return;
-  const double f = DrainageFractionOf(b, blockNo);
+  const double f = BlockDrainageFraction(b, blockNo);
   if (!(f > 0)) return;
   for (int n = 1; n <= kNutrients; ++n) {
     s.Terms(kRowDrained, n) += f * s.Terms(kRowLeaching, n);
@@ -187,7 +183,7 @@ void ApplyBlockDrainage(BlockWorkState& s, TBlockV6& b, int blockNo) {
 
 void ReportBlockWetland(BlockWorkState& s, TBlockV6& b, int run, int blockNo) {
   if (b.DrCondition <= 0) return;
-  const double f = DrainageFractionOf(b, blockNo);
+  const double f = BlockDrainageFraction(b, blockNo);
   const double drainedN = s.Terms(kRowDrained, kNutN);  // kg N/ha
   // kg/ha in mm of water to g/m3.
   const double conc = s.Water.DrainedWater > 0 ? drainedN / s.Water.DrainedWater * kConcPerKgPerMm : 0.0;

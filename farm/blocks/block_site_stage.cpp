@@ -58,7 +58,12 @@ ClimateStationValues StationValuesOf(const TBlockV6& b) {
   return v;
 }
 
-void ClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int region) {
+// A default of 1 or more replaces the entry.
+int DefaultOr(int defaultValue, int entered) { return defaultValue >= 1 ? defaultValue : entered; }
+
+}  // namespace
+
+void SetBlockClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int region) {
   int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
   ClimateClassDefaults(region, ModelWorkingArrays.BlockTopographyClass(blockNo), b.AnnualPET, petSeason,
                        petClass, rainSeason, b.Coast);
@@ -74,10 +79,65 @@ double BlockDrainageFraction(const TBlockV6& b, int blockNo) {
                                         ModelWorkingArrays.BlockSubsoilClay(blockNo), b.DrainSpace);
 }
 
-// A default of 1 or more replaces the entry.
-int DefaultOr(int defaultValue, int entered) { return defaultValue >= 1 ? defaultValue : entered; }
+DailyWaterBalanceInputs BlockWaterBalanceInputs(const BlockWorkState& s, const TBlockV6& b, int blockNo,
+                                                int region) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const BlockSoilWater& soil = s.Water;
+  DailyWaterBalanceInputs in;
+  in.BlockType = b.BlockType;
+  in.BlockNumber = blockNo;
+  in.Topography = w.BlockTopographyClass(blockNo);
+  in.PETClass = s.Site.AnnualPETClass;
+  in.PETSeasonality = s.Site.PETSeason;
+  in.HydrophobicityClass =
+      DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
+  in.SoilGroup = s.Site.SoilGroup;
+  in.DrainageFraction = soil.DrainageFraction;
+  in.TopsoilCompacted = b.TopCompacted;
+  in.PuggingOccurrence = b.PugOccurrence;
+  // The topsoil store is the top 60 cm, the profile store the root zone.
+  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
+  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
+  in.ConductivityClass = w.BlockDrainageClass(blockNo);
+  in.TopsoilClay = soil.TopsoilClay;
+  in.UseMonthlyPET = IsStationClimateSource(b.ClimateDataSource);
+  in.RainfallCategory = GetRainfallClass(b.Rain, s.Site.RainSeason, b.DailyRainCat);
+  in.Snow = soil.SnowWater;
+  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
+  in.EnteredConductivity = b.ksat;
+  in.Temperature = s.Site.Temperature;
+  in.PET = s.Site.PET;
+  in.EffluentWater = soil.OtherInputWater;
+  in.EnteredPET = b.AnnualPET;
+  in.Rainfall = s.Site.Rainfall;
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    in.RootZoneWater[m] = soil.RootZoneWater;
+    in.Cover[m] = kMonthlyCropFactor;
+  }
+  in.RootingDepth = soil.RootDepth * kCmPerM;
+  // The surface store holds the top layer's available water.
+  in.EMIN = 0.0;
+  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
+  in.IrrigationSystem = b.IrrAppMethod;
+  in.Irrigation = soil.Irrigation;
+  return in;
+}
 
-}  // namespace
+void StoreBlockWaterBalance(BlockWorkState& s, int blockNo) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  BlockSoilWater& soil = s.Water;
+  const DailyWaterBalanceAnnual& a = soil.Annual;
+  w.BlockAnnualDrainage(blockNo) = a.Drainage;
+  w.BlockAnnualRunoff(blockNo) = a.Runoff;
+  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
+  soil.IrrigationSupplied = a.GrossIrrigation;
+  soil.FrostIrrigation = a.FrostIrrigation;
+  soil.IrrigationDrainage = a.IrrigationLoss;
+  soil.OutwashWater = a.Outwash;
+  soil.Evapotranspiration = a.Evapotranspiration;
+  soil.SnowAsRain = a.SnowWater;
+  for (int m = 1; m <= MonthsPerYear; ++m) s.Months.Irrigation[m] = soil.Monthly.IrrigationApplied[m];
+}
 
 void SetupBlockSite(BlockWorkState& s, TBlockV6& b, int blockNo, int region, int nearestTown) {
   TModelWorkingArrays& w = ModelWorkingArrays;
@@ -93,7 +153,7 @@ void SetupBlockSite(BlockWorkState& s, TBlockV6& b, int blockNo, int region, int
   w.BlockDCDN2OReduction(blockNo) = 0.0;
   w.BlockDirectN2O(blockNo) = 0.0;
 
-  ClimateClasses(s, b, blockNo, region);
+  SetBlockClimateClasses(s, b, blockNo, region);
   const ClimateStationValues station = StationValuesOf(b);
   GetMonthlyRainfallAndPET(region, nearestTown, site.RainSeason, site.AnnualPETClass, site.PETSeason,
                            b.AnnualPET, GetRainfallClass(b.Rain, site.RainSeason, b.DailyRainCat), b.Rain,
@@ -217,7 +277,7 @@ void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& b, int blockNo, int reg
   soil.FloodIrrigated = b.IrrAppMethod == kControlledFlood || b.IrrAppMethod == kBorderDyke;
   w.BlockFloodIrrigated(blockNo) = soil.FloodIrrigated;
   soil.OtherInputWater = LiquidOtherInputWater(b);
-  ClimateClasses(s, b, blockNo, region);
+  SetBlockClimateClasses(s, b, blockNo, region);
   soil.DrainageFraction = BlockDrainageFraction(b, blockNo);
   LoadBlockSoilProfile(s, b, blockNo);
 
@@ -231,56 +291,8 @@ void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& b, int blockNo, int reg
         BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
   }
 
-  DailyWaterBalanceInputs in;
-  in.BlockType = b.BlockType;
-  in.BlockNumber = blockNo;
-  in.Topography = w.BlockTopographyClass(blockNo);
-  in.PETClass = s.Site.AnnualPETClass;
-  in.PETSeasonality = s.Site.PETSeason;
-  in.HydrophobicityClass =
-      DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
-  in.SoilGroup = group;
-  in.DrainageFraction = soil.DrainageFraction;
-  in.TopsoilCompacted = b.TopCompacted;
-  in.PuggingOccurrence = b.PugOccurrence;
-  // The topsoil store is the top 60 cm, the profile store the root zone.
-  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
-  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
-  in.ConductivityClass = w.BlockDrainageClass(blockNo);
-  in.TopsoilClay = soil.TopsoilClay;
-  in.UseMonthlyPET = IsStationClimateSource(b.ClimateDataSource);
-  in.RainfallCategory = GetRainfallClass(b.Rain, s.Site.RainSeason, b.DailyRainCat);
-  in.Snow = soil.SnowWater;
-  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
-  in.EnteredConductivity = b.ksat;
-  in.Temperature = s.Site.Temperature;
-  in.PET = s.Site.PET;
-  in.EffluentWater = soil.OtherInputWater;
-  in.EnteredPET = b.AnnualPET;
-  in.Rainfall = s.Site.Rainfall;
-  for (int m = 1; m <= MonthsPerYear; ++m) {
-    in.RootZoneWater[m] = soil.RootZoneWater;
-    in.Cover[m] = kMonthlyCropFactor;
-  }
-  in.RootingDepth = soil.RootDepth * kCmPerM;
-  // The surface store holds the top layer's available water.
-  in.EMIN = 0.0;
-  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
-  in.IrrigationSystem = b.IrrAppMethod;
-  in.Irrigation = soil.Irrigation;
-  CalcDailyWaterBalance(in, soil.Monthly, soil.Annual);
-
-  const DailyWaterBalanceAnnual& a = soil.Annual;
-  w.BlockAnnualDrainage(blockNo) = a.Drainage;
-  w.BlockAnnualRunoff(blockNo) = a.Runoff;
-  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
-  soil.IrrigationSupplied = a.GrossIrrigation;
-  soil.FrostIrrigation = a.FrostIrrigation;
-  soil.IrrigationDrainage = a.IrrigationLoss;
-  soil.OutwashWater = a.Outwash;
-  soil.Evapotranspiration = a.Evapotranspiration;
-  soil.SnowAsRain = a.SnowWater;
-  for (int m = 1; m <= MonthsPerYear; ++m) s.Months.Irrigation[m] = soil.Monthly.IrrigationApplied[m];
+  CalcDailyWaterBalance(BlockWaterBalanceInputs(s, b, blockNo, region), soil.Monthly, soil.Annual);
+  StoreBlockWaterBalance(s, blockNo);
 
   MonthValues rain{}, evaporation{}, transpiration{}, irrigation{}, runoff{}, cover{};
   for (int m = 1; m <= MonthsPerYear; ++m) {

@@ -15,6 +15,16 @@ MonthValues LiquidOtherInputWater(TBlockV6& block);  // mm a month
 void LoadBlockSoilProfile(BlockWorkState& s, TBlockV6& block, int blockNo);
 IrrigationMonthSettings BlockIrrigationMonth(const TIrrManagementMonV6& month, int system, double awc60);
 double SnowWaterOf(int snow, int snowType);  // mm
+// The block's climate classes, entered or by default.
+void SetBlockClimateClasses(BlockWorkState& s, const TBlockV6& block, int blockNo, int region);
+// Share of the block's drainage that its artificial drains take.
+double BlockDrainageFraction(const TBlockV6& block, int blockNo);
+// The daily water balance of a block as its state and profile describe it (a full crop cover every
+// month); callers with a cover, drains or liquid inputs of their own change those fields.
+DailyWaterBalanceInputs BlockWaterBalanceInputs(const BlockWorkState& s, const TBlockV6& block, int blockNo,
+                                                int region);
+// The water balance's annual results into the block's shared tables and the state's water totals.
+void StoreBlockWaterBalance(BlockWorkState& s, int blockNo);
 // The whole stage over the block's 12 TBlockMonthV6 months, running CalcDailyWaterBalance.
 void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& block, int blockNo, int region);
 

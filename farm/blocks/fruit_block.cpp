@@ -90,22 +90,6 @@ double MonthFertN(const BlockMonthSeries& months, int m) {
   return s;
 }
 
-// The block's climate classes, entered or by default.
-void ClimateClasses(BlockWorkState& s, const TBlockV6& b, int blockNo, int region) {
-  int petSeason = b.PETseason, petClass = b.PET, rainSeason = b.RainSeason;
-  ClimateClassDefaults(region, W().BlockTopographyClass(blockNo), b.AnnualPET, petSeason, petClass,
-                       rainSeason, b.Coast);
-  s.Site.PETSeason = petSeason;
-  s.Site.AnnualPETClass = petClass;
-  s.Site.RainSeason = rainSeason;
-}
-
-double DrainageFractionOf(const TBlockV6& b, int blockNo) {
-  auto share = [&](int t) { return W().BlockAnimalTypeShare(blockNo, t); };
-  return CalcArtificialDrainageFraction(b.DrainageMethod, b.PropDrained, b.DepthToDrain, share(3), share(5),
-                                        share(6), share(8), W().BlockSubsoilClay(blockNo), b.DrainSpace);
-}
-
 void ClearUnderstoreyTables(int blockNo) {
   TModelWorkingArrays& w = W();
   w.BlockUnderstoreyFactor(blockNo) = 0.0;
@@ -269,8 +253,8 @@ void LoadFruitBlockSoilAndMonths(TBlockV6& b, int blockNo, int region, bool fina
   soil.FloodIrrigated = b.IrrAppMethod == 6 || b.IrrAppMethod == 7;
   w.BlockFloodIrrigated(blockNo) = soil.FloodIrrigated;
   soil.OtherInputWater = LiquidOtherInputWater(b);
-  ClimateClasses(s, b, blockNo, region);
-  soil.DrainageFraction = DrainageFractionOf(b, blockNo);
+  SetBlockClimateClasses(s, b, blockNo, region);
+  soil.DrainageFraction = BlockDrainageFraction(b, blockNo);
   LoadBlockSoilProfile(s, b, blockNo);
 
   const int months = ChildCountOfClass<THortBlockMonthV6>(&b);
@@ -283,55 +267,11 @@ void LoadFruitBlockSoilAndMonths(TBlockV6& b, int blockNo, int region, bool fina
         BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
   }
 
-  DailyWaterBalanceInputs in;
-  in.BlockType = b.BlockType;
-  in.BlockNumber = blockNo;
-  in.Topography = w.BlockTopographyClass(blockNo);
-  in.PETClass = s.Site.AnnualPETClass;
-  in.PETSeasonality = s.Site.PETSeason;
-  in.HydrophobicityClass =
-      DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
-  in.SoilGroup = group;
-  in.DrainageFraction = soil.DrainageFraction;
-  in.TopsoilCompacted = b.TopCompacted;
-  in.PuggingOccurrence = b.PugOccurrence;
-  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
-  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
-  in.ConductivityClass = w.BlockDrainageClass(blockNo);
-  in.TopsoilClay = soil.TopsoilClay;
-  in.UseMonthlyPET = IsStationClimateSource(b.ClimateDataSource);
-  in.RainfallCategory = GetRainfallClass(b.Rain, s.Site.RainSeason, b.DailyRainCat);
-  in.Snow = soil.SnowWater;
-  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
-  in.EnteredConductivity = b.ksat;
-  in.Temperature = s.Site.Temperature;
-  in.PET = s.Site.PET;
-  in.EffluentWater = soil.OtherInputWater;
-  in.EnteredPET = b.AnnualPET;
-  in.Rainfall = s.Site.Rainfall;
-  for (int m = 1; m <= MonthsPerYear; ++m) {
-    in.RootZoneWater[m] = soil.RootZoneWater;
-    // The final pass sees the canopy's share of the month; the understorey passes the full sward.
-    in.Cover[m] = finalPass ? CanopyOf(b, m) : 1.0;
-  }
-  in.RootingDepth = soil.RootDepth * kCmPerM;
-  in.EMIN = 0.0;
-  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
-  in.IrrigationSystem = b.IrrAppMethod;
-  in.Irrigation = soil.Irrigation;
+  DailyWaterBalanceInputs in = BlockWaterBalanceInputs(s, b, blockNo, region);
+  // The final pass sees the canopy's share of the month; the understorey passes the full sward.
+  for (int m = 1; m <= MonthsPerYear; ++m) in.Cover[m] = finalPass ? CanopyOf(b, m) : 1.0;
   CalcDailyWaterBalance(in, soil.Monthly, soil.Annual);
-
-  const DailyWaterBalanceAnnual& a = soil.Annual;
-  w.BlockAnnualDrainage(blockNo) = a.Drainage;
-  w.BlockAnnualRunoff(blockNo) = a.Runoff;
-  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
-  soil.IrrigationSupplied = a.GrossIrrigation;
-  soil.FrostIrrigation = a.FrostIrrigation;
-  soil.IrrigationDrainage = a.IrrigationLoss;
-  soil.OutwashWater = a.Outwash;
-  soil.Evapotranspiration = a.Evapotranspiration;
-  soil.SnowAsRain = a.SnowWater;
-  for (int m = 1; m <= MonthsPerYear; ++m) s.Months.Irrigation[m] = soil.Monthly.IrrigationApplied[m];
+  StoreBlockWaterBalance(s, blockNo);
 }
 
 void CalcFruitCropTerms(TBlockV6& b) {

@@ -172,54 +172,12 @@ void LoadLysimeterBlockSoilAndMonths(TBlockV6& block, int blockNo, int region, i
   }
   if (irrigated) block.IrrAppMethod = 1;
 
-  DailyWaterBalanceInputs in;
-  in.BlockType = block.BlockType;
-  in.BlockNumber = blockNo;
-  in.Topography = w.BlockTopographyClass(blockNo);
-  in.PETClass = s.Site.AnnualPETClass;
-  in.PETSeasonality = s.Site.PETSeason;
-  in.HydrophobicityClass =
-      DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, block.Hydrophobicity);
-  in.SoilGroup = s.Site.SoilGroup;
-  in.DrainageFraction = 0.0;
-  in.TopsoilCompacted = block.TopCompacted;
-  in.PuggingOccurrence = block.PugOccurrence;
-  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
-  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
-  in.ConductivityClass = w.BlockDrainageClass(blockNo);
-  in.TopsoilClay = soil.TopsoilClay;
-  in.UseMonthlyPET = IsStationClimateSource(block.ClimateDataSource);
-  in.RainfallCategory = GetRainfallClass(block.Rain, s.Site.RainSeason, block.DailyRainCat);
-  in.Snow = soil.SnowWater;
-  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
-  in.EnteredConductivity = block.ksat;
-  in.Temperature = s.Site.Temperature;
-  in.PET = s.Site.PET;
-  in.EnteredPET = block.AnnualPET;
-  in.Rainfall = s.Site.Rainfall;
-  for (int m = 1; m <= MonthsPerYear; ++m) {
-    in.RootZoneWater[m] = soil.RootZoneWater;
-    in.Cover[m] = kMonthlyCropFactor;
-  }
-  in.RootingDepth = soil.RootDepth * kCmPerM;
-  in.EMIN = 0.0;
-  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
-  in.IrrigationSystem = block.IrrAppMethod;
-  in.Irrigation = soil.Irrigation;
+  DailyWaterBalanceInputs in = BlockWaterBalanceInputs(s, block, blockNo, region);
+  in.DrainageFraction = 0.0;  // a lysimeter has no drains
+  in.EffluentWater = {};      // nor liquid inputs beyond its own irrigation
   CalcDailyWaterBalance(in, soil.Monthly, soil.Annual);
-
-  const DailyWaterBalanceAnnual& a = soil.Annual;
-  w.BlockAnnualDrainage(blockNo) = a.Drainage;
-  w.BlockAnnualRunoff(blockNo) = a.Runoff;
-  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
-  soil.IrrigationSupplied = a.GrossIrrigation;
-  soil.FrostIrrigation = a.FrostIrrigation;
-  soil.IrrigationDrainage = a.IrrigationLoss;
-  soil.OutwashWater = a.Outwash;
-  soil.Evapotranspiration = a.Evapotranspiration;
-  soil.SnowAsRain = a.SnowWater;
+  StoreBlockWaterBalance(s, blockNo);
   for (int m = 1; m <= MonthsPerYear; ++m) {
-    s.Months.Irrigation[m] = soil.Monthly.IrrigationApplied[m];
     s.DrainageAt60[m] = soil.Monthly.TopsoilDrainage[m];
     s.DrainageAtDepth[m] = soil.Monthly.ProfileDrainage[m];
   }
