@@ -11,9 +11,9 @@
 
 #include "farm/blocks/pastoral_block.h"
 #include "farm/run/farm_entry.h"
-#include "farm/science/soil_n_pools.h"
-#include "farm/science/soil_water_balance.h"
-#include "farm/science/urine_patch.h"
+#include "farm/processes/soil_n_pools.h"
+#include "farm/processes/soil_water_balance.h"
+#include "farm/processes/urine_patch.h"
 #include "tests/support/work_dir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // the block's nitrification-inhibitor reduction, direct N2O and monthly EF3 factor.
 #include "farm/blocks/block_state.h"
 #include "farm/data/UdataFarm.h"
-#include "farm/science/dcd_model.h"
+#include "farm/processes/dcd_model.h"
 
 namespace tarvo::farm {
 

@@ -5,10 +5,10 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/defstream.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_nutrient_inputs.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_nutrient_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/soil_nutrients.h"
 

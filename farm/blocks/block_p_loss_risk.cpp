@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "farm/data/float_compare.h"
-#include "farm/science/p_loss_risk.h"
+#include "farm/processes/p_loss_risk.h"
 #include "platform/number_format.h"
 
 // Reads: BlockPLossComponents 1..5, ModelBlockAreas. Writes: BlockPLossTotal and the block's

@@ -6,13 +6,13 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_p_runoff.h"
-#include "farm/science/riparian_strip.h"
+#include "farm/processes/block_p_runoff.h"
+#include "farm/processes/riparian_strip.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
-#include "farm/science/wetland.h"
+#include "farm/processes/wetland.h"
 #include "farm/system/outdoor_pigs.h"
 
 // Reads: the block's soil, drainage, riparian, wetland and effluent entries; the block state's

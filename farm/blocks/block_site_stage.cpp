@@ -6,15 +6,15 @@
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/defstream.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
-#include "farm/science/block_nutrient_inputs.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/inputs/input_defaults.h"
+#include "farm/processes/block_nutrient_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_parameters.h"
-#include "farm/science/soil_water_balance.h"
+#include "farm/processes/soil_water_balance.h"
 
 // Reads: the block's climate, soil, drainage, irrigation and month entries; BlockTopographyClass,
 // BlockAnimalTypeShare (types 3, 5, 6, 8), BlockSubsoilClay, BlockDrainageClass.

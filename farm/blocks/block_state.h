@@ -8,14 +8,14 @@
 #include <array>
 
 #include "farm/data/model_state.h"
-#include "farm/science/block_nutrient_inputs.h"
-#include "farm/science/block_p_runoff.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_nutrient_inputs.h"
+#include "farm/processes/block_p_runoff.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/science/climate.h"
-#include "farm/science/dcd_model.h"
+#include "farm/processes/dcd_model.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
-#include "farm/science/soil_water_balance.h"
+#include "farm/processes/soil_water_balance.h"
 
 namespace tarvo::farm {
 

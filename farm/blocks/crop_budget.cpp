@@ -2,7 +2,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 #include <string>

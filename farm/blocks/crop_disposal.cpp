@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "farm/blocks/crop_pool.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 namespace tarvo::farm {

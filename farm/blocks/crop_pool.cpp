@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "farm/blocks/crop_pasture_phase.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/system/animal_production_setup.h"
 
 namespace tarvo::farm {

@@ -5,7 +5,7 @@
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/cut_carry_block_state.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/science/soil_nutrients.h"
 

@@ -5,7 +5,7 @@
 // leached, the N taken into the organic pool, the two losses to air and the fixation for the later
 // stages.
 #include "farm/data/UdataBlock.h"
-#include "farm/science/soil_n_pools.h"
+#include "farm/processes/soil_n_pools.h"
 
 namespace tarvo::farm {
 

@@ -6,13 +6,13 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_input_stages.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
-#include "farm/science/pasture_concentrations.h"
+#include "farm/processes/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
-#include "farm/science/soil_n_pools.h"
+#include "farm/processes/soil_n_pools.h"
 #include "farm/science/soil_nutrients.h"
-#include "farm/science/urine_patch.h"
+#include "farm/processes/urine_patch.h"
 #include "farm/system/animal_production_setup.h"
 
 // Reads: the unit's state (crop terms, rows 1, 6, 8, 13, 14, 17, 19, 20, 26, 29, 30, the monthly

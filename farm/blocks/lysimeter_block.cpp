@@ -6,18 +6,18 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_site_stage.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_nutrient_inputs.h"
+#include "farm/processes/block_nutrient_inputs.h"
 #include "farm/science/climate.h"
-#include "farm/science/pasture_concentrations.h"
+#include "farm/processes/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
-#include "farm/science/soil_n_pools.h"
+#include "farm/processes/soil_n_pools.h"
 #include "farm/science/soil_nutrients.h"
-#include "farm/science/soil_water_balance.h"
-#include "farm/science/urine_patch.h"
+#include "farm/processes/soil_water_balance.h"
+#include "farm/processes/urine_patch.h"
 
 // Reads: the block's TLysimeterV6, site, soil, climate and urine parameters; BlockTopographyClass,
 // BlockPastureProduction, BlockAnimalTypeShare, BlockDrainageClass, BlockSubsoilClay.

@@ -7,8 +7,8 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_defaults.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/data/model_state.h"
 
 // Reads: the working state's terms, site, soil water and riparian values; the shared tables of

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "farm/blocks/block_input_stages.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_soil_inputs.h"
-#include "farm/science/pasture_concentrations.h"
+#include "farm/processes/block_soil_inputs.h"
+#include "farm/processes/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
 
 // Reads: the working state's site (temperatures, PET, growth rates), soil water (60 cm wilting

@@ -5,9 +5,9 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_budget.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/science/soil_parameters.h"
 

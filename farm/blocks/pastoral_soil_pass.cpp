@@ -5,11 +5,11 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/science/runoff_growth.h"
-#include "farm/science/urine_patch.h"
+#include "farm/processes/urine_patch.h"
 
 // Reads: BlockPastureProduction, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
 // BlockDungExcreta, BlockUrineExcreta, BlockMonthlyAnimalPresence, BlockAnimalTypeShare,

@@ -2,7 +2,7 @@
 // The pastoral block's nitrogen: the monthly soil pass that runs the block's soil organic and mineral
 // N pools over the two-year month run, and the soil N of the urine patches of each animal class.
 #include "farm/data/UdataBlock.h"
-#include "farm/science/soil_n_pools.h"
+#include "farm/processes/soil_n_pools.h"
 
 namespace tarvo::farm {
 

@@ -7,7 +7,7 @@
 #include "farm/checks/farm_check_support.h"
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/UdataSupplement.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 // Reads (model state): the farm totals ModelPastoralArea, ModelCropArea, ModelCutCarryArea,

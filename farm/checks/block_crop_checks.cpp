@@ -10,9 +10,9 @@
 #include "farm/checks/crop_rules.h"
 #include "farm/checks/farm_structure_checks.h"
 #include "farm/checks/input_check_state.h"
-#include "farm/data/farm_queries.h"
-#include "farm/data/input_predicates.h"
-#include "farm/science/block_nutrient_inputs.h"
+#include "farm/inputs/farm_queries.h"
+#include "farm/inputs/input_predicates.h"
+#include "farm/processes/block_nutrient_inputs.h"
 #include "farm/science/crop_table.h"
 
 namespace tarvo::farm {

@@ -7,7 +7,7 @@
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/irrigation_rules.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

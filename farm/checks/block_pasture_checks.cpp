@@ -7,7 +7,7 @@
 #include "farm/checks/check_messages.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/pasture_rules.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

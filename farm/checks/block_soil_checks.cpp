@@ -8,8 +8,8 @@
 #include "farm/checks/pasture_rules.h"
 #include "farm/checks/soil_rules.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_defaults.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {

@@ -3,7 +3,7 @@
 // Reads: the farm tree. Writes: InputCheckState (UsesStockRecon to BlockNames, all but
 // GrazedBlocksPresent) and the model's farm input flags.
 #include "farm/checks/input_check_state.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/model_state.h"
 #include "farm/system/case_ghg_report.h"
 

@@ -2,7 +2,7 @@
 
 #include "farm/blocks/crop_block.h"
 #include "farm/checks/check_messages.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 namespace tarvo::farm {

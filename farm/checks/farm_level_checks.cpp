@@ -14,7 +14,7 @@
 #include "farm/checks/farm_supplement_checks.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 namespace tarvo::farm {

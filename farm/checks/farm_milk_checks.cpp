@@ -7,7 +7,7 @@
 #include "farm/checks/animal_placement_rules.h"
 #include "farm/checks/check_messages.h"
 #include "farm/checks/input_check_state.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/data/model_state.h"
 #include "platform/number_format.h"
 

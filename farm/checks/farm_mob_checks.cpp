@@ -10,7 +10,7 @@
 #include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/science/soil_nutrients.h"
 

@@ -9,7 +9,7 @@
 #include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/wintering_pad_rules.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

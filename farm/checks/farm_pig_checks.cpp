@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "farm/checks/check_messages.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "platform/number_format.h"
 

@@ -13,9 +13,9 @@
 #include "farm/checks/input_check_driver.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/supplement_rules.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

@@ -5,7 +5,7 @@
 
 #include "farm/checks/check_messages.h"
 #include "farm/data/float_compare.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 
 namespace tarvo::farm {
 

@@ -4,7 +4,7 @@
 
 #include "farm/checks/check_messages.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

@@ -4,7 +4,7 @@
 
 #include "farm/checks/animal_placement_rules.h"
 #include "farm/checks/check_messages.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 

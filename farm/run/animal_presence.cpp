@@ -5,11 +5,11 @@
 
 #include "farm/blocks/crop_block.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/run/case_tables.h"
-#include "farm/science/block_nutrient_inputs.h"
+#include "farm/processes/block_nutrient_inputs.h"
 #include "farm/science/soil_nutrients.h"
 
 // Reads: the farm tree (blocks, their pastoral, crop-calendar and fruit months, stock

@@ -9,7 +9,7 @@
 
 #include "farm/data/UdataFarm.h"
 #include "farm/data/model_state.h"
-#include "farm/science/p_loss_risk.h"
+#include "farm/processes/p_loss_risk.h"
 
 namespace tarvo::farm {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "farm/data/UdataStockreconcil.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/science/soil_nutrients.h"
 #include "platform/number_format.h"
 

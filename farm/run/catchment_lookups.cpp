@@ -1,7 +1,7 @@
 #include "farm/run/catchment_lookups.h"
 
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/product_tables.h"
 #include "farm/science/climate.h"
 #include "farm/science/soil_parameters.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/science/climate.h"
 #include "farm/science/soil_nutrients.h"

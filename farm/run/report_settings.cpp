@@ -5,9 +5,9 @@
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/defstream.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/science/option_lists.h"
 #include "platform/number_format.h"
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "farm/checks/input_check_driver.h"
-#include "farm/data/data_requirements.h"
-#include "farm/data/input_predicates.h"
+#include "farm/run/data_requirements.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/data/model_state.h"
 #include "farm/run/animal_presence.h"
 #include "farm/run/calculation_driver.h"

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "farm/science/soil_nutrients.h"
-#include "farm/science/soil_water_balance.h"  // CropCalendarMonths
 
 namespace tarvo::farm {
 
+// Months of the two-year crop calendar (the crop variant of the water balance runs over them too).
+inline constexpr int CropCalendarMonths = 24;
 inline constexpr int CropCount = 66;          // crop codes 1..66
 inline constexpr int CropColumnCount = 42;    // columns 1..42
 inline constexpr int CropCategoryCount = 10;  // categories 1..10

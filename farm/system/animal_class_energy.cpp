@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 namespace tarvo::farm {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "farm/data/UdataFarmStructure.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/animal_class_energy.h"
 #include "farm/system/animal_production_setup.h"

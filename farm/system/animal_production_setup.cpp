@@ -9,7 +9,7 @@
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "platform/number_format.h"
 
 // Reads: AnimalTypePresent, FarmInputFlags (stock reconciliation, calving dates, pads, grazing off,

@@ -5,7 +5,7 @@
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/float_compare.h"
-#include "farm/science/block_nutrient_inputs.h"
+#include "farm/processes/block_nutrient_inputs.h"
 
 // Inputs: ModelBlockCount, ModelBlockTypes, ModelBlockAreas, BlockAnimalTypeShare,
 // BlockMonthlyAnimalPresence, BlockCropGrazingPresence, BlockRemovedSuppFeeding, BlockMerino,

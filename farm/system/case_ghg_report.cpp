@@ -4,7 +4,7 @@
 
 #include "farm/blocks/crop_block.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 
 namespace tarvo::farm {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/system/farm_ghg_report.h"

@@ -5,7 +5,7 @@
 
 #include "farm/data/defstream.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_predicates.h"
+#include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 
 // Inputs: ModelBlockCount, ModelBlockTypes, ModelBlockAreas, ModelAnimalTypeCount, BlockCarriesAnimals,
 // AnimalTypePresent, BlockAnimalTypeShare, BlockMonthlyAnimalPresence, BlockMerino,

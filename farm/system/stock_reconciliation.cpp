@@ -13,7 +13,7 @@
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
-#include "farm/data/input_defaults.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/animal_class_energy.h"

@@ -4,7 +4,7 @@
 
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 
 // Reads: ModelBlockCount, ModelBlockTypes, ModelBlockAreas, BlockAnimalTypeShare,

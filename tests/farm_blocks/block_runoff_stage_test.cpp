@@ -8,7 +8,7 @@
 #include "farm/data/UdataBlock.h"
 #include "farm/data/model_state.h"
 #include "farm/run/scenario_results.h"
-#include "farm/science/soil_water_balance.h"
+#include "farm/processes/soil_water_balance.h"
 
 namespace tarvo::farm {
 namespace {

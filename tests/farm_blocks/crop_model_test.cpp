@@ -8,7 +8,7 @@
 #include "farm/blocks/crop_pasture_phase.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/defstream.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/system/block_ghg.h"
 
 namespace tarvo::farm {

@@ -19,7 +19,7 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
-#include "farm/science/soil_n_pools.h"
+#include "farm/processes/soil_n_pools.h"
 #include "farm/science/soil_nutrients.h"
 
 namespace tarvo::farm {

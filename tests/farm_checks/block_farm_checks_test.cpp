@@ -8,7 +8,7 @@
 
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataFarm.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"

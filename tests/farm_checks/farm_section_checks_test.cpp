@@ -19,7 +19,7 @@
 #include "farm/checks/farm_supplement_checks.h"
 #include "farm/checks/input_check_driver.h"
 #include "farm/checks/input_check_state.h"
-#include "farm/data/farm_queries.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/model_setup.h"

@@ -13,8 +13,8 @@
 #include "farm/run/farm_entry.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/run/scenario_results.h"
-#include "farm/science/riparian_strip.h"
-#include "farm/science/wetland.h"
+#include "farm/processes/riparian_strip.h"
+#include "farm/processes/wetland.h"
 #include "farm/system/ghg_accounts.h"
 #include "tests/farm_run/farm_run_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "farm/data/UdataBlock.h"
 #include "farm/data/model_state.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {

@@ -12,7 +12,7 @@
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/product_tables.h"
-#include "farm/science/block_soil_inputs.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/system/effluent_steps.h"
 #include "farm/system/ghg_accounts.h"
 #include "farm/system/pig_straw_effluent.h"

@@ -1,0 +1,271 @@
+#include "farm/processes/soil_n_pools.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "farm/data/float_compare.h"
+#include "farm/science/runoff_growth.h"
+
+namespace tarvo::farm {
+
+const double CultivationAgeFactors[4] = {1.0, 0.5, 0.5, 1.0};
+
+namespace {
+
+constexpr int kNutrientN = 1, kNutrientP = 2, kNutrientS = 4;
+constexpr int kMinClass = 1, kMaxClass = 10;
+
+// Organic pool: size 4000 + 100 per class (kg N/ha), base rate 0.00045 per class a month.
+constexpr double kPoolSizeBase = 4000, kPoolSizePerClass = 100;
+constexpr double kRatePerClass = 45.0 / 100000.0;
+
+constexpr double kPoolRemainderFloor = 0.1;  // kg/ha; less is released at once
+constexpr double kFixedPoolRate = 0.0835;    // per month
+constexpr double kPastureDisturbanceAge = 24;
+constexpr double kDisturbanceDecay = 0.2;
+constexpr double kRateOffset = 0.5;
+
+// Suppression of the suppressible input by carried mineral N (kg N/ha).
+constexpr double kSuppressAbove = 150, kSuppressFrom = 50, kSuppressSpan = 100;
+// Mineral-N factor of pasture mode: 1.18 - 0.018 Nc above 10, at least 0.1.
+constexpr double kMineralFactorFrom = 10, kMineralFactorA = 1.18, kMineralFactorB = 0.018,
+                 kMineralFactorMin = 0.1;
+
+// Pasture-mode withdrawal weights.
+constexpr double kRemovalBWeight = 0.102, kPoolWeightBase = 0.35, kPoolWeightExtra = 0.15,
+                 kFixedPoolWeight = 0.3, kRepeatImmediateWeight = 0.05, kFirstImmediateBase = 0.25,
+                 kFirstImmediateExtra = 0.1;
+
+// Wet-soil loss above a water factor of 0.8.
+constexpr double kWetLossRate = 0.05 * 0.5, kWetFrom = 0.8, kWetSpan = 0.2, kWetReductionScale = 1.1;
+
+// Leaching fraction 0.131696 q^e, e by whether q is above 1; never below 0.1 of the net input's share.
+constexpr double kLeachCoefficient = 0.131696, kLeachExponentLow = 0.941, kLeachExponentHigh = 0.6;
+constexpr double kNetInputLeachShare = 0.1;
+
+constexpr double kRemainderFloor = 0.001;  // a remainder below this is not carried
+
+// Annual leaching check.
+constexpr double kLowInitialN = 6.66, kLowNBase = 3, kLowNSpan = 2, kPastureMinLeach = 5, kPlainMinLeach = 5;
+constexpr double kCheckNone = 40, kCheckRatioBelow = 200, kCheckRatio = 0.025, kCheckNoneLeach = 1.0;
+
+double AgeFactorOf(int kind) { return kind >= 1 && kind <= 3 ? CultivationAgeFactors[kind] : 1.0; }
+
+void AdvanceMonth(int& m) { m = m >= 12 ? 1 : m + 1; }
+
+}  // namespace
+
+void CalcSoilNPoolSizeAndRate(int mineralisationClass, bool lowNMinPasture, double& poolSize,
+                              double& baseRate) {
+  const int c = std::clamp(mineralisationClass, kMinClass, kMaxClass);
+  poolSize = kPoolSizeBase + kPoolSizePerClass * c;
+  baseRate = kRatePerClass * c;
+  if (lowNMinPasture) baseRate /= 2;
+}
+
+double ReleaseFromPool(int nutrient, double& pool, double rate, double waterFactor, double temperatureFactor,
+                       double ageFactor) {
+  if (pool <= 0) return 0.0;
+  double released = (nutrient == kNutrientN || nutrient == kNutrientP || nutrient == kNutrientS)
+                        ? pool * rate * waterFactor * temperatureFactor * ageFactor
+                        : pool / 2;
+  pool -= released;
+  if (pool < kPoolRemainderFloor) {
+    released += pool;
+    pool = 0;
+  }
+  return released;
+}
+
+void AdjustAnnualNLeaching(bool pastureMode, double& annualLeached, SoilNSteps& stepLeached,
+                           SoilNSteps& stepMineralised, double leachCheckAmount, double initialMineralN) {
+  const double before = annualLeached;
+  double t = annualLeached;
+  if (pastureMode) {
+    if (CompareFloat(initialMineralN, kLowInitialN) < 0) {
+      if (CompareFloat(t, kLowNBase) > 0) t = kLowNBase + kLowNSpan * initialMineralN / kLowInitialN;
+    } else if (CompareFloat(t, kPastureMinLeach) < 0) {
+      t = kPastureMinLeach;
+    }
+  } else if (t < kPlainMinLeach) {
+    t = kPlainMinLeach;
+  }
+  if (CompareFloat(leachCheckAmount, kCheckNone) < 0)
+    t = kCheckNoneLeach;
+  else if (CompareFloat(leachCheckAmount, kCheckRatioBelow) < 0 &&
+           CompareFloat(t / leachCheckAmount, kCheckRatio) < 0)
+    t = kCheckRatio * leachCheckAmount;
+  annualLeached = t;
+  if (CompareFloat(before, t) <= 0) return;
+  // Each step keeps the share t / before of its leaching, so the reported steps add up to the new
+  // annual figure; the mineralisation gives up the same amount, which keeps the balance closed.
+  const double share = (before - t) / before;
+  for (int s = 1; s <= SoilNStepCount; ++s) {
+    const double cut = std::max(0.0, stepLeached[s]) * share;
+    stepLeached[s] = std::max(0.0, stepLeached[s] - cut);
+    stepMineralised[s] = std::max(0.0, stepMineralised[s] - cut);
+  }
+}
+
+void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
+  out.AnnualSuppressedInput = out.AnnualRemovalA = out.AnnualWetLoss = out.AnnualLeached = 0;
+  out.AnnualWithdrawn = out.AnnualMineralisedAndDeficit = out.AnnualDeficit = 0;
+  out.MineralNChange = out.AvoidedWetLoss = out.AvoidedLeaching = 0;
+  out.PoolsAtStep12.fill(0);
+  out.PoolsAtStep24.fill(0);
+
+  double poolSize = 0, baseRate = 0;
+  CalcSoilNPoolSizeAndRate(in.MineralisationClass, in.LowNMinPasture, poolSize, baseRate);
+
+  // Working copies: the caller's arrays stay as they are.
+  SoilNCohorts aged = in.AgedCohorts, plain = in.PlainCohorts;
+  SoilNSteps gross{}, fixedPool = in.FixedRatePoolInput;
+  fixedPool[0] = in.FixedRatePoolInput[1];
+  SoilNSteps pool1 = in.NPoolInput1, pool2 = in.NPoolInput2, pool3 = in.NPoolInput3, pool4 = in.NPoolInput4,
+             pool5 = in.NPoolInput5, pool6 = in.NPoolInput6, pool7 = in.NPoolInput7, pool8 = in.NPoolInput8;
+  for (int s = 1; s <= SoilNStepCount; ++s) gross[s] = std::max(0.0, in.GrossInput[s] - in.ImmediateShare[s]);
+  SoilNSteps age{};
+  age[0] = age[1] = AgeFactorOf(in.CultivationKind[1]);
+
+  double carried = in.InitialMineralN, deficit = 0, previousImmediate = 0;
+  double rateFactor = (std::exp(-kPastureDisturbanceAge) + kRateOffset) * baseRate;
+  const double spread = in.AnnualSpreadInput / 12;
+  const double w = in.WithdrawalWeight;
+  int m = in.StartMonth;
+
+  for (int s = 1; s <= SoilNStepCount; ++s) {
+    AdvanceMonth(m);
+    // Rates first.
+    const double immediate = in.ImmediateInput[s] + in.ImmediateShare[s];
+    double suppressed = in.SuppressibleInput[s];
+    if (carried > kSuppressAbove)
+      suppressed = 0;
+    else if (carried > kSuppressFrom)
+      suppressed *= 1 - (carried - kSuppressFrom) / kSuppressSpan;
+    out.PlainCohortN[s] = out.AgedCohortN[s] = 0;
+
+    // Callers pass positive divisors; a zero one surfaces as a floating-point error of the run.
+    const double water = std::min(1.0, in.WaterIndex[s] / in.WaterIndexFull);
+    const double temp = TemperatureGrowthResponse(in.MonthTemperature[m]);
+    double mineralFactor = 1.0;
+    if (in.PastureMode) {
+      if (carried > kMineralFactorFrom)
+        mineralFactor = std::max(kMineralFactorMin, kMineralFactorA - kMineralFactorB * carried);
+      suppressed *= mineralFactor;
+      mineralFactor *= in.PastureMineralisationFactor;
+    } else {
+      rateFactor = (std::exp(-kDisturbanceDecay * in.DisturbanceAge[s]) + kRateOffset) * baseRate;
+    }
+    const double mineralised = poolSize * rateFactor * water * temp * mineralFactor;
+    if (s < SoilNStepCount) age[s + 1] = AgeFactorOf(in.CultivationKind[s]);
+
+    double cohortRelease = 0;
+    const double disturbedAge = AgeFactorOf(in.CultivationKind[s]);
+    for (int j = 0; j <= s; ++j) {
+      const double t = j == s ? temp / 2 : temp;
+      if (in.DisturbanceAge[s] == 1 && disturbedAge > age[j]) age[j] = disturbedAge;
+      for (int k = 1; k <= NutrientCount; ++k) {
+        const double a = ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
+        const double p = ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
+        if (k == kNutrientN) {
+          cohortRelease += a + p;
+          cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
+        }
+        if (s == 12) out.PoolsAtStep12[k] += aged[j][k] + plain[j][k];
+        if (s == SoilNStepCount) out.PoolsAtStep24[k] += aged[j][k] + plain[j][k];
+      }
+      out.PlainCohortN[s] += plain[j][kNutrientN];
+      out.AgedCohortN[s] += aged[j][kNutrientN];
+    }
+    cohortRelease += in.DirectReleaseInput[s];
+
+    double grossRelease = 0, poolRelease = 0;
+    for (int j = 1; j <= s; ++j) {
+      grossRelease += ReleaseFromPool(kNutrientN, gross[j], in.GrossPoolRates[j], water, temp, age[j]);
+      cohortRelease += ReleaseFromPool(kNutrientN, pool1[j], in.RatePool1, water, temp, age[j]);
+      poolRelease += ReleaseFromPool(kNutrientN, pool2[j], in.RatePool2, water, temp, age[j]);
+      poolRelease += ReleaseFromPool(kNutrientN, pool6[j], in.RatePool6, water, temp, age[j]);
+      poolRelease += ReleaseFromPool(kNutrientN, pool3[j], in.RatePools3to5, water, temp, 1.0);
+      poolRelease += ReleaseFromPool(kNutrientN, pool4[j], in.RatePools3to5, water, temp, 1.0);
+      poolRelease += ReleaseFromPool(kNutrientN, pool5[j], in.RatePools3to5, water, temp, 1.0);
+      poolRelease += ReleaseFromPool(kNutrientN, pool7[j], in.RatePools7and8, water, temp, 1.0);
+      poolRelease += ReleaseFromPool(kNutrientN, pool8[j], in.RatePools7and8, water, temp, 1.0);
+    }
+
+    double withdrawn = 0;
+    if (in.PastureMode) {
+      const double a = previousImmediate > 0
+                           ? kRepeatImmediateWeight * immediate
+                           : (kFirstImmediateBase + kFirstImmediateExtra * (1 - w)) * immediate;
+      withdrawn = kRemovalBWeight * in.RemovalB[s] * w +
+                  (kPoolWeightBase + kPoolWeightExtra * (1 - w)) * poolRelease +
+                  kFixedPoolWeight * in.FixedRatePoolInput[s] + a;
+    }
+    previousImmediate = immediate;
+
+    double wetLoss = kWetLossRate * carried * temp * std::max(0.0, (water - kWetFrom) / kWetSpan);
+    const double reduction = in.LossReductionPercent[m];
+    if (reduction > 0) {
+      const double x = kWetReductionScale * wetLoss * reduction / 100;
+      out.AvoidedWetLoss += x;
+      wetLoss = std::max(0.0, wetLoss - x);
+    }
+
+    const double q = in.LeachIndex[s] / in.LeachIndexReference;
+    const double f = kLeachCoefficient * std::pow(q, q <= 1 ? kLeachExponentLow : kLeachExponentHigh);
+    const double netInput = immediate + grossRelease + in.MineralInputA[s] + spread + poolRelease +
+                            in.MineralInputB[s] - in.RemovalA[s];
+
+    // Then integrate.
+    const double available = carried + spread + in.MineralInputA[s] + suppressed + immediate + grossRelease +
+                             cohortRelease + mineralised + poolRelease + in.MineralInputB[s] -
+                             in.RemovalA[s] - wetLoss - in.RemovalB[s] - withdrawn;
+    double leached = std::max(available * f, kNetInputLeachShare * netInput * f);
+    if (reduction > 0) {
+      const double y = leached * reduction / 100;
+      leached -= y;
+      out.AvoidedLeaching += y;
+    }
+    const double remainder = available - leached;
+    if (remainder >= kRemainderFloor) {
+      deficit = 0;
+      carried = remainder;
+    } else if (remainder >= 0) {
+      deficit -= remainder;
+      carried = 0;
+    } else {
+      deficit = -remainder;
+      carried = 0;
+    }
+    if (s == 12) out.MineralNChange = -carried;
+    if (s == SoilNStepCount) out.MineralNChange += carried;
+
+    // Then report.
+    out.StepImmediateAndGross[s] = immediate + grossRelease;
+    out.StepPoolRelease[s] = poolRelease + in.MineralInputB[s];
+    out.StepSuppressedAndSpread[s] = suppressed + spread;
+    out.StepMineralised[s] = mineralised;
+    out.StepCohortRelease[s] = cohortRelease;
+    out.StepRemovalB[s] = in.RemovalB[s];
+    out.StepRemovalA[s] = in.RemovalA[s];
+    out.StepMineralInputA[s] = in.MineralInputA[s];
+    out.StepWetLoss[s] = wetLoss;
+    out.StepLeached[s] = leached;
+    out.StepDeficit[s] = deficit;
+    out.StepMineralN[s] = carried;
+    if (s > 12) {
+      out.AnnualSuppressedInput += suppressed;
+      out.AnnualRemovalA += in.RemovalA[s];
+      out.AnnualWetLoss += wetLoss;
+      out.AnnualLeached += leached;
+      out.AnnualWithdrawn += withdrawn;
+      out.AnnualMineralisedAndDeficit += mineralised + deficit;
+      out.AnnualDeficit += deficit;
+      out.MonthNetInput[m] = netInput;
+    }
+  }
+  AdjustAnnualNLeaching(in.PastureMode, out.AnnualLeached, out.StepLeached, out.StepMineralised,
+                        in.LeachCheckAmount, in.InitialMineralN);
+}
+
+}  // namespace tarvo::farm

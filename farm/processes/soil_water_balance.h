@@ -1,0 +1,149 @@
+#pragma once
+// Daily soil water balance of one block over two years (days 1..365 warm-up, 366..730 reported) on a
+// topsoil store and a profile store, with irrigation scheduled by the block's monthly settings, and
+// the monthly bucket of the pastoral model. Amounts are mm unless a comment says otherwise.
+#include <array>
+
+#include "farm/data/model_state.h"
+#include "farm/science/climate.h"
+#include "farm/science/crop_table.h"  // CropCalendarMonths
+
+namespace tarvo::farm {
+
+inline constexpr int WaterBalanceDays = 730;
+
+// Monthly series of one run: months 1..12, or crop months 1..24 in the crop variant.
+using PeriodValues = std::array<double, CropCalendarMonths + 1>;
+
+// Shared daily tables, kept from one block to the next (never cleared): [day 1..730][block 1..30].
+using DailyBlockTable = Table<double, WaterBalanceDays + 1, kBlockDim>;
+extern DailyBlockTable DailyBlockRunoff;      // surface runoff of the topsoil store
+extern DailyBlockTable DailyBlockDrainage;    // drainage below the topsoil store
+extern DailyBlockTable DailyBlockWaterInput;  // water reaching the soil
+// Topsoil store over its saturation content, of the block run last: [day 1..730].
+extern Table<double, WaterBalanceDays + 1> DailySoilWaterFraction;
+
+// The irrigation settings of one month, defaults already filled in by the caller.
+struct IrrigationMonthSettings {
+  int Inputmethod = 0;  // 1 managed, 2 frost protection, 3 a monthly depth
+  int SMassessment = 0;
+  int SMuse = 0;
+  int DefaultOption = 0;
+  int SpecifiedDepth = 0;  // mm
+  int MaximumDepth = 0;    // mm
+  int ReturnPeriod = 0;    // days
+  int CriticalMethod = 0;  // 1 points in % of AWC1, 2 points as a deficit in mm
+  int TriggerPoint = 0;
+  int TargetPoint = 0;
+  int UseOutwash = 0;
+  int ApplicationDepth = 0;  // mm a month
+  double FrostDegree = 0;
+  int FrostHours = 0;
+  int FrostDays = 0;
+};
+
+struct DailyWaterBalanceInputs {
+  int BlockType = 1;
+  int BlockNumber = 1;  // column of the daily tables
+  int Topography = 1;   // 1 flat .. 4 steep hill
+  int PETClass = 1;
+  int PETSeasonality = 1;
+  int HydrophobicityClass = 0;  // 0..3
+  int CropStartMonth = 12;      // crop variant: the month before crop month 1
+  int SoilGroup = 1;
+  double DrainageFraction = 0;  // share intercepted by artificial drains
+  bool TopsoilCompacted = false;
+  int PuggingOccurrence = 0;  // 3 May to August, 4 all year
+  double FC2 = 0, WP2 = 0, SAT2 = 0, FC1 = 0, WP1 = 0, SAT1 = 0;
+  int ConductivityClass = 0;
+  double TopsoilClay = 0;  // %
+  bool UseMonthlyPET = false;
+  int RainfallCategory = 1;
+  MonthValues Snow{};  // mm a month
+  double SubsoilClay = 0;
+  int EnteredConductivity = 0;  // mm a day, below 1 not entered
+  MonthValues Temperature{};    // deg C
+  MonthValues PET{};            // mm a month, read only with monthly PET data
+  MonthValues EffluentWater{};  // mm a month
+  int EnteredPET = 0;           // mm a year, below 1 not entered
+  MonthValues Rainfall{};       // mm a month
+  // By month, or by crop month in the crop variant.
+  PeriodValues RootZoneWater{};
+  PeriodValues Cover{};     // plant cover 0..1
+  double RootingDepth = 0;  // cm
+  double EMIN = 0, EMAX = 0;
+  int IrrigationSystem = 0;  // 0 none .. 7 border dyke
+  std::array<IrrigationMonthSettings, CropCalendarMonths + 1> Irrigation{};
+};
+
+struct DailyWaterBalanceMonthly {
+  // Calendar months 1..12 in both variants.
+  MonthValues WetnessARaw{}, WetnessBRaw{}, FractionSum{}, WetnessANormalised{}, WetnessBNormalised{};
+  // By month, or by crop month in the crop variant.
+  PeriodValues MeanProfileStore{}, ProfileDrainage{}, MeanTopsoilStore{}, TopsoilDrainage{},
+      IrrigationApplied{}, Runoff{}, Transpiration{}, SoilEvaporation{};
+};
+
+struct DailyWaterBalanceAnnual {
+  double Runoff = 0, Drainage = 0, Evapotranspiration = 0, GrossIrrigation = 0, IrrigatedMonthsIrrigation = 0,
+         FrostIrrigation = 0, IrrigationLoss = 0, Outwash = 0, SnowWater = 0;
+};
+
+void CalcDailyWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
+                           DailyWaterBalanceAnnual& annual);
+// The crop calendar's variant: starts with the calendar month after in.CropStartMonth and runs 24
+// crop months, reporting crop months 13..24.
+void CalcDailyWaterBalanceCrop(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
+                               DailyWaterBalanceAnnual& annual);
+
+// Monthly bucket of the pastoral model over the reported year's sums.
+void UpdateSoilWaterStore(const MonthValues& rainfall, const MonthValues& soilEvaporation,
+                          const MonthValues& transpiration, double minStore, double maxStore,
+                          const MonthValues& irrigation, const MonthValues& runoff, const MonthValues& snow,
+                          const MonthValues& cover, MonthValues& store, MonthValues& drainage);
+
+// Irrigation
+double FrostProtectionDepth(int frostHours, int frostDays, double frostDegree);  // mm a month
+double IrrigationLossPct(int system, double awc1);
+double IrrigationEvaporationPct(int system);
+int InitialDaysSinceIrrigation(int decemberReturnPeriod, int decemberSMassessment, int decemberSMuse,
+                               bool decemberManaged, bool januaryManaged);
+void SplitIrrigationLosses(int system, double lossPct, double evaporationPct, double depth,
+                           double outwashFraction, double& loss, double& evaporation, double& outwash);
+void ApplyMonthlyIrrigationDepth(int month, int system, double lossPct, double evaporationPct,
+                                 double outwashFraction, double monthlyDepth, double& depth, double& loss,
+                                 double& evaporation, double& outwash);
+void ScheduleManagedIrrigation(double lossPct, double evaporationPct, int system, double fc1, double s1,
+                               double awc1, double outwashFraction, const IrrigationMonthSettings& month,
+                               int& counter, double& depth, double& loss, double& evaporation,
+                               double& outwash);
+void CalcScheduledIrrigationDepth(int counter, int system, int smAssessment, double deficit, double awc1,
+                                  int smUse, double specifiedDepth, double maximumDepth, int returnPeriod,
+                                  int criticalMethod, double triggerPoint, double targetPoint, double& depth);
+bool IsBelowTrigger(int criticalMethod, double triggerPoint, double deficit, double awc);
+double DepthToTarget(int criticalMethod, double targetPoint, double deficit, double awc);
+double DepthFromTriggerToTarget(int criticalMethod, double triggerPoint, double targetPoint, double deficit,
+                                double awc);
+
+// Evaporation, infiltration and drainage of one day
+void SplitEvaporationDemand(double& soilDemand, double& plantDemand, double pet, double waterInput,
+                            double cover);
+double LimitSoilEvaporation(double e, double emin, double soilDemand);
+double TranspirationRatio(double r, double rwp, double raw, double e, double emin, double pet);
+// mm a day; a topsoil field capacity of 0 or less gives 0 (the soil takes no water in).
+double CalcInfiltrationCapacity(int hydrophobicityClass, double topsoilClay, int topography, double fc1,
+                                bool compacted, double drainageFraction, double& hydrophobicityCoefficient);
+void CalcLayerDrainageAndRunoff(int puggingOccurrence, int month, bool secondStore, double waterInput,
+                                double rain, double infiltrationCapacity, double hydrophobicityCoefficient,
+                                double fc, double wp, double sat, double ud, double ksat, double et,
+                                double runoffIn, double& runoff, double& drainage, double& store);
+
+// Wetness factors of the reported year from DailySoilWaterFraction[366..730].
+void CalcMonthlySoilWetnessFactors(int soilGroup, double subsoilClay, const MonthValues& temperature,
+                                   double fcOverSat, MonthValues& rawA, MonthValues& rawB,
+                                   MonthValues& fractionSum, MonthValues& normalisedA,
+                                   MonthValues& normalisedB);
+// Slot of the daily tables in the crop variant; daysSoFar counts the current day (1 on the first).
+int CropDayArrayIndex(int daysSoFar, int calendarDay);
+
+}  // namespace tarvo::farm

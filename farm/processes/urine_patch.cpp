@@ -1,0 +1,353 @@
+#include "farm/processes/urine_patch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/processes/pasture_concentrations.h"
+#include "farm/science/soil_nutrients.h"
+#include "platform/number_format.h"
+
+namespace tarvo::farm {
+
+// [row 1..2][month 1..12]; row and month 0 unused.
+const double LeachShapeA[3][13] = {
+    {},
+    {0, 0.033739, -0.28399, 0.264638, 0.124437, 0.299038, -0.45568, -0.4116, 0.152421, -0.11432, 0.339188,
+     0.241588, 0.037365},
+    {0, -0.23402, -0.73035, -0.08988, -0.12541, -0.05237, -0.65071, -0.54218, -0.09513, -0.43191, -0.20257,
+     -0.35045, -0.49951},
+};
+const double LeachShapeB[3][13] = {
+    {},
+    {0, -1.42475, -1.11651, -1.23959, -1.28851, -1.34237, -1.14309, -1.20279, -1.42692, -1.40918, -1.32793,
+     -1.2549, -1.15839},
+    {0, -0.7767, -0.54319, -0.56532, -0.56259, -0.6098, -0.7895, -0.90025, -0.74947, -0.82402, -0.50982,
+     -0.53884, -0.59416},
+};
+
+namespace {
+
+constexpr int kSteps = 24;
+constexpr char kBreakpointPicture[] = "0.0";
+
+// Pore volume of the water contents and the breakpoints of the leaching curve.
+constexpr double kPoreVolumeScale = 75.0 / 60.0;
+constexpr double kLowerA = -0.772070139, kLowerB = 1464.036794, kLowerC = 0.0662649949, kLowerD = 27.81002974,
+                 kLowerE = 25.26255652, kLowerMin = 0.02;
+constexpr double kUpperA = 3.85111, kUpperB = 0.003552, kUpperC = 0.013112, kUpperD = 0.107572,
+                 kUpperMin = 1.0;
+constexpr double kMidA = 0.06177702, kMidB = 0.5380788, kMidMaxShare = 0.8, kEnteredK = 0.5;
+constexpr double kKMin = 0.05, kKMax = 1.0, kScaleBelow = 0.6;
+constexpr int kSeriesMonths = 6;
+
+// Nitrification: daily rate 0.0071 T - 0.0007 over 30 k - 15 days.
+constexpr double kNitrifyA = 0.0071, kNitrifyB = 0.0007, kNitrifiedFull = 0.999;
+
+constexpr double kDefaultPatchLoad = 750;  // kg N/ha
+// Default immobilisation at deposition and by month, by NImmobPotential 3, 2 and any other.
+constexpr double kInitialImmob3 = 0.05, kInitialImmob2 = 0.3, kInitialImmobOther = 0.2;
+constexpr double kMonthImmob3 = 0.0, kMonthImmob2 = 0.07, kMonthImmobOther = 0.025;
+// Volatilisation at deposition: 0.2 x 0.991 (1 - e^(-0.282 (T - 6.23))), at least 0.1.
+constexpr double kVolatA = 0.2 * 0.991, kVolatB = 0.282, kVolatC = 6.23, kVolatMin = 0.1;
+constexpr double kVolatReductionShare = 0.2;
+// Denitrification at deposition.
+constexpr double kDenitHigh = 0.7, kDenitCap = 0.35, kDenitImmobRaise = 1.5, kDenitReductionScale = 1.1;
+// Base uptake of the patch (kg N/ha) and the lysimeter block type.
+constexpr double kLysimeterUptake = 40, kOtherUptake = 90, kZoneUptakeDivisor = 3.8;
+constexpr int kLysimeterBlockType = 11;
+constexpr double kFertImmobShare = 0.05;
+
+int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 1; }
+void AdvanceMonth(int& m) { m = m >= 12 ? 1 : m + 1; }
+
+double Override(const TUrineParametersV6* p, double TUrineParametersV6::*field) {
+  if (p == nullptr) return 0.0;
+  return IsPositive(p->*field) ? p->*field : 0.0;
+}
+
+}  // namespace
+
+LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,
+                                            const MonthValues& sixMonthSeries, double lowerBreakpointDriver,
+                                            const MonthValues& monthTemperature, double waterContentUpper,
+                                            double waterContentLower, double waterContentMid,
+                                            bool altShapeRow, double breakpointScale) {
+  LeachingPoreVolumes pv;
+  const int start = MonthOf(startMonth);
+  // Callers supply distinct water contents; equal ones surface as a floating-point error of the run.
+  const double span = waterContentUpper - waterContentLower;
+  pv.D = span * kPoreVolumeScale;
+  const double r = (waterContentMid - waterContentLower) / span;
+  double sum = 0, temp = 0;
+  for (int i = 0, m = start; i < kSeriesMonths; ++i, AdvanceMonth(m)) {
+    sum += sixMonthSeries[m];
+    temp += monthTemperature[m];
+  }
+  temp /= kSeriesMonths;
+
+  const double npv1 = Override(params, &TUrineParametersV6::NPV1);
+  const double npv2 = Override(params, &TUrineParametersV6::NPV2);
+  const double npv3 = Override(params, &TUrineParametersV6::NPV3);
+  if (npv1 > 0)
+    pv.Lower = npv1;
+  else if (lowerBreakpointDriver == 0)
+    pv.Lower = 0;
+  else
+    pv.Lower = std::exp(kLowerA - kLowerB / lowerBreakpointDriver) + kLowerC + 1 / (kLowerD - kLowerE * r);
+  pv.Lower = std::max(pv.Lower, kLowerMin);
+  pv.Upper = npv3 > 0 ? npv3 : kUpperA + kUpperB * sum - kUpperC * pv.D - kUpperD * temp;
+  pv.Upper = std::max(pv.Upper, kUpperMin);
+  if (npv2 > 0) {
+    pv.Mid = npv2;
+    pv.K = kEnteredK;
+  } else if (npv1 > 0 || npv3 > 0) {
+    pv.Mid = pv.Lower + (pv.Upper - pv.Lower) / 2;
+    pv.K = kEnteredK;
+  } else {
+    pv.Mid = kMidA + kMidB * pv.Upper;
+    if (pv.Mid > kMidMaxShare * pv.Upper)
+      pv.Mid = kMidMaxShare * pv.Upper;
+    else if (pv.Mid < pv.Lower)
+      pv.Mid = pv.Lower + (pv.Upper - pv.Lower) * 0.5;
+    const int row = altShapeRow ? 2 : 1;
+    pv.K = std::clamp(std::exp(LeachShapeB[row][start] / pv.Mid + LeachShapeA[row][start]), kKMin, kKMax);
+  }
+  if (IsPositive(breakpointScale) && breakpointScale < kScaleBelow) {
+    const double f = breakpointScale / kScaleBelow;
+    pv.Lower *= f;
+    pv.Mid *= f;
+    pv.Upper *= f;
+  }
+  auto& texts = RunResultTables.UrineBreakpointTexts;
+  texts[0] = platform::FormatFloat(kBreakpointPicture, pv.Lower);
+  texts[1] = platform::FormatFloat(kBreakpointPicture, pv.Mid);
+  texts[2] = platform::FormatFloat(kBreakpointPicture, pv.K);
+  texts[3] = platform::FormatFloat(kBreakpointPicture, pv.Upper);
+  return pv;
+}
+
+double CalcNitrifiedFraction(int k, double t) {
+  double d = kNitrifyA * t - kNitrifyB;
+  if (!IsPositive(d)) d = 0;
+  const double f = 1 - std::pow(1 - d, 30 * k - 15);
+  return f > kNitrifiedFull ? 1.0 : f;
+}
+
+double AddFertiliserN(double b, double c, double t, double a, double& ammonium, NitratePools& pools) {
+  const double mineral = IsPositive(a) ? b * (1 - a) : b * (1 - kFertImmobShare * c);
+  const double nitrified = mineral * CalcNitrifiedFraction(1, t);
+  const double sum = pools.N[0] + pools.N[1] + pools.N[2];
+  if (sum == 0) {
+    pools.N[0] += nitrified;
+  } else {
+    const double scale = nitrified / sum;
+    for (double& n : pools.N) n += n * scale;
+  }
+  ammonium += mineral - nitrified;
+  return b - mineral;
+}
+
+UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, double c2,
+                             const NitratePools& pools) {
+  UptakeSplit split;
+  split.Demand = directUptake ? u : u * c2 * c1;
+  if (!directUptake && step == 1) split.Demand /= 2;
+  const double sum = pools.N[0] + pools.N[1] + pools.N[2];
+  const double taken = CompareFloat(split.Demand, sum) > 0 ? sum : split.Demand;
+  split.Shortfall = split.Demand - taken;
+  if (IsPositive(sum))
+    for (int i = 0; i < 3; ++i) split.Shares[i] = taken * pools.N[i] / sum;
+  return split;
+}
+
+double PoreVolumeLeachFraction(double x, double lower, double mid, double upper, double k) {
+  if (CompareFloat(x, mid) > 0) return k + (x - mid) / (upper - mid) * (1 - k);
+  if (CompareFloat(x, lower) > 0) return k * (x - lower) / (mid - lower);
+  return 0.0;
+}
+
+void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDrainage, double uptakeShare,
+                      const LeachingPoreVolumes& pv, double a, double monthlyImmobilisation,
+                      double& immobilised, double& leached) {
+  immobilised = pool * monthlyImmobilisation * a;
+  leached = 0;
+  pool -= immobilised + uptakeShare;
+  if (IsNegative(pool)) {
+    immobilised += pool;
+    if (IsZeroOrNegative(immobilised)) immobilised = 0;
+    pool = 0;
+    return;
+  }
+  if (IsZeroOrNegative(pool)) {
+    pool = 0;
+    return;
+  }
+  const double x = cumulativeDrainage * kPoreVolumeScale / pv.D;
+  const double o = PoreVolumeLeachFraction(x, pv.Lower, pv.Mid, pv.Upper, pv.K);
+  if (CompareFloat(o, 1) > 0) {
+    leached = pool;
+    pool = 0;
+  } else {
+    leached = (o - leachedFraction) * pool;
+    pool -= leached;
+    if (IsNegative(pool)) {
+      leached += pool;
+      pool = 0;
+    }
+  }
+  leachedFraction = o;
+  if (CompareFloat(x, pv.Upper) > 0) {
+    leached += pool;
+    pool = 0;
+  }
+}
+
+double SelectDenitrificationFactor(int month, bool flag, int type, double x) {
+  if (flag && (type == 4 || (type == 3 && month >= 5 && month <= 8))) return x;
+  return 1.0;
+}
+
+void CalcPercentIncreaseFactor(bool flag, double x, double& cell) { cell = flag ? 1 + 0.06 * x / 100 : 1.0; }
+
+double GetResidueKindFactor(int kind, double x) {
+  if (kind == 1 || kind == 2) return 1.0;
+  if (kind == 4) return 0.675 * x / 100 + 0.8 * (1 - x / 100);
+  return 0.55;
+}
+
+void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResults& out) {
+  out = UrinePatchNResults{};
+  if (!IsPositive(in.UrineNLoad)) return;
+  const TUrineParametersV6* params = in.UrineParameters;
+  const int start = MonthOf(in.StartMonth);
+  const LeachingPoreVolumes pv = CalcLeachingPoreVolumes(
+      params, start, in.SixMonthSeries, in.LowerBreakpointDriver, in.MonthTemperature, in.WaterContentUpper,
+      in.WaterContentLower, in.WaterContentMid, in.AltShapeRow, in.BreakpointScale);
+
+  const double paddock = Override(params, &TUrineParametersV6::PaddockFactor);
+  const double pf = paddock > 0 ? paddock : 1.0;
+  const double immobInitial = Override(params, &TUrineParametersV6::ImmobInitial);
+  const double immobMonth = Override(params, &TUrineParametersV6::ImmobMonth);
+  const double ii = immobInitial > 0          ? immobInitial
+                    : in.NImmobPotential == 3 ? kInitialImmob3
+                    : in.NImmobPotential == 2 ? kInitialImmob2
+                                              : kInitialImmobOther;
+  double im = immobMonth > 0            ? immobMonth
+              : in.NImmobPotential == 3 ? kMonthImmob3
+              : in.NImmobPotential == 2 ? kMonthImmob2
+                                        : kMonthImmobOther;
+  const double df = SelectDenitrificationFactor(start, in.DenitrificationFactorOn, in.PugOccurrence,
+                                                in.DenitrificationFactor);
+  const double fertOverride = Override(params, &TUrineParametersV6::ImmobFert);
+
+  // Volatilisation at deposition. What the reduction takes off is avoided; the rest volatilises.
+  const double volatOverride = Override(params, &TUrineParametersV6::Volatilisation);
+  double v =
+      volatOverride > 0
+          ? volatOverride
+          : std::max(kVolatMin, kVolatA * (1 - std::exp(-kVolatB * (in.MonthTemperature[start] - kVolatC))));
+  if (IsPositive(in.LossReductionPercent)) {
+    const double t = kVolatReductionShare * in.LossReductionPercent / 100;
+    out.AvoidedVolatilisation = in.UrineNLoad * v * t;
+    v *= 1 - t;
+  }
+  out.Volatilised = in.UrineNLoad * v;
+
+  // Denitrification at deposition.
+  double dn = in.DenitrificationFraction * df;
+  if (dn > kDenitHigh) {
+    dn = kDenitCap;
+    im *= kDenitImmobRaise;
+  } else if (dn > kDenitCap) {
+    dn = kDenitCap;
+  }
+  const double denitOverride = Override(params, &TUrineParametersV6::Denitrification);
+  const double dn0 = denitOverride > 0 ? denitOverride : dn;
+  if (IsPositive(in.DenitrificationReductionPercent)) {
+    const double s = std::min(1.0, kDenitReductionScale * in.DenitrificationReductionPercent / 100);
+    out.AvoidedDenitrification = in.UrineNLoad * dn0 * s;
+    dn = (1 - s) * dn0;
+  } else {
+    dn = dn0;
+  }
+  out.Denitrified = in.UrineNLoad * dn;
+
+  const double uptakeOverride = Override(params, &TUrineParametersV6::BaseUptake);
+  double u = uptakeOverride > 0 ? uptakeOverride
+                                : (RegionZoneOffset(in.ClimateIndex) / kZoneUptakeDivisor + 1) *
+                                      (in.BlockType == kLysimeterBlockType ? kLysimeterUptake : kOtherUptake);
+
+  // The patch.
+  const double np = in.PatchLoad > 0 ? in.PatchLoad : kDefaultPatchLoad;
+  const double a0 = np * (1 - v - dn - ii);
+  double ammonium = a0;
+  out.InitialImmobilised = np * ii;
+  double immobTotal = np * ii, leachTotal = 0, nitrified = 0;
+  NitratePools pools;
+  std::array<double, 3> drainage{}, leachedFraction{};
+  RunResultTables.UrineLeachSteps.Fill(0);
+  RunResultTables.UrineUptakeSteps.Fill(0);
+  const double leachScale = pf * in.LeachScaleA * in.LeachScaleB;
+
+  int m = start;
+  for (int s = 1; s <= kSteps; ++s, AdvanceMonth(m)) {
+    // Nitrification into the three nitrate pools over the first three months.
+    if (s <= 2) {
+      const double f = CalcNitrifiedFraction(s, in.MonthTemperature[m]);
+      double n = 0;
+      if (f > nitrified) {
+        n = (f - nitrified) * a0;
+        nitrified = f;
+      }
+      if (s == 1)
+        pools.N[0] = n;
+      else
+        pools.N[1] += n;
+      ammonium -= n;
+      if (IsZeroOrNegative(ammonium)) ammonium = 0;
+    } else if (s == 3 || IsPositive(ammonium)) {
+      pools.N[2] += ammonium;
+      ammonium = 0;
+    }
+    if (IsPositive(in.MonthFertiliserN[m]))
+      immobTotal += AddFertiliserN(in.MonthFertiliserN[m], in.MonthImmobilisationFactor[m],
+                                   in.MonthTemperature[m], fertOverride, ammonium, pools);
+
+    double c1 = 1, c2 = 1;
+    if (in.DirectUptake) {
+      u = in.MonthUptakeDemand[m];
+    } else {
+      c1 = CalcLimitedRatio(s == 1, in.MonthWaterDemand[m], in.MonthWaterSupply[m]);
+      c2 = in.MonthUptakeShare[m];
+    }
+    const UptakeSplit split = SplitPlantUptake(s, in.DirectUptake, u, c1, c2, pools);
+    ammonium -= split.Shortfall;
+    const double uptake = split.Demand - std::max(0.0, -ammonium);
+
+    const double drained = s == 1 ? in.MonthDrainage[m] / 2 : in.MonthDrainage[m];
+    for (double& c : drainage) c += drained;
+    for (int i = 0; i < 3; ++i) {
+      if (!IsPositive(pools.N[i])) continue;
+      double immobilised = 0, leached = 0;
+      LeachNitratePool(pools.N[i], leachedFraction[i], drainage[i], split.Shares[i], pv,
+                       in.MonthImmobilisationFactor[m], im, immobilised, leached);
+      immobTotal += immobilised;
+      leachTotal += leached;
+    }
+    RunResultTables.UrineLeachSteps(s) = leachTotal * leachScale;
+    RunResultTables.UrineUptakeSteps(s) = uptake;
+    out.PlantUptake += uptake;
+    if (IsZeroOrNegative(ammonium + pools.N[0] + pools.N[1] + pools.N[2])) break;
+  }
+
+  out.Leached = in.UrineNLoad * (leachTotal / np) * leachScale;
+  out.LaterImmobilised = immobTotal - out.InitialImmobilised;
+  if (IsPositive(in.LossReductionPercent)) {
+    out.AvoidedLeaching = out.Leached * in.LossReductionPercent / 100;
+    out.Leached *= 1 - in.LossReductionPercent / 100;
+  }
+}
+
+}  // namespace tarvo::farm

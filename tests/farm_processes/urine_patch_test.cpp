@@ -1,0 +1,215 @@
+#include "farm/processes/urine_patch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "farm/data/model_state.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr double kTol = 1e-9;
+
+// A block in region 1 with a warm, draining soil and no overrides.
+UrinePatchNInputs WarmBlock() {
+  UrinePatchNInputs in;
+  in.ClimateIndex = 1;
+  in.StartMonth = 5;
+  in.NImmobPotential = 1;
+  in.LowerBreakpointDriver = 900;
+  in.WaterContentUpper = 40;
+  in.WaterContentLower = 15;
+  in.WaterContentMid = 30;
+  in.UrineNLoad = 100;
+  for (int m = 1; m <= 12; ++m) {
+    in.SixMonthSeries[m] = 60;
+    in.MonthTemperature[m] = 12;
+    in.MonthDrainage[m] = 25;
+    in.MonthImmobilisationFactor[m] = 1;
+    in.MonthUptakeShare[m] = 0.1;
+    in.MonthWaterDemand[m] = 60;
+    in.MonthWaterSupply[m] = 40;
+  }
+  return in;
+}
+
+TEST(UrinePatch, NoUrineNComputesNothingAndKeepsTheStepTables) {
+  RunResultTables.UrineLeachSteps(3) = 7;
+  RunResultTables.UrineBreakpointTexts[0] = "kept";
+  UrinePatchNInputs in = WarmBlock();
+  in.UrineNLoad = 0;
+  UrinePatchNResults out;
+  out.Leached = 5;
+  CalcMonthlySoilNTransformation(in, out);
+  EXPECT_EQ(out.Leached, 0);
+  EXPECT_EQ(out.Volatilised, 0);
+  EXPECT_EQ(out.PlantUptake, 0);
+  EXPECT_EQ(RunResultTables.UrineLeachSteps(3), 7);
+  EXPECT_EQ(RunResultTables.UrineBreakpointTexts[0], "kept");
+}
+
+TEST(UrinePatch, DefaultsOfLoadingImmobilisationAndVolatilisation) {
+  struct Case {
+    double temp, volatilised;
+  };
+  // 5 deg C is below the formula's floor; 20 deg C gives 0.2 x 0.991 (1 - e^-3.88314).
+  const Case cases[] = {{5, 10}, {20, 100 * 0.2 * 0.991 * (1 - std::exp(-3.88314))}};
+  for (const Case& c : cases) {
+    UrinePatchNInputs in = WarmBlock();
+    in.MonthTemperature[in.StartMonth] = c.temp;
+    UrinePatchNResults out;
+    CalcMonthlySoilNTransformation(in, out);
+    EXPECT_NEAR(out.Volatilised, c.volatilised, 1e-9) << c.temp;
+    EXPECT_NEAR(out.InitialImmobilised, 150, kTol);  // 750 x 0.2
+  }
+  EXPECT_NEAR(0.2 * 0.991 * (1 - std::exp(-3.88314)), 0.194, 0.0005);
+}
+
+TEST(UrinePatch, DenitrificationCapsAndReduction) {
+  struct Case {
+    double fraction, reductionPercent, denitrified, avoided;
+  };
+  const Case cases[] = {
+      {0.8, 0, 35, 0}, {0.5, 0, 35, 0}, {0.3, 0, 30, 0}, {0.3, 95, 0, 30}, {0.3, 50, 13.5, 16.5}};
+  for (const Case& c : cases) {
+    UrinePatchNInputs in = WarmBlock();
+    in.DenitrificationFraction = c.fraction;
+    in.DenitrificationReductionPercent = c.reductionPercent;
+    UrinePatchNResults out;
+    CalcMonthlySoilNTransformation(in, out);
+    EXPECT_NEAR(out.Denitrified, c.denitrified, kTol) << c.fraction << " " << c.reductionPercent;
+    EXPECT_NEAR(out.AvoidedDenitrification, c.avoided, kTol) << c.fraction << " " << c.reductionPercent;
+  }
+  // Above 0.7 the monthly immobilisation is raised by half; between 0.35 and 0.7 it is not.
+  UrinePatchNInputs high = WarmBlock(), mid = WarmBlock();
+  high.DenitrificationFraction = 0.8;
+  mid.DenitrificationFraction = 0.5;
+  UrinePatchNResults a, b;
+  CalcMonthlySoilNTransformation(high, a);
+  CalcMonthlySoilNTransformation(mid, b);
+  EXPECT_GT(a.LaterImmobilised, b.LaterImmobilised);
+}
+
+TEST(UrinePatch, LossReductionSplitsVolatilisationAndLeaching) {
+  UrinePatchNInputs in = WarmBlock();
+  in.MonthTemperature[in.StartMonth] = 20;
+  in.LossReductionPercent = 50;
+  UrinePatchNResults out;
+  CalcMonthlySoilNTransformation(in, out);
+  const double v0 = 0.2 * 0.991 * (1 - std::exp(-0.282 * (20 - 6.23)));
+  // A tenth of the volatilisation is avoided; what volatilises and what is avoided add up to the whole.
+  EXPECT_NEAR(out.AvoidedVolatilisation, 100 * v0 * 0.1, kTol);
+  EXPECT_NEAR(out.Volatilised + out.AvoidedVolatilisation, 100 * v0, kTol);
+  EXPECT_GT(out.AvoidedLeaching, 0);
+  EXPECT_NEAR(out.AvoidedLeaching, out.Leached, kTol);  // half kept, half leached
+}
+
+TEST(UrinePatch, PatchNitrogenIsAccountedFor) {
+  // Heavy drainage carries every nitrate pool past the upper breakpoint, so the patch empties and
+  // every kg of it has a fate.
+  struct Case {
+    const char* name;
+    double fertiliser;
+    bool direct;
+  };
+  const Case cases[] = {{"urine only", 0, false}, {"with fertiliser", 40, false}, {"direct uptake", 0, true}};
+  for (const Case& c : cases) {
+    UrinePatchNInputs in = WarmBlock();
+    in.DenitrificationFraction = 0.1;
+    for (int m = 1; m <= 12; ++m) {
+      in.MonthDrainage[m] = 400;
+      in.MonthUptakeDemand[m] = 30;
+    }
+    in.MonthFertiliserN[in.StartMonth + 1] = c.fertiliser;
+    in.DirectUptake = c.direct;
+    UrinePatchNResults out;
+    CalcMonthlySoilNTransformation(in, out);
+    const double np = 750;
+    const double v = out.Volatilised / in.UrineNLoad, dn = out.Denitrified / in.UrineNLoad;
+    const double leached = out.Leached / in.UrineNLoad * np;
+    EXPECT_NEAR(np + c.fertiliser,
+                np * (v + dn) + out.InitialImmobilised + out.LaterImmobilised + out.PlantUptake + leached,
+                1e-8)
+        << c.name;
+    EXPECT_EQ(RunResultTables.UrineUptakeSteps(24), 0) << c.name;  // the patch emptied early
+    EXPECT_NEAR(RunResultTables.UrineLeachSteps(3), leached, 1e-8) << c.name;
+  }
+}
+
+TEST(UrinePatch, NitrifiedFraction) {
+  struct Case {
+    int k;
+    double temp, expected;
+  };
+  const Case cases[] = {{1, 0.05, 0},
+                        {2, 0.0985, 0},
+                        {1, 10, 1 - std::pow(1 - 0.0703, 15)},
+                        {2, 10, 1 - std::pow(1 - 0.0703, 45)},
+                        {2, 40, 1.0}};
+  for (const Case& c : cases) EXPECT_NEAR(CalcNitrifiedFraction(c.k, c.temp), c.expected, 1e-12) << c.temp;
+  EXPECT_NEAR(CalcNitrifiedFraction(1, 10), 0.665, 0.001);
+}
+
+TEST(UrinePatch, PoreVolumeCurvePoints) {
+  const double lower = 0.3, mid = 1.2, upper = 2.5, k = 0.4;
+  EXPECT_EQ(PoreVolumeLeachFraction(0.1, lower, mid, upper, k), 0);
+  EXPECT_NEAR(PoreVolumeLeachFraction(lower, lower, mid, upper, k), 0, kTol);
+  EXPECT_NEAR(PoreVolumeLeachFraction(mid, lower, mid, upper, k), k, kTol);
+  EXPECT_NEAR(PoreVolumeLeachFraction(upper, lower, mid, upper, k), 1, kTol);
+}
+
+TEST(UrinePatch, PoolLeftAtZeroLeachesNothing) {
+  LeachingPoreVolumes pv{10, 0.1, 0.5, 1.0, 0.5};
+  struct Case {
+    double pool, uptake, immobRate, immobilised;
+  };
+  const Case cases[] = {{10, 5, 0.5, 5}, {10, 12, 0, 0}, {10, 8, 0.5, 2}};
+  for (const Case& c : cases) {
+    double pool = c.pool, fraction = 0, immobilised = -1, leached = -1;
+    LeachNitratePool(pool, fraction, 1000, c.uptake, pv, 1, c.immobRate, immobilised, leached);
+    EXPECT_EQ(pool, 0);
+    EXPECT_EQ(leached, 0);
+    EXPECT_NEAR(immobilised, c.immobilised, kTol);
+  }
+}
+
+TEST(UrinePatch, BreakpointsFromOverridesAndScale) {
+  TUrineParametersV6 params(nullptr);
+  params.NPV1 = 0.4;
+  params.NPV3 = 2.0;
+  MonthValues series{}, temps{};
+  LeachingPoreVolumes pv = CalcLeachingPoreVolumes(&params, 1, series, 0, temps, 40, 15, 30, false, 0);
+  EXPECT_DOUBLE_EQ(pv.Lower, 0.4);
+  EXPECT_DOUBLE_EQ(pv.Upper, 2.0);
+  EXPECT_DOUBLE_EQ(pv.Mid, 1.2);
+  EXPECT_DOUBLE_EQ(pv.K, 0.5);
+  EXPECT_DOUBLE_EQ(pv.D, 25 * 75.0 / 60.0);
+  EXPECT_EQ(RunResultTables.UrineBreakpointTexts[1], "1.2");
+  pv = CalcLeachingPoreVolumes(&params, 1, series, 0, temps, 40, 15, 30, false, 0.3);
+  EXPECT_DOUBLE_EQ(pv.Upper, 1.0);
+  EXPECT_DOUBLE_EQ(pv.K, 0.5);
+  // Without overrides and without a driver the lower breakpoint takes its floor.
+  pv = CalcLeachingPoreVolumes(nullptr, 1, series, 0, temps, 40, 15, 30, false, 0);
+  EXPECT_DOUBLE_EQ(pv.Lower, 0.02);
+  EXPECT_GE(pv.K, 0.05);
+  EXPECT_LE(pv.K, 1.0);
+}
+
+TEST(UrinePatch, SmallFactors) {
+  EXPECT_EQ(SelectDenitrificationFactor(2, true, 4, 1.7), 1.7);
+  EXPECT_EQ(SelectDenitrificationFactor(6, true, 3, 1.7), 1.7);
+  EXPECT_EQ(SelectDenitrificationFactor(9, true, 3, 1.7), 1.0);
+  EXPECT_EQ(SelectDenitrificationFactor(6, false, 4, 1.7), 1.0);
+  double cell = 0;
+  CalcPercentIncreaseFactor(true, 50, cell);
+  EXPECT_DOUBLE_EQ(cell, 1.03);
+  CalcPercentIncreaseFactor(false, 50, cell);
+  EXPECT_EQ(cell, 1.0);
+  EXPECT_EQ(GetResidueKindFactor(2, 40), 1.0);
+  EXPECT_DOUBLE_EQ(GetResidueKindFactor(4, 40), 0.675 * 0.4 + 0.8 * 0.6);
+  EXPECT_EQ(GetResidueKindFactor(3, 40), 0.55);
+}
+
+}  // namespace
+}  // namespace tarvo::farm
