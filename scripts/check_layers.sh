@@ -3,23 +3,10 @@
 # one level and may include each other.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-level() {
-  case $1 in
-    data) echo 1 ;; science) echo 2 ;; inputs) echo 3 ;; processes) echo 4 ;;
-    blocks|system|checks) echo 5 ;; run) echo 6 ;; *) echo 0 ;;
-  esac
-}
-bad=0
-for dir in "$root"/farm/*/; do
-  name=$(basename "$dir")
-  own=$(level "$name")
-  while IFS= read -r line; do
-    file=${line%%:*}
-    used=$(sed -E 's#.*"farm/([a-z_]+)/.*#\1#' <<< "$line")
-    if (( $(level "$used") > own )); then
-      echo "${file#$root/} includes farm/$used, a layer above farm/$name"
-      bad=1
-    fi
-  done < <(grep -Ho '#include "farm/[a-z_]*/' "$dir"*.h "$dir"*.cpp 2>/dev/null || true)
-done
-exit $bad
+cd "$root"
+grep -Ho '#include "farm/[a-z_]*/' farm/*/*.h farm/*/*.cpp | awk -F'[:/"]' '
+  BEGIN { split("data science inputs processes blocks run", names, " ")
+          for (i in names) level[names[i]] = i; level["system"] = level["blocks"]; level["checks"] = level["blocks"] }
+  { own = $2; used = $6
+    if (level[used] > level[own]) { print $1 "/" $2 "/" $3 " includes farm/" used ", a layer above farm/" own; bad = 1 } }
+  END { exit bad }'
