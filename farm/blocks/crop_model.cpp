@@ -595,8 +595,8 @@ void CropWalk::PastureMonth(int m) {
       if (m >= continuedEnd || continuedNext > continuedCount) continuing = false;
     }
   } else if ((DefolMan == 1 || DefolMan == 2 || DefolMan == 3) && cal.MonthsSinceEvent[m] > 3) {
-    const double R = w.BlockSupplementRemovedDM(b), growth = w.BlockAnnualGrowth(b),
-                 eaten = w.BlockPastureProduction(b);
+    const double R = w.RemovedSuppBlockHarvest(b), growth = w.BlockAnnualGrowth(b),
+                 eaten = w.BlockPastureGrown(b);
     auto ratio = [](double x, double y) { return y > 0 ? x / y : 1.0; };
     double share = 1.0, digestibility = DefoliationDigestibility;
     int method = 2;

@@ -117,7 +117,7 @@ double CalcCropStockFactor(int BlockNo, int BlockType) {
     return f == 0.0 ? 1.0 : f;
   }
   const auto& w = ModelWorkingArrays;
-  if (BlockNo < 1 || BlockNo > 30 || !(w.BlockPastureProduction(BlockNo) > 0)) return 1.0;
+  if (BlockNo < 1 || BlockNo > 30 || !(w.BlockPastureGrown(BlockNo) > 0)) return 1.0;
   double sum = 0.0;
   for (int m = 1; m <= 12; ++m) {
     bool present = false;
@@ -126,7 +126,7 @@ double CalcCropStockFactor(int BlockNo, int BlockType) {
   }
   if (!(sum > 0) || !(w.BlockAnnualGrowth(BlockNo) > 0)) return 1.0;
   const double f =
-      std::clamp(w.BlockPastureProduction(BlockNo) / sum / w.BlockAnnualGrowth(BlockNo), 0.6, 2.0);
+      std::clamp(w.BlockPastureGrown(BlockNo) / sum / w.BlockAnnualGrowth(BlockNo), 0.6, 2.0);
   return f == 0.0 ? 1.0 : f;
 }
 

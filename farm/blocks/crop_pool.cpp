@@ -99,7 +99,7 @@ double RotationPastureMean(int BlockNo) {
   for (int b = 1; b <= w.ModelBlockCount && b < static_cast<int>(kBlockDim); ++b) {
     if (w.ModelBlockTypes(b) != 1 || !w.BlockInFodderRotation(b)) continue;
     area += w.ModelBlockAreas(b);
-    sum += w.ModelBlockAreas(b) * w.BlockPastureProduction(b);
+    sum += w.ModelBlockAreas(b) * w.BlockPastureGrown(b);
   }
   const double growth = BlockNo >= 1 && BlockNo <= 30 ? w.BlockAnnualGrowth(BlockNo) : 0.0;
   // Without rotation pasture or pasture growth the crop yields as the block's pasture would.

@@ -534,7 +534,7 @@ void CalcCropBlockOrganicMatterChange(CropBlockState& s, TBlockV6& b, int blockN
     for (int m = 1; m <= 12; ++m) shares += ModelWorkingArrays.BlockMonthlyGrowthShare(blockNo, m);
   s.Terms(31, kNutP) = e * shares;
   const double production =
-      blockNo >= 1 && blockNo <= kMaxBlocks ? ModelWorkingArrays.BlockPastureProduction(blockNo) : 0.0;
+      blockNo >= 1 && blockNo <= kMaxBlocks ? ModelWorkingArrays.BlockPastureGrown(blockNo) : 0.0;
   s.Terms(31, kNutS) = CalcWeightedNetInput(RoundToInt(s.Site.SulphateTest), 0.9, production,
                                             (s.Terms(14, kNutS) + s.Terms(20, kNutS)) / 0.03,
                                             (s.Terms(13, kNutS) + s.Terms(19, kNutS)) / 0.03, 0.0);

@@ -21,7 +21,7 @@
 
 // Reads: the block's soil tests, pasture type, irrigation source and concentration, lime, effluent
 // flags, removed supplements and IrrAppMethod; BlockAnimalTypeShare, BlockProfileAvailableWater,
-// RemovedSuppBlockHarvest, BlockPastureProduction, BlockFertLime, BlockAnnualDrainage,
+// RemovedSuppBlockHarvest, BlockPastureGrown, BlockFertLime, BlockAnnualDrainage,
 // BlockDrainageClass, BlockAnnualIrrigation, RemovedSuppBlockHarvestNutrient (the nutrients the
 // supplement accounting took from the block in its cuts), ModelBlockAreas, AnimalTypePresent.
 // Writes: through the shared stages and its own, the block's budget line, report rows, comments,
@@ -242,7 +242,7 @@ void CalcCutCarryBlockPoolChange(int BlockNo) {
   s.Terms(31, kNutP) += kOlsenPToOrganicPool * s.Tests.OlsenP;
   const auto& t = s.Terms;
   s.Terms(31, kNutS) = CalcWeightedNetInput(
-      s.Site.SulphateTest, kSulphateWeight, W().BlockPastureProduction(BlockNo),
+      s.Site.SulphateTest, kSulphateWeight, W().BlockPastureGrown(BlockNo),
       (t(14, kNutS) + t(20, kNutS)) / kSToInput, (t(13, kNutS) + t(19, kNutS)) / kSToInput, 0.0);
 }
 

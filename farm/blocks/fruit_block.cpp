@@ -24,7 +24,7 @@
 
 // Reads: the block's fruit, understorey, animal, spray, soil, climate, irrigation and fertiliser
 // entries and its 12 THortBlockMonthV6 months; BlockAnimalTypePresent, MonthlyStockPresence,
-// ModelBlockTypes, ModelBlockCount, BlockProfileAvailableWater, BlockPastureProduction,
+// ModelBlockTypes, ModelBlockCount, BlockProfileAvailableWater, BlockPastureGrown,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockTopographyClass, BlockSubsoilClay,
 // BlockDrainageClass, BlockAnimalTypeShare.
 // Writes: the unit's state; BlockUnderstoreyFactor, BlockAnnualGrowth, BlockMonthlyGrowthShare,
@@ -400,7 +400,7 @@ void CalcFruitBlockPoolChange(TBlockV6& b, int blockNo) {
   s.Terms(kRowOrganicPool, kNutP) += op * kOlsenPToPool * UnderstoreyPastureShare[u];
   const double sulphate = RoundToInt(s.Site.SulphateTest);
   s.Terms(kRowOrganicPool, kNutS) += CalcWeightedNetInput(
-      sulphate, kSulphateWeight, W().BlockPastureProduction(blockNo),
+      sulphate, kSulphateWeight, W().BlockPastureGrown(blockNo),
       (s.Terms(kRowLiquidEffluent, kNutS) + s.Terms(kRowImportedEffluent, kNutS)) / kEffluentSShare,
       (s.Terms(kRowSolidEffluentA, kNutS) + s.Terms(kRowSolidEffluentB, kNutS)) / kEffluentSShare, 0.0);
 }

@@ -17,7 +17,7 @@
 
 // Reads: the unit's state (crop terms, rows 1, 6, 8, 13, 14, 17, 19, 20, 26, 29, 30, the monthly
 // fertiliser, organic and effluent series, water balance months, soil values); BlockAnnualGrowth,
-// BlockMonthlyGrowthShare, BlockUnderstoreyFactor, BlockPastureProduction, BlockMonthlyPastureN,
+// BlockMonthlyGrowthShare, BlockUnderstoreyFactor, BlockPastureGrown, BlockMonthlyPastureN,
 // BlockPastureConc, BlockMonthlyAnimalPresence, BlockDungExcreta, BlockUrineExcreta,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnimalTypeShare, BlockDrainageClass,
 // FarmBeefClassPercent, BlockFertLime, ModelBlockAreas.
@@ -315,7 +315,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   t.System = SystemOf(Block);
   const int understorey = UnderstoreyOf(Block);
   // Grazed months.
-  const bool grown = IsNonZero(w.BlockPastureProduction(b));
+  const bool grown = IsNonZero(w.BlockPastureGrown(b));
   if (grown || (understorey != kNoPasture && Block.HortAnimals && Block.HortAnimalSource == 1)) {
     for (int m = 1; m <= 12; ++m)
       for (int c = 1; c <= kAnimalTypes; ++c)

@@ -20,7 +20,7 @@
 #include "farm/processes/urine_patch.h"
 
 // Reads: the block's TLysimeterV6, site, soil, climate and urine parameters; BlockTopographyClass,
-// BlockPastureProduction, BlockAnimalTypeShare, BlockDrainageClass, BlockSubsoilClay.
+// BlockPastureGrown, BlockAnimalTypeShare, BlockDrainageClass, BlockSubsoilClay.
 // Writes: BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff, BlockProfileAvailableWater,
 // BlockRelativeYield, BlockDCDLeachingReduction, BlockDCDN2OReduction (0), BlockFloodIrrigated
 // (false), the block's other-input tables (0), BlockSoilMonthTables of the case and block, the
@@ -275,7 +275,7 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
   in.InitialMineralN = kProductionTerm;
   in.PastureMineralisationFactor = kProductionFactor;
   in.WithdrawalWeight =
-      LysimeterImmobilisationFactor(w.BlockPastureProduction(blockNo), block.NImmobPotential);
+      LysimeterImmobilisationFactor(w.BlockPastureGrown(blockNo), block.NImmobPotential);
   in.PastureMode = true;
   in.MonthTemperature = s.Site.Temperature;
   in.AnnualSpreadInput = s.RainN;

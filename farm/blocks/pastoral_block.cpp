@@ -23,8 +23,8 @@
 #include "farm/system/outdoor_pigs.h"
 #include "farm/system/removed_supplement_rows.h"
 
-// Reads: BlockAnimalTypeShare, BlockProfileAvailableWater, BlockPastureConc, BlockPastureProduction,
-// BlockSupplementRemovedDM, BlockMonthlyAnimalPresence, BlockTopographyClass, BlockAnnualDrainage,
+// Reads: BlockAnimalTypeShare, BlockProfileAvailableWater, BlockPastureConc, BlockPastureGrown,
+// RemovedSuppBlockHarvest, BlockMonthlyAnimalPresence, BlockTopographyClass, BlockAnnualDrainage,
 // BlockAnnualIrrigation, ModelBlockAreas, ModelBlockCount and the block's budget line once written.
 // Writes: through its stages, the block's budget line, report rows and shared per-block tables;
 // itself BlockComments (cleared), BlockMonthlyGrowthShare, BlockClassGrazingFactor,
@@ -241,8 +241,8 @@ void RerunPastoralBlock(TBlockV6& Block, int BlockNo, int Region, int NearestTow
     for (int m = 1; m <= 12; ++m)
       w.BlockClassGrazingFactor(BlockNo, c, m) = w.BlockMonthlyAnimalPresence(BlockNo, c, m) ? 1.0 : 0.0;
 
-  const double production = w.BlockPastureProduction(BlockNo);
-  const double removed = w.BlockSupplementRemovedDM(BlockNo);
+  const double production = w.BlockPastureGrown(BlockNo);
+  const double removed = w.RemovedSuppBlockHarvest(BlockNo);
   if (!(removed > 0) || Block.HasMonthGrazing() || w.ModelBlockCount <= 1) return;
   // A block that grows nothing leaves nothing to graze once its supplements are taken.
   const double share = SafeDivide(production - removed, production, 0.0);

@@ -13,7 +13,7 @@
 
 // Reads: the working state's site (temperatures, PET, growth rates), soil water (60 cm wilting
 // point, monthly stores), monthly fertiliser, organic and effluent N, irrigation, soil tests and
-// terms 1, 8, 13; the shared tables BlockPastureProduction, BlockProfileAvailableWater,
+// terms 1, 8, 13; the shared tables BlockPastureGrown, BlockProfileAvailableWater,
 // BlockAnimalTypeShare, BlockProductRemovalPerHa, BlockMineralBalancePerHa and the supplement
 // tables of the block; the block's pasture, lime and soil-test entries.
 // Writes: the growth series and shares, growth factors, plant N uptake, clover fixation (row 7),
@@ -132,7 +132,7 @@ void CalcPastoralBlockGrowthSeries(int BlockNo, int PastureType, int CloverLevel
   months.PlantNUptake.fill(0.0);
   CalcMonthlyPlantNUptake(
       PastureType, s.Site.Temperature, supply, months.PlantNUptake, fixation, nInput,
-      ModelWorkingArrays.BlockPastureProduction(BlockNo), CloverTermOf(CloverLevel, ClassShares),
+      ModelWorkingArrays.BlockPastureGrown(BlockNo), CloverTermOf(CloverLevel, ClassShares),
       ModelWorkingArrays.BlockProfileAvailableWater(BlockNo), s.Water.WP60, demand, store);
   s.Terms(7, kNutN) = fixation;
 }

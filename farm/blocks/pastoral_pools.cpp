@@ -13,7 +13,7 @@
 
 // Reads: the block's soil tests, organic-matter entries, NImmobPotential, pH, Coast; the working
 // state's terms, soil tests, site, fertiliser and effluent series, immobilisation; the shared
-// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureProduction, BlockDungExcreta,
+// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureGrown, BlockDungExcreta,
 // BlockAnimalTypeShare and the fodder-rotation areas.
 // Writes: the soil test levels, the organic-matter change, the terms of rows 7, 9, 27, 31..36, 48,
 // 49 and the immobilisation of the working state.
@@ -136,7 +136,7 @@ void CalcPastoralBlockPoolChange(TBlockV6& Block, int BlockNo, int Nutrient) {
       const BlockEffluentInputs& e = s.Effluent;
       T(31, kNutS) = CalcWeightedNetInput(
           s.Site.SulphateTest, ModelWorkingArrays.BlockPastureUtilisation(BlockNo),
-          ModelWorkingArrays.BlockPastureProduction(BlockNo),
+          ModelWorkingArrays.BlockPastureGrown(BlockNo),
           (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
           (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, dungS / kSToInput);
       return;

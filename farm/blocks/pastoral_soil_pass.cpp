@@ -11,7 +11,7 @@
 #include "farm/science/runoff_growth.h"
 #include "farm/processes/urine_patch.h"
 
-// Reads: BlockPastureProduction, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
+// Reads: BlockPastureGrown, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
 // BlockDungExcreta, BlockUrineExcreta, BlockMonthlyAnimalPresence, BlockAnimalTypeShare,
 // AnimalUsesWinterPad, BlockAnnualIrrigation, BlockAnnualDrainage; the working state's growth
 // shares, plant N uptake, fertiliser, organic and effluent series, water balance months, soil
@@ -125,7 +125,7 @@ double PastoralNonEffluentShare(bool Receives, double AreaEffluent) {
 void BuildPastoralSoilNPoolInputs(TBlockV6& Block, int BlockNo, double EffluentScale, SoilNPoolInputs& in) {
   PastoralBlockState& s = S();
   const TModelWorkingArrays& w = ModelWorkingArrays;
-  const double production = w.BlockPastureProduction(BlockNo);
+  const double production = w.BlockPastureGrown(BlockNo);
   const PastoralSoilPassConstants c = PastoralSoilPassConstantsOf(
       production, Block.GetUrineParameters()->Backgroundfactor, Block.NImmobPotential);
   const bool lucerne = Block.pasturetype == kLucerne;

@@ -13,7 +13,7 @@
 // MonthlyStockPresence, AnimalOnBlocks, BlockMonthlyAnimalPresence, the supplement ME by source and
 // place (Imported/Removed/Stored x Paddock/Shed/FeedPad/Pad, and the monthly paddock ME), the crop
 // ME by place (CropShedME, CropFeedPadME, CropPadME, CropPaddockME, CropInSituME), ShedMonthShare,
-// LeftoverPadDM, LeftoverPaddockDM, BlockPastureProduction, BlockSupplementRemovedDM and
+// LeftoverPadDM, LeftoverPaddockDM, BlockPastureGrown, RemovedSuppBlockHarvest and
 // BlockHighSupplementRemoval. Writes ModelRunNote (the run's note of the case).
 namespace tarvo::farm {
 namespace {

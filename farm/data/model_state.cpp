@@ -129,7 +129,7 @@ void ClearWorkingTablesA() {
        w.BlockDrainageSelect, w.BlockSoilFactor, w.BlockRiparianFlags);
   ClearBlockInputFlags(w.BlockInputFlags);
   Zero(w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
-       w.BlockAnnualGrowth, w.BlockPastureProduction, w.BlockSupplementRemovedDM, w.BlockRelativeYield,
+       w.BlockAnnualGrowth, w.BlockRelativeYield,
        w.BlockUnderstoreyFactor, w.BlockSowsPerHa, w.BlockPLossTotal, w.BlockPLossComponents,
        w.BlockUrineNLoad, w.BlockDCDLeachingReduction, w.BlockDCDN2OReduction, w.BlockDirectN2O,
        w.BlockSeedWeight, w.BlockRegrassedArea, w.BlockFertLime, w.BlockExportedSupplementDM,

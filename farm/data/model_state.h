@@ -424,7 +424,7 @@ struct TModelWorkingArrays {
   TBlockInputFlags BlockInputFlags;
   PerBlock<double> BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff;        // mm/yr
   PerBlock<double> BlockProfileAvailableWater;                                           // mm
-  PerBlock<double> BlockAnnualGrowth, BlockPastureProduction, BlockSupplementRemovedDM;  // kg DM/ha/yr
+  PerBlock<double> BlockAnnualGrowth;  // kg DM/ha/yr
   PerBlock<double> BlockRelativeYield, BlockUnderstoreyFactor, BlockSowsPerHa;
   PerBlock<double> BlockPLossTotal;                  // kg P a year
   Table<double, kBlockDim, 6> BlockPLossComponents;  // [block][term 1..5], kg P/ha/yr

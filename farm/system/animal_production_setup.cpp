@@ -15,7 +15,7 @@
 // Reads: AnimalTypePresent, FarmInputFlags (stock reconciliation, calving dates, pads, grazing off,
 // in-shed feeding), ModelClimateIndex, ModelDairyCowNumber, ModelMilkingGoatNumber, GoatMilkVolume,
 // AnimalTypeStockUnits, the stock reconciliation's liveweight flows, ModelBlockCount, ModelBlockAreas,
-// BlockAnimalTypeShare, BlockPastureConc, BlockPastureProduction.
+// BlockAnimalTypeShare, BlockPastureConc, BlockPastureGrown.
 // Writes: OtherStockUnits, FarmMilkVolume, the monthly placement tables, FeedPadAnimalTime,
 // PadAnimalTime, AnimalProductNutrients, AnimalBodyNutrients, AnimalNetProductNutrients.
 
@@ -394,7 +394,7 @@ void CalcAnimalProductNutrients(TFarmDataV6& Farm, double WoolProduction) {
   if (present(kGoats)) w.AnimalProductNutrients(kGoats, kH) = w.GoatMilkVolume * kMilkHPerLitre;
   const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
   for (int b = 1; b <= blocks; ++b) {
-    const double k = kPastureHUptake * w.BlockPastureConc(b, kH) / 100.0 * w.BlockPastureProduction(b) *
+    const double k = kPastureHUptake * w.BlockPastureConc(b, kH) / 100.0 * w.BlockPastureGrown(b) *
                      w.ModelBlockAreas(b);
     for (int t = 1; t <= kAnimalTypes; ++t)
       if (t != kDairy && t != kGoats)

@@ -238,9 +238,9 @@ TEST_F(CropModel, DefoliationPlansStopAtFifteen) {
 
 TEST_F(CropModel, StockFactorAndGrowthEdgeCases) {
   auto& w = ModelWorkingArrays;
-  w.BlockPastureProduction(kBlock) = 3.1 * 9000;
+  w.BlockPastureGrown(kBlock) = 3.1 * 9000;
   EXPECT_DOUBLE_EQ(CalcCropStockFactor(kBlock, 5), 2.0);
-  w.BlockPastureProduction(kBlock) = 0.2 * 9000;
+  w.BlockPastureGrown(kBlock) = 0.2 * 9000;
   EXPECT_DOUBLE_EQ(CalcCropStockFactor(kBlock, 5), 0.6);
   // A fodder-crop block with no rotation pasture and no growth: neutral, not NaN.
   w.BlockAnnualGrowth(kBlock) = 0;

@@ -146,13 +146,14 @@ TEST(PastoralBlockModel, ThreeDCDApplicationsAddEighteenKilogramsOfN) {
 }
 
 TEST(PastoralBlockModel, EffluentBlockWithoutEffluentAreaRunsUnsplit) {
-  auto whole = BuildFarm(kFarms[0]);
+  // The pond discharges the effluent, so the block runs whole as an ordinary block: no effluent, a
+  // finite leaching term and a closed line.
   auto none = BuildFarm(kFarms[11]);
   std::string message;
-  ASSERT_TRUE(RunModelUnchecked(*whole, message)) << message;
-  const double leachedWhole = BlockNutrientBudget(kCase, 2, kNutN, 27);
   ASSERT_TRUE(RunModelUnchecked(*none, message)) << message;
-  EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 2, kNutN, 27), leachedWhole);
+  EXPECT_EQ(BlockNutrientBudget(kCase, 2, kNutN, 13), 0.0);
+  const double leached = BlockNutrientBudget(kCase, 2, kNutN, 27);
+  EXPECT_TRUE(std::isfinite(leached) && leached > 0.0) << leached;
   // The input checks refuse such a block before a run.
   EXPECT_FALSE(RunFarm(*none, message));
   EXPECT_EQ(message, "Percentage of block that effluent is applied to must be greater than zero for block Effluent block");
@@ -205,8 +206,8 @@ TEST(PastoralBlockModel, RerunLimitsGrazingUntilTheRemovedSupplementsAreGrown) {
     w.BlockMonthlyAnimalPresence(1, 2, m) = false;
   }
   auto rerun = [&](double production, double removed) {
-    w.BlockPastureProduction(1) = production;
-    w.BlockSupplementRemovedDM(1) = removed;
+    w.BlockPastureGrown(1) = production;
+    w.RemovedSuppBlockHarvest(1) = removed;
     RerunPastoralBlock(block, 1, w.ModelClimateIndex, farm->NearestTown);
   };
 

@@ -277,7 +277,7 @@ TEST_F(AnimalSetup, ProductAndBodyNutrients) {
   w.ModelBlockCount = 1;
   w.ModelBlockAreas(1) = 10;
   w.BlockPastureConc(1, 8) = 2;
-  w.BlockPastureProduction(1) = 1000;
+  w.BlockPastureGrown(1) = 1000;
   w.BlockAnimalTypeShare(1, 3) = 50;
   CalcAnimalProductNutrients(*farm_, 500);
   EXPECT_NEAR(w.AnimalProductNutrients(1, 1), 1000 * 1.032 * 0.0057, 1e-12);
