@@ -5,18 +5,18 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
-#include "farm/science/runoff_growth.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/processes/urine_patch.h"
+#include "farm/science/runoff_growth.h"
 
 // Reads: BlockPastureGrown, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
 // BlockDungExcreta, BlockUrineExcreta, BlockMonthlyAnimalPresence, BlockAnimalTypeShare,
-// AnimalUsesWinterPad, BlockAnnualIrrigation, BlockAnnualDrainage; the working state's growth
-// shares, plant N uptake, fertiliser, organic and effluent series, water balance months, soil
-// profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD tables;
-// the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
+// AnimalUsesWinterPad, BlockAnnualIrrigation, BlockAnnualDrainage, BlockDrainageClass; the working
+// state's growth shares and growth factors, plant N uptake, fertiliser, organic and effluent series, water
+// balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
+// tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
 // BlockDCDLeachingReduction; the terms of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the
 // soil pass N leaching, the immobilisation and the standing pasture N of the working state.
@@ -260,6 +260,9 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   const double kCoefficient =
       CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial, kForLeaching, kLeachPotential);
 
+  MonthValues temperatureResponse{};
+  for (int m = 1; m <= 12; ++m) temperatureResponse[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+
   UrinePatchNInputs in;
   in.UrineParameters = Block.GetUrineParameters();
   in.ClimateIndex = w.ModelClimateIndex;
@@ -271,11 +274,17 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   in.WaterContentMid = s.Water.FC60;
   in.LowerBreakpointDriver = w.BlockAnnualDrainage(BlockNo);
   in.PugOccurrence = Block.PugOccurrence;
+  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
+  in.DenitrificationFraction = rateFactor;
   for (int m = 1; m <= 12; ++m) {
     in.SixMonthSeries[m] = s.Water.Monthly.TopsoilDrainage[m];
     in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];
-    in.MonthImmobilisationFactor[m] = rateFactor;
-    in.MonthUptakeShare[m] = s.Months.GrowthShare[m];
+    // Nitrate of the patch is immobilised faster in a warm month.
+    in.MonthImmobilisationFactor[m] = temperatureResponse[m];
+    // The pasture on the patch takes up the base uptake at the month's growth factor (its growth
+    // rate against a full rate), not at its share of the year's growth, which would spread one
+    // month's uptake over the whole year.
+    in.MonthUptakeShare[m] = s.Months.GrowthFactor[m];
     in.MonthWaterDemand[m] = s.Site.PET[m];
     in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
     in.MonthFertiliserN[m] = MonthFertN(s.Months, m);
@@ -297,8 +306,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       s.Terms(49, kNutN) += r.Leached;
       s.UrinePatchLeaching(c, m) = r.Leached;
       w.BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
-      s.Terms(49, kNutK) += w.BlockUrineExcreta(BlockNo, c, m, kNutK) * kCoefficient *
-                            TemperatureGrowthResponse(s.Site.Temperature[m]);
+      s.Terms(49, kNutK) += w.BlockUrineExcreta(BlockNo, c, m, kNutK) * kCoefficient * temperatureResponse[m];
     }
 
   w.BlockUrineNLoad(BlockNo) = 0.0;

@@ -220,7 +220,9 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     const double available = carried + spread + in.MineralInputA[s] + suppressed + immediate + grossRelease +
                              cohortRelease + mineralised + poolRelease + in.MineralInputB[s] -
                              in.RemovalA[s] - wetLoss - in.RemovalB[s] - withdrawn;
-    double leached = std::max(available * f, kNetInputLeachShare * netInput * f);
+    // Leaching takes N out of the soil and never puts it back: a soil in deficit with a net removal
+    // leaches nothing, and the deficit is carried as it stands.
+    double leached = std::max({0.0, available * f, kNetInputLeachShare * netInput * f});
     if (reduction > 0) {
       const double y = leached * reduction / 100;
       leached -= y;

@@ -25,8 +25,10 @@ struct UrinePatchNInputs {
   double WaterContentUpper = 0, WaterContentLower = 0, WaterContentMid = 0;
   double BreakpointScale = 0;
   bool AltShapeRow = false;
-  MonthValues MonthDrainage{};  // mm
-  MonthValues MonthImmobilisationFactor{};
+  MonthValues MonthDrainage{};              // mm
+  MonthValues MonthImmobilisationFactor{};  // monthly, e.g. the temperature response of the month
+  // Multiplies the base uptake (kg N/ha a month) in its month: a monthly rate such as the pasture's
+  // growth factor, not a share of the year that sums to 1.
   MonthValues MonthUptakeShare{};
   MonthValues MonthWaterDemand{};
   MonthValues MonthWaterSupply{};
@@ -34,7 +36,7 @@ struct UrinePatchNInputs {
   double LeachScaleA = 1, LeachScaleB = 1;
   double LossReductionPercent = 0;
   double DenitrificationReductionPercent = 0;
-  double DenitrificationFraction = 0;
+  double DenitrificationFraction = 0;  // of the patch N, e.g. the soil class rate factor; capped at 0.35
   MonthValues MonthFertiliserN{};
   bool DirectUptake = false;
   MonthValues MonthUptakeDemand{};

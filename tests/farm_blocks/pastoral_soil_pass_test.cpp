@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_block.h"
+#include "farm/data/model_state.h"
+#include "farm/processes/urine_patch.h"
+#include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
 
 namespace tarvo::farm {
 namespace {
@@ -36,6 +43,114 @@ TEST(PastoralSoilPass, EffluentAreaSplit) {
   // No effluent area named: the block runs unsplit, with its effluent, rather than dividing by 0.
   EXPECT_DOUBLE_EQ(PastoralNonEffluentShare(true, 0), 1.0);
   EXPECT_DOUBLE_EQ(PastoralNonEffluentShare(true, -5), 1.0);
+}
+
+constexpr int kBlockNo = 2;
+constexpr int kDairy = 1;
+
+// A dairy block whose cows leave 20 kg urine N/ha in every month, on a soil that holds 160 mm
+// between wilting point and saturation in its top 60 cm and drains in winter; rain always meets the
+// evaporative demand, so the water ratio of the patch's uptake is 1.
+class PastoralSoilN : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelWorkingArrays = TModelWorkingArrays{};
+    PastoralState() = PastoralBlockState{};
+    block.BlockType = 1;
+    block.NImmobPotential = 1;
+    ModelWorkingArrays.ModelClimateIndex = 1;  // zone offset 0: base uptake 90 kg N/ha a month
+    PastoralBlockState& s = PastoralState();
+    s.Site.SoilOrder = 1;
+    s.Water.Sat60 = 280;
+    s.Water.FC60 = 210;
+    s.Water.WP60 = 120;
+    for (int m = 1; m <= 12; ++m) {
+      s.Site.Temperature[m] = 8 + 1.2 * std::abs(m - 7);  // 8 deg C in July, 15.2 in January
+      s.Site.PET[m] = 60;
+      s.Site.Rainfall[m] = 100;
+      s.Water.Monthly.TopsoilDrainage[m] = (m >= 5 && m <= 9) ? 80 : 0;
+      s.Months.GrowthShare[m] = 1.0 / 12;
+      s.Months.GrowthFactor[m] = 0.6;
+      ModelWorkingArrays.BlockUrineExcreta(kBlockNo, kDairy, m, kNutN) = 20;
+    }
+    ModelWorkingArrays.BlockAnnualDrainage(kBlockNo) = 400;
+  }
+  double PatchN(int row) { return PastoralState().Terms(row, kNutN); }
+  TBlockV6 block{nullptr};
+};
+
+TEST_F(PastoralSoilN, PatchPastureTakesTheBaseUptakeAtTheMonthsGrowthFactor) {
+  // The last reference run starts in December; from its second step (January) on the pasture
+  // draws 90 kg N/ha a month times the month's growth factor. Spreading one month's uptake over
+  // the year by the growth share (1/12) would leave the patch nearly all its nitrate to leach.
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  EXPECT_NEAR(RunResultTables.UrineUptakeSteps(1), 90 * 0.6 / 2, 1e-9);
+  EXPECT_NEAR(RunResultTables.UrineUptakeSteps(2), 90 * 0.6, 1e-9);
+  const double slowGrowth = PatchN(49);
+  for (int m = 1; m <= 12; ++m) PastoralState().Months.GrowthFactor[m] = 1.0;
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  EXPECT_NEAR(RunResultTables.UrineUptakeSteps(2), 90.0, 1e-9);
+  EXPECT_LT(PatchN(49), slowGrowth);
+}
+
+TEST_F(PastoralSoilN, DrainageClassSetsThePatchDenitrification) {
+  struct Case {
+    const char* name;
+    int soilOrder, drainageClass;
+    double rateFactor, denitrified;  // fraction of the urine N
+  } cases[] = {
+      {"well drained", 1, 1, 0.04, 0.04},
+      {"very poorly drained", 1, 5, 0.2, 0.2},
+      {"imperfect on a class-4 soil: capped", 6, 3, 0.48, 0.35},
+      {"very poor on a class-5 soil: capped", 9, 5, 1.0, 0.35},
+  };
+  for (const Case& c : cases) {
+    PastoralState().Site.SoilOrder = c.soilOrder;
+    ModelWorkingArrays.BlockDrainageClass(kBlockNo) = c.drainageClass;
+    double rate = 0;
+    ASSERT_NEAR(GetSoilClassRateFactor(c.soilOrder, 0, rate, c.drainageClass), c.rateFactor, 1e-12) << c.name;
+    CalcPastoralBlockSoilN(block, kBlockNo);
+    EXPECT_NEAR(PatchN(48), 12 * 20 * c.denitrified, 1e-9) << c.name;
+  }
+}
+
+TEST_F(PastoralSoilN, PatchImmobilisationFollowsTheMonthsTemperatureResponse) {
+  // The block's patches are the library's patches run with the block's values: the drainage class
+  // as the denitrification fraction, the temperature response of each month as its immobilisation
+  // factor and the growth factors as the uptake shares.
+  ModelWorkingArrays.BlockDrainageClass(kBlockNo) = 2;
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  const PastoralBlockState& s = PastoralState();
+  UrinePatchNInputs in;
+  in.UrineParameters = block.GetUrineParameters();
+  in.ClimateIndex = 1;
+  in.BlockType = 1;
+  in.NImmobPotential = 1;
+  in.MonthTemperature = s.Site.Temperature;
+  in.WaterContentUpper = 280;
+  in.WaterContentLower = 120;
+  in.WaterContentMid = 210;
+  in.LowerBreakpointDriver = 400;
+  in.DenitrificationFraction = 0.08;
+  for (int m = 1; m <= 12; ++m) {
+    in.SixMonthSeries[m] = in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];
+    in.MonthImmobilisationFactor[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+    in.MonthUptakeShare[m] = 0.6;
+    in.MonthWaterDemand[m] = 60;
+    in.MonthWaterSupply[m] = 100;
+  }
+  double leached = 0, denitrified = 0;
+  for (int m = 1; m <= 12; ++m) {
+    in.StartMonth = m;
+    in.UrineNLoad = 20;
+    UrinePatchNResults r;
+    CalcMonthlySoilNTransformation(in, r);
+    leached += r.Leached;
+    denitrified += r.Denitrified;
+  }
+  EXPECT_GT(leached, 0);
+  EXPECT_NEAR(PatchN(49), leached, 1e-9);
+  EXPECT_NEAR(PatchN(48), denitrified, 1e-9);
 }
 
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {

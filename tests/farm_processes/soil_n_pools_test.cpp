@@ -176,6 +176,28 @@ TEST(SoilNPools, NegativeAndTinyRemaindersBecomeDeficit) {
   EXPECT_EQ(out.StepMineralN[2], 0);
 }
 
+TEST(SoilNPools, SoilInDeficitLeachesNothing) {
+  // Removals beyond all the N there is: both terms of the leaching are below 0. Nothing leaches and
+  // the whole shortfall is carried as deficit, in either mode.
+  for (bool pasture : {false, true}) {
+    SoilNPoolInputs in = MoistBlock();
+    in.PastureMode = pasture;
+    in.InitialMineralN = 0;
+    for (int m = 1; m <= 12; ++m) in.MonthTemperature[m] = 0;  // no mineralisation, no wet loss
+    in.RemovalA[1] = 30;
+    in.RemovalA[14] = 30;
+    in.LeachIndex[1] = in.LeachIndex[14] = 80;
+    SoilNPoolResults out;
+    CalcBlockSoilNPools(in, out);
+    for (int s : {1, 14}) {
+      EXPECT_EQ(out.StepLeached[s], 0) << s << (pasture ? " pasture" : "");
+      EXPECT_NEAR(out.StepDeficit[s], 30, kTol) << s;
+      EXPECT_EQ(out.StepMineralN[s], 0) << s;
+    }
+    for (int s = 1; s <= 24; ++s) EXPECT_GE(out.StepLeached[s], 0) << s;
+  }
+}
+
 TEST(SoilNPools, LossReductionKeepsNAndReportsIt) {
   SoilNPoolInputs in = MoistBlock();
   in.MineralInputA[14] = 60;
