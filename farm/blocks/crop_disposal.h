@@ -55,9 +55,27 @@ struct TCropFeedTables {
   PerType<double> NonFarmGrazedDM, NonFarmGrazedIndigestibleDM;
   PerType<double> FedCropFreshA, FedCropFreshB;  // the two fed-crop totals of the energy accounts
   BlockByNutrient BlockCropFeedNutrients;        // per ha of the receiving pastoral block
+  // Crop fed to farm animals at every place, for the crop's mean digestibility: kg DM and kg DM x %.
+  PerType<double> FedDMTotal, FedDigestDMTotal;
 };
 extern TCropFeedTables CropFeedTables;
+// Clears the farm crop-feed tables and the crop ME by place of the model state that the feed
+// allocation reads, so that each feed pass sums the crop blocks anew.
 void ClearCropFeedTables();
+
+// Where farm animals eat crop: the four supplement destinations and the crop grazed in situ.
+enum CropFeedPlace : int {
+  PlaceMilkingShed = 1,
+  PlaceFeedPad = 2,
+  PlaceWinteringPad = 3,
+  PlaceOnPastoralBlocks = 4,
+  PlaceInSitu = 5,
+};
+// Crop eaten by farm animals at a place, whole farm, [type 1..8][month of year 1..12]: kg DM, MJ ME
+// and kg of nutrient k. In situ the DM is the digestible DM eaten, as the grazing hands it on.
+double CropFedDM(int Place, int Type, int Month);
+double CropFedME(int Place, int Type, int Month);
+double CropFedNutrient(int Place, int Type, int Nutrient, int Month);
 
 // Supplement destinations of cut crops.
 enum CropDestination : int {
