@@ -323,9 +323,12 @@ void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& Cro
     }
   }
   Out.CropGHGCategoryRow[11] += CutDM * Area * x;
+  // The cut is kg/ha of the block; the budget rows and the farm table take kg for the block.
   for (int k = 1; k <= NutrientCount; ++k) {
-    f.ExportedSupplementNutrients(k) += Cut[k] * x;
-    Out.CropCutSupplementNutrients[k] += Cut[k] * (1.0 - x);
+    const double cut = Cut[k] * Area;
+    f.ExportedSupplementNutrients(k) += cut * x;
+    Out.CropExportedNutrients[k] += cut * x;
+    Out.CropCutSupplementNutrients[k] += cut * (1.0 - x);
   }
 }
 

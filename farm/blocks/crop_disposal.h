@@ -32,7 +32,9 @@ struct CropModelOutputs {
   CropVector GrazedAnimalProduct{};  // months 13..24
   CropVector AnimalProductTotal{};   // the block's animal-product removals (AddCropBlockPigInputs)
   CropMonthValues GrazedDungN{};     // [1..24]
-  CropVector CropCutSupplementNutrients{};
+  // Nutrients of every cut made into supplements (kg for the block): what stays on the farm (row 45)
+  // and the exported share (row 25).
+  CropVector CropCutSupplementNutrients{}, CropExportedNutrients{};
   std::array<double, 12> CropGHGCategoryRow{};  // [1..11], kg DM of the block; cleared by the driver
   double ResidueN2ON = 0, ResidueBurningCH4 = 0;
 };

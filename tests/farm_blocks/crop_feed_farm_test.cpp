@@ -166,6 +166,14 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
     const double digest = FeedPassResults.CropDigest(kDairy);
     const double dm = CropFeedTables.FedDMTotal(kDairy);
     ASSERT_GT(YearSum(shed, kDairy) + YearSum(inSitu, kDairy), 0.0);
+    if (use == KaleUse::CutForShed) {
+      // The cut N the block's line sends to supplements (row 45, kg/ha) is what the shed feeds and
+      // loses in feeding out.
+      double shedN = CropFeedTables.SuppFeedingLoss(PlaceMilkingShed, kNutN);
+      for (int m = 1; m <= 12; ++m) shedN += CropFedNutrient(PlaceMilkingShed, kDairy, kNutN, m);
+      EXPECT_GT(shedN, 0.0);
+      EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 45) * 10.0, shedN, 1e-9 * shedN);
+    }
     for (int again = 0; again < 2; ++again) {
       if (again == 0)
         pass();
