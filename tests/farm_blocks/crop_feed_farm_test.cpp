@@ -20,7 +20,7 @@
 namespace tarvo::farm {
 namespace {
 
-constexpr int kCase = 1, kCropBlockType = 5, kCropSlot = 3, kDairy = 1;
+constexpr int kCase = 1, kCropBlockType = 5, kFodderCropBlockType = 2, kCropSlot = 3, kDairy = 1;
 constexpr int kKale = 59;
 constexpr int kSown = 11, kLastDefoliation = 16, kEnd = 17;  // November; February..April; May
 constexpr int kFirstDefoliation = 14;
@@ -29,7 +29,7 @@ enum class KaleUse { GrazedByCows, GrazedByOtherAnimals, CutForShed, CutAndExpor
 
 // The dairy farm of the catchment builder with a third block of 10 ha sown in kale in November
 // before the reporting year and defoliated in February, March and April.
-std::unique_ptr<TFarmDataV6> BuildFarm(KaleUse use) {
+std::unique_ptr<TFarmDataV6> BuildFarm(KaleUse use, bool fodderCrop = false) {
   auto farm = std::make_unique<TFarmDataV6>(nullptr);
   farm->SetDefaults();
   BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
@@ -46,6 +46,13 @@ std::unique_ptr<TFarmDataV6> BuildFarm(KaleUse use) {
   block.LiquidEffluentBlock = false;
   block.BlockEffWPliquid = false;
   block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+  if (fodderCrop) {
+    // A fodder crop rotating through the main pastoral block: it takes its area from the rotation.
+    block.BlockType = kFodderCropBlockType;
+    block.FodderRotationArea = block.Area;
+    main.PastureBlockType = 2;
+    farm->TotalFarmArea -= block.Area;
+  }
   block.AddCropMonths();
   auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
   month(kSown).Cropmanagement = CropSown;
@@ -77,7 +84,7 @@ double YearSum(const TypeByMonth<double>& t, int type) {
 
 double AnnualPastureDemand() { return YearSum(ModelWorkingArrays.MonthlyPastureDemand, kDairy); }
 
-void ExpectBlockLinesCloseAndFinite(const char* what) {
+void ExpectBlockLinesCloseAndFinite(const std::string& what) {
   for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b)
     for (int n = 1; n <= kNutrients; ++n) {
       for (int r = 1; r <= kBudgetRows; ++r)
@@ -93,12 +100,13 @@ struct RunResult {
   double digest = 0;
 };
 
-RunResult RunKaleFarm(KaleUse use, const char* what) {
-  auto farm = BuildFarm(use);
+RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
+  auto farm = BuildFarm(use, fodderCrop);
   std::string message;
   // The model past the input checks: the farm is built to show what the crop feed does.
   EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << what << ": " << message;
-  EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot), kCropBlockType);
+  EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot),
+            fodderCrop ? kFodderCropBlockType : kCropBlockType);
   ExpectBlockLinesCloseAndFinite(what);
   const TModelWorkingArrays& w = ModelWorkingArrays;
   RunResult r;
@@ -113,37 +121,41 @@ RunResult RunKaleFarm(KaleUse use, const char* what) {
 
 // Kale eaten by the cows (grazed where it grows, or cut and fed in the shed) feeds them in the
 // months it is taken, so they need less pasture; kale grazed by other animals or sent off the
-// farm feeds the cows nothing.
+// farm feeds the cows nothing. A crop block and a fodder crop in the pastoral rotation alike.
 TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
-  const RunResult offFarm = RunKaleFarm(KaleUse::GrazedByOtherAnimals, "grazed by other animals");
-  const RunResult exported = RunKaleFarm(KaleUse::CutAndExported, "cut and exported");
-  for (const RunResult& none : {offFarm, exported}) {
-    EXPECT_EQ(none.inSitu + none.shed + none.elsewhere, 0.0);
-    EXPECT_EQ(none.digest, 0.0);
-  }
-  EXPECT_NEAR(offFarm.demand, exported.demand, 1e-6 * exported.demand);
+  for (bool fodder : {false, true}) {
+    const std::string kind = fodder ? "fodder crop " : "crop block ";
+    const RunResult offFarm =
+        RunKaleFarm(KaleUse::GrazedByOtherAnimals, fodder, kind + "grazed by other animals");
+    const RunResult exported = RunKaleFarm(KaleUse::CutAndExported, fodder, kind + "cut and exported");
+    for (const RunResult& none : {offFarm, exported}) {
+      EXPECT_EQ(none.inSitu + none.shed + none.elsewhere, 0.0) << kind;
+      EXPECT_EQ(none.digest, 0.0) << kind;
+    }
+    EXPECT_NEAR(offFarm.demand, exported.demand, 1e-6 * exported.demand) << kind;
 
-  const RunResult grazed = RunKaleFarm(KaleUse::GrazedByCows, "grazed by the cows");
-  EXPECT_GT(grazed.inSitu, 0.0);
-  EXPECT_EQ(grazed.shed + grazed.elsewhere, 0.0);
-  for (int m = 1; m <= 12; ++m) {
-    const bool taken = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
-    EXPECT_EQ(ModelWorkingArrays.CropInSituME(kDairy, m) > 0.0, taken) << "month " << m;
-  }
-  EXPECT_GT(grazed.digest, 0.0);
-  EXPECT_LE(grazed.digest, 100.0);
-  EXPECT_LT(grazed.demand, exported.demand);
+    const RunResult grazed = RunKaleFarm(KaleUse::GrazedByCows, fodder, kind + "grazed by the cows");
+    EXPECT_GT(grazed.inSitu, 0.0) << kind;
+    EXPECT_EQ(grazed.shed + grazed.elsewhere, 0.0) << kind;
+    for (int m = 1; m <= 12; ++m) {
+      const bool taken = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
+      EXPECT_EQ(ModelWorkingArrays.CropInSituME(kDairy, m) > 0.0, taken) << kind << "month " << m;
+    }
+    EXPECT_GT(grazed.digest, 0.0) << kind;
+    EXPECT_LE(grazed.digest, 100.0) << kind;
+    EXPECT_LT(grazed.demand, exported.demand) << kind;
 
-  const RunResult shed = RunKaleFarm(KaleUse::CutForShed, "cut and fed in the shed");
-  EXPECT_GT(shed.shed, 0.0);
-  EXPECT_EQ(shed.inSitu + shed.elsewhere, 0.0);
-  for (int m = 1; m <= 12; ++m) {
-    const bool cut = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
-    EXPECT_EQ(ModelWorkingArrays.CropShedME(kDairy, m) > 0.0, cut) << "month " << m;
+    const RunResult shed = RunKaleFarm(KaleUse::CutForShed, fodder, kind + "cut and fed in the shed");
+    EXPECT_GT(shed.shed, 0.0) << kind;
+    EXPECT_EQ(shed.inSitu + shed.elsewhere, 0.0) << kind;
+    for (int m = 1; m <= 12; ++m) {
+      const bool cut = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
+      EXPECT_EQ(ModelWorkingArrays.CropShedME(kDairy, m) > 0.0, cut) << kind << "month " << m;
+    }
+    EXPECT_GT(shed.digest, 0.0) << kind;
+    EXPECT_LE(shed.digest, 100.0) << kind;
+    EXPECT_LT(shed.demand, exported.demand) << kind;
   }
-  EXPECT_GT(shed.digest, 0.0);
-  EXPECT_LE(shed.digest, 100.0);
-  EXPECT_LT(shed.demand, exported.demand);
 }
 
 // The crop tables of a feed pass are summed afresh by every pass: running the feed pass, or the
