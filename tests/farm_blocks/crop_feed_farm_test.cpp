@@ -237,6 +237,14 @@ TEST(CropFeedFarm, SupplementsCutFromACropBlockLeaveTheBlock) {
                   dm * w.BlockPastureConc(kCropSlot, n) / 100.0 / block.Area, 1e-9)
           << destination << " nutrient " << n;
     EXPECT_GT(w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN), 0.0) << destination;
+    // The block pre-pass starts the removals afresh: run again, it takes the cut once.
+    const double harvestN = w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN);
+    PerBlock<bool> carries;
+    carries(1) = true;
+    BlockByType<double> shares;
+    shares(1, kDairy) = 100;
+    RunBlockPrepass(*farm, true, carries, shares);
+    EXPECT_EQ(w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN), harvestN) << destination;
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 45), 0.0) << destination;
     if (destination == kOffFarm) {
       EXPECT_GT(w.RemovedSuppOffFarmNutrient(kNutN), 0.0);
