@@ -67,12 +67,10 @@ std::unique_ptr<TFarmDataV6> BuildFarm(KaleUse use, bool fodderCrop = false) {
     d.FCSUdairy = 100;
   }
   month(kEnd).Cropmanagement = CropEnd;
-  // Every variant feeds the cows 20 t DM of meal in the shed in February, March and April
-  // (percent of the herd, then hours), so that the shed has feed whatever the kale does.
-  farm->spadmonInShedDairy = "0,100,100,100,0,0,0,0,0,0,0,0,0,2,2,2,0,0,0,0,0,0,0,0";
-  TFarmSuppItemV6& meal = *farm->GetFarmSupp()->AddNewChild<TFarmSuppItemV6>();
-  meal.Amount = 20, meal.DryWeight = true, meal.SupME = 12, meal.SupDigest = 80, meal.GeneralType = 3;
-  meal.suppindestin = 4, meal.AnimalType = kDairy;  // milking shed
+  // Kale cut for the shed is the only feed there: the herd is fed in the shed in February, March
+  // and April (percent of the herd, then hours).
+  if (use == KaleUse::CutForShed)
+    farm->spadmonInShedDairy = "0,100,100,100,0,0,0,0,0,0,0,0,0,2,2,2,0,0,0,0,0,0,0,0";
   return farm;
 }
 
@@ -116,6 +114,22 @@ RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
   r.elsewhere =
       YearSum(w.CropFeedPadME, kDairy) + YearSum(w.CropPadME, kDairy) + YearSum(w.CropPaddockME, kDairy);
   r.digest = FeedPassResults.CropDigest(kDairy);
+  // The kale sent off the farm is the crop line's export row (kg/ha of the 10 ha block).
+  for (int n = 1; n <= kNutrients; ++n)
+    EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, 25) * 10.0, CropFeedTables.ExportedSupplementNutrients(n),
+                1e-9 * (1 + std::abs(CropFeedTables.ExportedSupplementNutrients(n))))
+        << what << ": nutrient " << n;
+  if (use == KaleUse::CutAndExported) {
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 25), 0.0) << what;
+  }
+  // The cows eat the crop fed to them: the shed feed of their intake is the kale cut for the shed
+  // (the farm feeds no supplement there), and their crop column the kale they graze.
+  for (int m = 1; m <= 12; ++m) {
+    const auto cell = [&](int column) { return std::stod(w.AnimalDMIntakeReport(kDairy, m, column)); };
+    EXPECT_NEAR(cell(1), CropFedDM(PlaceMilkingShed, kDairy, m), 1e-3) << what << ": month " << m;
+    EXPECT_NEAR(cell(4), CropFedDM(PlaceInSitu, kDairy, m) + CropFedDM(PlaceOnPastoralBlocks, kDairy, m), 1e-3)
+        << what << ": month " << m;
+  }
   return r;
 }
 
