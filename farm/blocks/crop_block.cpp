@@ -1,6 +1,8 @@
 #include "farm/blocks/crop_block.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_ghg_stage.h"
@@ -17,6 +19,7 @@
 #include "farm/science/climate.h"
 #include "farm/science/crop_table.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/system/supplement_partition.h"
 
 // Reads: the block's crop months, PreCrop and prior-crop settings, climate and soil entries;
 // ModelFodderCropArea, ModelFodderRotationArea, ModelBlockAreas, BlockAnimalTypeShare,
@@ -49,6 +52,8 @@ constexpr int kMaxRotationYears = 10;
 constexpr double kRegrowthShare = 0.7;
 constexpr double kMinRegrowthDeficit = 0.001;
 constexpr int kDestinationNotFed = 5;
+constexpr int kDairyGoats = 6;
+constexpr int kRemovedItemsPerBlock = 16;  // RemovedSuppItemDM holds 16 items per block
 
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 
@@ -481,8 +486,12 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcBlockFloodIrrigationInputs(s);
   CalcBlockEffluent(s, Block, BlockIndex, false);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
+  // The feed pass has counted the crop the farm's animals eat; the final pass runs the same months
+  // again and leaves the farm's crop feed tables as the animals ate them.
+  const auto fed = std::make_unique<TCropFeedTables>(CropFeedTables);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       FeedIteration, true);
+  CropFeedTables = *fed;
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);
@@ -660,22 +669,43 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
   CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, false, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       Iteration, false);
+  StoreCropFeedByPlace();
+}
+
+void StoreCropFeedByPlace() {
+  TModelWorkingArrays& w = W();
+  const std::pair<TypeByMonth<double>*, int> places[] = {{&w.CropShedME, PlaceMilkingShed},
+                                                         {&w.CropFeedPadME, PlaceFeedPad},
+                                                         {&w.CropPadME, PlaceWinteringPad},
+                                                         {&w.CropPaddockME, PlaceOnPastoralBlocks},
+                                                         {&w.CropInSituME, PlaceInSitu}};
+  for (const auto& [table, place] : places)
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      for (int m = 1; m <= kMonthsPerYear; ++m) (*table)(t, m) = CropFedME(place, t, m);
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    CropFeedTotals.FedDM(t) = CropFeedTables.FedDMTotal(t);
+    CropFeedTotals.FedDigestDM(t) = CropFeedTables.FedDigestDMTotal(t);
+  }
 }
 
 void CalcCropBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver, TPastleftOverV6& PastLeftOver,
                                      int BlockIndex, int ClimateIndex, int NearestTown,
                                      const PerBlock<bool>& AnimalBlocks, bool Prepass,
                                      const BlockByType<double>& Shares) {
-  // The supplement accounting of removed supplements is not in this tree yet; nothing to hand on.
-  (void)Block;
-  (void)LeftOver;
-  (void)PastLeftOver;
-  (void)BlockIndex;
-  (void)ClimateIndex;
-  (void)NearestTown;
-  (void)AnimalBlocks;
-  (void)Prepass;
-  (void)Shares;
+  // The region, town and pre-pass flag of the block pre-pass are not used by a crop block.
+  (void)ClimateIndex, (void)NearestTown, (void)Prepass;
+  if (BlockIndex < 1 || BlockIndex > kMaxBlocks) return;
+  TModelWorkingArrays& w = W();
+  // Supplements cut from the crop carry the concentrations of the crop's pasture that the monthly
+  // crop model of the feed pass left; they are weighed as cut (no storage loss on the block).
+  constexpr bool kWeighedAsCut = true;
+  PerNutrient row;
+  for (int n = 1; n <= kNutrients; ++n) row(n) = w.BlockPastureConc(BlockIndex, n);
+  const int items = std::min(ChildCountOfClass<TBlockSuppRemovedV6>(&Block), kRemovedItemsPerBlock);
+  for (int j = 1; j <= items; ++j)
+    CalcRemovedSupplementNutrients(*ChildOfClass<TBlockSuppRemovedV6>(&Block, j - 1), LeftOver, PastLeftOver,
+                                   Shares, AnimalBlocks, w.AnimalTypePresent(kDairyGoats), row, kWeighedAsCut,
+                                   BlockIndex, w.RemovedSuppItemDM(BlockIndex, j));
 }
 
 }  // namespace tarvo::farm

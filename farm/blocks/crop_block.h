@@ -16,6 +16,10 @@ struct TCropFeedTotals {
 };
 extern TCropFeedTotals CropFeedTotals;
 void ClearCropFeedTotals();
+// Hands the farm crop-feed tables summed so far to the feed allocation: the crop ME by place of the
+// model state (CropShedME .. CropInSituME) and the crop feed totals. Each pre-pass calls it last, so
+// the tables hold every crop block of the pass.
+void StoreCropFeedByPlace();
 
 void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, int NearestTown,
                    int LiquidDisposal, TReportSettingsV6& ReportSettings, TGHGEmissionFactorsV6& GHGFactors,

@@ -57,7 +57,7 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
     line(11, n) = M * w.StoredSuppBlockNutrient(BlockNo, n);
     line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n));
     line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
-    line(25, n) = s.CropExportNutrients[n];
+    line(25, n) = s.Model.CropExportedNutrients[n];
     line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
     line(27, n) = M * T(27);
     if (X > 0) line(27, n) += n == kNutN ? kNonCropNLeaching * X : X * T(27);

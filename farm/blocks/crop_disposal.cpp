@@ -10,7 +10,47 @@ namespace tarvo::farm {
 
 TCropFeedTables CropFeedTables;
 
-void ClearCropFeedTables() { CropFeedTables = TCropFeedTables{}; }
+void ClearCropFeedTables() {
+  CropFeedTables = TCropFeedTables{};
+  auto& w = ModelWorkingArrays;
+  for (auto* t : {&w.CropShedME, &w.CropFeedPadME, &w.CropPadME, &w.CropPaddockME, &w.CropInSituME})
+    t->Fill(0.0);
+}
+
+namespace {
+
+bool InFeedTable(int place, int t, int m) {
+  return place >= PlaceMilkingShed && place <= PlaceInSitu && t >= 1 && t <= 8 && m >= 1 && m <= 12;
+}
+
+// Crop fed to farm animals: the weights of the crop's mean digestibility, and the flag that feed
+// is placed on the paddocks, which asks the driver for a second feed pass.
+void AddFedCrop(int t, double dm, double digestibility, bool onPaddocks) {
+  CropFeedTables.FedDMTotal(t) += dm;
+  CropFeedTables.FedDigestDMTotal(t) += dm * digestibility;
+  if (onPaddocks && dm > 0) ModelWorkingArrays.FeedRerunFlag = true;
+}
+
+}  // namespace
+
+double CropFedDM(int Place, int Type, int Month) {
+  if (!InFeedTable(Place, Type, Month)) return 0.0;
+  const auto& f = CropFeedTables;
+  return Place == PlaceInSitu ? f.CropFeedDM(Type, Month) : f.SuppFedDM(Place, Type, Month);
+}
+
+double CropFedME(int Place, int Type, int Month) {
+  if (!InFeedTable(Place, Type, Month)) return 0.0;
+  const auto& f = CropFeedTables;
+  return Place == PlaceInSitu ? f.CropFeedME(Type, Month) : f.SuppFedME(Place, Type, Month);
+}
+
+double CropFedNutrient(int Place, int Type, int Nutrient, int Month) {
+  if (!InFeedTable(Place, Type, Month) || Nutrient < 1 || Nutrient > NutrientCount) return 0.0;
+  const auto& f = CropFeedTables;
+  return Place == PlaceInSitu ? f.CropFeedNutrients(Type, Nutrient, Month)
+                              : f.SuppFedNutrients(Place, Type, Month, Nutrient);
+}
 
 void ClearCropModelOutputs(CropModelOutputs& out) {
   const auto ghg = out.CropGHGCategoryRow;
@@ -101,9 +141,14 @@ void DefoliateCrop(CropDisposalContext& ctx, const TBlockV6& Block, const CropDe
     AddCropValue(ctx.Out, d.Month, g.Dung[kCropN]);
     if (d.FarmAnimals) {
       if (d.Month > 12) {
-        if (!managed)
+        if (!managed && ctx.BlockNo >= 1 && ctx.BlockNo <= 30) {
           SpreadCropAmounts(ctx.BlockNo, d.Month, d.MonthOfYear, g.Digestible, AnimalShares, g.ME,
                             g.DigestibleDM);
+          const double area = ModelWorkingArrays.ModelBlockAreas(ctx.BlockNo);
+          for (int t = 1; t <= 8; ++t)
+            if (!IsZero(AnimalShares(t)))
+              AddFedCrop(t, g.DigestibleDM * AnimalShares(t) * area, d.Digestibility, true);
+        }
         AddWeightedNutrients(ctx.Out, AnimalShares, g.DigestibleDM);
       }
     } else {
@@ -247,6 +292,7 @@ void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& Cro
           f.SuppFedME(d, t, m) += s * use * CutME * Area;
           for (int k = 1; k <= NutrientCount; ++k) f.SuppFedNutrients(d, t, m, k) += s * use * Cut[k] * Area;
           f.DigestibleFeedTotal += fed * Digestibility;
+          AddFedCrop(t, fed, Digestibility, d == DestPastoralBlocks);
           if (d < DestPastoralBlocks) {
             for (int k = 1; k <= NutrientCount; ++k) f.SuppFeedingLoss(d, k) += s * 0.15 * Cut[k] * Area;
           } else if (area(t, m) > 0) {  // no receiving block: nothing to spread it over
@@ -277,9 +323,12 @@ void CalcCropSupplementsMade(CropModelOutputs& Out, const TCropBlockMonthV6& Cro
     }
   }
   Out.CropGHGCategoryRow[11] += CutDM * Area * x;
+  // The cut is kg/ha of the block; the budget rows and the farm table take kg for the block.
   for (int k = 1; k <= NutrientCount; ++k) {
-    f.ExportedSupplementNutrients(k) += Cut[k] * x;
-    Out.CropCutSupplementNutrients[k] += Cut[k] * (1.0 - x);
+    const double cut = Cut[k] * Area;
+    f.ExportedSupplementNutrients(k) += cut * x;
+    Out.CropExportedNutrients[k] += cut * x;
+    Out.CropCutSupplementNutrients[k] += cut * (1.0 - x);
   }
 }
 

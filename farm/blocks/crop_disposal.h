@@ -32,7 +32,9 @@ struct CropModelOutputs {
   CropVector GrazedAnimalProduct{};  // months 13..24
   CropVector AnimalProductTotal{};   // the block's animal-product removals (AddCropBlockPigInputs)
   CropMonthValues GrazedDungN{};     // [1..24]
-  CropVector CropCutSupplementNutrients{};
+  // Nutrients of every cut made into supplements (kg for the block): what stays on the farm (row 45)
+  // and the exported share (row 25).
+  CropVector CropCutSupplementNutrients{}, CropExportedNutrients{};
   std::array<double, 12> CropGHGCategoryRow{};  // [1..11], kg DM of the block; cleared by the driver
   double ResidueN2ON = 0, ResidueBurningCH4 = 0;
 };
@@ -55,9 +57,27 @@ struct TCropFeedTables {
   PerType<double> NonFarmGrazedDM, NonFarmGrazedIndigestibleDM;
   PerType<double> FedCropFreshA, FedCropFreshB;  // the two fed-crop totals of the energy accounts
   BlockByNutrient BlockCropFeedNutrients;        // per ha of the receiving pastoral block
+  // Crop fed to farm animals at every place, for the crop's mean digestibility: kg DM and kg DM x %.
+  PerType<double> FedDMTotal, FedDigestDMTotal;
 };
 extern TCropFeedTables CropFeedTables;
+// Clears the farm crop-feed tables and the crop ME by place of the model state that the feed
+// allocation reads, so that each feed pass sums the crop blocks anew.
 void ClearCropFeedTables();
+
+// Where farm animals eat crop: the four supplement destinations and the crop grazed in situ.
+enum CropFeedPlace : int {
+  PlaceMilkingShed = 1,
+  PlaceFeedPad = 2,
+  PlaceWinteringPad = 3,
+  PlaceOnPastoralBlocks = 4,
+  PlaceInSitu = 5,
+};
+// Crop eaten by farm animals at a place, whole farm, [type 1..8][month of year 1..12]: kg DM, MJ ME
+// and kg of nutrient k. In situ the DM is the digestible DM eaten, as the grazing hands it on.
+double CropFedDM(int Place, int Type, int Month);
+double CropFedME(int Place, int Type, int Month);
+double CropFedNutrient(int Place, int Type, int Nutrient, int Month);
 
 // Supplement destinations of cut crops.
 enum CropDestination : int {

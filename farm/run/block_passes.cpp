@@ -64,6 +64,7 @@ void Zero(T&... tables) {
 void ClearFeedPassTables() {
   ClearSupplementFeedTables();
   ClearCropFeedTotals();
+  ClearCropFeedTables();
 }
 
 // Supplement items of the farm's list, without creating the list when the farm has none.
@@ -153,6 +154,7 @@ void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const
 
 void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown) {
   ClearCropFeedTotals();
+  ClearCropFeedTables();
   for (int i = 1; i <= BlockCount(); ++i) CropPrepass(Farm, i, ClimateIndex, NearestTown, true, true, false);
   CropFeedMeans();
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <string_view>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/feed_pass_tables.h"
 #include "farm/data/float_compare.h"
 #include "farm/science/option_lists.h"
@@ -23,7 +25,8 @@
 // GoatLactationMEDistribution, GoatLactationMEShare; MineralSupplementNutrient; AnimalProductFactors
 // (the deposit shares A and B of shed and yard); SheepTradingME; OtherStockUnits,
 // AnimalTypeStockUnits; the farm's StandoffTimeUnits_dairy; the intake tables of SumBlockIntakes.
-// Crop feed is not kept by the crop pre-pass yet, so it adds nothing to any place.
+// The crop eaten by farm animals at each place, DM and nutrients, as the crop pre-pass of the last
+// feed pass left them (CropFedDM, CropFedNutrient), and the crop's digestibility CropDigest.
 // Writes: AnimalMonthlyDMIntake, AnimalDungExcreta, AnimalUrineExcreta, AnimalExcretaN,
 // AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, the Excreta* and DungDM* effluent
 // inputs, BlockFeedingAreaNutrients, SheepTradingDMIntake, OtherStockDMIntake,
@@ -41,14 +44,15 @@ constexpr int kReportRows = 13;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kLowProductRatio = 0.8;  // intake below 0.8 of the product is worth a message
 constexpr int kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr std::string_view kMonthNames[13] = {"",     "January", "February",  "March",   "April",
-                                              "May",  "June",    "July",      "August",  "September",
+constexpr std::string_view kMonthNames[13] = {"",        "January",  "February", "March",  "April",
+                                              "May",     "June",     "July",     "August", "September",
                                               "October", "November", "December"};
 // Other non-dairy stock kinds behind the four entries of OtherStockDMIntake.
 constexpr int kOtherStockKind[5] = {0, 1, 3, 2, 4};
 
 // Messages of the intake model.
-constexpr std::string_view kMsgShedNoFeedA = " animals are fed in the milking shed but no supplements or crops are been fed to";
+constexpr std::string_view kMsgShedNoFeedA =
+    " animals are fed in the milking shed but no supplements or crops are been fed to";
 constexpr std::string_view kMsgShedNoFeedB =
     " these animals, or the feed from crops already exceeds animal requirements  ";
 constexpr std::string_view kMsgFeedPadNoFeedA =
@@ -60,15 +64,18 @@ constexpr std::string_view kMsgNoDMA = "There was no DM available for the month 
 constexpr std::string_view kMsgNoDMB = " to feed to ";
 constexpr std::string_view kMsgNoDMC = " animals. ";
 constexpr std::string_view kMsgNoDMD =
-    "This may occur if growth rates or pasture or crops are zero between harvests, and no supplements are been fed.";
+    "This may occur if growth rates or pasture or crops are zero between harvests, and no supplements are "
+    "been fed.";
 constexpr std::string_view kMsgNoNutrientA = "There was no nutrients available for ";
 constexpr std::string_view kMsgNoNutrientB = " animals.";
 constexpr std::string_view kMsgNoNutrientC =
     "This occurs when animals are not on pasture, fed supplements or on a crop for the month listed.";
-constexpr std::string_view kMsgPadNoNutrientA = "animals are on the wintering pad, barn or animal shelter but no ";
+constexpr std::string_view kMsgPadNoNutrientA =
+    "animals are on the wintering pad, barn or animal shelter but no ";
 constexpr std::string_view kMsgPadNoNutrientB = " was present in supplements or crops fed to them";
 constexpr std::string_view kMsgProductLossA =
-    "Estimated product loss exceeded nutrient intake.  Please check nutrient contents of supplements and crops for ";
+    "Estimated product loss exceeded nutrient intake.  Please check nutrient contents of supplements and "
+    "crops for ";
 constexpr std::string_view kMsgFor = " for ";
 constexpr std::string_view kNoteProductLossHead = "Total product loss is greater than nutrient intake for:";
 constexpr std::string_view kNoteAndNutrient = " and nutrient ";
@@ -103,11 +110,17 @@ MonthDM DMOf(int t, int m) {
   const TModelWorkingArrays& w = W();
   MonthDM d;
   d.shed = (w.ImportedShedDM(t) + w.RemovedShedDM(t) + w.StoredShedDM(t)) * w.ShedMonthShare(t, m);
-  d.feedPad = (w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t)) * w.FeedPadMonthShare(t, m);
-  d.pad = (w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t)) * w.PadMonthShare(t, m) + w.LeftoverPadDM(t, m);
+  d.feedPad =
+      (w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t)) * w.FeedPadMonthShare(t, m);
+  d.pad = (w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t)) * w.PadMonthShare(t, m) +
+          w.LeftoverPadDM(t, m);
+  d.shed += CropFedDM(PlaceMilkingShed, t, m);
+  d.feedPad += CropFedDM(PlaceFeedPad, t, m);
+  d.pad += CropFedDM(PlaceWinteringPad, t, m);
+  d.crop = CropFedDM(PlaceInSitu, t, m) + CropFedDM(PlaceOnPastoralBlocks, t, m);
   d.pasture = w.MonthlyPastureDemand(t, m);
-  d.imported =
-      w.ImportedPaddockDM(t) * w.PaddockMonthShare(t, m) + w.ImportedPaddockMonthDM(t, m) + w.LeftoverPaddockDM(t, m);
+  d.imported = w.ImportedPaddockDM(t) * w.PaddockMonthShare(t, m) + w.ImportedPaddockMonthDM(t, m) +
+               w.LeftoverPaddockDM(t, m);
   d.stored = w.StoredPaddockDM(t) * w.MEMonthShare(t, m) + w.StoredPaddockMonthDM(t, m);
   d.removed = w.RemovedPaddockDM(t) * w.RemovedPaddockMonthShare(t, m) + w.RemovedPaddockMonthDM(t, m);
   return d;
@@ -134,14 +147,29 @@ void CalcPaddockConcentrations() {
   conc(w.RemovedSuppBlockNutrient, w.RemovedPaddockBlockDM, s.RemovedPaddockConc);
 }
 
-// Mean digestibility of everything fed at one place: every source in the DM is in the mean.
-double PlaceDigestibility(int t, double imported, double stored, double removed) {
+double CropYearDM(int place, int t) {
+  double dm = 0.0;
+  for (int m = 1; m <= 12; ++m) dm += CropFedDM(place, t, m);
+  return dm;
+}
+
+// Mean digestibility of everything fed at one place over the year: every source in the DM is in
+// the mean, the crop fed there included.
+double PlaceDigestibility(int t, double imported, double stored, double removed, int cropPlace) {
   const TFeedPassResults& f = FeedPassResults;
-  const double dm = imported + stored + removed;
+  const double crop = CropYearDM(cropPlace, t);
+  const double dm = imported + stored + removed + crop;
   if (!(dm > 0.0)) return 0.0;
   return (imported * f.ImportedSupplementDigest(t) + stored * f.StoredSupplementDigest(t) +
-          removed * f.RemovedSupplementDigest(t)) /
+          removed * f.RemovedSupplementDigest(t) + crop * f.CropDigest(t)) /
          dm;
+}
+
+// Crop nutrient k eaten at the places of one month, kg.
+double CropNutrientAt(std::initializer_list<int> places, int t, int n, int m) {
+  double x = 0.0;
+  for (int place : places) x += CropFedNutrient(place, t, n, m);
+  return x;
 }
 
 double CalcPastureNutrientIntake(int t, int m, int n) {
@@ -246,8 +274,9 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   dm_ = DMOf(t, m);
   const double total = dm_.Total();
   w.AnimalMonthlyDMIntake(t, m) = total;
-  const double cells[9] = {0, dm_.shed, dm_.feedPad, dm_.pad, dm_.crop, dm_.pasture, dm_.imported,
-                           dm_.stored + dm_.removed, total};
+  const double cells[9] = {0,        dm_.shed,    dm_.feedPad,  dm_.pad,
+                           dm_.crop, dm_.pasture, dm_.imported, dm_.stored + dm_.removed,
+                           total};
   for (int c = 1; c <= 8; ++c) {
     w.AnimalDMIntakeReport(t, m, c) = platform::FormatFloat("0.000", cells[c]);
     const double sum = ParseOrZero(w.AnimalDMIntakeReport(t, kReportRows, c)) + cells[c];
@@ -257,10 +286,15 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
   if (t == kOtherStock && w.AnimalTypeStockUnits(kOtherStock) > 0.0)
     for (int k = 1; k <= 4; ++k)
-      w.OtherStockDMIntake(k) += total * w.OtherStockUnits(kOtherStockKind[k]) / w.AnimalTypeStockUnits(kOtherStock);
+      w.OtherStockDMIntake(k) +=
+          total * w.OtherStockUnits(kOtherStockKind[k]) / w.AnimalTypeStockUnits(kOtherStock);
   if (dm_.shed == 0.0 && w.MonthlyInShedPercent(t, m) > 0.0) {
     message_ = std::string(TypeLabel(t));
-    message_.append(kMsgShedNoFeedA).append(kMsgShedNoFeedB).append(kMsgForTheMonth).append(MonthText(m)).append(".");
+    message_.append(kMsgShedNoFeedA)
+        .append(kMsgShedNoFeedB)
+        .append(kMsgForTheMonth)
+        .append(MonthText(m))
+        .append(".");
   } else if (dm_.feedPad == 0.0 && w.MonthlyFeedPadPercent(t, m) > 0.0) {
     message_ = std::string(TypeLabel(t));
     message_.append(kMsgFeedPadNoFeedA)
@@ -279,20 +313,24 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   const double dmIntake = w.AnimalMonthlyDMIntake(t, m);
   if (!(dmIntake > 0.0)) return;
   // 1. Intake by place.
-  double shed = (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
-                w.ShedMonthShare(t, m);
-  const double feedPad =
-      (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) + w.RemovedSuppFeedPadIntake(t, n)) *
-      w.FeedPadMonthShare(t, m);
+  double shed =
+      (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
+          w.ShedMonthShare(t, m) +
+      CropNutrientAt({PlaceMilkingShed}, t, n, m);
+  const double feedPad = (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
+                          w.RemovedSuppFeedPadIntake(t, n)) *
+                             w.FeedPadMonthShare(t, m) +
+                         CropNutrientAt({PlaceFeedPad}, t, n, m);
   double pad = (w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
                 w.RemovedSuppWinteringPadIntake(t, n)) *
                    w.PadMonthShare(t, m) +
-               w.LeftoverPadNutrients(t, n, m) + w.RemovedLeftoverPadNutrients(t, n, m);
+               CropNutrientAt({PlaceWinteringPad}, t, n, m) + w.LeftoverPadNutrients(t, n, m) +
+               w.RemovedLeftoverPadNutrients(t, n, m);
   const double imported = s.ImportedPaddockConc(n) * (dm_.imported - w.LeftoverPaddockDM(t, m)) +
                           w.LeftoverPaddockNutrients(t, n, m) + w.RemovedLeftoverPaddockNutrients(t, n, m);
   const double stored = s.StoredPaddockConc(n) * dm_.stored;
   const double removed = s.RemovedPaddockConc(n) * dm_.removed;
-  const double crop = 0.0;
+  const double crop = CropNutrientAt({PlaceInSitu, PlaceOnPastoralBlocks}, t, n, m);
   const double pasture = CalcPastureNutrientIntake(t, m, n);
   // 2. Minerals: the share eaten with the pad feed counts as pad intake.
   double M = Ratio(w.MineralSupplementNutrient(t, n) * w.AnimalMonthlyME(t, m), annualME_(t));
@@ -332,7 +370,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   const double meShare = Ratio(w.AnimalMonthlyME(t, m), annualME_(t));
   double P = 0.0;
   if (t == kDairy || t == kGoats) {
-    const double production = t == kDairy ? w.DairyMonthlyProductionShare(m) : w.GoatLactationMEDistribution(m);
+    const double production =
+        t == kDairy ? w.DairyMonthlyProductionShare(m) : w.GoatLactationMEDistribution(m);
     const double growth = w.AnimalBodyNutrients(t, n);
     P = growth * meShare + (production > 0.0 ? (w.AnimalProductNutrients(t, n) - growth) * production : 0.0);
   } else {
@@ -461,9 +500,11 @@ void IntakeCalculation::Run() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     // Outdoor pigs have their own model.
     if (!w.AnimalTypePresent(t) || t == kOutdoorPigs) continue;
-    s.Ds = PlaceDigestibility(t, w.ImportedShedDM(t), w.StoredShedDM(t), w.RemovedShedDM(t));
-    s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t));
-    s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t));
+    s.Ds =
+        PlaceDigestibility(t, w.ImportedShedDM(t), w.StoredShedDM(t), w.RemovedShedDM(t), PlaceMilkingShed);
+    s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t),
+                              PlaceFeedPad);
+    s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t), PlaceWinteringPad);
     for (int m = 1; m <= 12; ++m) {
       CalcMonthlyDMIntake(t, m);
       for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
@@ -482,14 +523,15 @@ void ResetAnimalIntake() {
   TModelWorkingArrays& w = W();
   AnimalIntakeNote.clear();
   for (auto* t : {&w.AnimalDungExcreta, &w.AnimalUrineExcreta}) t->Fill(0.0);
-  for (auto* t : {&w.AnimalExcretaN, &w.ExcretaShedNMonthly, &w.ExcretaFeedPadNMonthly, &w.ExcretaStandoffNMonthly,
-                  &w.ExcretaPadNMonthly, &w.ExcretaPadPMonthly})
+  for (auto* t : {&w.AnimalExcretaN, &w.ExcretaShedNMonthly, &w.ExcretaFeedPadNMonthly,
+                  &w.ExcretaStandoffNMonthly, &w.ExcretaPadNMonthly, &w.ExcretaPadPMonthly})
     t->Fill(0.0);
   for (auto* t : {&w.AnimalProductNutrientsFromPad, &w.AnimalMineralNutrientsOnPad, &w.ExcretaShedNutrients,
                   &w.ExcretaYardNutrients, &w.ExcretaFeedPadNutrients, &w.ExcretaStandoffNutrients,
                   &w.ExcretaPadNutrients})
     t->Fill(0.0);
-  for (auto* t : {&w.DungDMShed, &w.DungDMYard, &w.DungDMFeedPad, &w.DungDMStandoff, &w.DungDMPad, &w.DungDMPaddock})
+  for (auto* t :
+       {&w.DungDMShed, &w.DungDMYard, &w.DungDMFeedPad, &w.DungDMStandoff, &w.DungDMPad, &w.DungDMPaddock})
     t->Fill(0.0);
   w.SheepTradingDMIntake.Fill(0.0);
   w.OtherStockDMIntake.Fill(0.0);
@@ -497,7 +539,9 @@ void ResetAnimalIntake() {
   for (auto& table : w.BlockFeedingAreaNutrients) table.Fill(0.0);
 }
 
-double AnnualNutrientIntakeOf(int AnimalType, int Nutrient) { return s.AnnualNutrientIntake(AnimalType, Nutrient); }
+double AnnualNutrientIntakeOf(int AnimalType, int Nutrient) {
+  return s.AnnualNutrientIntake(AnimalType, Nutrient);
+}
 double AnnualProductNutrientsOf(int AnimalType, int Nutrient) {
   return s.AnnualProductNutrients(AnimalType, Nutrient);
 }

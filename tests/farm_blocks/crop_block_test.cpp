@@ -384,7 +384,7 @@ TEST_F(CropBlock, BlockWithoutAreaGivesZerosNotNaN) {
   ClearCropBlockState(s);
   for (int r = 1; r <= kBudgetRows; ++r)
     for (int n = 1; n <= kNutrients; ++n) s.Terms(r, n) = 3.0;
-  s.CropExportNutrients.fill(4.0);
+  s.Model.CropExportedNutrients.fill(4.0);
   FillCropBlockBudgetNumbers(s, kRun, kBlockNo, 20, 0.0, 0.0);
   CloseCropBlockBudget(kRun, kBlockNo);
   for (int r = 1; r <= kBudgetRows; ++r)

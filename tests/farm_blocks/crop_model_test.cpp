@@ -177,8 +177,10 @@ TEST_F(CropModel, CutSupplementDestinations) {
       const double exported = dest == 5 ? 1.0 : (dest >= 6 ? 0.4 : 0.0);
       EXPECT_NEAR(out.CropGHGCategoryRow[11], 10000 * exported, 1e-9) << dest;
       EXPECT_LE(typed, 10000 * (1 - exported) + 1e-9) << dest;
-      EXPECT_NEAR(out.CropCutSupplementNutrients[1], 30 * (1 - exported), 1e-12) << dest;
-      EXPECT_NEAR(CropFeedTables.ExportedSupplementNutrients(1), 30 * exported, 1e-12) << dest;
+      // 30 kg N/ha cut on 10 ha: kg for the block.
+      EXPECT_NEAR(out.CropCutSupplementNutrients[1], 300 * (1 - exported), 1e-9) << dest;
+      EXPECT_NEAR(out.CropExportedNutrients[1], 300 * exported, 1e-9) << dest;
+      EXPECT_NEAR(CropFeedTables.ExportedSupplementNutrients(1), 300 * exported, 1e-9) << dest;
       if (dest <= 4) {
         EXPECT_NEAR(out.CropGHGCategoryRow[3], 10000, 1e-9) << dest;
       }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/feed_pass_tables.h"
 #include "farm/data/model_state.h"
 #include "farm/system/block_intake.h"
@@ -18,6 +19,8 @@ constexpr int kN = 1, kP = 2, kNa = 7;
 // Pasture and supplement contents, % of DM, N..Na.
 constexpr double kPastureConc[9] = {0, 3.5, 0.4, 2.8, 0.3, 0.5, 0.2, 0.08, 0};
 constexpr double kSuppConc[9] = {0, 1.8, 0.3, 1.5, 0.2, 0.4, 0.2, 0.05, 0};
+constexpr double kCropConc[9] = {0, 2.4, 0.35, 3.0, 0.5, 1.2, 0.3, 0.1, 0};
+constexpr double kCropDigest = 80;  // %
 
 TModelWorkingArrays& w() { return ModelWorkingArrays; }
 
@@ -30,6 +33,7 @@ class AnimalIntake : public ::testing::Test {
     static const auto blank = std::make_unique<TModelWorkingArrays>();
     ModelWorkingArrays = *blank;
     FeedPassResults = TFeedPassResults{};
+    CropFeedTables = TCropFeedTables{};
     w().ModelBlockCount = 2;
     const double areas[] = {0, 40, 60};
     for (int b = 1; b <= 2; ++b) {
@@ -101,6 +105,22 @@ class AnimalIntake : public ::testing::Test {
     for (int m = 1; m <= 12; ++m) x += w().AnimalDungExcreta(t, n, m) + w().AnimalUrineExcreta(t, n, m);
     return x;
   }
+  // Crop of kg DM fed to the herd at a place in a month, at the crop's contents.
+  static void FeedCrop(int place, int m, double dm) {
+    TCropFeedTables& f = CropFeedTables;
+    for (int n = 1; n <= 7; ++n) {
+      const double x = dm * kCropConc[n] / 100;
+      if (place == PlaceInSitu)
+        f.CropFeedNutrients(kDairy, n, m) = x;
+      else
+        f.SuppFedNutrients(place, kDairy, m, n) = x;
+    }
+    if (place == PlaceInSitu)
+      f.CropFeedDM(kDairy, m) = dm;
+    else
+      f.SuppFedDM(place, kDairy, m) = dm;
+    FeedPassResults.CropDigest(kDairy) = kCropDigest;
+  }
   TFarmDataV6 farm_{nullptr};
 };
 
@@ -150,15 +170,83 @@ TEST_F(AnimalIntake, DungDryMatterCountsEveryFeedAtItsDigestibility) {
                       w().DungDMStandoff(kDairy) + w().DungDMPad(kDairy) + w().DungDMPaddock(kDairy);
   EXPECT_NEAR(dung, 0.25 * 12 * 8000 + 0.35 * 12000, 1e-6);
   EXPECT_GT(w().DungDMShed(kDairy), 0.0);
+
+  // Crop fed in the shed and grazed leaves (100 - 80) % of it, the shed mean taking it in.
+  FeedCrop(PlaceMilkingShed, 2, 3000);
+  FeedCrop(PlaceInSitu, 3, 2000);
+  ASSERT_EQ(Run(), "");
+  const double withCrop = w().DungDMShed(kDairy) + w().DungDMYard(kDairy) + w().DungDMFeedPad(kDairy) +
+                          w().DungDMStandoff(kDairy) + w().DungDMPad(kDairy) + w().DungDMPaddock(kDairy);
+  EXPECT_NEAR(withCrop, dung + 0.2 * (3000 + 2000), 1e-6);
 }
 
+// A month without pasture or supplements ends the run, unless the herd eats crop in it.
 TEST_F(AnimalIntake, MonthWithoutFeedEndsTheRunWithItsMessage) {
-  w().MonthlyPastureDemand(kDairy, 3) = 0;
-  w().ShedMonthShare(kDairy, 3) = w().FeedPadMonthShare(kDairy, 3) = 0;
-  w().MonthlyInShedPercent(kDairy, 3) = w().MonthlyFeedPadPercent(kDairy, 3) = 0;
-  EXPECT_EQ(Run(),
-            "There was no DM available for the month of March to feed to dairy animals. This may occur if growth "
-            "rates or pasture or crops are zero between harvests, and no supplements are been fed.");
+  const std::string noDM =
+      "There was no DM available for the month of March to feed to dairy animals. This may occur if growth "
+      "rates or pasture or crops are zero between harvests, and no supplements are been fed.";
+  const struct {
+    int place;
+    const char* expected;
+  } cases[] = {{0, noDM.c_str()}, {PlaceInSitu, ""}, {PlaceOnPastoralBlocks, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    SetUp();
+    w().MonthlyPastureDemand(kDairy, 3) = 0;
+    w().ShedMonthShare(kDairy, 3) = w().FeedPadMonthShare(kDairy, 3) = 0;
+    w().MonthlyInShedPercent(kDairy, 3) = w().MonthlyFeedPadPercent(kDairy, 3) = 0;
+    if (c.place != 0) FeedCrop(c.place, 3, 5000);
+    EXPECT_EQ(Run(), c.expected);
+  }
+}
+
+// A herd milked in the shed with nothing but crop fed there has shed feed; only a month without
+// it is the shed message.
+TEST_F(AnimalIntake, CropFedInTheShedIsShedFeed) {
+  const auto shedOnlyCrop = [&](int monthWithout) {
+    SetUp();
+    w().StoredShedDM(kDairy) = 0;
+    for (int n = 1; n <= 7; ++n) w().StoredSuppShedIntake(kDairy, n) = 0;
+    for (int m = 1; m <= 12; ++m)
+      if (m != monthWithout) FeedCrop(PlaceMilkingShed, m, 1000);
+    return Run();
+  };
+  EXPECT_EQ(shedOnlyCrop(0), "");
+  EXPECT_EQ(shedOnlyCrop(3),
+            "Dairy animals are fed in the milking shed but no supplements or crops are been fed to these animals, "
+            "or the feed from crops already exceeds animal requirements   for the month of March.");
+}
+
+// Crop eaten at each place adds its DM to the month's intake and report column, and its nutrients
+// to the intake, which still leaves wholly in products, deposits and paddock excreta.
+TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
+  const struct {
+    int place, month, column;
+  } fed[] = {{PlaceMilkingShed, 2, 1}, {PlaceFeedPad, 10, 2}, {PlaceWinteringPad, 6, 3},
+             {PlaceInSitu, 3, 4},      {PlaceOnPastoralBlocks, 9, 4}};
+  constexpr double kCropDM = 2000;
+  ASSERT_EQ(Run(), "");
+  const TypeByMonth<double> before = w().AnimalMonthlyDMIntake;
+  const auto reportBefore = w().AnimalDMIntakeReport;
+  PerNutrient intakeBefore;
+  for (int n = 1; n <= 7; ++n) intakeBefore(n) = AnnualNutrientIntakeOf(kDairy, n);
+  for (const auto& f : fed) FeedCrop(f.place, f.month, kCropDM);
+  ASSERT_EQ(Run(), "");
+  for (const auto& f : fed) {
+    SCOPED_TRACE(f.place);
+    EXPECT_NEAR(w().AnimalMonthlyDMIntake(kDairy, f.month), before(kDairy, f.month) + kCropDM, 1e-9);
+    const auto cell = [&](const auto& report) { return std::stod(report(kDairy, f.month, f.column)); };
+    EXPECT_NEAR(cell(w().AnimalDMIntakeReport) - cell(reportBefore), kCropDM, 1e-3);
+  }
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 13, 4), "4000.000");
+  // Na also carries the minerals, whose pad share moves with the pad intake.
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const double intake = AnnualNutrientIntakeOf(kDairy, n);
+    EXPECT_NEAR(intake - intakeBefore(n), 5 * kCropDM * kCropConc[n] / 100, 1e-9 * intake);
+    EXPECT_NEAR(intake, AnnualProductNutrientsOf(kDairy, n) + Deposits(kDairy, n) + Paddock(kDairy, n),
+                1e-9 * intake);
+  }
 }
 
 // Products above intake set the excreta of that nutrient to 0 and leave a note, not a message, when

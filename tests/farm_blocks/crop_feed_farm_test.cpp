@@ -1,0 +1,272 @@
+// Crop feed reaching the farm's animals: a dairy catchment farm with a kale block whose crop is
+// grazed by the cows, cut and fed in the milking shed, or kept from them, run as the entry point
+// runs it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/crop_block.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataSupplement.h"
+#include "farm/data/feed_pass_tables.h"
+#include "farm/data/model_state.h"
+#include "farm/run/block_passes.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kCase = 1, kCropBlockType = 5, kFodderCropBlockType = 2, kCropSlot = 3, kDairy = 1;
+constexpr int kKale = 59;
+constexpr int kSown = 11, kLastDefoliation = 16, kEnd = 17;  // November; February..April; May
+constexpr int kFirstDefoliation = 14;
+
+enum class KaleUse { GrazedByCows, GrazedByOtherAnimals, CutForShed, CutAndExported };
+
+// The dairy farm of the catchment builder with a third block of 10 ha sown in kale in November
+// before the reporting year and defoliated in February, March and April.
+std::unique_ptr<TFarmDataV6> BuildFarm(KaleUse use, bool fodderCrop = false) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
+  block.Assign(main);
+  block.BlockType = kCropBlockType;
+  block.RelProduct = 0;
+  block.Name = "Kale";
+  block.Area = 10;
+  block.PreCrop = 4;
+  block.FinalMonth = 12;
+  farm->TotalFarmArea += block.Area;
+  block.LiquidEffluentBlock = false;
+  block.BlockEffWPliquid = false;
+  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+  if (fodderCrop) {
+    // A fodder crop rotating through the main pastoral block: it takes its area from the rotation.
+    block.BlockType = kFodderCropBlockType;
+    block.FodderRotationArea = block.Area;
+    main.PastureBlockType = 2;
+    farm->TotalFarmArea -= block.Area;
+  }
+  block.AddCropMonths();
+  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
+  month(kSown).Cropmanagement = CropSown;
+  month(kSown).CropSeqNumber = kKale;
+  const bool grazed = use == KaleUse::GrazedByCows || use == KaleUse::GrazedByOtherAnimals;
+  for (int m = kFirstDefoliation; m <= kLastDefoliation; ++m) {
+    TCropBlockMonthV6& d = month(m);
+    d.Cropmanagement = CropDefoliation;
+    d.Defolmethod = grazed ? 2 : 1;
+    d.DefolDestin = use == KaleUse::CutForShed ? 1 : use == KaleUse::CutAndExported ? 5 : 4;
+    d.FCAnimalSource = use == KaleUse::GrazedByOtherAnimals ? 2 : 1;
+    d.FCSUdairy = 100;
+  }
+  month(kEnd).Cropmanagement = CropEnd;
+  // Kale cut for the shed is the only feed there: the herd is fed in the shed in February, March
+  // and April (percent of the herd, then hours).
+  if (use == KaleUse::CutForShed)
+    farm->spadmonInShedDairy = "0,100,100,100,0,0,0,0,0,0,0,0,0,2,2,2,0,0,0,0,0,0,0,0";
+  return farm;
+}
+
+double YearSum(const TypeByMonth<double>& t, int type) {
+  double s = 0;
+  for (int m = 1; m <= 12; ++m) s += t(type, m);
+  return s;
+}
+
+double AnnualPastureDemand() { return YearSum(ModelWorkingArrays.MonthlyPastureDemand, kDairy); }
+
+void ExpectBlockLinesCloseAndFinite(const std::string& what) {
+  for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b)
+    for (int n = 1; n <= kNutrients; ++n) {
+      for (int r = 1; r <= kBudgetRows; ++r)
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r)))
+            << what << ": block " << b << " nutrient " << n << " row " << r;
+      EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-6) << what << ": block " << b << " nutrient " << n;
+    }
+}
+
+struct RunResult {
+  double demand = 0;                           // the cows' pasture demand over the year, kg DM
+  double inSitu = 0, shed = 0, elsewhere = 0;  // crop ME the cows eat by place, MJ
+  double digest = 0;
+};
+
+RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
+  auto farm = BuildFarm(use, fodderCrop);
+  std::string message;
+  // The model past the input checks: the farm is built to show what the crop feed does.
+  EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << what << ": " << message;
+  EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot),
+            fodderCrop ? kFodderCropBlockType : kCropBlockType);
+  ExpectBlockLinesCloseAndFinite(what);
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  RunResult r;
+  r.demand = AnnualPastureDemand();
+  r.inSitu = YearSum(w.CropInSituME, kDairy);
+  r.shed = YearSum(w.CropShedME, kDairy);
+  r.elsewhere =
+      YearSum(w.CropFeedPadME, kDairy) + YearSum(w.CropPadME, kDairy) + YearSum(w.CropPaddockME, kDairy);
+  r.digest = FeedPassResults.CropDigest(kDairy);
+  // The kale sent off the farm is the crop line's export row (kg/ha of the 10 ha block).
+  for (int n = 1; n <= kNutrients; ++n)
+    EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, 25) * 10.0, CropFeedTables.ExportedSupplementNutrients(n),
+                1e-9 * (1 + std::abs(CropFeedTables.ExportedSupplementNutrients(n))))
+        << what << ": nutrient " << n;
+  if (use == KaleUse::CutAndExported) {
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 25), 0.0) << what;
+  }
+  // The cows eat the crop fed to them: the shed feed of their intake is the kale cut for the shed
+  // (the farm feeds no supplement there), and their crop column the kale they graze.
+  for (int m = 1; m <= 12; ++m) {
+    const auto cell = [&](int column) { return std::stod(w.AnimalDMIntakeReport(kDairy, m, column)); };
+    EXPECT_NEAR(cell(1), CropFedDM(PlaceMilkingShed, kDairy, m), 1e-3) << what << ": month " << m;
+    EXPECT_NEAR(cell(4), CropFedDM(PlaceInSitu, kDairy, m) + CropFedDM(PlaceOnPastoralBlocks, kDairy, m), 1e-3)
+        << what << ": month " << m;
+  }
+  return r;
+}
+
+// Kale eaten by the cows (grazed where it grows, or cut and fed in the shed) feeds them in the
+// months it is taken, so they need less pasture; kale grazed by other animals or sent off the
+// farm feeds the cows nothing. A crop block and a fodder crop in the pastoral rotation alike.
+TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
+  for (bool fodder : {false, true}) {
+    const std::string kind = fodder ? "fodder crop " : "crop block ";
+    const RunResult offFarm =
+        RunKaleFarm(KaleUse::GrazedByOtherAnimals, fodder, kind + "grazed by other animals");
+    const RunResult exported = RunKaleFarm(KaleUse::CutAndExported, fodder, kind + "cut and exported");
+    for (const RunResult& none : {offFarm, exported}) {
+      EXPECT_EQ(none.inSitu + none.shed + none.elsewhere, 0.0) << kind;
+      EXPECT_EQ(none.digest, 0.0) << kind;
+    }
+    EXPECT_NEAR(offFarm.demand, exported.demand, 1e-6 * exported.demand) << kind;
+
+    const RunResult grazed = RunKaleFarm(KaleUse::GrazedByCows, fodder, kind + "grazed by the cows");
+    EXPECT_GT(grazed.inSitu, 0.0) << kind;
+    EXPECT_EQ(grazed.shed + grazed.elsewhere, 0.0) << kind;
+    for (int m = 1; m <= 12; ++m) {
+      const bool taken = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
+      EXPECT_EQ(ModelWorkingArrays.CropInSituME(kDairy, m) > 0.0, taken) << kind << "month " << m;
+    }
+    EXPECT_GT(grazed.digest, 0.0) << kind;
+    EXPECT_LE(grazed.digest, 100.0) << kind;
+    EXPECT_LT(grazed.demand, exported.demand) << kind;
+
+    const RunResult shed = RunKaleFarm(KaleUse::CutForShed, fodder, kind + "cut and fed in the shed");
+    EXPECT_GT(shed.shed, 0.0) << kind;
+    EXPECT_EQ(shed.inSitu + shed.elsewhere, 0.0) << kind;
+    for (int m = 1; m <= 12; ++m) {
+      const bool cut = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
+      EXPECT_EQ(ModelWorkingArrays.CropShedME(kDairy, m) > 0.0, cut) << kind << "month " << m;
+    }
+    EXPECT_GT(shed.digest, 0.0) << kind;
+    EXPECT_LE(shed.digest, 100.0) << kind;
+    EXPECT_LT(shed.demand, exported.demand) << kind;
+  }
+}
+
+// The crop tables of a feed pass are summed afresh by every pass: running the feed pass, or the
+// crop part of it again, gives the same tables, not twice the crop.
+TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
+  for (KaleUse use : {KaleUse::GrazedByCows, KaleUse::CutForShed}) {
+    auto farm = BuildFarm(use);
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    PerBlock<bool> carries;
+    for (int b = 1; b <= w.ModelBlockCount; ++b) carries(b) = w.ModelBlockTypes(b) == 1;
+    BlockByType<double> shares;
+    shares(1, kDairy) = 100;
+    auto pass = [&] {
+      RunFarmFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown, carries, shares, false);
+    };
+    pass();
+    const TypeByMonth<double> shed = w.CropShedME, inSitu = w.CropInSituME, paddock = w.CropPaddockME;
+    const double digest = FeedPassResults.CropDigest(kDairy);
+    const double dm = CropFeedTables.FedDMTotal(kDairy);
+    ASSERT_GT(YearSum(shed, kDairy) + YearSum(inSitu, kDairy), 0.0);
+    if (use == KaleUse::CutForShed) {
+      // The cut N the block's line sends to supplements (row 45, kg/ha) is what the shed feeds and
+      // loses in feeding out.
+      double shedN = CropFeedTables.SuppFeedingLoss(PlaceMilkingShed, kNutN);
+      for (int m = 1; m <= 12; ++m) shedN += CropFedNutrient(PlaceMilkingShed, kDairy, kNutN, m);
+      EXPECT_GT(shedN, 0.0);
+      EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 45) * 10.0, shedN, 1e-9 * shedN);
+    }
+    for (int again = 0; again < 2; ++again) {
+      if (again == 0)
+        pass();
+      else
+        RerunCropFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown);
+      for (int t = 1; t <= kAnimalTypes; ++t)
+        for (int m = 1; m <= 12; ++m) {
+          EXPECT_EQ(w.CropShedME(t, m), shed(t, m)) << again << " type " << t << " month " << m;
+          EXPECT_EQ(w.CropInSituME(t, m), inSitu(t, m)) << again << " type " << t << " month " << m;
+          EXPECT_EQ(w.CropPaddockME(t, m), paddock(t, m)) << again << " type " << t << " month " << m;
+        }
+      EXPECT_EQ(FeedPassResults.CropDigest(kDairy), digest) << again;
+      EXPECT_EQ(CropFeedTables.FedDMTotal(kDairy), dm) << again;
+    }
+  }
+}
+
+// Supplement cut from a crop block's annual ryegrass: the block pre-pass hands each cut to the
+// supplement accounting at the concentrations of the block's pasture, so the nutrients it takes
+// leave the crop block's line and reach where the supplement goes.
+TEST(CropFeedFarm, SupplementsCutFromACropBlockLeaveTheBlock) {
+  constexpr int kAnnualRyegrass = 41, kSilage = 3, kTonnes = 20;
+  constexpr int kPaddocks = 1, kOffFarm = 5;
+  for (int destination : {kPaddocks, kOffFarm}) {
+    auto farm = BuildFarm(KaleUse::CutAndExported);
+    TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), kCropSlot - 1);
+    DeleteChildrenOfClasses(&block, {&TCropBlockMonthV6::StaticClass()});
+    block.AddCropMonths();
+    TCropBlockMonthV6& sown = *ChildOfClass<TCropBlockMonthV6>(&block, 2 - 1);
+    sown.Cropmanagement = CropSown;
+    sown.CropSeqNumber = kAnnualRyegrass;
+    sown.DefolMan = 2;  // cut and carried only
+    TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
+    cut.Destination = destination;
+    cut.AnimalType = kDairy;
+    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
+    item.SuppType = kSilage;
+    item.EstimationMethod = 1;  // by weight
+    item.Weight = kTonnes;
+    item.DryWeightBasis = true;
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << destination << ": " << message;
+    ExpectBlockLinesCloseAndFinite(destination == kPaddocks ? "fed on the paddocks" : "sent off the farm");
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    const double dm = w.RemovedSuppItemDM(kCropSlot, 1);
+    ASSERT_GT(dm, 0.0) << destination;
+    for (int n = 1; n < kNutrients; ++n)
+      EXPECT_NEAR(w.RemovedSuppBlockHarvestNutrient(kCropSlot, n),
+                  dm * w.BlockPastureConc(kCropSlot, n) / 100.0 / block.Area, 1e-9)
+          << destination << " nutrient " << n;
+    EXPECT_GT(w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN), 0.0) << destination;
+    // The block pre-pass starts the removals afresh: run again, it takes the cut once.
+    const double harvestN = w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN);
+    PerBlock<bool> carries;
+    carries(1) = true;
+    BlockByType<double> shares;
+    shares(1, kDairy) = 100;
+    RunBlockPrepass(*farm, true, carries, shares);
+    EXPECT_EQ(w.RemovedSuppBlockHarvestNutrient(kCropSlot, kNutN), harvestN) << destination;
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 45), 0.0) << destination;
+    if (destination == kOffFarm) {
+      EXPECT_GT(w.RemovedSuppOffFarmNutrient(kNutN), 0.0);
+    } else {
+      EXPECT_GT(w.RemovedSuppBlockNutrient(1, kNutN), 0.0) << "fed on the pastoral block";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::farm
