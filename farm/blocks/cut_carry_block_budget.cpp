@@ -231,9 +231,7 @@ void FillCutCarryBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings,
 
 int FillCutCarryBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSettings, int RunIndex,
                                  int ImpededDepth, int PastureType, int BlockNo) {
-  // The fertiliser cost rows price the block's line with the report settings' costs, which the run's
-  // report owns; they are not written here.
-  (void)ReportSettings, (void)PastureType;
+  (void)PastureType;
   const CutCarryBlockState& s = S();
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int run = RunIndex, slot = BlockNo;
@@ -261,6 +259,7 @@ int FillCutCarryBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSetti
   add("Field capacity " + depth, "0", s.Water.FC60);
   add("Wilting point " + depth, "0", s.Water.WP60);
   add("Saturation " + depth, "0", s.Water.Sat60);
+  dropped += AppendFertiliserCostRows(run, slot, ReportSettings);
 
   if (Block.ClimateDataSource >= 1 && Block.ClimateDataSource <= 3)
     ReportStringTables.BlockClimateSourceTexts(run, slot) = kClimateSources[Block.ClimateDataSource];

@@ -139,7 +139,6 @@ void FillPastoralBlockBudget(TBlockV6& Block, int Run, int Slot) {
 
 int FillPastoralBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSettings, int Run, int Slot,
                                  bool FarmDCD) {
-  (void)ReportSettings;  // the fertiliser cost rows are written by the run's report (see below)
   const PastoralBlockState& s = PastoralState();
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int b = Slot;
@@ -218,6 +217,8 @@ int FillPastoralBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSetti
       }
     }
   }
+
+  dropped += AppendFertiliserCostRows(Run, Slot, ReportSettings);
 
   addText("Average pasture N content (%)", "Click");
   constexpr const char* kContentLabels[] = {"",
