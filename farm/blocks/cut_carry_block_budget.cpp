@@ -13,7 +13,8 @@
 
 // Reads: the working state's terms, site, soil water and other-input N to air; the shared tables of
 // other inputs by kind, BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff,
-// RemovedSuppBlockHarvest, the tenth soil month table of the run, the block's line once written.
+// RemovedSuppBlockHarvest, the tenth soil month table of the run, the block's line once written,
+// the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, codes and counts, its P
 // loss texts and risk, other-value rows, climate texts, pasture report cells and comment.
 namespace tarvo::farm {

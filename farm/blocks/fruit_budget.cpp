@@ -13,7 +13,7 @@
 // ImportedSuppBlockNutrient, LeftoverBlockNutrient, RemovedLeftoverBlockNutrient,
 // StoredSuppBlockNutrient, RemovedSuppBlockNutrient, BlockCutSupplementNutrients,
 // BlockMineralBalancePerHa, BlockProductRemovalPerHa, BlockAnnualIrrigation, BlockAnnualDrainage,
-// BlockAnnualRunoff, BlockPLossComponents, ModelBlockAreas.
+// BlockAnnualRunoff, BlockPLossComponents, ModelBlockAreas; the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows, P loss
 // texts, climate texts and BlockComments; the unit's plant-available pool vector.
 namespace tarvo::farm {

@@ -15,7 +15,8 @@
 // other inputs by kind, BlockOffBlockExcreta, ModelBlockTypes, BlockRelativeYield,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnnualRunoff, BlockSowsPerHa,
 // the riparian-strip input flag, BlockPastureConc, BlockUrineNLoad, BlockMonthlyEF3, the DCD reductions,
-// BlockDirectN2O, BlockAnimalTypeShare, BlockMaintenanceTexts and BlockMaintenanceAmounts.
+// BlockDirectN2O, BlockAnimalTypeShare, BlockMaintenanceTexts and BlockMaintenanceAmounts; the
+// report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows and
 // effluent-maintenance texts.
 namespace tarvo::farm {

@@ -13,17 +13,11 @@ namespace {
 constexpr int kFertiliserRow = 1;
 constexpr int kOrganicRow = 4;
 constexpr int kEffluentRows[] = {13, 14, 19, 20};
-constexpr int kCostedNutrients = 7;  // N..Na; H has no price
-
-std::array<double, kCostedNutrients + 1> CostsOf(const TReportSettingsV6& s) {
-  return {0.0, s.FertCostN, s.FertCostP, s.FertCostK, s.FertCostS, s.FertCostCa, s.FertCostMg, s.FertCostNa};
-}
-
 template <std::size_t K>
 double PriceRows(const TReportSettingsV6& settings, int c, int line, const int (&rows)[K]) {
-  const auto cost = CostsOf(settings);
+  const auto cost = EnteredFertiliserCosts(settings);
   double total = 0.0;
-  for (int n = 1; n <= kCostedNutrients; ++n) {
+  for (int n = 1; n <= kFertiliserCostNutrients; ++n) {
     double amount = 0.0;
     for (int r : rows) amount += BlockNutrientBudget(c, line, n, r);
     total += amount * cost[n];
@@ -33,9 +27,13 @@ double PriceRows(const TReportSettingsV6& settings, int c, int line, const int (
 
 }  // namespace
 
+std::array<double, kFertiliserCostNutrients + 1> EnteredFertiliserCosts(const TReportSettingsV6& s) {
+  return {0.0, s.FertCostN, s.FertCostP, s.FertCostK, s.FertCostS, s.FertCostCa, s.FertCostMg, s.FertCostNa};
+}
+
 bool HasFertiliserCosts(const TReportSettingsV6& settings) {
-  const auto cost = CostsOf(settings);
-  for (int n = 1; n <= kCostedNutrients; ++n)
+  const auto cost = EnteredFertiliserCosts(settings);
+  for (int n = 1; n <= kFertiliserCostNutrients; ++n)
     if (cost[n] > 0.0) return true;
   return false;
 }

@@ -21,15 +21,9 @@ namespace {
 
 namespace text = irrigation_report_text;
 
-constexpr int kCostedNutrients = 7;  // N..Na; H has no price
-
 // Block types with an irrigation report, and where their months come from.
 constexpr int kPastoral = 1, kFodderCrop = 2, kCutCarry = 3, kFruit = 4, kCrop = 5;
 constexpr int kReportingYearOffset = 12;  // crop months 13..24 are the reported year
-
-std::array<double, kCostedNutrients + 1> CostsOf(const TReportSettingsV6& s) {
-  return {0.0, s.FertCostN, s.FertCostP, s.FertCostK, s.FertCostS, s.FertCostCa, s.FertCostMg, s.FertCostNa};
-}
 
 // Rows of one block month, filled from row 1; items past the table are dropped.
 class MonthRows {
@@ -74,8 +68,8 @@ const TIrrManagementMonV6* IrrigationMonthOf(TBlockV6& block, int type, int m) {
 void LoadReportSettings(TFarmDataV6& Farm, bool& hasCosts) {
   PerNutrient& costs = RunResultTables.ReportFertiliserCosts;
   costs.Fill(0.0);
-  const auto entered = CostsOf(*Farm.GetReportSettings());
-  for (int n = 1; n <= kCostedNutrients; ++n) costs(n) = entered[n];
+  const auto entered = EnteredFertiliserCosts(*Farm.GetReportSettings());
+  for (int n = 1; n <= kFertiliserCostNutrients; ++n) costs(n) = entered[n];
   hasCosts = false;
   for (int n = 1; n <= kNutrients; ++n) hasCosts = hasCosts || costs(n) > 0.0;
   if (!hasCosts)
