@@ -1,10 +1,11 @@
 #include "farm/blocks/block_frame.h"
 
 #include "farm/data/float_compare.h"
+#include "farm/inputs/fertiliser_costs.h"
 #include "platform/number_format.h"
 
 // Reads and writes: the block's line of BlockNutrientBudget, its budget report lines, codes and
-// counts, and its other-value rows and count.
+// counts, its other-value rows and count; the fertiliser costs of the report settings.
 namespace tarvo::farm {
 
 namespace {
@@ -140,6 +141,29 @@ bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::strin
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture,
                            double value) {
   return AppendBlockOtherValue(run, slot, label, ReportValue(picture, value));
+}
+
+int AppendFertiliserCostRows(int run, int slot, const TReportSettingsV6& settings) {
+  namespace text = fertiliser_cost_text;
+  int dropped = 0;
+  auto add = [&](std::string_view label, std::string_view value) {
+    if (!AppendBlockOtherValue(run, slot, label, value)) ++dropped;
+  };
+  auto dollars = [](double cost) {
+    std::string text(1, '$');
+    text += platform::FormatFloat("0.00", cost);
+    return text;
+  };
+  if (!HasFertiliserCosts(settings)) {
+    add(text::NoCosts, "");
+    return dropped;
+  }
+  add(text::Fertiliser, dollars(CalcFertiliserCostA(settings, run, slot)));
+  const double organic = CalcFertiliserCostC(settings, run, slot);
+  if (IsNonZero(organic)) add(text::Organic, dollars(organic));
+  const double effluent = CalcFertiliserCostB(settings, run, slot);
+  if (IsNonZero(effluent)) add(text::Effluent, dollars(effluent));
+  return dropped;
 }
 
 }  // namespace tarvo::farm

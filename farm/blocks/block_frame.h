@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "farm/blocks/block_state.h"
+#include "farm/data/UdataFarmStructure.h"
 #include "farm/data/model_state.h"
 #include "farm/science/soil_nutrients.h"
 
@@ -53,5 +54,17 @@ void SetBudgetReportLineCount(BudgetLineKind kind, int run, int slot, int count)
 void ClearBlockOtherValues(int run, int slot);
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text);
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture, double value);
+
+// The fertiliser-cost rows every block model appends, pricing the block's line of the case as it
+// is written: with costs entered, "$ on fertiliser per ha" and, when not zero, the organic and the
+// effluent equivalents; without, one row "No fertiliser costs entered" with an empty value.
+// Returns the rows that did not fit the table.
+namespace fertiliser_cost_text {
+inline constexpr std::string_view Fertiliser = "$ on fertiliser per ha";
+inline constexpr std::string_view Organic = "$ fertiliser equivalent of organic per ha";
+inline constexpr std::string_view Effluent = "$ fertiliser equivalent of effluent per ha";
+inline constexpr std::string_view NoCosts = "No fertiliser costs entered";
+}  // namespace fertiliser_cost_text
+int AppendFertiliserCostRows(int run, int slot, const TReportSettingsV6& settings);
 
 }  // namespace tarvo::farm

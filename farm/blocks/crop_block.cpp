@@ -514,6 +514,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   FillCropBlockPLossRisk(Case, BlockIndex);
   FillCropBlockOtherValues(s, Block, Case, BlockIndex);
   CommentCropBlock(s, Case, BlockIndex, ReportSettings.TargetEffluent, CropBlockDrainageNConcentration(Case, BlockIndex));
+  FinishCropBlockReport(s, Block, ReportSettings, Case, BlockIndex, modelArea);
 
   if (crop) w.ModelBlockAreas(BlockIndex) = Block.Area;
 }

@@ -1,16 +1,21 @@
 #include "farm/blocks/crop_budget.h"
 
-#include "farm/blocks/block_frame.h"
-#include "farm/data/UdataMonthlyData.h"
-#include "farm/inputs/farm_queries.h"
-#include "farm/data/float_compare.h"
-
+#include <algorithm>
 #include <string>
+
+#include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_runoff_stage.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/system/block_ghg.h"
 
 // Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product
-// and removed-supplement tables. Writes: the block's line of BlockNutrientBudget for the case and the
-// crop unit's greenhouse-gas fractions and energy totals.
+// and removed-supplement tables, the report settings' fertiliser costs. Writes: the block's line of
+// BlockNutrientBudget for the case, its report lines, other values and comment, CropOtherValueNumbers,
+// the crop unit's greenhouse-gas fractions and energy totals, and FarmCropGHG.
 namespace tarvo::farm {
 
 TCropBlockGHGTables CropBlockGHGTables;
@@ -335,6 +340,56 @@ void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int Ta
   text += kCrLf;
   text += kCrLf;
   ReportStringTables.BlockComments(RunIndex, BlockNo) = text;
+}
+
+namespace {
+
+constexpr int kCropBlockType = 5;
+constexpr double kCropSoilTestDepth = 15.0;   // cm
+constexpr double kCarbonRichSoil = 10.0;      // % soil carbon
+constexpr int kReportYearStart = 13;          // the calendar month the reporting year starts with
+
+}  // namespace
+
+std::string CropBlockSoilTestText(const CropBlockState& s, int RunIndex, int BlockNo) {
+  auto row32 = [&](int n) { return BlockNutrientBudget(RunIndex, BlockNo, n, 32); };
+  return GetSoilTestChangeText(s.Site.SoilOrder, s.Site.SoilGroup, 0.0, row32(kNutMg), row32(kNutK), row32(kNutP),
+                               kCropSoilTestDepth);
+}
+
+void KeepCropBlockResultMaximum(int RunIndex, int BlockNo) {
+  CaseBySlot<double>& numbers = ReportStringTables.CropOtherValueNumbers;
+  numbers(RunIndex, 0) = std::max(numbers(RunIndex, 0), numbers(RunIndex, BlockNo));
+}
+
+void ReportCropBlockWetland(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo) {
+  ReportBlockWetland(s, Block, RunIndex, BlockNo);
+}
+
+void AddCropBlockGHGRow(const CropBlockState& s, TBlockV6& Block, int BlockNo, const BlockGHGRows& Fractions,
+                        double ModelArea) {
+  const double carbon = DefaultSoilCarbon(Block.Topsoiltexture, s.Site.SoilOrder, s.Site.SoilGroup, Block.carbon,
+                                          Block.GetSmapSibling()->carbon, Block.typcarbon);
+  if (carbon > kCarbonRichSoil && (s.FodderCrop || s.Calendar.CropCode[kReportYearStart] == GrazedPastureCrop))
+    AddBlockGHGRow(BlockNo, Fractions, ModelArea);
+}
+
+void AddCropBlockResidueGHGRows(const CropBlockState& s, int BlockNo, const BlockGHGRows& Fractions,
+                                double ModelArea) {
+  AddBlockGHGRows(BlockNo, Fractions, s.Model.ResidueN2ON, ModelArea);
+  AddBlockGHGRows(BlockNo, Fractions, s.Model.ResidueBurningCH4, ModelArea);
+}
+
+void FinishCropBlockReport(CropBlockState& s, TBlockV6& Block, const TReportSettingsV6& ReportSettings,
+                           int RunIndex, int BlockNo, double ModelArea) {
+  if (BlockNo < 1 || BlockNo > kMaxBlocks) return;
+  AppendFertiliserCostRows(RunIndex, BlockNo, ReportSettings);
+  if (Block.BlockType == kCropBlockType)
+    ReportStringTables.BlockComments(RunIndex, BlockNo) += CropBlockSoilTestText(s, RunIndex, BlockNo);
+  KeepCropBlockResultMaximum(RunIndex, BlockNo);
+  ReportCropBlockWetland(s, Block, RunIndex, BlockNo);
+  AddCropBlockGHGRow(s, Block, BlockNo, CropBlockGHGTables.Fractions, ModelArea);
+  AddCropBlockResidueGHGRows(s, BlockNo, CropBlockGHGTables.Fractions, ModelArea);
 }
 
 }  // namespace tarvo::farm

@@ -6,6 +6,7 @@
 
 #include "farm/blocks/crop_block_state.h"
 #include "farm/data/UdataBlock.h"
+#include "farm/data/UdataFarmStructure.h"
 #include "farm/system/ghg_accounts.h"
 
 namespace tarvo::farm {
@@ -52,5 +53,26 @@ double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
 // drinking-water text when the N in drainage exceeds 11.3 mg/L.
 void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent);
 void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration);
+
+// The end of the crop block's final pass, after its comment (M the model area the budget was scaled
+// by): the fertiliser-cost rows that close the other values; for a crop block (not a fodder-crop
+// copy) the soil-test change text at the end of the comment; the farm maximum of the block's soil
+// N result; the artificial-wetland rows; and the block's greenhouse-gas rows in the farm crop totals.
+void FinishCropBlockReport(CropBlockState& s, TBlockV6& Block, const TReportSettingsV6& ReportSettings,
+                           int RunIndex, int BlockNo, double ModelArea);
+
+// The soil-test change text of the block's written line (row 32 of P, K and Mg, samples to 15 cm).
+std::string CropBlockSoilTestText(const CropBlockState& s, int RunIndex, int BlockNo);
+// The farm slot of the crop result numbers keeps the largest block entry of the case.
+void KeepCropBlockResultMaximum(int RunIndex, int BlockNo);
+// The artificial wetland's rows and comment of the crop block.
+void ReportCropBlockWetland(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+// On a carbon-rich soil (default soil carbon above 10 %) a fodder-crop block, or one in grazed
+// pasture (crop 51) at the start of the reporting year, adds its fraction row with weight M.
+void AddCropBlockGHGRow(const CropBlockState& s, TBlockV6& Block, int BlockNo, const BlockGHGRows& Fractions,
+                        double ModelArea);
+// The block's residue N2O and burning CH4 (per ha of M) spread over its categories by its fractions.
+void AddCropBlockResidueGHGRows(const CropBlockState& s, int BlockNo, const BlockGHGRows& Fractions,
+                                double ModelArea);
 
 }  // namespace tarvo::farm

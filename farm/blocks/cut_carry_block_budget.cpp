@@ -13,7 +13,8 @@
 
 // Reads: the working state's terms, site, soil water and other-input N to air; the shared tables of
 // other inputs by kind, BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff,
-// RemovedSuppBlockHarvest, the tenth soil month table of the run, the block's line once written.
+// RemovedSuppBlockHarvest, the tenth soil month table of the run, the block's line once written,
+// the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, codes and counts, its P
 // loss texts and risk, other-value rows, climate texts, pasture report cells and comment.
 namespace tarvo::farm {
@@ -231,9 +232,7 @@ void FillCutCarryBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings,
 
 int FillCutCarryBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSettings, int RunIndex,
                                  int ImpededDepth, int PastureType, int BlockNo) {
-  // The fertiliser cost rows price the block's line with the report settings' costs, which the run's
-  // report owns; they are not written here.
-  (void)ReportSettings, (void)PastureType;
+  (void)PastureType;
   const CutCarryBlockState& s = S();
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int run = RunIndex, slot = BlockNo;
@@ -261,6 +260,7 @@ int FillCutCarryBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSetti
   add("Field capacity " + depth, "0", s.Water.FC60);
   add("Wilting point " + depth, "0", s.Water.WP60);
   add("Saturation " + depth, "0", s.Water.Sat60);
+  dropped += AppendFertiliserCostRows(run, slot, ReportSettings);
 
   if (Block.ClimateDataSource >= 1 && Block.ClimateDataSource <= 3)
     ReportStringTables.BlockClimateSourceTexts(run, slot) = kClimateSources[Block.ClimateDataSource];

@@ -13,7 +13,7 @@
 // ImportedSuppBlockNutrient, LeftoverBlockNutrient, RemovedLeftoverBlockNutrient,
 // StoredSuppBlockNutrient, RemovedSuppBlockNutrient, BlockCutSupplementNutrients,
 // BlockMineralBalancePerHa, BlockProductRemovalPerHa, BlockAnnualIrrigation, BlockAnnualDrainage,
-// BlockAnnualRunoff, BlockPLossComponents, ModelBlockAreas.
+// BlockAnnualRunoff, BlockPLossComponents, ModelBlockAreas; the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows, P loss
 // texts, climate texts and BlockComments; the unit's plant-available pool vector.
 namespace tarvo::farm {
@@ -168,7 +168,7 @@ void CloseFruitBlockBudget(int RunIndex, int BlockNo) {
 
 void FillFruitBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings, int RunIndex, int BlockNo,
                           int SoilOrder, int SoilGroup, int ImpededLayerDepth) {
-  (void)ReportSettings, (void)SoilOrder, (void)SoilGroup;
+  (void)SoilOrder, (void)SoilGroup;
   const FruitBlockState& s = FruitState();
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int run = RunIndex, b = BlockNo;
@@ -249,8 +249,7 @@ void FillFruitBlockBudget(TBlockV6& Block, TReportSettingsV6& ReportSettings, in
   AppendBlockOtherValue(run, b, "Wilting point " + d150, "0", wp);
   AppendBlockOtherValue(run, b, "Saturation " + d150, "0", sat);
   AppendBlockOtherValue(run, b, "Profile available water (PAW) " + d150, "0", fc - wp);
-  // The fertiliser cost rows price the line with the run's report settings, which belong to the run:
-  // the run's report adds them.
+  AppendFertiliserCostRows(run, b, ReportSettings);
 
   if (Block.ClimateDataSource >= 1 && Block.ClimateDataSource <= 3)
     ReportStringTables.BlockClimateSourceTexts(run, b) = kClimateSourceTexts[Block.ClimateDataSource];

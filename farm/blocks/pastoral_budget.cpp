@@ -15,7 +15,8 @@
 // other inputs by kind, BlockOffBlockExcreta, ModelBlockTypes, BlockRelativeYield,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnnualRunoff, BlockSowsPerHa,
 // the riparian-strip input flag, BlockPastureConc, BlockUrineNLoad, BlockMonthlyEF3, the DCD reductions,
-// BlockDirectN2O, BlockAnimalTypeShare, BlockMaintenanceTexts and BlockMaintenanceAmounts.
+// BlockDirectN2O, BlockAnimalTypeShare, BlockMaintenanceTexts and BlockMaintenanceAmounts; the
+// report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows and
 // effluent-maintenance texts.
 namespace tarvo::farm {
@@ -139,7 +140,6 @@ void FillPastoralBlockBudget(TBlockV6& Block, int Run, int Slot) {
 
 int FillPastoralBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSettings, int Run, int Slot,
                                  bool FarmDCD) {
-  (void)ReportSettings;  // the fertiliser cost rows are written by the run's report (see below)
   const PastoralBlockState& s = PastoralState();
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int b = Slot;
@@ -218,6 +218,8 @@ int FillPastoralBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSetti
       }
     }
   }
+
+  dropped += AppendFertiliserCostRows(Run, Slot, ReportSettings);
 
   addText("Average pasture N content (%)", "Click");
   constexpr const char* kContentLabels[] = {"",

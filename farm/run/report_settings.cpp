@@ -11,7 +11,7 @@
 #include "farm/science/option_lists.h"
 #include "platform/number_format.h"
 
-// Reads: the farm's report settings, BlockNutrientBudget, ModelBlockCount, ModelBlockTypes,
+// Reads: the farm's report settings, ModelBlockCount, ModelBlockTypes,
 // BlockProfileAvailableWater and the blocks' monthly irrigation settings.
 // Writes: ReportFertiliserCosts, CaseIrrigationSystemNames, CaseIrrigationLabels, CaseIrrigationValues.
 
@@ -21,31 +21,9 @@ namespace {
 
 namespace text = irrigation_report_text;
 
-// Budget rows the cost functions price.
-constexpr int kFertiliserRow = 1;
-constexpr int kCostCRow = 4;
-constexpr int kEffluentRows[] = {13, 14, 19, 20};
-constexpr int kCostedNutrients = 7;  // N..Na; H has no price
-
 // Block types with an irrigation report, and where their months come from.
 constexpr int kPastoral = 1, kFodderCrop = 2, kCutCarry = 3, kFruit = 4, kCrop = 5;
 constexpr int kReportingYearOffset = 12;  // crop months 13..24 are the reported year
-
-std::array<double, kCostedNutrients + 1> CostsOf(const TReportSettingsV6& s) {
-  return {0.0, s.FertCostN, s.FertCostP, s.FertCostK, s.FertCostS, s.FertCostCa, s.FertCostMg, s.FertCostNa};
-}
-
-template <std::size_t K>
-double PriceRows(const TReportSettingsV6& settings, int c, int line, const int (&rows)[K]) {
-  const auto cost = CostsOf(settings);
-  double total = 0.0;
-  for (int n = 1; n <= kCostedNutrients; ++n) {
-    double amount = 0.0;
-    for (int r : rows) amount += BlockNutrientBudget(c, line, n, r);
-    total += amount * cost[n];
-  }
-  return total;
-}
 
 // Rows of one block month, filled from row 1; items past the table are dropped.
 class MonthRows {
@@ -90,8 +68,8 @@ const TIrrManagementMonV6* IrrigationMonthOf(TBlockV6& block, int type, int m) {
 void LoadReportSettings(TFarmDataV6& Farm, bool& hasCosts) {
   PerNutrient& costs = RunResultTables.ReportFertiliserCosts;
   costs.Fill(0.0);
-  const auto entered = CostsOf(*Farm.GetReportSettings());
-  for (int n = 1; n <= kCostedNutrients; ++n) costs(n) = entered[n];
+  const auto entered = EnteredFertiliserCosts(*Farm.GetReportSettings());
+  for (int n = 1; n <= kFertiliserCostNutrients; ++n) costs(n) = entered[n];
   hasCosts = false;
   for (int n = 1; n <= kNutrients; ++n) hasCosts = hasCosts || costs(n) > 0.0;
   if (!hasCosts)
@@ -101,25 +79,6 @@ void LoadReportSettings(TFarmDataV6& Farm, bool& hasCosts) {
 void LoadReportSettings(TFarmDataV6& Farm) {
   bool hasCosts = false;
   LoadReportSettings(Farm, hasCosts);
-}
-
-bool HasFertiliserCosts(const TReportSettingsV6& settings) {
-  const auto cost = CostsOf(settings);
-  for (int n = 1; n <= kCostedNutrients; ++n)
-    if (cost[n] > 0.0) return true;
-  return false;
-}
-
-double CalcFertiliserCostA(const TReportSettingsV6& settings, int Case, int line) {
-  return PriceRows(settings, Case, line, {kFertiliserRow});
-}
-
-double CalcFertiliserCostB(const TReportSettingsV6& settings, int Case, int line) {
-  return PriceRows(settings, Case, line, kEffluentRows);
-}
-
-double CalcFertiliserCostC(const TReportSettingsV6& settings, int Case, int line) {
-  return PriceRows(settings, Case, line, {kCostCRow});
 }
 
 void FillIrrigationReport(TFarmDataV6& Farm, int Case) {

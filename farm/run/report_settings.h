@@ -6,6 +6,7 @@
 #include "farm/data/UdataFarm.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataMonthlyData.h"
+#include "farm/inputs/fertiliser_costs.h"
 
 namespace tarvo::farm {
 
@@ -41,12 +42,7 @@ inline constexpr int IrrigationReportRows = 5;
 void LoadReportSettings(TFarmDataV6& Farm, bool& hasCosts);
 void LoadReportSettings(TFarmDataV6& Farm);
 
-bool HasFertiliserCosts(const TReportSettingsV6& settings);
-// Cost per ha of a budget line (0 the farm, 1..30 the blocks) priced with the settings' costs:
-// A the fertiliser row, B the effluent rows, C row 4.
-double CalcFertiliserCostA(const TReportSettingsV6& settings, int Case, int line);
-double CalcFertiliserCostB(const TReportSettingsV6& settings, int Case, int line);
-double CalcFertiliserCostC(const TReportSettingsV6& settings, int Case, int line);
+// HasFertiliserCosts and CalcFertiliserCostA/B/C: farm/inputs/fertiliser_costs.h.
 
 void FillIrrigationReport(TFarmDataV6& Farm, int Case);
 void FillIrrigationMonth(const TIrrManagementMonV6& month, int Case, int block, int monthNo, int system);

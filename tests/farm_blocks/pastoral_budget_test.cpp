@@ -114,14 +114,28 @@ TEST_F(PastoralBudget, OtherValuesStayInsideTheTableAndHoldNoNaN) {
   const int dropped = FillPastoralBlockOtherValues(block, settings, kRun, kBlock, false);
   const int count = ReportStringTables.BlockOtherValueCount(kRun, kBlock);
   EXPECT_LE(count, kOtherValueLines);
-  EXPECT_EQ(count + dropped, 38) << "every optional row but the fertiliser costs";
-  EXPECT_EQ(dropped, 3) << "the last rows are the ones dropped";
+  EXPECT_EQ(count + dropped, 39) << "every optional row, with the one row of no fertiliser costs";
+  EXPECT_EQ(dropped, 4) << "the last rows are the ones dropped";
   EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kRun, kBlock, 15), "Field capacity (mm to 45 cm)");
+  EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kRun, kBlock, 30), "No fertiliser costs entered");
   for (int r = 1; r <= count; ++r) {
     const std::string& v = ReportStringTables.BlockOtherValueTexts(kRun, kBlock, r);
     EXPECT_EQ(v.find("nan"), std::string::npos) << r;
     EXPECT_EQ(v.find("inf"), std::string::npos) << r;
   }
+
+  // With costs and organic and effluent inputs all 41 rows are due; the table keeps 35.
+  settings.FertCostN = 1.5;
+  BlockNutrientBudget(kRun, kBlock, kNutN, 1) = 40;
+  BlockNutrientBudget(kRun, kBlock, kNutN, 4) = 20;
+  BlockNutrientBudget(kRun, kBlock, kNutN, 13) = 10;
+  const int droppedWithCosts = FillPastoralBlockOtherValues(block, settings, kRun, kBlock, false);
+  EXPECT_EQ(ReportStringTables.BlockOtherValueCount(kRun, kBlock), kOtherValueLines);
+  EXPECT_EQ(droppedWithCosts, 6);
+  EXPECT_EQ(ReportStringTables.BlockOtherValueTexts(kRun, kBlock, 30), "$60.00");
+  EXPECT_EQ(ReportStringTables.BlockOtherValueTexts(kRun, kBlock, 31), "$30.00");
+  EXPECT_EQ(ReportStringTables.BlockOtherValueLabels(kRun, kBlock, 32), "$ fertiliser equivalent of effluent per ha");
+  EXPECT_EQ(ReportStringTables.BlockOtherValueTexts(kRun, kBlock, 32), "$15.00");
 }
 
 }  // namespace
