@@ -30,7 +30,7 @@
 // BlockUrineExcreta, BlockAnnualDrainage, BeefMalePercent, ModelClimateIndex.
 // Writes: the unit's monthly root-zone, stage-fraction, N uptake demand and fertiliser N uptake
 // limit series, its urine-patch series and its row-18, 26, 32, 41, 42 and 47..49 terms;
-// BlockDCDLeachingReduction.
+// BlockDCDLeachingReduction; the block's monthly greenhouse-gas series BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
 namespace {
@@ -448,6 +448,15 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
       for (int k = 1; k <= SoilNStepCount; ++k)
         tables(RunIndex, t, BlockNo, k) = t <= 14 ? (*series[t - 1])[k] : s.Model.StandingCropN[k];
   }
+  // The greenhouse-gas stage's monthly series of the block, as the other block models leave them:
+  // the pool model gives no monthly EF3 of its own (0), and the entered factors count in full in
+  // every month (weights 1).
+  if (validBlock)
+    for (int m = 1; m <= 12; ++m) {
+      RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
+      RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
+      RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
+    }
   CalcCropBlockSoilN(s, Block, BlockNo, out.StepRemovalA);
 }
 

@@ -16,6 +16,7 @@
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/system/ghg_accounts.h"
 #include "tests/support/farm_state.h"
 
 namespace tarvo::farm {
@@ -59,9 +60,10 @@ class CropSoilN : public ::testing::Test {
     Month(b, 21).Cropmanagement = CropEnd;
     ModelWorkingArrays.ModelBlockAreas(kBlockNo) = b.Area;
   }
-  static void Run(TBlockV6& b) {
+  static void Run(TBlockV6& b, double fertiliserEF = 0.0) {
     TReportSettingsV6 settings(nullptr);
     TGHGEmissionFactorsV6 factors(nullptr);
+    factors.EFN2OFert = fertiliserEF;
     CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
   }
   static double Row(int n, int r) { return BlockNutrientBudget(kRun, kBlockNo, n, r); }
@@ -227,7 +229,8 @@ TEST_F(CropSoilN, FertiliserNUptakeLimitOfSurfaceAndIncorporatedDressings) {
   dressing(16).GetFertForm()->Nurea = 100;
   dressing(17).GetFertForm()->Nurea = 100;
   dressing(17).Incorporated = 2;
-  Run(b);
+  GHGModelState.BlockFertiliserN2O(kBlockNo) = 0.0;
+  Run(b, 0.01);
   const CropBlockState& s = CropState();
   const double surface = s.FertiliserNUptakeLimit[16], incorporated = s.FertiliserNUptakeLimit[17];
   EXPECT_GT(surface, 0.0);
@@ -240,6 +243,9 @@ TEST_F(CropSoilN, FertiliserNUptakeLimitOfSurfaceAndIncorporatedDressings) {
     }
   }
   for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9);
+  // The fertiliser N2O of the 10 ha counts only the urea the limit leaves.
+  EXPECT_NEAR(GHGModelState.BlockFertiliserN2O(kBlockNo), (200.0 - surface - incorporated) * 0.01 * 10.0,
+              1e-9);
 }
 
 TEST_F(CropSoilN, SowingWithoutAPracticeCountsAsTheFirstExceptAtTheEnd) {
