@@ -354,5 +354,48 @@ TEST(CropSoilNFarm, CowsGrazingTheCropBlocksPastureLoseUrineNThroughPatches) {
   }
 }
 
+// A sheep farm whose pastoral block carries a fodder crop in rotation: the fodder-crop copy takes
+// the pastoral block's fertiliser of its first year, once per run however often the passes repeat.
+TEST(CropSoilNFarm, FodderCropCopyTakesThePastoralBlocksFertiliserOncePerRun) {
+  constexpr int kCase = 1;
+  auto build = [](int urea) {
+    auto farm = std::make_unique<TFarmDataV6>(nullptr);
+    farm->SetDefaults();
+    BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 10, 0, 0, 0, 0, 0, 0);
+    TBlockV6& pasture = *ChildOfClass<TBlockV6>(farm.get(), 0);
+    pasture.PastureBlockType = 2;
+    TMonthFertInputV6& september = *pasture.AddNewChild<TMonthFertInputV6>();
+    september.Month = 9;
+    september.GetFertForm()->Nurea = urea;
+    TBlockV6* fodder = farm->AddBlock();
+    fodder->BlockType = 2;
+    fodder->Area = 10;
+    fodder->FodderRotationArea = 10;
+    fodder->FinalMonth = 3;  // back in pasture in March
+    fodder->FodPastureFert = 2;
+    return farm;
+  };
+  // September is calendar month 6 of a calendar that starts in April.
+  constexpr int kSeptember = 6;
+  double without = 0.0;
+  for (int urea : {0, 50}) {
+    auto farm = build(urea);
+    std::string message;
+    for (int run = 1; run <= 2; ++run) {
+      // The block passes alone: the input checks would ask for the fodder crop's calendar first.
+      ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+      const CropBlockState& s = CropState();
+      ASSERT_TRUE(s.FodderCrop);
+      if (urea == 0) {
+        without = s.FertiliserN[kSeptember];
+      } else {
+        EXPECT_NEAR(s.FertiliserN[kSeptember], without + 50.0, 1e-9) << "run " << run;
+      }
+      for (int m = 11; m <= 12; ++m) EXPECT_EQ(s.FertiliserN[m], 0.0) << "the last two months get none";
+      for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kCase, 2, n), 0.0, 1e-6) << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::farm
