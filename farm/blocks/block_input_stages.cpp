@@ -20,7 +20,7 @@
 // Writes: the block state's rows 1, 2, 4, 6, 8, 13, 14, 19, 20, 27, 34, 37 and 46, the other-input
 // addition to row 36, the monthly fertiliser, organic and uptake-limit series and the fertiliser
 // totals; BlockOtherInputNutrientsA/B of the block; RecycledOutwashTotals; the fodder-rotation
-// effluent totals.
+// effluent totals and FodderRotationFertiliser.
 namespace tarvo::farm {
 
 namespace {
@@ -55,6 +55,7 @@ constexpr double kM3PerMmHa = 10.0;  // 1 mm of water on 1 ha
 // Solid effluent kinds brought onto the farm.
 constexpr int kImportedDairySolids = 7, kImportedPigScreenSolids = 8, kImportedPigPondSolids = 9;
 constexpr int kRotationEffluentTables = 8;
+constexpr int kRotationPastureType = 2;  // PastureBlockType of a block in the fodder-crop rotation
 
 void AddTo(BlockTerms& t, int row, const NutrientValues& v) {
   for (int n = 1; n <= kNutrients; ++n) t(row, n) += v[n];
@@ -218,8 +219,19 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withR
   }
   f.UreaAmount += list.UreaProduct;
   f.ProductAmount += list.OtherProduct;
-  // The fodder-rotation fertiliser tables have no reader yet; the rotation copy adds nothing here.
-  (void)withRotationTables;
+  // A pastoral block the fodder crops rotate through keeps its months for the fodder-crop copy.
+  if (withRotationTables && b.PastureBlockType == kRotationPastureType && blockNo >= 1 &&
+      blockNo <= kMaxBlocks) {
+    auto& rotation = w.FodderRotationFertiliser;
+    for (int m = 1; m <= MonthsPerYear; ++m) {
+      double n = 0.0;
+      for (int k = 1; k <= NFormCount; ++k) n += ms.FertNForms[k][m];
+      rotation(1, blockNo, m) += n * area;
+      rotation(2, blockNo, m) += ms.OrganicNApplied[m] * area;
+      rotation(3, blockNo, m) += ms.OrganicNHeld[m] * area;
+      rotation(4, blockNo, m) += ms.OrganicNWeighted[m] * area;
+    }
+  }
 }
 
 void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, int n, double nLeaching) {

@@ -23,7 +23,7 @@
 
 // Reads: the block's crop months, PreCrop and prior-crop settings, climate and soil entries;
 // ModelFodderCropArea, ModelFodderRotationArea, ModelBlockAreas, BlockAnimalTypeShare,
-// AnimalMonthlyME, AnimalTypeStockUnits.
+// AnimalMonthlyME, AnimalTypeStockUnits; the fodder-rotation effluent and fertiliser tables.
 // Writes: the unit state; BlockMonthlyTemperature, the block's budget line, its crop greenhouse-gas
 // fractions and energy totals; the crop block's model area is set back to its whole area at the
 // end of the final pass.
@@ -43,7 +43,7 @@ void ClearCropFeedTotals() {
 
 namespace {
 
-constexpr int kFodderCropBlock = 2, kCropBlock = 5;
+constexpr int kPastoralBlock = 1, kFodderCropBlock = 2, kCropBlock = 5;
 constexpr int kBeef = 4, kSheep = 3;
 constexpr int kMonthsPerYear = 12;
 constexpr int kFodderStartAgeWithoutRotation = 96;  // months
@@ -156,7 +156,7 @@ void CalcCropBlockGHG(CropBlockState& s, TBlockV6& b, int run, int blockNo, cons
 void UpdateFodderCropMonths(CropBlockState& s, int finalMonth, int fodPastureFert) {
   const TModelWorkingArrays& w = W();
   const auto& rotation = w.FodderRotationTotals;
-  const double area = rotation.RotationPastoralArea;
+  const double area = w.ModelFodderRotationArea;
   // Without a rotation area there is nothing to average or to spread.
   if (!(area > 0)) return;
   for (int k = 0; k < 4; ++k)
@@ -164,17 +164,19 @@ void UpdateFodderCropMonths(CropBlockState& s, int finalMonth, int fodPastureFer
   const int months = kMonthsPerYear - std::clamp(fodPastureFert, 0, kMonthsPerYear);
   if (months <= 0) return;
   for (int m = 1; m <= kMonthsPerYear; ++m) {
-    for (int k = 1; k <= NFormCount; ++k) s.FertiliserForms[k][m] = 0.0;
     s.FertiliserN[m] = s.OrganicNApplied[m] = s.OrganicNHeld[m] = s.OrganicNWeighted[m] = 0.0;
     for (int kind = 0; kind < EffluentKindCount; ++kind) s.Effluent.MonthlyN[kind][m] = 0.0;
     s.Effluent.LiquidNLost[m] = 0.0;
   }
-  // The pastoral fertiliser stage keeps no per-month tables of the rotation blocks, so the first
-  // year's fertiliser series stay clear; the effluent series take the rotation blocks' months.
+  const auto& fertiliser = w.FodderRotationFertiliser;
   for (int k = 1; k <= months; ++k) {
     const int a = CropCalendarMonthOfYear(finalMonth, k);
     for (int b = 1; b <= std::min(w.ModelBlockCount, kMaxBlocks); ++b) {
-      if (!w.BlockInFodderRotation(b)) continue;
+      if (w.ModelBlockTypes(b) != kPastoralBlock || !w.BlockInFodderRotation(b)) continue;
+      s.FertiliserN[k] += fertiliser(1, b, a) / area;
+      s.OrganicNApplied[k] += fertiliser(2, b, a) / area;
+      s.OrganicNHeld[k] += fertiliser(3, b, a) / area;
+      s.OrganicNWeighted[k] += fertiliser(4, b, a) / area;
       for (int kind = 0; kind < EffluentKindCount; ++kind)
         s.Effluent.MonthlyN[kind][a] += rotation.BlockMonthlyEffluent(kind + 1, b, a) / area;
       s.Effluent.LiquidNLost[a] += rotation.BlockMonthlyEffluent(8, b, a) / area;
@@ -210,6 +212,9 @@ void ClearCropBlockState(CropBlockState& s) {
   s.RootResiduesStart.fill(0.0);
   s.RootResiduesEnd.fill(0.0);
   s.Row47N = s.Row48N = s.Row49N = s.Row49K = s.Row49Ca = 0.0;
+  s.PatchVolatilised.fill(0.0);
+  s.PatchDenitrified.fill(0.0);
+  s.PatchLeached.fill(0.0);
   s.CropFeed.Fill(0.0);
   s.AverageOlsenP = s.AverageQTK = s.AverageQTCa = s.AverageQTMg = s.AverageQTNa = 0.0;
 }

@@ -59,6 +59,8 @@ struct CropBlockState : BlockWorkState {
 
   // N scalars of rows 47..49 and the K and Ca of row 49.
   double Row47N = 0, Row48N = 0, Row49N = 0, Row49K = 0, Row49Ca = 0;
+  // The urine patches of the reporting year by month of year: N volatilised, denitrified, leached.
+  MonthValues PatchVolatilised{}, PatchDenitrified{}, PatchLeached{};
 
   // Crop feed of each animal type and block the pre-pass leaves for the feed allocation.
   BlockByType<double> CropFeed;

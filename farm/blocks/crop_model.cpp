@@ -757,6 +757,10 @@ void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreRes
   run.Flag = Flag;
   run.FinalPass = FinalPass;
   RunCropBlockMonths(Block, run, cal, s.Model);
+  // A sowing without a cultivation practice counts as the first practice for the soil N pools,
+  // except in the last two months of the calendar.
+  for (int m = 1; m <= CropCalendarMonths - 2; ++m)
+    if (s.Calendar.SowingPractice[m] == 0) s.Calendar.SowingPractice[m] = 1;
 }
 
 void AddCropBlockPigInputs(int BlockNo) {

@@ -8,25 +8,29 @@
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
+#include "farm/data/defstream.h"
+#include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/processes/block_nutrient_inputs.h"
 #include "farm/processes/block_p_runoff.h"
 #include "farm/processes/block_soil_inputs.h"
-#include "farm/science/climate.h"
+#include "farm/processes/pasture_concentrations.h"
 #include "farm/processes/soil_n_pools.h"
-#include "farm/science/soil_nutrients.h"
 #include "farm/processes/soil_water_balance.h"
-#include "farm/data/defstream.h"
-#include "farm/data/float_compare.h"
-#include "farm/data/model_state.h"
+#include "farm/processes/urine_patch.h"
+#include "farm/science/climate.h"
 #include "farm/science/crop_table.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
 
-// Reads: the unit's calendar and site, the block's crop months, PreCrop and YIP,
-// ModelFodderCropArea, ModelFodderRotationArea, BlockAnnualGrowth.
-// Writes: the unit's monthly root-zone, stage-fraction and N uptake demand series and its
-// row-18, 26, 32, 41 and 42 terms.
+// Reads: the unit's calendar and site, the block's crop months, PreCrop, YIP, prior-crop animals
+// and urine parameters, ModelFodderCropArea, ModelFodderRotationArea, BlockAnnualGrowth,
+// BlockUrineExcreta, BlockAnnualDrainage, BeefMalePercent, ModelClimateIndex.
+// Writes: the unit's monthly root-zone, stage-fraction, N uptake demand and fertiliser N uptake
+// limit series, its urine-patch series and its row-18, 26, 32, 41, 42 and 47..49 terms;
+// BlockDCDLeachingReduction; the block's monthly greenhouse-gas series BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
 namespace {
@@ -50,6 +54,20 @@ TCropBlockMonthV6* MonthOf(TBlockV6& b, int m) {
   if (m < 1 || m > std::min(ChildCountOfClass<TCropBlockMonthV6>(&b), CropCalendarMonths)) return nullptr;
   return ChildOfClass<TCropBlockMonthV6>(&b, m - 1);
 }
+
+// Urine patches of grazed crop months.
+constexpr double kCropUptakeToPatch = 1.4;         // patch uptake per kg N of crop uptake
+constexpr double kDefaultPatchBaseUptake = 110.0;  // kg N/ha
+constexpr double kPatchBaseUptake = 90.0;          // kg N/ha a month, before the region's zone
+constexpr double kZoneUptakeDivisor = 3.8;
+constexpr double kCropPatchUptake = 2.0;            // patch uptake per kg N the crop takes from the soil
+constexpr double kPatchUptakeAfterCalendar = 50.0;  // kg N/ha a month
+constexpr double kQTKToPool = 27.0;
+constexpr double kCaPerLeachedN = 0.786;
+constexpr double kAllMale = 100.0;
+constexpr int kAnimalsFromElsewhere = 2, kBulls = 2;
+// The fertiliser N uptake limit: no crop exponent term, the limit share of the pastoral stage.
+constexpr double kUptakeCropTerm = 0.0, kUptakeLimitShare = 0.8;
 
 constexpr double kCmPerM = 100.0;
 constexpr int kPiggeryRoute = 1, kImportedDairyRoute = 2;
@@ -361,7 +379,9 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
   double check = in.AnnualSpreadInput;
   for (int k = 0; k <= SoilNStepCount; ++k) {
     in.DisturbanceAge[k] = c.MonthsSinceEvent[k];
-    in.CultivationKind[k] = std::clamp(c.SowingPractice[k], 1, 3);
+    // A practice outside 1..3 (a sowing of the last two months without one) takes the pool model's
+    // plain age factor.
+    in.CultivationKind[k] = c.SowingPractice[k];
     const double rootRate = s.Model.RootReturnNFactor[k], residueRate = s.Model.ResidueReturnNFactor[k];
     in.AgedCohortRates[k] = rootRate > 0 ? rootRate : kAgedCohortRate;
     in.PlainCohortRates[k] = residueRate > 0 ? residueRate : kPlainCohortRate;
@@ -384,6 +404,7 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
                                  irrigationN, s.FertiliserN[m]);
     if (demand > 0) demand = std::min(demand, uptakeN);
     s.CropNUptakeDemand[m] = demand;
+    s.FertiliserNUptakeLimit[m] = CropFertiliserNUptakeLimit(s, m);
 
     double dungN = 0.0, effluentN = 0.0;
     if (validBlock)
@@ -427,6 +448,173 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
       for (int k = 1; k <= SoilNStepCount; ++k)
         tables(RunIndex, t, BlockNo, k) = t <= 14 ? (*series[t - 1])[k] : s.Model.StandingCropN[k];
   }
+  // The greenhouse-gas stage's monthly series of the block, as the other block models leave them:
+  // the pool model gives no monthly EF3 of its own (0), and the entered factors count in full in
+  // every month (weights 1).
+  if (validBlock)
+    for (int m = 1; m <= 12; ++m) {
+      RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
+      RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
+      RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
+    }
+  CalcCropBlockSoilN(s, Block, BlockNo, out.StepRemovalA);
+}
+
+double CropFertiliserNUptakeLimit(const CropBlockState& s, int m) {
+  if (m < 1 || m > CropCalendarMonths || !(s.FertiliserN[m] > 0)) return 0.0;
+  const int moy = s.Calendar.MonthOfYear[m];
+  if (moy < 1 || moy > 12) return 0.0;
+  std::array<double, NFormCount + 1> surface{}, incorporated{};
+  for (int k = 1; k <= NFormCount; ++k) {
+    incorporated[k] = s.IncorporatedForms[k][m];
+    surface[k] = std::max(0.0, s.FertiliserForms[k][m] - incorporated[k]);
+  }
+  const double water = (s.Site.Rainfall[moy] + s.Water.SnowWater[moy]) / MonthLength[moy];  // mm a day
+  auto limit = [&](bool fixedShare, const std::array<double, NFormCount + 1>& n) {
+    return CalcPlantNUptakeLimit(fixedShare, n[1], n[2], n[3], n[4], n[5], s.Site.Temperature[moy],
+                                 s.Water.Sand, water, s.Water.FC60, kUptakeCropTerm, kUptakeLimitShare);
+  };
+  return limit(false, surface) + limit(true, incorporated);
+}
+
+double CropPriorMalePercent(const TBlockV6& Block) {
+  const bool pastureBefore = Block.PreCrop == 1 || Block.PreCrop == 5 || Block.PreCrop == 6;
+  return pastureBefore && Block.PriorAnimalSource == kAnimalsFromElsewhere && Block.PriorAnimalType == kBulls
+             ? kAllMale
+             : 0.0;
+}
+
+double CropGrazingMalePercent(double Current, const TCropBlockMonthV6& Month, double FarmMalePercent) {
+  const bool grazed = Month.DefolMan == 1 || Month.DefolMan == 3 || Month.Cropmanagement == CropDefoliation;
+  if (grazed) {
+    if (Month.FCAnimalSource != kAnimalsFromElsewhere) return FarmMalePercent;
+    return Month.FCAnimalType == kBulls ? kAllMale : Current;
+  }
+  const int event = Month.Cropmanagement;
+  if (event == CropSown || event == CropHarvest || event == CropCultivation || event == CropEnd) return 0.0;
+  return Current;
+}
+
+MonthValues CropPatchUptakeDemand(const CropBlockState& s, int c, double BaseUptake,
+                                  const MonthValues& UptakeTerm, const MonthValues& PET,
+                                  const MonthValues& WaterInput, const CropMonthValues& PoolUptakeN) {
+  MonthValues demand{};
+  const CropCalendar& cal = s.Calendar;
+  if (c < 1 || c > CropCalendarMonths) return demand;
+  // After the calendar a fodder crop, or a calendar that ends in pasture, carries on as pasture.
+  const bool pastureAfter = s.FodderCrop || cal.CropCode[CropCalendarMonths] == PastureCrop;
+  for (int j = 0; j < 12; ++j) {
+    const int month = c + j;
+    const int moy = (cal.MonthOfYear[c] - 1 + j) % 12 + 1;
+    const double pasture = BaseUptake * UptakeTerm[moy] * CalcLimitedRatio(j == 0, PET[moy], WaterInput[moy]);
+    if (month <= CropCalendarMonths) {
+      const int crop = cal.CropCode[month];
+      demand[moy] =
+          crop == GrazedPastureCrop || crop == PastureCrop ? pasture : kCropPatchUptake * PoolUptakeN[month];
+    } else {
+      demand[moy] = pastureAfter ? pasture : kPatchUptakeAfterCalendar;
+    }
+  }
+  return demand;
+}
+
+void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const CropMonthValues& PoolUptakeN) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const CropCalendar& c = s.Calendar;
+  s.Row47N = s.Row48N = s.Row49N = s.Row49K = s.Row49Ca = 0.0;
+  s.PatchVolatilised.fill(0.0);
+  s.PatchDenitrified.fill(0.0);
+  s.PatchLeached.fill(0.0);
+  if (BlockNo < 1 || BlockNo > kMaxBlocks) return;
+  w.BlockDCDLeachingReduction(BlockNo) = 0.0;
+  const TUrineParametersV6& params = *Block.GetUrineParameters();
+
+  // Monthly growth of a pasture and the patch uptake of a crop, by month of year.
+  MonthValues growthFactor{};
+  CalcMonthlyGrowthFactors(1, s.Site.Temperature, s.Site.GrowthRates, growthFactor, params.SouthIslandFactor,
+                           s.Site.MeanTemperature);
+  const double cropBase = params.BaseUptake > 0 ? params.BaseUptake : kDefaultPatchBaseUptake;
+  MonthValues water{}, uptakeTerm{}, drainage{}, fertiliserN{};
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = c.MonthOfYear[m];
+    const int crop = c.CropCode[m];
+    water[moy] = s.Site.Rainfall[moy] + s.Months.Irrigation[moy];
+    uptakeTerm[moy] = crop == AnnualRyegrassCrop || crop == GrazedPastureCrop || crop == PastureCrop
+                          ? growthFactor[moy]
+                          : kCropUptakeToPatch * s.Model.CropUptake[m][kNutN] / cropBase;
+    drainage[moy] = std::max(0.0, s.Water.Monthly.TopsoilDrainage[m]);
+    fertiliserN[moy] = s.FertiliserN[m];
+  }
+
+  // The K of the urine leaches with the drainage.
+  double rateFactor = 0.0;
+  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
+  const double kPool = kQTKToPool * s.AverageQTK + s.Terms(1, kNutK);
+  const double kPotential =
+      CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
+                             Block.KleachingPot, s.Site.SoilDepth, Block.ParentMaterial);
+  const double kCoefficient =
+      CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial, kPool, kPotential);
+  const double annualDrainage = w.BlockAnnualDrainage(BlockNo);
+
+  UrinePatchNInputs in;
+  in.UrineParameters = &params;
+  in.ClimateIndex = w.ModelClimateIndex;
+  in.BlockType = Block.BlockType;
+  in.NImmobPotential = Block.NImmobPotential;
+  in.MonthTemperature = s.Site.Temperature;
+  in.WaterContentUpper = s.Water.Sat60;
+  in.WaterContentLower = s.Water.WP60;
+  in.WaterContentMid = s.Water.FC60;
+  in.LowerBreakpointDriver = annualDrainage;
+  in.PugOccurrence = Block.PugOccurrence;
+  in.SixMonthSeries = drainage;
+  in.MonthDrainage = drainage;
+  in.MonthImmobilisationFactor.fill(rateFactor);
+  in.MonthUptakeShare = uptakeTerm;
+  in.MonthWaterDemand = s.Site.PET;
+  in.MonthWaterSupply = water;
+  in.MonthFertiliserN = fertiliserN;
+  // The crop's uptake by month is known, so the patch takes it as it stands.
+  in.DirectUptake = true;
+  // Patches need a soil that holds water between wilting point and saturation.
+  const bool patchSoil = s.Water.Sat60 > s.Water.WP60;
+  const double patchBase =
+      (RegionZoneOffset(w.ModelClimateIndex) / kZoneUptakeDivisor + 1.0) * kPatchBaseUptake;
+
+  double male = CropPriorMalePercent(Block);
+  for (int m = 1; m < kCropReportFirstMonth; ++m)
+    if (const TCropBlockMonthV6* month = MonthOf(Block, m))
+      male = CropGrazingMalePercent(male, *month, w.BeefMalePercent);
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    if (const TCropBlockMonthV6* month = MonthOf(Block, m))
+      male = CropGrazingMalePercent(male, *month, w.BeefMalePercent);
+    const int moy = c.MonthOfYear[m];
+    in.MonthUptakeDemand = CropPatchUptakeDemand(s, m, patchBase, uptakeTerm, s.Site.PET, water, PoolUptakeN);
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      const double urineN = w.BlockUrineExcreta(BlockNo, t, moy, kNutN);
+      const double urineK = w.BlockUrineExcreta(BlockNo, t, moy, kNutK);
+      const double weight = GetTypeWeightingFactor(t, male);
+      if (IsPositive(urineK) && annualDrainage > 0)
+        s.Row49K += urineK * kCoefficient * weight * drainage[moy] / annualDrainage;
+      if (!IsPositive(urineN) || !patchSoil) continue;
+      in.StartMonth = moy;
+      in.UrineNLoad = urineN;
+      in.LeachScaleB = weight;
+      UrinePatchNResults r;
+      CalcMonthlySoilNTransformation(in, r);
+      s.PatchVolatilised[moy] += r.Volatilised;
+      s.PatchDenitrified[moy] += r.Denitrified;
+      s.PatchLeached[moy] += r.Leached;
+      w.BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+    }
+  }
+  for (int moy = 1; moy <= 12; ++moy) {
+    s.Row47N += s.PatchVolatilised[moy];
+    s.Row48N += s.PatchDenitrified[moy];
+    s.Row49N += s.PatchLeached[moy];
+  }
+  s.Row49Ca = kCaPerLeachedN * s.Row49N;
 }
 
 void CalcCropBlockFertiliserNutrients(CropBlockState& s, TBlockV6& b, int blockNo) {

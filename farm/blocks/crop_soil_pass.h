@@ -34,8 +34,35 @@ double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double
 int CropPastureYears(const TBlockV6& Block, bool FodderCrop);
 double CropPreCropConstant(bool FodderCrop, int CropCodeBefore);
 
-// The monthly soil pass of the final pass: the root zone and crop N uptake demand of every month.
+// Fertiliser N of calendar month m the plants take before it is lost (kg N/ha): the dressings
+// left on the surface by the soluble-form rule, the incorporated ones by the fixed-share rule; 0
+// in a month without fertiliser N.
+double CropFertiliserNUptakeLimit(const CropBlockState& s, int m);
+
+// The monthly soil pass of the final pass: the root zone, crop N uptake demand and fertiliser N
+// uptake limit of every month, one run of the soil N pools, then the urine patches.
 void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, int BlockNo);
+
+// Male percentage of the animals grazing a crop month, carried from the month before: set by a
+// grazed month (the farm's own stock, or bulls from elsewhere) and cleared by a sowing, harvest,
+// cultivation or crop end without grazing.
+double CropGrazingMalePercent(double Current, const TCropBlockMonthV6& Month, double FarmMalePercent);
+// Male percentage before the calendar: 100 after a prior crop grazed by bulls from elsewhere.
+double CropPriorMalePercent(const TBlockV6& Block);
+
+// The patch N uptake, by month of year, of the 12 months from reporting month c (13..24): twice
+// the soil pass's crop uptake in crop months of the calendar, 50 kg N/ha past its end, and the
+// base uptake x the month's uptake term x its water ratio in pasture months (and past the end of
+// a fodder crop or of a calendar that ends in pasture). UptakeTerm, PET and WaterInput are by
+// month of year; PoolUptakeN by calendar month.
+MonthValues CropPatchUptakeDemand(const CropBlockState& s, int c, double BaseUptake,
+                                  const MonthValues& UptakeTerm, const MonthValues& PET,
+                                  const MonthValues& WaterInput, const CropMonthValues& PoolUptakeN);
+
+// The urine patches of the grazed crop months of the reporting year: N to air and water (rows 47,
+// 48, 49 N, Ca as 0.786 of the N leached) and the K of the urine leached with the month's share of
+// the drainage (row 49 K). PoolUptakeN is the soil pass's crop N uptake by calendar month.
+void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const CropMonthValues& PoolUptakeN);
 
 // Leaching of K, S, Ca, Mg and Na (row 27) from the reporting-year soil tests of the crops in
 // force; N stays as the soil pass set it, P is 0; irrigation drainage adds its nutrients.

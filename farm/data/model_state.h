@@ -524,6 +524,11 @@ struct TModelWorkingArrays {
     Table<double, 5> EffluentTotals;    // [1..4]
     Table<double, 9, kBlockDim, kMonthDim> BlockMonthlyEffluent;  // [table 1..8][block][month]
   } FodderRotationTotals;
+  // The fertiliser months of the pastoral blocks the fodder crops rotate through, kg for the block
+  // by month of year: [1] N of the five forms, [2] applied, [3] held and [4] weighted organic N.
+  // Written by the pastoral fertiliser stage, read by the fodder-crop copy, cleared with the
+  // rotation totals by the block pre-pass and final pass.
+  Table<double, 5, kBlockDim, kMonthDim> FodderRotationFertiliser;  // [series 1..4][block][month]
   PerNutrient RecycledOutwashTotals;             // kg, summed over the blocks in the final pass
   Table<double, 5> FarmArtificialWetlandTotals;  // [1..4]
   PerType<double> AnimalTerrainFactor;           // mean topography class of the blocks carrying the type

@@ -60,6 +60,15 @@ void Zero(T&... tables) {
   (tables.Fill(0.0), ...);
 }
 
+// The tables the pastoral blocks of the fodder-crop rotation fill for the fodder-crop copy: each
+// block pass starts them afresh.
+void ClearFodderRotationTables() {
+  auto& rotation = ModelWorkingArrays.FodderRotationTotals;
+  rotation.EffluentTotals.Fill(0.0);
+  rotation.BlockMonthlyEffluent.Fill(0.0);
+  ModelWorkingArrays.FodderRotationFertiliser.Fill(0.0);
+}
+
 // First-pass tables of the supplement feeding, the goat leftovers and the crop feed.
 void ClearFeedPassTables() {
   ClearSupplementFeedTables();
@@ -163,6 +172,7 @@ void RunBlockPrepass(TFarmDataV6& Farm, bool Prepass, const PerBlock<bool>& Anim
                      const BlockByType<double>& FeedConcentrations) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   ClearRemovedSupplementNutrients();
+  ClearFodderRotationTables();
   TleftOverV6& leftOver = *Farm.GetleftOver();
   TPastleftOverV6& pastLeftOver = *Farm.GetPastleftOver();
   const int climate = w.ModelClimateIndex;
@@ -222,6 +232,7 @@ void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
   // Farm totals the block models add to: each run's final pass starts them afresh.
   ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
   ModelWorkingArrays.FarmArtificialWetlandTotals.Fill(0.0);
+  ClearFodderRotationTables();
   const int climate = ModelWorkingArrays.ModelClimateIndex;
   const int town = Farm.NearestTown;
   const int disposal = Farm.FDELiquidDisposal;

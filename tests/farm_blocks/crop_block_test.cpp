@@ -616,10 +616,11 @@ TEST_F(CropBlock, FodderCropTakesTheRotationsEffluentMonths) {
   TGHGEmissionFactorsV6 factors(nullptr);
   TModelWorkingArrays& w = ModelWorkingArrays;
   w.ModelBlockCount = 2;
+  w.ModelBlockTypes(1) = 1;
   w.BlockInFodderRotation(1) = true;
+  w.ModelFodderRotationArea = 50.0;
   auto& rotation = w.FodderRotationTotals;
   rotation = {};
-  rotation.RotationPastoralArea = 50.0;
   rotation.EffluentTotals(1) = 500.0;
   for (int m = 1; m <= 12; ++m) rotation.BlockMonthlyEffluent(1, 1, m) = 100.0;
   TBlockV6 b(nullptr);
