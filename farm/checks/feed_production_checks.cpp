@@ -422,10 +422,28 @@ bool CheckGoatLeftovers(std::string& Message) {
 }
 
 bool CheckPastureProduction(std::string& Message) {
-  // No stage of a run writes the blocks' pasture production yet (the pasture distribution keeps what
-  // must be grown in its own table): until one does, every pastoral block would read as producing
-  // nothing.
   Message.clear();
+  const auto& w = W();
+  const double su = GrazingStockUnits();
+  // A farm of no area has no stocking rate to call high.
+  const bool highStocking = IsPositive(w.ModelTotalFarmArea) && su / w.ModelTotalFarmArea > kHighStockingRate;
+  for (int b = 1; b <= w.ModelBlockCount && b <= kMaxBlocks; ++b) {
+    const double P = w.BlockPastureProduction(b), R = w.BlockSupplementRemovedDM(b);
+    const std::string& name = w.ModelBlockNames(b);
+    if (P > kMaxPastureProduction) {
+      Message = std::string(kMsgHighProductionA) + platform::FormatFloat("0.0", P / kKgPerTonne) +
+                std::string(kMsgHighProductionB) + name + std::string(kMsgHighProductionC) +
+                std::string(highStocking ? kMsgHighStocking
+                                         : (R > kHighSupplementRemoval ? kMsgHighRemoval : kMsgCheckStock));
+    } else if (w.ModelBlockTypes(b) == kPastoral && P < kMinPastoralProduction) {
+      Message = std::string(kMsgLowProductionA) + name + std::string(kMsgLowProductionB);
+    }
+    // A block that grew and was cut nothing has no pasture share of its yield.
+    const double share = IsPositive(P + R) ? P / (P + R) : 0.0;
+    if (w.BlockHighSupplementRemoval(b) && share > kMaxPastureShareOfYield)
+      Message = std::string(kMsgRemovalBlockA) + name + std::string(kMsgRemovalBlockB);
+    if (!Message.empty()) return false;
+  }
   return true;
 }
 
