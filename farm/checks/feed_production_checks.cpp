@@ -428,7 +428,7 @@ bool CheckPastureProduction(std::string& Message) {
   // A farm of no area has no stocking rate to call high.
   const bool highStocking = IsPositive(w.ModelTotalFarmArea) && su / w.ModelTotalFarmArea > kHighStockingRate;
   for (int b = 1; b <= w.ModelBlockCount && b <= kMaxBlocks; ++b) {
-    const double P = w.BlockPastureProduction(b), R = w.BlockSupplementRemovedDM(b);
+    const double P = w.BlockPastureGrown(b), R = w.RemovedSuppBlockHarvest(b);
     const std::string& name = w.ModelBlockNames(b);
     if (P > kMaxPastureProduction) {
       Message = std::string(kMsgHighProductionA) + platform::FormatFloat("0.0", P / kKgPerTonne) +
