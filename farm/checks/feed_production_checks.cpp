@@ -13,8 +13,10 @@
 // MonthlyStockPresence, AnimalOnBlocks, BlockMonthlyAnimalPresence, the supplement ME by source and
 // place (Imported/Removed/Stored x Paddock/Shed/FeedPad/Pad, and the monthly paddock ME), the crop
 // ME by place (CropShedME, CropFeedPadME, CropPadME, CropPaddockME, CropInSituME), ShedMonthShare,
-// LeftoverPadDM, LeftoverPaddockDM, BlockPastureGrown, RemovedSuppBlockHarvest and
-// BlockHighSupplementRemoval. Writes ModelRunNote (the run's note of the case).
+// LeftoverPadDM, LeftoverPaddockDM, BlockPastureGrown, RemovedSuppBlockHarvest,
+// BlockHighSupplementRemoval, and the annual paddock DM of imported and farm-grown supplements with
+// their month shares (PaddockMonthShare, RemovedPaddockMonthShare). Writes ModelRunNote (the run's
+// note of the case).
 namespace tarvo::farm {
 namespace {
 
@@ -33,6 +35,7 @@ constexpr double kHighStockingRate = 40.0;          // RSU/ha
 constexpr double kHighSupplementRemoval = 20000.0;  // kg DM/ha/yr
 constexpr double kMaxPastureShareOfYield = 0.5;
 constexpr double kKgPerTonne = 1000.0;
+constexpr double kDistributionLow = 0.99, kDistributionHigh = 1.01;  // sum of the month shares
 
 constexpr std::string_view kMsgLowStocking =
     "Total SU must be greater than or equal to 0.1 RSU/ha on grazed area of farm";
@@ -118,6 +121,14 @@ constexpr std::string_view kMsgGoatLeftoverA =
     "Dairy goat leftovers from the wintering pad/animal shelter are been left to  ";
 constexpr std::string_view kMsgGoatLeftoverPad = " are not on a wintering pad/animal shelter at this time";
 constexpr std::string_view kMsgGoatLeftoverBlocks = " are not on blocks at this time";
+constexpr std::string_view kMsgImportedNoDistribution =
+    "Supplements have been brought in and fed on the block but no monthly distribution has been entered in "
+    "the animal supplement options for ";
+constexpr std::string_view kMsgFarmGrownNoDistribution =
+    "Farm-grown supplements have been fed on the block but no monthly distribution has been entered in the "
+    "animal supplement options for ";
+constexpr std::string_view kMsgFarmGrownNotWhole =
+    "The distribution for farm-grown supplements does not add up to 100% for ";
 constexpr std::string_view kMsgHighProductionA = "High pasture production (estimated to be ";
 constexpr std::string_view kMsgHighProductionB = "T/ha/year)) from block ";
 constexpr std::string_view kMsgHighProductionC =
@@ -329,10 +340,19 @@ bool CheckFeedMEBalance(const PerType<double>& AnnualME, std::string& Message) {
 }
 
 bool CheckSupplementMonthlyDistribution(std::string& Message) {
-  // The entered monthly distributions of supplements fed on blocks are not part of the model
-  // state yet; nothing can contradict them.
   Message.clear();
-  return true;
+  const auto& w = W();
+  for (int t = 1; t <= kAnimalTypes && Message.empty(); ++t) {
+    const double imported = YearSum(w.PaddockMonthShare, t), farmGrown = YearSum(w.RemovedPaddockMonthShare, t);
+    if (w.ImportedPaddockDM(t) > 0 && imported == 0.0)
+      Message = std::string(kMsgImportedNoDistribution) + Name(t);
+    else if (IsNonZero(w.RemovedPaddockDM(t)) && IsZero(farmGrown))
+      Message = std::string(kMsgFarmGrownNoDistribution) + Name(t);
+    else if (!IsZero(farmGrown) &&
+             !(FloatGreaterOrEqual(farmGrown, kDistributionLow) && FloatLessOrEqual(farmGrown, kDistributionHigh)))
+      Message = std::string(kMsgFarmGrownNotWhole) + Name(t);
+  }
+  return Message.empty();
 }
 
 bool CheckFeedTiming(std::string& Message) {
