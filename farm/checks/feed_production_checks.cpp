@@ -343,13 +343,14 @@ bool CheckSupplementMonthlyDistribution(std::string& Message) {
   Message.clear();
   const auto& w = W();
   for (int t = 1; t <= kAnimalTypes && Message.empty(); ++t) {
-    const double imported = YearSum(w.PaddockMonthShare, t), farmGrown = YearSum(w.RemovedPaddockMonthShare, t);
+    const double imported = YearSum(w.PaddockMonthShare, t),
+                 farmGrown = YearSum(w.RemovedPaddockMonthShare, t);
     if (w.ImportedPaddockDM(t) > 0 && imported == 0.0)
       Message = std::string(kMsgImportedNoDistribution) + Name(t);
     else if (IsNonZero(w.RemovedPaddockDM(t)) && IsZero(farmGrown))
       Message = std::string(kMsgFarmGrownNoDistribution) + Name(t);
-    else if (!IsZero(farmGrown) &&
-             !(FloatGreaterOrEqual(farmGrown, kDistributionLow) && FloatLessOrEqual(farmGrown, kDistributionHigh)))
+    else if (!IsZero(farmGrown) && !(FloatGreaterOrEqual(farmGrown, kDistributionLow) &&
+                                     FloatLessOrEqual(farmGrown, kDistributionHigh)))
       Message = std::string(kMsgFarmGrownNotWhole) + Name(t);
   }
   return Message.empty();

@@ -20,10 +20,11 @@ class NutrientBalance : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetSharedModelState();
-    // Five blocks of every kind the balance covers, each line closed: 10 in (row 3), 10 out (row 40)
-    // for every nutrient; the farm line the same.
-    const int types[] = {0, 1, 5, 4, 3, 2};
-    for (int slot = 0; slot <= 5; ++slot) {
+    // Six blocks of every kind the balance covers (pastoral, crop, fruit, cut-and-carry, fodder crop,
+    // outdoor pigs), each line closed: 10 in (row 3), 10 out (row 40) for every nutrient; the farm
+    // line the same.
+    const int types[] = {0, 1, 5, 4, 3, 2, 6};
+    for (int slot = 0; slot <= 6; ++slot) {
       if (slot > 0) ModelWorkingArrays.ModelBlockTypes(slot) = types[slot];
       for (int n = 1; n <= kNutrients; ++n) {
         BlockNutrientBudget(kCase, slot, n, 3) = 10.0;
@@ -32,7 +33,7 @@ class NutrientBalance : public ::testing::Test {
     }
   }
   static void Off(int slot, int nutrient, double by) { BlockNutrientBudget(kCase, slot, nutrient, 3) += by; }
-  static std::string Check(int count = 5) {
+  static std::string Check(int count = 6) {
     std::string m = "left by an earlier stage";
     const bool ok = CheckNutrientBalance(kCase, count, m);
     EXPECT_EQ(ok, m.empty());
@@ -64,6 +65,8 @@ TEST_F(NutrientBalance, NamesTheFailingSlotAndNutrients) {
       {"fruit block Mg", 3, 6, -1.23456, 0, 0, 0, kFixed + " for block 3 for nut: Mg -1.2346"},
       {"cut-and-carry block Ca", 4, 5, 0.0002, 0, 0, 0, kFixed + " for block 4 for nut: Ca 0.0002"},
       {"fodder-crop block N", 5, 1, -0.0002, 0, 0, 0, kFixed + " for block 5 for nut: N -0.0002"},
+      {"outdoor-pig block K", 6, 3, 0.25, 0, 0, 0, kFixed + " for block 6 for nut: K 0.2500"},
+      {"H of an outdoor-pig block is not tested", 6, 8, 5.0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -74,8 +77,8 @@ TEST_F(NutrientBalance, NamesTheFailingSlotAndNutrients) {
 }
 
 TEST_F(NutrientBalance, BlocksBeyondTheCountAreNotRead) {
-  Off(5, 1, 1.0);
-  EXPECT_EQ(Check(4), "");
+  Off(6, 1, 1.0);
+  EXPECT_EQ(Check(5), "");
 }
 
 TEST_F(NutrientBalance, PassesOnTheFirstMaintenanceWarningOfABalancedRun) {

@@ -24,7 +24,8 @@ const std::string kImportedNone =
 const std::string kFarmGrownNone =
     "Farm-grown supplements have been fed on the block but no monthly distribution has been entered in the "
     "animal supplement options for ";
-const std::string kFarmGrownNotWhole = "The distribution for farm-grown supplements does not add up to 100% for ";
+const std::string kFarmGrownNotWhole =
+    "The distribution for farm-grown supplements does not add up to 100% for ";
 
 class SupplementMonthlyDistribution : public ::testing::Test {
  protected:

@@ -114,8 +114,8 @@ TEST(PastureProductionRun, StockingOutsideTheRangeEndsTheRun) {
   for (const Case& c : cases) {
     double n = 0, p = 0;
     uint8_t message[256] = {};
-    const int32_t result =
-        CallTarvoFrv(c.scenario, 4, 1, 1, 1200, 1, c.cows, c.sheep, 0, 0, 0, c.supplement, 2, 0, &n, &p, message);
+    const int32_t result = CallTarvoFrv(c.scenario, 4, 1, 1, 1200, 1, c.cows, c.sheep, 0, 0, 0, c.supplement,
+                                        2, 0, &n, &p, message);
     EXPECT_EQ(result, c.result) << c.what;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(message + 1), message[0]), c.message) << c.what;
   }

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "farm/checks/nutrient_balance_check.h"
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/science/crop_table.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -53,11 +57,12 @@ TEST_F(RunTimeChecksRun, RepresentativeFarmsOfEveryScenarioAndRegionClose) {
     double cows, sheep, beef, deer;
   };
   // No stock numbers: the scenario's own regional stocking; then farms stocked by the caller.
-  const Scenario scenarios[] = {{1, 0, 0, 0, 0},   {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0},
-                                {4, 0, 0, 0, 0},   {5, 0, 0, 0, 0}, {1, 2.8, 0, 0, 0},
-                                {2, 0, 8, 1, 0},   {3, 0, 6, 0.5, 0}, {5, 0, 0, 0, 10}};
+  const Scenario scenarios[] = {{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0},   {3, 0, 0, 0, 0},
+                                {4, 0, 0, 0, 0}, {5, 0, 0, 0, 0},   {1, 2.8, 0, 0, 0},
+                                {2, 0, 8, 1, 0}, {3, 0, 6, 0.5, 0}, {5, 0, 0, 0, 10}};
   for (const Scenario& s : scenarios)
-    for (int32_t region = 1; region <= 15; ++region) ExpectClosed(s.code, region, s.cows, s.sheep, s.beef, s.deer);
+    for (int32_t region = 1; region <= 15; ++region)
+      ExpectClosed(s.code, region, s.cows, s.sheep, s.beef, s.deer);
 }
 
 // A farm with a house sends its sewage off the farm through the farm line's export row. Neither the
@@ -92,6 +97,59 @@ TEST_F(RunTimeChecksRun, AHouseFarmLeavesNoSewageExportToTheNextRun) {
   }
   ExpectClosed(2, 4, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(1, 0, 1, 50), withoutHouse);
+}
+
+// A dairy farm with a block of every other kind the balance tests: orchard, cut-and-carry and
+// crop blocks beside the two pastoral blocks. Every block line and the farm line close.
+TEST_F(RunTimeChecksRun, AFarmOfEveryBlockKindCloses) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  const TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  auto addBlock = [&](const char* name, int type) -> TBlockV6& {
+    TBlockV6& block = *farm->AddBlock();
+    block.Assign(main);
+    block.Name = name;
+    block.BlockType = type;
+    block.Area = 10;
+    block.RelProduct = 0;
+    block.LiquidEffluentBlock = false;
+    block.BlockEffWPliquid = false;
+    block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+    farm->TotalFarmArea += block.Area;
+    return block;
+  };
+  TBlockV6& orchard = addBlock("Orchard", 4);
+  orchard.HortSystem = 1, orchard.ProductYield = 80000, orchard.FruitAge = 8, orchard.Reject = 10;
+  orchard.Understorey = 3, orchard.Prunings = 1;
+
+  TBlockV6& cut = addBlock("Cut and carry", 3);
+  TBlockSuppRemovedV6& silage = *cut.AddNewChild<TBlockSuppRemovedV6>();
+  silage.Destination = 1;  // fed on the paddocks
+  silage.AnimalType = 1;
+  TSuppCalcItemV6& weight = *silage.GetSuppCalcItem();
+  weight.SuppType = 3, weight.EstimationMethod = 1, weight.Weight = 60, weight.DryWeightBasis = true;
+
+  TBlockV6& crop = addBlock("Wheat", 5);
+  crop.HeadlandArea = 5;
+  crop.PreCrop = 4;
+  crop.FinalMonth = 12;
+  crop.AddCropMonths();
+  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&crop, m - 1); };
+  constexpr int kWheatAutumn = 8;
+  for (int sown : {3, 15}) {
+    month(sown).Cropmanagement = CropSown;
+    month(sown).CropSeqNumber = kWheatAutumn;
+    month(sown + 7).Cropmanagement = CropHarvest;
+    month(sown + 7).FinalHarvest = true;
+  }
+
+  std::string message;
+  ASSERT_TRUE(RunFarmModel(*farm, 1, 1, message)) << message;
+  EXPECT_EQ(message, "");
+  const int types[] = {1, 1, 4, 3, 5};
+  ASSERT_EQ(ModelWorkingArrays.ModelBlockCount, 5);
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(b), types[b - 1]) << b;
 }
 
 }  // namespace
