@@ -13,8 +13,10 @@
 // MonthlyStockPresence, AnimalOnBlocks, BlockMonthlyAnimalPresence, the supplement ME by source and
 // place (Imported/Removed/Stored x Paddock/Shed/FeedPad/Pad, and the monthly paddock ME), the crop
 // ME by place (CropShedME, CropFeedPadME, CropPadME, CropPaddockME, CropInSituME), ShedMonthShare,
-// LeftoverPadDM, LeftoverPaddockDM, BlockPastureGrown, RemovedSuppBlockHarvest and
-// BlockHighSupplementRemoval. Writes ModelRunNote (the run's note of the case).
+// LeftoverPadDM, LeftoverPaddockDM, BlockPastureGrown, RemovedSuppBlockHarvest,
+// BlockHighSupplementRemoval, and the annual paddock DM of imported and farm-grown supplements with
+// their month shares (PaddockMonthShare, RemovedPaddockMonthShare). Writes ModelRunNote (the run's
+// note of the case).
 namespace tarvo::farm {
 namespace {
 
@@ -33,6 +35,7 @@ constexpr double kHighStockingRate = 40.0;          // RSU/ha
 constexpr double kHighSupplementRemoval = 20000.0;  // kg DM/ha/yr
 constexpr double kMaxPastureShareOfYield = 0.5;
 constexpr double kKgPerTonne = 1000.0;
+constexpr double kDistributionLow = 0.99, kDistributionHigh = 1.01;  // sum of the month shares
 
 constexpr std::string_view kMsgLowStocking =
     "Total SU must be greater than or equal to 0.1 RSU/ha on grazed area of farm";
@@ -118,6 +121,14 @@ constexpr std::string_view kMsgGoatLeftoverA =
     "Dairy goat leftovers from the wintering pad/animal shelter are been left to  ";
 constexpr std::string_view kMsgGoatLeftoverPad = " are not on a wintering pad/animal shelter at this time";
 constexpr std::string_view kMsgGoatLeftoverBlocks = " are not on blocks at this time";
+constexpr std::string_view kMsgImportedNoDistribution =
+    "Supplements have been brought in and fed on the block but no monthly distribution has been entered in "
+    "the animal supplement options for ";
+constexpr std::string_view kMsgFarmGrownNoDistribution =
+    "Farm-grown supplements have been fed on the block but no monthly distribution has been entered in the "
+    "animal supplement options for ";
+constexpr std::string_view kMsgFarmGrownNotWhole =
+    "The distribution for farm-grown supplements does not add up to 100% for ";
 constexpr std::string_view kMsgHighProductionA = "High pasture production (estimated to be ";
 constexpr std::string_view kMsgHighProductionB = "T/ha/year)) from block ";
 constexpr std::string_view kMsgHighProductionC =
@@ -329,10 +340,20 @@ bool CheckFeedMEBalance(const PerType<double>& AnnualME, std::string& Message) {
 }
 
 bool CheckSupplementMonthlyDistribution(std::string& Message) {
-  // The entered monthly distributions of supplements fed on blocks are not part of the model
-  // state yet; nothing can contradict them.
   Message.clear();
-  return true;
+  const auto& w = W();
+  for (int t = 1; t <= kAnimalTypes && Message.empty(); ++t) {
+    const double imported = YearSum(w.PaddockMonthShare, t),
+                 farmGrown = YearSum(w.RemovedPaddockMonthShare, t);
+    if (w.ImportedPaddockDM(t) > 0 && imported == 0.0)
+      Message = std::string(kMsgImportedNoDistribution) + Name(t);
+    else if (IsNonZero(w.RemovedPaddockDM(t)) && IsZero(farmGrown))
+      Message = std::string(kMsgFarmGrownNoDistribution) + Name(t);
+    else if (!IsZero(farmGrown) && !(FloatGreaterOrEqual(farmGrown, kDistributionLow) &&
+                                     FloatLessOrEqual(farmGrown, kDistributionHigh)))
+      Message = std::string(kMsgFarmGrownNotWhole) + Name(t);
+  }
+  return Message.empty();
 }
 
 bool CheckFeedTiming(std::string& Message) {
@@ -422,10 +443,28 @@ bool CheckGoatLeftovers(std::string& Message) {
 }
 
 bool CheckPastureProduction(std::string& Message) {
-  // No stage of a run writes the blocks' pasture production yet (the pasture distribution keeps what
-  // must be grown in its own table): until one does, every pastoral block would read as producing
-  // nothing.
   Message.clear();
+  const auto& w = W();
+  const double su = GrazingStockUnits();
+  // A farm of no area has no stocking rate to call high.
+  const bool highStocking = IsPositive(w.ModelTotalFarmArea) && su / w.ModelTotalFarmArea > kHighStockingRate;
+  for (int b = 1; b <= w.ModelBlockCount && b <= kMaxBlocks; ++b) {
+    const double P = w.BlockPastureGrown(b), R = w.RemovedSuppBlockHarvest(b);
+    const std::string& name = w.ModelBlockNames(b);
+    if (P > kMaxPastureProduction) {
+      Message = std::string(kMsgHighProductionA) + platform::FormatFloat("0.0", P / kKgPerTonne) +
+                std::string(kMsgHighProductionB) + name + std::string(kMsgHighProductionC) +
+                std::string(highStocking ? kMsgHighStocking
+                                         : (R > kHighSupplementRemoval ? kMsgHighRemoval : kMsgCheckStock));
+    } else if (w.ModelBlockTypes(b) == kPastoral && P < kMinPastoralProduction) {
+      Message = std::string(kMsgLowProductionA) + name + std::string(kMsgLowProductionB);
+    }
+    // A block that grew and was cut nothing has no pasture share of its yield.
+    const double share = IsPositive(P + R) ? P / (P + R) : 0.0;
+    if (w.BlockHighSupplementRemoval(b) && share > kMaxPastureShareOfYield)
+      Message = std::string(kMsgRemovalBlockA) + name + std::string(kMsgRemovalBlockB);
+    if (!Message.empty()) return false;
+  }
   return true;
 }
 

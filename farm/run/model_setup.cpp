@@ -484,6 +484,8 @@ void ResetFarmTotals(TFarmDataV6& Farm, bool DairyPresent, bool ReplacementsPres
   w.BlockReceivesLiquidEffluent.Fill(false);
   w.ModelMeanRainfall = w.ModelMeanCoast = w.ModelMeanAnionStorage = 0.0;
   w.ModelNonMerinoFlag = DairyPresent;
+  // The house model adds to it; a farm without a house must not carry the last farm's sewage.
+  w.HouseExportedNutrients.Fill(0.0);
 
   const int n = BlockCount(Farm);
   for (int b = 1; b <= n; ++b) {
