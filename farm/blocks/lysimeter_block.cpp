@@ -341,7 +341,8 @@ UrinePatchNInputs LysimeterUrinePatchInputs(TBlockV6& Block, int BlockNo) {
   double rateFactor = 0.0;
   GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
   // The column ends at the lysimeter: an impeded layer below it does not count.
-  const double columnDepth = lys.LysimeterDepth < 1 ? kDefaultDepthCm / kCmPerM : lys.LysimeterDepth / kCmPerM;
+  const double columnDepth =
+      lys.LysimeterDepth < 1 ? kDefaultDepthCm / kCmPerM : lys.LysimeterDepth / kCmPerM;
   if (s.Site.ImpededLayerDepth > 0)
     s.Site.ImpededLayerDepth = std::min(s.Site.ImpededLayerDepth, columnDepth);
   else

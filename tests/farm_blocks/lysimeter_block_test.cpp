@@ -258,9 +258,9 @@ TEST_F(LysimeterTrial, PatchLeachesThroughTheColumnToItsDepth) {
   // lysimeter's base, come sooner; a deeper column's water contents already carry its depth.
   struct Case {
     const char* name;
-    int lysimeterDepth;       // cm
-    double impededLayer;      // m, 0 for none
-    double breakpointScale;   // m
+    int lysimeterDepth;      // cm
+    double impededLayer;     // m, 0 for none
+    double breakpointScale;  // m
   } cases[] = {
       {"no depth entered", 0, 0.0, 0.6},
       {"shallow column", 45, 0.0, 0.45},

@@ -164,7 +164,9 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
     ModelWorkingArrays.BlockMonthlyPastureN(kBlockNo, m) = 3.5;
   }
   constexpr int kRun = 1, kLeachedTable = 9, kJuly = 7;
-  auto leached = [&](int k) { return ReportStringTables.BlockSoilMonthTables(kRun, kLeachedTable, kBlockNo, k); };
+  auto leached = [&](int k) {
+    return ReportStringTables.BlockSoilMonthTables(kRun, kLeachedTable, kBlockNo, k);
+  };
   CalcPastoralBlockSoilMonths(block, kRun, kBlockNo);
   const double annual = s.SoilPassNLeaching;
   SoilNSteps plain{};

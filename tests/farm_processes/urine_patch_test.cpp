@@ -139,7 +139,8 @@ TEST(UrinePatch, PatchNitrogenIsAccountedFor) {
                 1e-8)
         << c.name;
     EXPECT_EQ(RunResultTables.UrineUptakeSteps(24), 0) << c.name;  // the patch emptied early
-    for (int k = 1; k <= 24; ++k) EXPECT_GE(RunResultTables.UrineUptakeSteps(k), 0) << c.name << " step " << k;
+    for (int k = 1; k <= 24; ++k)
+      EXPECT_GE(RunResultTables.UrineUptakeSteps(k), 0) << c.name << " step " << k;
     EXPECT_NEAR(RunResultTables.UrineLeachSteps(3), leached, 1e-8) << c.name;
   }
 }
