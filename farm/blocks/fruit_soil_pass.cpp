@@ -75,6 +75,8 @@ constexpr int kOwnBeef = 4, kOwnSheep = 3;
 constexpr double kPastureConcFertShare = 0.7;
 constexpr double kEffluentKToPasture = 0.88, kEffluentMgToPasture = 0.13;
 constexpr int kUnderstoreyCloverLevel = 3;
+constexpr int kUnderstoreyPastureType = 1;
+constexpr double kPercent = 100.0;  // the understorey is grazed pasture
 constexpr double kKLevelFactor = 27.0;
 constexpr int kSprayMonths[] = {1, 2, 3, 10, 11, 12};
 constexpr int kHarvestSteps[] = {5, 6, 17, 18};
@@ -214,6 +216,10 @@ void BuildFruitPoolInputs(TBlockV6& b, int blockNo, const FruitPoolTerms& t, dou
                      s.Months.OrganicNHeld[m];
   }
   in.LeachCheckAmount = checkAmount;
+  // The covered area reads the block's fertiliser-timed inhibitor effect as the pastoral pass does;
+  // no stage of a fruit block sets one, so it holds back nothing.
+  if (!interRow)
+    for (int m = 1; m <= 12; ++m) in.LossReductionPercent[m] = s.DCD.MonthEfficacy(blockNo, m) * kPercent;
 }
 
 // Adds weight x the run's 24 monthly series to the block's first fourteen soil tables.
@@ -233,11 +239,16 @@ double OrganicPoolChangeOf(const SoilNPoolResults& r) {
 }
 
 // The patch step's input record of the block, without the class and month.
-UrinePatchNInputs PatchInputsOf(TBlockV6& b, int blockNo) {
+}  // namespace
+
+UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthValues& temperatureResponse) {
   const FruitBlockState& s = S();
   const TModelWorkingArrays& w = W();
   double rateFactor = 0.0;
   GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(blockNo));
+  MonthValues growthFactor{};
+  CalcMonthlyGrowthFactors(kUnderstoreyPastureType, s.Site.Temperature, s.Site.GrowthRates, growthFactor,
+                           b.GetUrineParameters()->SouthIslandFactor, s.Site.MeanTemperature);
   UrinePatchNInputs in;
   in.UrineParameters = b.GetUrineParameters();
   in.ClimateIndex = w.ModelClimateIndex;
@@ -249,17 +260,24 @@ UrinePatchNInputs PatchInputsOf(TBlockV6& b, int blockNo) {
   in.WaterContentMid = s.Water.FC60;
   in.LowerBreakpointDriver = w.BlockAnnualDrainage(blockNo);
   in.PugOccurrence = b.PugOccurrence;
+  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
+  in.DenitrificationFraction = rateFactor;
   for (int m = 1; m <= 12; ++m) {
     in.SixMonthSeries[m] = s.Water.Monthly.TopsoilDrainage[m];
     in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];
-    in.MonthImmobilisationFactor[m] = rateFactor;
-    in.MonthUptakeShare[m] = w.BlockMonthlyGrowthShare(blockNo, m);
+    // Nitrate of the patch is immobilised faster in a warm month.
+    in.MonthImmobilisationFactor[m] = temperatureResponse[m];
+    // The understorey takes up the base uptake at the month's growth factor, not at its share of
+    // the year's growth.
+    in.MonthUptakeShare[m] = growthFactor[m];
     in.MonthWaterDemand[m] = s.Site.PET[m];
     in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
     in.MonthFertiliserN[m] = MonthFertN(s.Months, m);
   }
   return in;
 }
+
+namespace {
 
 // The grower's own animals eat the understorey the canopy lets through and return 70 % of what they
 // eat as dung and urine on the block.
@@ -402,7 +420,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
 void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
                            const MonthValues& TemperatureResponse, double AnnualDrainage,
                            const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths) {
-  (void)RunIndex, (void)TemperatureResponse, (void)GrazingMonths;
+  (void)RunIndex, (void)GrazingMonths;
   FruitBlockState& s = S();
   TModelWorkingArrays& w = W();
   const int b = BlockNo;
@@ -412,7 +430,7 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
   if (Block.HortAnimalSource == 2) AddOwnAnimalExcreta(Block, b, EffectiveGrowth);
 
   const double beefPercent = w.FarmBeefClassPercent;
-  UrinePatchNInputs in = PatchInputsOf(Block, b);
+  UrinePatchNInputs in = FruitUrinePatchInputs(Block, b, TemperatureResponse);
   // Patches need a soil that holds water between wilting point and saturation.
   if (s.Water.Sat60 > s.Water.WP60) {
     for (int c = 1; c <= kAnimalTypes; ++c) {

@@ -3,6 +3,7 @@
 // area and, while the canopy is incomplete, for the inter-row area; the urine patches of animals
 // grazing the understorey; and the understorey pasture concentrations of the pre-pass.
 #include "farm/blocks/fruit_block.h"
+#include "farm/processes/urine_patch.h"
 
 namespace tarvo::farm {
 
@@ -18,6 +19,9 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
 void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
                            const MonthValues& TemperatureResponse, double AnnualDrainage,
                            const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths);
+// The urine patch of animals grazing the understorey (start month and N load left to the caller),
+// from the unit's state after the block's water balance.
+UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& Block, int BlockNo, const MonthValues& TemperatureResponse);
 // The understorey's annual N fixation (kg N/ha) from its clover share and effective growth, with the
 // block's N inputs as the unit's state holds them.
 double CalcUnderstoreyNFixation(int Understorey, double CloverShare, double EffectiveGrowth);

@@ -332,6 +332,56 @@ double& NineValue(int blockNo, int row, int column) {
   return RunResultTables.BlockMonthlyNineValues(blockNo, row, column);
 }
 
+}  // namespace
+
+UrinePatchNInputs LysimeterUrinePatchInputs(TBlockV6& Block, int BlockNo) {
+  LysimeterBlockState& s = S();
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const TLysimeterV6& lys = *Block.GetLysimeter();
+  double rateFactor = 0.0;
+  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
+  // The column ends at the lysimeter: an impeded layer below it does not count.
+  const double columnDepth =
+      lys.LysimeterDepth < 1 ? kDefaultDepthCm / kCmPerM : lys.LysimeterDepth / kCmPerM;
+  if (s.Site.ImpededLayerDepth > 0)
+    s.Site.ImpededLayerDepth = std::min(s.Site.ImpededLayerDepth, columnDepth);
+  else
+    s.Site.ImpededLayerDepth = columnDepth;
+
+  UrinePatchNInputs in;
+  in.UrineParameters = Block.GetUrineParameters();
+  in.ClimateIndex = w.ModelClimateIndex;
+  in.BlockType = Block.BlockType;
+  in.NImmobPotential = Block.NImmobPotential;
+  in.MonthTemperature = s.Site.Temperature;
+  // The patch sees the column down to the lysimeter depth; a column shallower than the 60 cm sums
+  // reaches its breakpoints sooner.
+  in.WaterContentUpper = s.Water.SatRoot;
+  in.WaterContentLower = s.Water.WPRoot;
+  in.WaterContentMid = s.Water.FCRoot;
+  in.BreakpointScale = s.Site.ImpededLayerDepth;
+  in.LowerBreakpointDriver = w.BlockAnnualDrainage(BlockNo);
+  in.PugOccurrence = Block.PugOccurrence;
+  in.DirectUptake = s.Inputs.UptakeEntered;
+  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
+  in.DenitrificationFraction = rateFactor;
+  for (int m = 1; m <= 12; ++m) {
+    in.SixMonthSeries[m] = s.DrainageAtDepth[m];
+    in.MonthDrainage[m] = s.DrainageAtDepth[m];
+    // Nitrate of the patch is immobilised faster in a warm month.
+    in.MonthImmobilisationFactor[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+    // The pasture takes up the base uptake at the month's growth factor, not at its share of the year.
+    in.MonthUptakeShare[m] = s.Months.GrowthFactor[m];
+    in.MonthWaterDemand[m] = s.Site.PET[m];
+    in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
+    in.MonthFertiliserN[m] = s.Inputs.FertN[m];
+    in.MonthUptakeDemand[m] = s.PoolSeries[m];
+  }
+  return in;
+}
+
+namespace {
+
 void CalcLysimeterBlockSoilN(TBlockV6& block, int blockNo) {
   LysimeterBlockState& s = S();
   TModelWorkingArrays& w = ModelWorkingArrays;
@@ -339,33 +389,8 @@ void CalcLysimeterBlockSoilN(TBlockV6& block, int blockNo) {
   s.ReferenceLeaching.fill(0.0);
   if (lys.UrineNApplied < 1) return;
 
-  double rateFactor = 0.0;
-  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(blockNo));
   const int start = lys.MonthStart >= 1 && lys.MonthStart <= 12 ? lys.MonthStart : 1;
-
-  UrinePatchNInputs in;
-  in.UrineParameters = block.GetUrineParameters();
-  in.ClimateIndex = w.ModelClimateIndex;
-  in.BlockType = block.BlockType;
-  in.NImmobPotential = block.NImmobPotential;
-  in.MonthTemperature = s.Site.Temperature;
-  // The patch sees the column down to the lysimeter depth.
-  in.WaterContentUpper = s.Water.SatRoot;
-  in.WaterContentLower = s.Water.WPRoot;
-  in.WaterContentMid = s.Water.FCRoot;
-  in.LowerBreakpointDriver = w.BlockAnnualDrainage(blockNo);
-  in.PugOccurrence = block.PugOccurrence;
-  in.DirectUptake = s.Inputs.UptakeEntered;
-  for (int m = 1; m <= 12; ++m) {
-    in.SixMonthSeries[m] = s.DrainageAtDepth[m];
-    in.MonthDrainage[m] = s.DrainageAtDepth[m];
-    in.MonthImmobilisationFactor[m] = rateFactor;
-    in.MonthUptakeShare[m] = s.Months.GrowthShare[m];
-    in.MonthWaterDemand[m] = s.Site.PET[m];
-    in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
-    in.MonthFertiliserN[m] = s.Inputs.FertN[m];
-    in.MonthUptakeDemand[m] = s.PoolSeries[m];
-  }
+  UrinePatchNInputs in = LysimeterUrinePatchInputs(block, blockNo);
   // A column that holds no water between wilting point and saturation has no patch to follow.
   if (!(s.Water.SatRoot > s.Water.WPRoot)) return;
 
@@ -376,9 +401,8 @@ void CalcLysimeterBlockSoilN(TBlockV6& block, int blockNo) {
   for (int k = 1; k <= 12; ++k) {
     const int c = LysimeterCalendarMonth(start, k);
     NineValue(blockNo, k, 1) = s.DrainageAtDepth[c];
-    // The patch routine gives its fates for the year, not month by month: columns 3 and 7 stay 0.
-    NineValue(blockNo, k, 3) = 0.0;
-    NineValue(blockNo, k, 7) = 0.0;
+    NineValue(blockNo, k, 3) = RunResultTables.UrineLeachSteps(k);
+    NineValue(blockNo, k, 7) = RunResultTables.UrineUptakeSteps(k);
     NineValue(blockNo, k, 8) = s.Months.GrowthFactor[c];
     NineValue(blockNo, k, 9) = s.PoolSeries[c];
   }

@@ -6,6 +6,7 @@
 // soil N rows and its climate and water rows. No nutrient budget, P loss texts or comments.
 #include "farm/blocks/block_state.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/processes/urine_patch.h"
 
 namespace tarvo::farm {
 
@@ -48,5 +49,8 @@ double LysimeterInorganicShare(int EffluentInorg, int EffluentType);
 int LysimeterLayerCount(int LysimeterDepth);
 // Immobilisation factor of the lysimeter's soil N pools for a pasture production (kg DM/ha/yr).
 double LysimeterImmobilisationFactor(double Production, int NImmobPotential);
+// The urine patch of the lysimeter as the soil N stage runs it (start month and N load left to the
+// caller), from the unit's state after the soil pass; lowers the impeded-layer depth to the column.
+UrinePatchNInputs LysimeterUrinePatchInputs(TBlockV6& Block, int BlockNo);
 
 }  // namespace tarvo::farm

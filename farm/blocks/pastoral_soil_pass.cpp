@@ -33,6 +33,7 @@ constexpr double kStartingPastureN = 210.0;  // 6000 kg DM/ha at 3 % N, / 100, +
 constexpr double kLucerneRootShare = 0.1, kPastureRootShare = 0.2;
 constexpr double kPadUptakeShift = 0.1;
 constexpr int kLucerne = 6;
+constexpr double kPercent = 100.0;
 constexpr double kReferenceUrineLoad = 100.0;  // kg N/ha of a reference patch run
 constexpr double kCaPerLeachedN = 0.786;
 constexpr double kHighImmobPatchLoss = 0.85, kLowImmobPatchLoss = 1.2;
@@ -203,6 +204,9 @@ void BuildPastoralSoilNPoolInputs(TBlockV6& Block, int BlockNo, double EffluentS
                      s.Months.OrganicNHeld[m];
   }
   in.LeachCheckAmount = checkAmount;
+  // An inhibitor timed with the fertiliser holds back the wet-soil loss and leaching of the soil's
+  // mineral N in the months it works.
+  for (int m = 1; m <= 12; ++m) in.LossReductionPercent[m] = s.DCD.MonthEfficacy(BlockNo, m) * kPercent;
 }
 
 void CalcPastoralBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
@@ -298,7 +302,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       if (!IsPositive(urineN)) continue;
       in.StartMonth = m;
       in.UrineNLoad = urineN;
-      in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * 100.0;
+      in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * kPercent;
       UrinePatchNResults r;
       CalcMonthlySoilNTransformation(in, r);
       s.Terms(47, kNutN) += r.Volatilised;

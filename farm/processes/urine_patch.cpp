@@ -154,6 +154,8 @@ UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, d
   UptakeSplit split;
   split.Demand = directUptake ? u : u * c2 * c1;
   if (!directUptake && step == 1) split.Demand /= 2;
+  // A demand given as it stands may be a net series below 0; a plant never hands N to the patch.
+  split.Demand = std::max(0.0, split.Demand);
   const double sum = pools.N[0] + pools.N[1] + pools.N[2];
   const double taken = CompareFloat(split.Demand, sum) > 0 ? sum : split.Demand;
   split.Shortfall = split.Demand - taken;

@@ -17,6 +17,8 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
 
 namespace tarvo::farm {
 namespace {
@@ -339,6 +341,7 @@ TEST(FruitBlockModel, EveryFruitLineClosesForAllNutrientsAndReports) {
     if (c.grazed) {
       EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 47) + BlockNutrientBudget(kCase, b, kNutN, 49), 0.0)
           << c.what << ": the urine patches lose N";
+      EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 48), 0.0) << c.what << ": the urine patches denitrify";
     }
   }
 }
@@ -357,6 +360,31 @@ TEST(FruitBlockModel, OnlyAnOpenCanopyRunsTheInterRowArea) {
   EXPECT_DOUBLE_EQ(s.Cover, 0.2);
   EXPECT_GT(s.InterRowLeached, 0.0);
   EXPECT_GT(BlockNutrientBudget(kCase, 3, kNutN, 18), 0.0) << "a cultivated first-year block";
+}
+
+TEST(FruitBlockModel, UnderstoreyPatchesRunOnTheBlocksOwnMonthlyTerms) {
+  // The soil class rate factor is the patch's denitrification fraction, the month's temperature
+  // response its immobilisation factor and the understorey's growth factor its uptake share.
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = 3;
+  TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), b - 1);
+  const FruitBlockState& s = FruitState();
+  MonthValues response{}, growthFactor{};
+  for (int m = 1; m <= 12; ++m) response[m] = 0.05 * m;  // any series: it is the caller's
+  CalcMonthlyGrowthFactors(1, s.Site.Temperature, s.Site.GrowthRates, growthFactor,
+                           block.GetUrineParameters()->SouthIslandFactor, s.Site.MeanTemperature);
+  double rate = 0;
+  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rate, ModelWorkingArrays.BlockDrainageClass(b));
+  const UrinePatchNInputs in = FruitUrinePatchInputs(block, b, response);
+  EXPECT_GT(rate, 0.0);
+  EXPECT_EQ(in.DenitrificationFraction, rate);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(in.MonthImmobilisationFactor[m], response[m]) << m;
+    EXPECT_EQ(in.MonthUptakeShare[m], growthFactor[m]) << m;
+    EXPECT_GT(in.MonthUptakeShare[m], ModelWorkingArrays.BlockMonthlyGrowthShare(b, m)) << m;
+  }
 }
 
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {

@@ -11,6 +11,8 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
 
 namespace tarvo::farm {
 namespace {
@@ -224,6 +226,75 @@ TEST_F(LysimeterTrial, UrineApplicationRunsThePatchAndTheReferenceRuns) {
   }
   EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockUrineNLoad(1), reference);
   EXPECT_GT(reference, 0.0);
+}
+
+TEST_F(LysimeterTrial, PatchRunsOnTheColumnsOwnMonthlyTerms) {
+  // The soil class rate factor is the patch's denitrification fraction, each month's temperature
+  // response its immobilisation factor and the pasture's growth factor its uptake share: three
+  // separate inputs, none standing in for another.
+  block->GetLysimeter()->UrineNApplied = 600;
+  struct Case {
+    const char* name;
+    int drainageClass;
+  } cases[] = {{"well drained", 1}, {"poorly drained", 4}};
+  for (const Case& c : cases) {
+    ModelWorkingArrays.BlockDrainageClass(1) = c.drainageClass;
+    Run();
+    const LysimeterBlockState& s = LysimeterState();
+    double rate = 0;
+    GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rate, c.drainageClass);
+    const UrinePatchNInputs in = LysimeterUrinePatchInputs(*block, 1);
+    EXPECT_EQ(in.DenitrificationFraction, rate) << c.name;
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_EQ(in.MonthImmobilisationFactor[m], TemperatureGrowthResponse(s.Site.Temperature[m])) << m;
+      EXPECT_EQ(in.MonthUptakeShare[m], s.Months.GrowthFactor[m]) << m;
+    }
+  }
+  EXPECT_GT(LysimeterState().Months.GrowthFactor[1], LysimeterState().Months.GrowthShare[1]);
+}
+
+TEST_F(LysimeterTrial, PatchLeachesThroughTheColumnToItsDepth) {
+  // Breakpoints of a column shallower than 60 cm, or cut short by an impeded layer above the
+  // lysimeter's base, come sooner; a deeper column's water contents already carry its depth.
+  struct Case {
+    const char* name;
+    int lysimeterDepth;      // cm
+    double impededLayer;     // m, 0 for none
+    double breakpointScale;  // m
+  } cases[] = {
+      {"no depth entered", 0, 0.0, 0.6},
+      {"shallow column", 45, 0.0, 0.45},
+      {"impeded layer above the base", 90, 0.7, 0.7},
+      {"impeded layer below the base", 90, 1.2, 0.9},
+  };
+  block->GetLysimeter()->UrineNApplied = 600;
+  Run();
+  for (const Case& c : cases) {
+    block->GetLysimeter()->LysimeterDepth = c.lysimeterDepth;
+    LysimeterState().Site.ImpededLayerDepth = c.impededLayer;
+    EXPECT_DOUBLE_EQ(LysimeterUrinePatchInputs(*block, 1).BreakpointScale, c.breakpointScale) << c.name;
+  }
+}
+
+TEST_F(LysimeterTrial, NineValueRowsCarryThePatchMonthByMonth) {
+  block->GetLysimeter()->UrineNApplied = 600;
+  Run();
+  UrinePatchNInputs in = LysimeterUrinePatchInputs(*block, 1);
+  in.StartMonth = 7;
+  in.UrineNLoad = 600;
+  UrinePatchNResults patch;
+  CalcMonthlySoilNTransformation(in, patch);
+  const auto& nine = RunResultTables.BlockMonthlyNineValues;
+  EXPECT_EQ(nine(1, 1, 5), patch.Leached);
+  EXPECT_EQ(nine(1, 1, 6), patch.PlantUptake);
+  double uptake = 0;
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(nine(1, k, 3), RunResultTables.UrineLeachSteps(k)) << k;
+    EXPECT_EQ(nine(1, k, 7), RunResultTables.UrineUptakeSteps(k)) << k;
+    uptake += nine(1, k, 7);
+  }
+  EXPECT_GT(uptake, 0);
+  EXPECT_LE(uptake, patch.PlantUptake + 1e-9);
 }
 
 }  // namespace

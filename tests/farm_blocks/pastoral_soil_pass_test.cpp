@@ -153,6 +153,38 @@ TEST_F(PastoralSoilN, PatchImmobilisationFollowsTheMonthsTemperatureResponse) {
   EXPECT_NEAR(PatchN(48), denitrified, 1e-9);
 }
 
+TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMonth) {
+  // The block's month table of the inhibitor timed with its fertiliser (a share of the leaching
+  // avoided) is the pool model's loss reduction of that month, in percent.
+  PastoralBlockState& s = PastoralState();
+  ModelWorkingArrays.BlockPastureGrown(kBlockNo) = 12000;
+  for (int m = 1; m <= 12; ++m) {
+    s.Water.Monthly.MeanTopsoilStore[m] = 190;
+    s.Months.FertNForms[1][m] = 15;
+    ModelWorkingArrays.BlockMonthlyPastureN(kBlockNo, m) = 3.5;
+  }
+  constexpr int kRun = 1, kLeachedTable = 9, kJuly = 7;
+  auto leached = [&](int k) {
+    return ReportStringTables.BlockSoilMonthTables(kRun, kLeachedTable, kBlockNo, k);
+  };
+  CalcPastoralBlockSoilMonths(block, kRun, kBlockNo);
+  const double annual = s.SoilPassNLeaching;
+  SoilNSteps plain{};
+  for (int k = 1; k <= SoilNStepCount; ++k) plain[k] = leached(k);
+  ASSERT_GT(plain[kJuly], 0.0);
+
+  s.DCD.MonthEfficacy(kBlockNo, kJuly) = 0.4;
+  CalcPastoralBlockSoilMonths(block, kRun, kBlockNo);
+  for (int k = 1; k < kJuly; ++k) EXPECT_EQ(leached(k), plain[k]) << "step " << k;
+  // 40 % of the month's leaching is held back; the annual check then takes the same small amount
+  // from every step of either run.
+  EXPECT_LT(leached(kJuly), 0.7 * plain[kJuly]);
+  EXPECT_GT(leached(kJuly), 0.5 * plain[kJuly]);
+  EXPECT_LT(leached(12 + kJuly), plain[12 + kJuly]);
+  EXPECT_LT(s.SoilPassNLeaching, annual);
+  EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
+}
+
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.2), 0.2);
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.0), 0.2);

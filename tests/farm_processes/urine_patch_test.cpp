@@ -112,14 +112,20 @@ TEST(UrinePatch, PatchNitrogenIsAccountedFor) {
     const char* name;
     double fertiliser;
     bool direct;
+    double demand;  // of a direct uptake
   };
-  const Case cases[] = {{"urine only", 0, false}, {"with fertiliser", 40, false}, {"direct uptake", 0, true}};
+  // A direct demand may be a net series that falls below 0: the plant then takes nothing, it does
+  // not put N into the patch.
+  const Case cases[] = {{"urine only", 0, false, 30},
+                        {"with fertiliser", 40, false, 30},
+                        {"direct uptake", 0, true, 30},
+                        {"direct demand below 0", 0, true, -30}};
   for (const Case& c : cases) {
     UrinePatchNInputs in = WarmBlock();
     in.DenitrificationFraction = 0.1;
     for (int m = 1; m <= 12; ++m) {
       in.MonthDrainage[m] = 400;
-      in.MonthUptakeDemand[m] = 30;
+      in.MonthUptakeDemand[m] = c.demand;
     }
     in.MonthFertiliserN[in.StartMonth + 1] = c.fertiliser;
     in.DirectUptake = c.direct;
@@ -133,6 +139,8 @@ TEST(UrinePatch, PatchNitrogenIsAccountedFor) {
                 1e-8)
         << c.name;
     EXPECT_EQ(RunResultTables.UrineUptakeSteps(24), 0) << c.name;  // the patch emptied early
+    for (int k = 1; k <= 24; ++k)
+      EXPECT_GE(RunResultTables.UrineUptakeSteps(k), 0) << c.name << " step " << k;
     EXPECT_NEAR(RunResultTables.UrineLeachSteps(3), leached, 1e-8) << c.name;
   }
 }
