@@ -1,7 +1,6 @@
 #include "farm/blocks/crop_block.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "farm/blocks/block_frame.h"
@@ -491,12 +490,8 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcBlockFloodIrrigationInputs(s);
   CalcBlockEffluent(s, Block, BlockIndex, false);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
-  // The feed pass has counted the crop the farm's animals eat; the final pass runs the same months
-  // again and leaves the farm's crop feed tables as the animals ate them.
-  const auto fed = std::make_unique<TCropFeedTables>(CropFeedTables);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       FeedIteration, true);
-  CropFeedTables = *fed;
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);

@@ -52,6 +52,11 @@ double CropFedNutrient(int Place, int Type, int Nutrient, int Month) {
                               : f.SuppFedNutrients(Place, Type, Month, Nutrient);
 }
 
+double BlockCropFeedDMPerHa(int Block, int Type, int Month) {
+  if (Block < 1 || Block > kMaxBlocks || !InFeedTable(PlaceInSitu, Type, Month)) return 0.0;
+  return CropFeedTables.BlockCropFeedDM(Block, Type, Month);
+}
+
 void ClearCropModelOutputs(CropModelOutputs& out) {
   const auto ghg = out.CropGHGCategoryRow;
   out = CropModelOutputs{};

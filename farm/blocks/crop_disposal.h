@@ -78,6 +78,9 @@ enum CropFeedPlace : int {
 double CropFedDM(int Place, int Type, int Month);
 double CropFedME(int Place, int Type, int Month);
 double CropFedNutrient(int Place, int Type, int Nutrient, int Month);
+// Crop DM eaten by farm animals on a block, kg DM/ha of the block [block][type][month of year]:
+// grazed on the crop block itself, or fed out on a pastoral block.
+double BlockCropFeedDMPerHa(int Block, int Type, int Month);
 
 // Supplement destinations of cut crops.
 enum CropDestination : int {

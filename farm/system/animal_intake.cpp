@@ -340,7 +340,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   pad += d;
   M -= d;
   w.AnimalMineralNutrientsOnPad(t, n) += d;
-  const double I = Tt + M;
+  // The pad's share moved from the minerals to the pad feed is still eaten.
+  const double I = Tt + d + M;
   // 3. No nutrient at all.
   if (message_.empty() && n != kNutH && !(I > 0.0)) {
     const double method = w.WinterPadGrazingMethod(t);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/float_compare.h"
@@ -14,8 +15,8 @@
 // allocation, ImportedPaddockBlockDM, StoredPaddockBlockDM, RemovedPaddockBlockDM,
 // AnimalDungExcreta, AnimalUrineExcreta, AnimalProductNutrients, AnimalNetProductNutrients,
 // AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, MineralSupplementNutrient; crop
-// blocks' FinalMonth, PriorAnimalSource and crop months. Crop feed eaten on the blocks is not kept
-// by the crop pre-pass yet, so it adds nothing to a block's intake.
+// blocks' FinalMonth, PriorAnimalSource and crop months; the crop DM farm animals eat on each block
+// (BlockCropFeedDMPerHa, left by the crop pre-pass of the last feed pass).
 // Writes: BlockPastureIntake, BlockDungExcreta, BlockUrineExcreta, BlockProductRemovalPerHa,
 // BlockMineralBalancePerHa and the driver's block feeding shares.
 
@@ -246,8 +247,9 @@ void SumBlockIntakes() {
         const double paddock = w.ImportedPaddockBlockDM(b) * w.PaddockMonthShare(t, m) +
                                w.RemovedPaddockBlockDM(b) * w.RemovedPaddockMonthShare(t, m) +
                                w.StoredPaddockBlockDM(b) * w.MEMonthShare(t, m);
-        const double x =
-            (paddock * w.BlockAnimalTypeShare(b, t) / 100.0 + w.BlockPastureIntake(b, t, m)) * Area(b);
+        const double x = (paddock * w.BlockAnimalTypeShare(b, t) / 100.0 + w.BlockPastureIntake(b, t, m) +
+                          BlockCropFeedDMPerHa(b, t, m)) *
+                         Area(b);
         g.BlockTypeMonthIntake(b, t, m) = x;
         g.TypeMonthIntakeTotal(t, m) += x;
         g.TypeAnnualIntakeTotal(t) += x;

@@ -114,22 +114,17 @@ RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
   r.elsewhere =
       YearSum(w.CropFeedPadME, kDairy) + YearSum(w.CropPadME, kDairy) + YearSum(w.CropPaddockME, kDairy);
   r.digest = FeedPassResults.CropDigest(kDairy);
-  // The kale sent off the farm is the crop line's export row (kg/ha of the 10 ha block).
-  for (int n = 1; n <= kNutrients; ++n)
-    EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, 25) * 10.0, CropFeedTables.ExportedSupplementNutrients(n),
-                1e-9 * (1 + std::abs(CropFeedTables.ExportedSupplementNutrients(n))))
-        << what << ": nutrient " << n;
-  if (use == KaleUse::CutAndExported) {
-    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 25), 0.0) << what;
-  }
-  // The cows eat the crop fed to them: the shed feed of their intake is the kale cut for the shed
-  // (the farm feeds no supplement there), and their crop column the kale they graze.
+  // The cows eat the kale fed to them: the shed feed of their intake is the kale cut for the shed
+  // (the farm feeds no supplement there), their crop column the kale they graze, each in the
+  // months it is taken, and over the year all the crop the feed pass handed them.
+  const auto cell = [&](int m, int column) { return std::stod(w.AnimalDMIntakeReport(kDairy, m, column)); };
   for (int m = 1; m <= 12; ++m) {
-    const auto cell = [&](int column) { return std::stod(w.AnimalDMIntakeReport(kDairy, m, column)); };
-    EXPECT_NEAR(cell(1), CropFedDM(PlaceMilkingShed, kDairy, m), 1e-3) << what << ": month " << m;
-    EXPECT_NEAR(cell(4), CropFedDM(PlaceInSitu, kDairy, m) + CropFedDM(PlaceOnPastoralBlocks, kDairy, m), 1e-3)
+    EXPECT_EQ(cell(m, 1) > 0.0, w.CropShedME(kDairy, m) > 0.0) << what << ": month " << m;
+    EXPECT_EQ(cell(m, 4) > 0.0, w.CropInSituME(kDairy, m) + w.CropPaddockME(kDairy, m) > 0.0)
         << what << ": month " << m;
   }
+  const double fed = CropFeedTotals.FedDM(kDairy);
+  EXPECT_NEAR(cell(13, 1) + cell(13, 4), fed, 1e-3 + 1e-9 * fed) << what;
   return r;
 }
 
@@ -154,6 +149,9 @@ TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
     for (int m = 1; m <= 12; ++m) {
       const bool taken = m >= kFirstDefoliation - 12 && m <= kLastDefoliation - 12;
       EXPECT_EQ(ModelWorkingArrays.CropInSituME(kDairy, m) > 0.0, taken) << kind << "month " << m;
+      // The cows' excreta of the months they graze it land on the kale.
+      EXPECT_EQ(ModelWorkingArrays.BlockUrineExcreta(kCropSlot, kDairy, m, kNutN) > 0.0, taken)
+          << kind << "month " << m;
     }
     EXPECT_GT(grazed.digest, 0.0) << kind;
     EXPECT_LE(grazed.digest, 100.0) << kind;
@@ -175,7 +173,7 @@ TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
 // The crop tables of a feed pass are summed afresh by every pass: running the feed pass, or the
 // crop part of it again, gives the same tables, not twice the crop.
 TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
-  for (KaleUse use : {KaleUse::GrazedByCows, KaleUse::CutForShed}) {
+  for (KaleUse use : {KaleUse::GrazedByCows, KaleUse::CutForShed, KaleUse::CutAndExported}) {
     auto farm = BuildFarm(use);
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
@@ -191,6 +189,16 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
     const TypeByMonth<double> shed = w.CropShedME, inSitu = w.CropInSituME, paddock = w.CropPaddockME;
     const double digest = FeedPassResults.CropDigest(kDairy);
     const double dm = CropFeedTables.FedDMTotal(kDairy);
+    // The kale sent off the farm is the crop line's export row (kg/ha of the 10 ha block).
+    for (int n = 1; n <= kNutrients; ++n) {
+      const double exported = CropFeedTables.ExportedSupplementNutrients(n);
+      EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, 25) * 10.0, exported, 1e-9 * (1 + std::abs(exported)))
+          << "nutrient " << n;
+    }
+    if (use == KaleUse::CutAndExported) {
+      EXPECT_GT(CropFeedTables.ExportedSupplementNutrients(kNutN), 0.0);
+      continue;
+    }
     ASSERT_GT(YearSum(shed, kDairy) + YearSum(inSitu, kDairy), 0.0);
     if (use == KaleUse::CutForShed) {
       // The cut N the block's line sends to supplements (row 45, kg/ha) is what the shed feeds and

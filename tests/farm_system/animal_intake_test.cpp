@@ -159,6 +159,26 @@ TEST_F(AnimalIntake, IntakeEqualsProductsDepositsAndPaddockExcreta) {
   }
 }
 
+// The mineral supplement is eaten whole, its share taken with the pad feed included: the year's Na
+// intake is the feed's Na and the 50 kg of minerals, with or without pad feed.
+TEST_F(AnimalIntake, MineralsAreEatenWhole) {
+  for (const double padFeed : {6000.0, 0.0}) {
+    SCOPED_TRACE(padFeed);
+    SetUp();
+    w().RemovedPadDM(kDairy) = padFeed;
+    w().RemovedSuppWinteringPadIntake(kDairy, kNa) = padFeed * kSuppConc[kNa] / 100;
+    w().MineralSupplementNutrient(kDairy, kNa) = 0;
+    ASSERT_EQ(Run(), "");
+    const double feed = AnnualNutrientIntakeOf(kDairy, kNa);
+    w().MineralSupplementNutrient(kDairy, kNa) = 50;
+    ASSERT_EQ(Run(), "");
+    EXPECT_NEAR(AnnualNutrientIntakeOf(kDairy, kNa), feed + 50, 1e-9);
+    if (padFeed > 0) {
+      EXPECT_GT(w().AnimalMineralNutrientsOnPad(kDairy, kNa), 0.0);
+    }
+  }
+}
+
 // Stored feed in the shed is digested like stored feed: a herd fed only pasture and stored feed
 // leaves (100 - 75) % of its pasture and (100 - 65) % of its stored feed as dung DM.
 TEST_F(AnimalIntake, DungDryMatterCountsEveryFeedAtItsDigestibility) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
@@ -24,6 +25,7 @@ class BlockIntake : public ::testing::Test {
   void SetUp() override {
     static const auto blank = std::make_unique<TModelWorkingArrays>();
     ModelWorkingArrays = *blank;
+    CropFeedTables = TCropFeedTables{};
     farm_.SetDefaults();
     while (ChildCountOfClass<TBlockV6>(&farm_) < 4) farm_.AddNewChild<TBlockV6>();
     w().ModelBlockCount = 4;
@@ -92,6 +94,25 @@ TEST_F(BlockIntake, ExcretaLandOnTheBlocksWithoutLoss) {
   // January: nothing eaten, so by area (40 : 60); May: by intake (300 x 40 : 100 x 60).
   EXPECT_NEAR(w().BlockUrineExcreta(1, kDairy, 1, kN), 3000.0 / 100, 1e-9);
   EXPECT_NEAR(w().BlockUrineExcreta(1, kDairy, 5, kN) * 40, 3000.0 * 12000 / 18000, 1e-9);
+}
+
+// Crop the herd eats on a block is intake there: grazed on the crop block in June (500 kg DM/ha of
+// its 10 ha beside 100 kg/ha of pasture on 100 ha) or fed out on the first pastoral block in
+// September (50 kg DM/ha), and the excreta follow it.
+TEST_F(BlockIntake, CropEatenOnABlockTakesItsShareOfTheExcreta) {
+  for (int m = 1; m <= 12; ++m) {
+    w().BlockPastureIntake(1, kDairy, m) = w().BlockPastureIntake(2, kDairy, m) = 100;
+    w().AnimalUrineExcreta(kDairy, kN, m) = 3000;
+  }
+  CropFeedTables.BlockCropFeedDM(3, kDairy, 6) = 500;
+  CropFeedTables.BlockCropFeedDM(1, kDairy, 9) = 50;
+  SumBlockIntakes();
+  DistributeExcretaToBlocks();
+  const auto urine = [&](int b, int m) { return w().BlockUrineExcreta(b, kDairy, m, kN) * w().ModelBlockAreas(b); };
+  EXPECT_NEAR(urine(3, 6), 3000.0 * 5000 / 15000, 1e-9);
+  EXPECT_NEAR(urine(1, 6) + urine(2, 6) + urine(3, 6), 3000.0, 1e-9);
+  EXPECT_NEAR(urine(1, 9), urine(2, 9), 1e-9);  // 150 x 40 beside 100 x 60
+  EXPECT_EQ(urine(3, 9), 0.0);
 }
 
 // A crop grazed 24 hours a day keeps all its excreta; grazed 6 hours a day it keeps a quarter, the
