@@ -262,6 +262,14 @@ struct TOutdoorPigBlockTables {
   PerBlock<double> PigGrazingShare, PigAreaFraction;
 };
 extern TOutdoorPigBlockTables OutdoorPigBlockTables;
+// Pond partition of the farm effluent system: whether the farm's ponds are partitioned, and the
+// nutrients and dry matter each animal type sends to its pond (kg a year); read as they stand.
+struct TPondPartitionInputs {
+  bool PondPartition = false;
+  TypeByNutrient PondNutrients;
+  PerType<double> PondDryMatter;
+};
+extern TPondPartitionInputs PondPartitionInputs;
 // --- end of farm effluent outputs
 
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
