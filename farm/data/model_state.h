@@ -255,8 +255,8 @@ struct TFarmEffluentOutputs {
 };
 extern TFarmEffluentOutputs FarmEffluentOutputs;
 // Pig grazing of the outdoor-pig blocks: the pig pasture demand of each block and month (kg DM/ha)
-// and the block's pig grazing share, read as they stand; the pig model writes the pasture its
-// groups eat (kg DM/ha) and the block's share of the farm's pig area.
+// and the block's pig grazing share, written by the outdoor-pig block pass; the pig model writes
+// the pasture its groups eat (kg DM/ha) and the block's share of the farm's pig area.
 struct TOutdoorPigBlockTables {
   BlockByMonth<double> PigPastureDemand, PigPastureEaten;
   PerBlock<double> PigGrazingShare, PigAreaFraction;

@@ -5,7 +5,8 @@
 // pigs' pasture demand and grazing share of each block (OutdoorPigBlockTables), the block growth.
 // Writes: type 7 of BlockPastureIntake, BlockDungExcreta and BlockUrineExcreta on the outdoor-pig
 // blocks, BlockSowsPerHa, the pig entries of the liveweight flows, OutdoorPigBlockTables, the
-// pig straw, barn and village streams and the pig rows of the effluent tables.
+// pig straw, barn and village streams, the pig rows of the effluent tables, and OutdoorPigResults
+// (herd, liveweight gain, out and in by group, methane, the pig report lines and block cells).
 
 #include <algorithm>
 #include <cmath>
