@@ -41,6 +41,7 @@ constexpr double kRerunShareLimit = 0.7;     // below it, removed supplements li
 constexpr double kLowShare = 0.3;
 constexpr double kLowShareFactor = 0.2;
 constexpr double kPigCloverTerm = 0.1;
+constexpr int kOutdoorPigs = 7;  // animal type
 constexpr int kRerunFirstMonth = 9;  // the walk starts in September
 constexpr int kEasyHill = 3, kSteepHill = 4;
 
@@ -296,6 +297,12 @@ void CalcOutdoorPigBlock(TBlockV6& Block, int BlockNo, int Region, int NearestTo
   w.BlockAnnualGrowth(BlockNo) = total;
   if (total > 0)
     for (int m = 1; m <= 12; ++m) w.BlockMonthlyGrowthShare(BlockNo, m) = growth[m] / total;
+  // What the pigs can take from the block: the pasture this pass grows in each month at the pig
+  // block's utilisation, grazed by the pigs' share of the block's animals.
+  TOutdoorPigBlockTables& pig = OutdoorPigBlockTables;
+  pig.PigGrazingShare(BlockNo) = w.BlockAnimalTypeShare(BlockNo, kOutdoorPigs) / 100.0;
+  for (int m = 1; m <= 12; ++m)
+    pig.PigPastureDemand(BlockNo, m) = total > 0 ? growth[m] * w.BlockPastureUtilisation(BlockNo) : 0.0;
 }
 
 }  // namespace tarvo::farm

@@ -12,6 +12,7 @@ TCaseReportTables CaseReportTables;
 TEffluentModelResults EffluentModelResults;
 TFarmEffluentOutputs FarmEffluentOutputs;  // farm effluent system
 TOutdoorPigBlockTables OutdoorPigBlockTables;  // outdoor pig model
+TPondPartitionInputs PondPartitionInputs;      // farm effluent system
 TAnimalFeedReportTables AnimalFeedReportTables;
 
 void ThrowTableIndexError(int index, std::size_t extent) {

@@ -255,13 +255,21 @@ struct TFarmEffluentOutputs {
 };
 extern TFarmEffluentOutputs FarmEffluentOutputs;
 // Pig grazing of the outdoor-pig blocks: the pig pasture demand of each block and month (kg DM/ha)
-// and the block's pig grazing share, read as they stand; the pig model writes the pasture its
-// groups eat (kg DM/ha) and the block's share of the farm's pig area.
+// and the block's pig grazing share, written by the outdoor-pig block pass; the pig model writes
+// the pasture its groups eat (kg DM/ha) and the block's share of the farm's pig area.
 struct TOutdoorPigBlockTables {
   BlockByMonth<double> PigPastureDemand, PigPastureEaten;
   PerBlock<double> PigGrazingShare, PigAreaFraction;
 };
 extern TOutdoorPigBlockTables OutdoorPigBlockTables;
+// Pond partition of the farm effluent system: whether the farm's ponds are partitioned, and the
+// nutrients and dry matter each animal type sends to its pond (kg a year); read as they stand.
+struct TPondPartitionInputs {
+  bool PondPartition = false;
+  TypeByNutrient PondNutrients;
+  PerType<double> PondDryMatter;
+};
+extern TPondPartitionInputs PondPartitionInputs;
 // --- end of farm effluent outputs
 
 // Tables of the animal and feed models that the case report reads: the removed supplements, the

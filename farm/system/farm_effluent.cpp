@@ -4,7 +4,8 @@
 // pad and wintering pad (nutrients, monthly N, dung dry matter), the supplement and leftover waste
 // of the supplement passes, the pad, feed-pad and stand-off flags of the farm input flags, the
 // monthly pad, feed-pad and stand-off placement, the block areas and effluent-month flags, the
-// solid effluent areas, and the outdoor pig streams (animal type 7 of the destination tables).
+// solid effluent areas, the outdoor pig streams (animal type 7 of the destination tables), and the
+// pond partition flag with the pond inputs of each type.
 // Writes: the destination, gaseous-loss and loss tables, EffluentModelResults, FarmEffluentOutputs,
 // the effluent budget terms and the effluent dry-matter quantities of GHGModelState.
 
@@ -14,8 +15,10 @@
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/float_compare.h"
 #include "farm/science/climate.h"
+#include "farm/science/soil_nutrients.h"
 #include "farm/system/effluent_steps.h"
 #include "farm/system/ghg_accounts.h"
+#include "farm/system/outdoor_pigs.h"
 
 namespace tarvo::farm {
 
@@ -52,10 +55,26 @@ constexpr int kYearOfStorage = 12;  // months an unscraped stand-off pad holds i
 constexpr int kStageYard = 1, kStageSpray = 2, kStageTwoPond = 3, kStageSludge = 5, kStageStandOff = 8;
 constexpr int kRowWinteringPad = 9, kRowHardSurface = 10, kRowShelterBunker = 11;
 
+constexpr int kRowPondPartition = 7;
+
 // Items of the loss table.
-constexpr int kItemStandOff = 2, kItemWinteringPad = 4;
+constexpr int kItemPondPartition = 1, kItemStandOff = 2, kItemWinteringPad = 4;
 constexpr int kRowLeached = 1;
 int RemainderRow(int n) { return n == 1 || n == 2 || n == 4 ? 2 : 3; }
+
+// The further N terms of the pad routines: the supplement and leftover waste N that the wintering
+// pad or shelter, the feed pad and the farm dairy effluent take in, and what none of them took.
+constexpr int kFurtherWinteringPad = 1, kFurtherFeedPad = 2, kFurtherFarmDairy = 3, kFurtherNotTaken = 4;
+
+// Pond partition: shares of the pond inputs by nutrient.
+constexpr double kPondVolatilised = 0.02, kPondDenitrified = 0.0002, kPondN2O = 0.0001;
+constexpr double kPondNLeachShare = 0.15;                      // x the rain deposition curve
+constexpr double kPondPShare = 0.3;                            // first row
+constexpr double kPondKShare = 0.0081 * 6.0;                   // first row
+constexpr double kPondSShare = 0.3;                            // second row
+constexpr double kPondCaMgNaShare = 0.2;                       // first row
+constexpr double kPondHPerN = 0.02492 + 0.05705;               // element 8 of the first row per kg N there
+constexpr double kPondRainBase = 680.0, kPondRainScale = 0.8;  // mm
 
 // Solid effluent kinds the blocks receive.
 constexpr int kKindPondSludge = 1, kKindSeparated = 2, kKindPadSludge = 3, kKindPadSolids = 4,
@@ -314,6 +333,7 @@ void CalcWinterPadManure(const TWinterPadV6& pad, int type, const TEffluentSourc
   for (int n = 1; n <= kNutrientCount; ++n) {
     const double c = src.Pad(type, n);
     double& carry = Work.PadTotals[2](type, n);
+    if (n == kN) EffluentModelResults.FurtherPadNTerms(kFurtherWinteringPad) += carry;
     double solids = 0.0, liquid = 0.0;
     int months = 0, method = 0, treatment = 0, slurry = 0;
     bool exported = false, addedFde = false;
@@ -386,6 +406,9 @@ void CalcFeedPadManure(const TFarmDataV6& farm, const TEffluentSources& src) {
     double& carried = Work.PadTotals[1](t, n);
     double solids = 0.0, liquid = c;
     const int method = farm.FeedPadManureMethod_dairy;
+    const bool takesCarried =
+        farm.FeedPadSolidSeparation_dairy || (method == 2 && !farm.FeedPadScrapToFDE_dairy);
+    if (n == kN && takesCarried) EffluentModelResults.FurtherPadNTerms(kFurtherFeedPad) += carried;
     if (farm.FeedPadSolidSeparation_dairy) {
       solids = c * kSeparationFraction[n] + carried;
       liquid = c - c * kSeparationFraction[n];
@@ -464,6 +487,20 @@ void CalcStandOffPadManure(const TFarmDataV6& farm, const TEffluentSources& src)
   for (int m = 1; m <= 12; ++m) Kinds.FarmDairyMonthsB(m) += drainN * shares[m];
 }
 
+// Area-weighted mean Rain of the pastoral and crop blocks, mm/yr; 0 without such blocks.
+double MeanPastoralCropRain(const TFarmDataV6& farm) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const int count = std::min({ChildCountOfClass<TBlockV6>(&farm), w.ModelBlockCount, 30});
+  double area = 0.0, rain = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const TBlockV6& b = *ChildOfClass<TBlockV6>(&farm, i);
+    if (b.BlockType != 1 && b.BlockType != 5) continue;
+    area += w.ModelBlockAreas(i + 1);
+    rain += w.ModelBlockAreas(i + 1) * b.Rain;
+  }
+  return Ratio(rain, area);
+}
+
 void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSources& src,
                             const std::array<double, 13>& fdeShares) {
   double sourcesN = 0.0;
@@ -480,6 +517,7 @@ void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSourc
     double m = 0.0;
     for (int s = 1; s <= kSources; ++s) m += Work.Fde(t, s, n);
     double x = Work.PadTotals[0](t, n) + Work.PadTotals[1](t, n);
+    if (n == kN) EffluentModelResults.FurtherPadNTerms(kFurtherFarmDairy) += x;
     if (system == kSprayFromSump) {
       double w = m + x;
       if (n == kN) StageLoss(t, kStageSpray, w);
@@ -624,7 +662,40 @@ void AddStorageDuration(int type, int method, int months, double amount) {
   Q(kQDuration, type) += weight * amount;
 }
 
+void CalcPondNutrientPartition(const TFarmDataV6& Farm, int t) {
+  if (t < 1 || t > kTypes) return;
+  const TPondPartitionInputs& in = PondPartitionInputs;
+  const double r = MeanPastoralCropRain(Farm);
+  const double curve = CalcRainNDeposition(std::max(0.0, (r - kPondRainBase) * kPondRainScale));
+  auto loss = [t](int row, int n) -> double& { return EffluentLossN(t, kItemPondPartition, row, n); };
+  auto rest = [](double v) { return std::max(v, 0.0); };
+  const double n = in.PondNutrients(t, kN);
+  const double volatilised = n * kPondVolatilised, denitrified = n * kPondDenitrified;
+  Gaseous(t, kRowPondPartition, volatilised, denitrified, n * kPondN2O);
+  loss(1, kN) += n * kPondNLeachShare * curve;
+  loss(2, kN) += rest(n - volatilised - denitrified - n * kPondNLeachShare * curve);
+  const double p = in.PondNutrients(t, kP);
+  loss(1, kP) += p * kPondPShare;
+  loss(2, kP) += rest(p - p * kPondPShare);
+  const double k = in.PondNutrients(t, 3);
+  loss(1, 3) += k * kPondKShare;
+  loss(3, 3) += rest(k - k * kPondKShare);
+  const double sulphur = in.PondNutrients(t, 4);
+  loss(2, 4) += sulphur * kPondSShare;
+  loss(1, 4) += rest(sulphur - sulphur * kPondSShare);
+  for (int e = 5; e <= 7; ++e) {
+    const double v = in.PondNutrients(t, e);
+    loss(1, e) += v * kPondCaMgNaShare;
+    loss(3, e) += rest(v - v * kPondCaMgNaShare);
+  }
+  const double h = kPondHPerN * n * kPondNLeachShare * curve;
+  loss(1, 8) += h;
+  loss(3, 8) += rest(in.PondNutrients(t, 8) - h);
+  Q(kQSolids, t) += in.PondDryMatter(t);
+}
+
 void ResetEffluentResults() {
+  PondPartitionInputs = TPondPartitionInputs{};
   EffluentBudgetTerms = TEffluentBudgetTerms{};
   EffluentGaseousN.Fill(0.0);
   EffluentLossN.Fill(0.0);
@@ -633,6 +704,8 @@ void ResetEffluentResults() {
   FarmEffluentOutputs = TFarmEffluentOutputs{};
   Kinds = TFarmEffluentKinds{};
   Work = TEffluentWork{};
+  // The pig model runs only on farms with pigs; what an earlier run left must not reach this one.
+  ResetOutdoorPigResults();
 }
 
 void CalcFarmEffluent(TFarmDataV6& Farm) { CalcFarmEffluentFrom(Farm, GatherSources()); }
@@ -665,6 +738,7 @@ void CalcFarmEffluentFrom(TFarmDataV6& Farm, const TEffluentSources& Sources) {
     }
     if (t == kDairy && w.FarmInputFlags.FeedPadData(t)) CalcFeedPadManure(Farm, Sources);
     if (t == kDairy && w.FarmInputFlags.StandOffPadData(t)) CalcStandOffPadManure(Farm, Sources);
+    if (PondPartitionInputs.PondPartition) CalcPondNutrientPartition(Farm, t);
   }
   for (int t = 1; t <= kTypes; ++t) {
     if (t == kPigs) continue;
@@ -672,6 +746,13 @@ void CalcFarmEffluentFrom(TFarmDataV6& Farm, const TEffluentSources& Sources) {
     const std::array<double, 13> shares = MonthShares(Sources.ShedN, none, nullptr, t);
     RouteEffluentNutrients(Farm, t, Sources, shares);
   }
+  double wasteN = 0.0;
+  for (int t = 1; t <= kTypes; ++t)
+    if (t != kPigs)
+      for (int k = 0; k < 3; ++k) wasteN += Sources.PadTotals[k](t, kN);
+  r.FurtherPadNTerms(kFurtherNotTaken) =
+      std::max(0.0, wasteN - r.FurtherPadNTerms(kFurtherWinteringPad) - r.FurtherPadNTerms(kFurtherFeedPad) -
+                        r.FurtherPadNTerms(kFurtherFarmDairy));
   StoreFarmEffluentOutputs(Farm);
 }
 

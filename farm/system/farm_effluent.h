@@ -39,6 +39,10 @@ double SumVillageEffluentArea(TFarmDataV6& Farm);
 // Refreshes what the blocks receive and the budget terms after the outdoor pig streams changed.
 void StoreFarmEffluentOutputs(TFarmDataV6& Farm);
 
+// Pond partition of animal type t: the type's pond inputs (PondPartitionInputs) shared between
+// gaseous N, what leaches and the pond remainders, and its pond dry matter to the stored solids.
+void CalcPondNutrientPartition(const TFarmDataV6& Farm, int t);
+
 // Storage-duration weight of stored solids, added to the fifth effluent quantity table.
 void AddStorageDuration(int type, int method, int months, double amount);
 

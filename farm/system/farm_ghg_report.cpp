@@ -12,6 +12,7 @@
 #include "farm/system/farm_effluent.h"
 #include "farm/system/farm_ghg_calculators.h"
 #include "farm/system/footprint_shares.h"
+#include "farm/system/outdoor_pigs.h"
 #include "farm/system/product_footprints.h"
 
 namespace tarvo::farm {
@@ -235,11 +236,15 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   // its own instead of being added once for each animal type into the effluent row.
   // The dung dry matter by type comes with the intake and excreta model; the state holds none yet.
   const PerType<double> dungA{}, dungB{};
-  r.GHG[2] = CalcDungMethane(ef, dungA, dungB, 0.0);
-  r.GHG[3] = CalcEffluentMethane(ef, Farm.FDEPondFrequency, GHGModelState.EffluentQuantityByType, 0.0, 0.0, 0.0);
+  // Category 7 of the three methane rows is the outdoor pig model's own (kg CH4).
+  const TOutdoorPigResults& pigs = OutdoorPigResults;
+  r.GHG[2] = CalcDungMethane(ef, dungA, dungB, pigs.DungMethane);
+  r.GHG[3] = CalcEffluentMethane(ef, Farm.FDEPondFrequency, GHGModelState.EffluentQuantityByType, 0.0, 0.0,
+                                 pigs.EffluentMethane);
   r.GHG[kImportedEffluentRow] = SpreadByShares(ImportedPigEffluentMethane(), farmMean);
   EntericIntakes intakes{};
   intakes.MonthlyDMIntake = w.AnimalMonthlyDMIntake;
+  intakes.OutdoorPigMethane = pigs.EntericMethane;
   r.GHG[1] = CalcEntericMethane(intakes, ef);
   PerBlock<double> secondFertN2O{};
   SumAnimalGHG(in.BlockCount, shares, secondFertN2O, EffluentGaseousN, EffluentLossN, ef.EFN2OIndirectBkgdVolat,

@@ -5,7 +5,8 @@
 // pigs' pasture demand and grazing share of each block (OutdoorPigBlockTables), the block growth.
 // Writes: type 7 of BlockPastureIntake, BlockDungExcreta and BlockUrineExcreta on the outdoor-pig
 // blocks, BlockSowsPerHa, the pig entries of the liveweight flows, OutdoorPigBlockTables, the
-// pig straw, barn and village streams and the pig rows of the effluent tables.
+// pig straw, barn and village streams, the pig rows of the effluent tables, and OutdoorPigResults
+// (herd, liveweight gain, out and in by group, methane, the pig report lines and block cells).
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "farm/system/farm_effluent.h"
 #include "farm/system/ghg_accounts.h"
 #include "farm/system/pig_straw_effluent.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 
@@ -168,6 +170,11 @@ void ClearPigTables(TFarmDataV6& farm) {
 
 }  // namespace
 
+void ResetOutdoorPigResults() {
+  OutdoorPigNutrientTotals.Fill(0.0);
+  OutdoorPigResults = TOutdoorPigResults{};
+}
+
 TPigHerd CalcPigHerd(const TOutDoorPigNumbersV6& p) {
   TPigHerd h;
   const double s = p.NumberSows;
@@ -233,8 +240,9 @@ TPigStageShares SplitGrowingStages(const TOutDoorPigNumbersV6& p) {
   return s;
 }
 
-PigGroupValues CalcPigLiveweights(const TOutDoorPigNumbersV6& p, const TPigHerd& h) {
-  PigGroupValues gain{};
+PigGroupValues CalcPigLiveweights(const TOutDoorPigNumbersV6& p, const TPigHerd& h, PigGroupValues* outTable,
+                                  PigGroupValues* inTable) {
+  PigGroupValues gain{}, out{}, in{};
   TModelWorkingArrays& w = ModelWorkingArrays;
   const double s = p.NumberSows, a1 = p.AverageGrowerSoldAge, wa = p.WeaningAge, ww = p.WeaningWeight;
   const double af = p.FinisherAge, ag = p.GrowerAge;
@@ -306,6 +314,10 @@ PigGroupValues CalcPigLiveweights(const TOutDoorPigNumbersV6& p, const TPigHerd&
     }
   }
   gain[5] = (c - d) * rp + (c * 1.2 - d) * m;
+  out[2] = f * u;
+  out[5] = c * rp + c * m * 1.2;
+  in[2] = e * t + ww * o;
+  in[5] = d * rp + d * m;
   if (s > 0) {
     const double v = cullB - c, wr = rr * v;
     gain[6] = h.DrySows * wr + m * v * 1.2;
@@ -313,7 +325,20 @@ PigGroupValues CalcPigLiveweights(const TOutDoorPigNumbersV6& p, const TPigHerd&
     gain[8] = h.Gestating * wr * 50.0 / kGestationDays;
     gain[9] = h.Gestating * wr * 25.0 / kGestationDays;
     gain[10] = piglets * ww + h.Lactating * wr;
+    // Sows leave at their culling weight and enter the breeding groups at first service.
+    const double leaving = cullB * rr, entering = c * rr;
+    out[6] = cullB * m * 1.2 + h.DrySows * leaving;
+    in[6] = c * m * 1.2 + h.DrySows * entering;
+    for (int g = 7; g <= 9; ++g) {
+      const double share = kGroups[g].AreaShare;  // the gestation days of the group
+      out[g] = h.Gestating * leaving * share;
+      in[g] = h.Gestating * entering * share;
+    }
+    out[10] = piglets * ww + h.Lactating * leaving;
+    in[10] = h.Lactating * entering;
   }
+  if (outTable) *outTable = out;
+  if (inTable) *inTable = in;
   return gain;
 }
 
@@ -450,7 +475,7 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
 
   r.Herd = CalcPigHerd(pigs);
   r.Stages = SplitGrowingStages(pigs);
-  r.Gain = CalcPigLiveweights(pigs, r.Herd);
+  r.Gain = CalcPigLiveweights(pigs, r.Herd, &r.LiveweightOut, &r.LiveweightIn);
   const TPigHerd& h = r.Herd;
   TPigStrawHerd strawHerd;
   strawHerd.GrowingHerd = h.WeanersPerYear;
@@ -516,9 +541,15 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
       const double offered = g >= 5 ? amount * ng * days : amount * ng * xg * days / kDaysInYear;
       const double dm = offered * pigs.GetFeedValue(grp.Feed, 1) / 1000.0;
       const double eaten = dm * std::max(0.0, 1.0 - waste - birds);
+      const double energy = eaten * pigs.GetFeedValue(grp.Feed, 3);
       r.FeedOffered(m) += offered;
       r.FeedEaten(m) += eaten;
-      r.FeedEnergy(m) += eaten * pigs.GetFeedValue(grp.Feed, 3);
+      r.FeedEnergy(m) += energy;
+      for (int col : {m, 13}) {
+        r.Report.Feed[g][col] += offered;
+        r.Report.Eaten[g][col] += eaten;
+        r.Report.Energy[g][col] += energy;
+      }
       // Pasture the group eats on each block (kg DM/ha) and its nutrients.
       std::array<double, 31> eatenHa{};
       double pastureDM = 0.0;
@@ -539,6 +570,8 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
         for (int k2 = 1; k2 <= kNutrientCount; ++k2)
           pasture(k2) += u * pb.Area * w.BlockPastureConc(no, k2) / 100.0;
       }
+      if (g >= 6) r.SowDMIntake += eaten + pastureDM;
+      if (g >= 2 && g <= 4) r.GrowerDMIntake += eaten + pastureDM;
       if (!(offered > 0) && !(pastureDM > 0)) continue;
       if (offered > 0) {
         const double v1 = pigs.GetFeedValue(grp.Feed, 1), v2 = pigs.GetFeedValue(grp.Feed, 2);
@@ -606,8 +639,37 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
   for (int k2 = 1; k2 <= kNutrientCount; ++k2)
     OutdoorPigNutrientTotals(k2) += PigStraw.Nutrients(k2) + PigStraw.BarnNutrients(k2);
 
+  SumPigBlockResults(r);
   RoutePigStrawAndBarn(pigs, PigStraw, PigInsideExcreta, PigEffluentResults);
   StoreFarmEffluentOutputs(Farm);
+}
+
+void SumPigBlockResults(TOutdoorPigResults& r) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int b = 1; b <= 30; ++b) {
+    r.BlockPastureEaten(b) = 0.0;
+    r.Report.BlockCells(b).clear();
+    if (w.ModelBlockTypes(b) != kOutdoorPigBlock) continue;
+    double eaten = 0.0;
+    for (int m = 1; m <= 12; ++m) eaten += w.BlockPastureIntake(b, kPigs, m);
+    r.BlockPastureEaten(b) = eaten;
+    r.Report.BlockCells(b) = platform::FormatFloat("0", RoundToInt(eaten));
+  }
+  for (int g = 1; g <= 10; ++g)
+    for (int col = 1; col <= 13; ++col) {
+      r.Report.Lines[g][1][col] = platform::FormatFloat("0.000", r.Report.Feed[g][col]);
+      r.Report.Lines[g][2][col] = platform::FormatFloat("0.000", r.Report.Eaten[g][col]);
+      r.Report.Lines[g][3][col] = platform::FormatFloat("0.000", r.Report.Energy[g][col]);
+    }
+}
+
+double SowDMIntakePerSow(const TOutDoorPigNumbersV6& p, const TOutdoorPigResults& r) {
+  return p.NumberSows > 0 ? r.SowDMIntake / p.NumberSows / 1000.0 : 0.0;
+}
+
+double PigGrowerEfficiency(const TOutdoorPigResults& r) {
+  const double gain = r.Gain[2] + r.Gain[3] + r.Gain[4];
+  return IsPositive(gain) ? r.GrowerDMIntake / gain : 0.0;
 }
 
 }  // namespace tarvo::farm

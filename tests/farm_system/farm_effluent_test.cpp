@@ -246,6 +246,74 @@ TEST_F(FarmEffluentTest, PigVillageAndStrawStreamsSurviveTheFarmPassAndBalance) 
   EXPECT_GT(EffluentBudgetTerms.PondLoss(kN), 0.0);
 }
 
+// Pond partition of 1000 kg N, 100 kg of P to Na and 2 kg of element 8 under 1200 mm of rain:
+// the curve at (1200 - 680) x 0.8 = 416 mm is 1.6 - 1.6 e^(-0.0018 x 416) = 0.843306.
+TEST_F(FarmEffluentTest, PondPartitionSharesThePondInputs) {
+  for (int b = 1; b <= 2; ++b) Block(b).Rain = 1200;
+  TPondPartitionInputs& p = PondPartitionInputs;
+  p.PondNutrients(kDairy, kN) = 1000;
+  for (int n = 2; n <= 7; ++n) p.PondNutrients(kDairy, n) = 100;
+  p.PondNutrients(kDairy, 8) = 2;
+  p.PondDryMatter(kDairy) = 500;
+  CalcFarmEffluentFrom(*farm, src);
+  for (int r = 1; r <= 3; ++r)  // no partition without the farm's flag
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(EffluentLossN(kDairy, 1, r, n), 0.0);
+  const double solidsBefore = GHGModelState.EffluentQuantityByType[3](kDairy);
+
+  p.PondPartition = true;
+  CalcFarmEffluentFrom(*farm, src);
+  auto row = [](int r, int n) { return EffluentLossN(kDairy, 1, r, n); };
+  const double leachedN = 1000 * 0.15 * 0.8433060274491132;
+  EXPECT_NEAR(row(1, kN), leachedN, 1e-9);
+  EXPECT_NEAR(EffluentGaseousN(kDairy, 7, 1), 20.0, 1e-12);
+  EXPECT_NEAR(EffluentGaseousN(kDairy, 7, 2), 0.2, 1e-12);
+  EXPECT_NEAR(EffluentGaseousN(kDairy, 7, 3), 0.1, 1e-12);
+  EXPECT_NEAR(row(2, kN), 1000 - 20 - 0.2 - leachedN, 1e-9);
+  struct Share {
+    int n, first, second, third;  // % of the input in each row
+  } shares[] = {{kP, 30, 70, 0}, {kK, 0, 0, 0},  {4, 70, 30, 0},
+                {5, 20, 0, 80},  {6, 20, 0, 80}, {7, 20, 0, 80}};
+  for (const Share& x : shares) {
+    if (x.n == kK) continue;
+    EXPECT_NEAR(row(1, x.n), x.first, 1e-9) << x.n;
+    EXPECT_NEAR(row(2, x.n), x.second, 1e-9) << x.n;
+    EXPECT_NEAR(row(3, x.n), x.third, 1e-9) << x.n;
+  }
+  EXPECT_NEAR(row(1, kK), 100 * 0.0081 * 6, 1e-9);
+  EXPECT_NEAR(row(3, kK), 100 - 100 * 0.0081 * 6, 1e-9);
+  // Element 8 follows the leached N, more than the pond holds: the remainder is 0, not negative.
+  EXPECT_NEAR(row(1, 8), (0.02492 + 0.05705) * leachedN, 1e-9);
+  EXPECT_EQ(row(3, 8), 0.0);
+  EXPECT_NEAR(GHGModelState.EffluentQuantityByType[3](kDairy) - solidsBefore, 500, 1e-9);
+}
+
+// The supplement and leftover waste N the pad routines take in is reported in full: the wintering
+// pad's with it, the feed pad's and the farm dairy effluent's as the other two, the rest apart.
+TEST_F(FarmEffluentTest, FurtherPadNTermsAccountForTheWasteN) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.FarmInputFlags.WinterPadData(kBeef) = true;
+  w.FarmInputFlags.WinterPadData(kDairy) = false;  // the flags outlive a clearing of the results
+  w.FarmInputFlags.FeedPadData(kDairy) = true;
+  farm->GetWinterPad(kBeef)->PadConstruction = 2;
+  farm->FeedPadSolidSeparation_dairy = true;
+  for (int n = 1; n <= 8; ++n) {
+    src.Pad(kBeef, n) = 10;
+    src.FeedPad(kDairy, n) = 10;
+  }
+  src.PadTotals[0](kDairy, kN) = 40;  // shed waste: into the farm dairy effluent
+  src.PadTotals[1](kDairy, kN) = 25;  // feed-pad waste: joins the separated solids
+  src.PadTotals[2](kBeef, kN) = 30;   // wintering-pad waste
+  src.PadTotals[2](kDairy, kN) = 7;   // a type without a pad: taken by none
+  CalcFarmEffluentFrom(*farm, src);
+  const auto& f = EffluentModelResults.FurtherPadNTerms;
+  EXPECT_NEAR(f(1), 30, 1e-12);
+  EXPECT_NEAR(f(2), 25, 1e-12);
+  EXPECT_NEAR(f(3), 40, 1e-12);  // the feed pad took its own waste first
+  EXPECT_NEAR(f(4), 7, 1e-12);
+  CalcFarmEffluentFrom(*farm, src);  // a second call replaces the first
+  EXPECT_NEAR(f(1) + f(2) + f(3) + f(4), 102, 1e-12);
+}
+
 TEST_F(FarmEffluentTest, ATypeWithoutFarmDairyEffluentNRoutesNothing) {
   for (int n = 1; n <= 8; ++n) src.Shed(kDairy, n) = src.Yard(kDairy, n) = 0.0;
   src.Shed(kDairy, kP) = 30;

@@ -9,6 +9,7 @@
 #include "farm/system/emission_factor_notes.h"
 #include "farm/system/farm_effluent.h"
 #include "farm/system/ghg_accounts.h"
+#include "farm/system/outdoor_pigs.h"
 
 namespace tarvo::farm {
 namespace {
@@ -24,6 +25,7 @@ class FarmGHGReport : public ::testing::Test {
     ResetGHGResults();
     EffluentGaseousN.Fill(0.0);
     EffluentLossN.Fill(0.0);
+    ResetOutdoorPigResults();
     farm_ = std::make_unique<TFarmDataV6>(nullptr);
     farm_->SetDefaults();
     TBlockV6& block = *farm_->AddBlock();
@@ -126,6 +128,27 @@ TEST_F(FarmGHGReport, ImportedPiggeryEffluentHasItsOwnRow) {
   w.ImportedPigLiquid(3) = 500;
   Run();
   EXPECT_NEAR(ghg_(kCase, 40), 300 * 10 * 1.071 / 1000 * 25, 1e-9);
+}
+
+// The outdoor pig model's enteric, dung and effluent methane are category 7 of the three methane
+// rows, converted like every other methane.
+TEST_F(FarmGHGReport, OutdoorPigMethaneIsCategorySevenOfTheMethaneRows) {
+  Run();
+  const double enteric = ghg_(kCase, 1), dung = ghg_(kCase, 2), effluent = ghg_(kCase, 3);
+  const double pigsBefore = ghgTotals_(kCase, 7);
+  OutdoorPigResults.EntericMethane = 100;
+  OutdoorPigResults.DungMethane = 10;
+  OutdoorPigResults.EffluentMethane = 4;
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 1) - enteric, 100 * 25, 1e-9);
+  EXPECT_NEAR(ghg_(kCase, 2) - dung, 10 * 25, 1e-9);
+  EXPECT_NEAR(ghg_(kCase, 3) - effluent, 4 * 25, 1e-9);
+  EXPECT_NEAR(enteric_(kCase, 7), 100 * 25, 1e-9);
+  EXPECT_NEAR(ghgTotals_(kCase, 7) - pigsBefore, 114 * 25, 1e-9);
+  // A run start clears what a pig farm left for the next farm.
+  ResetEffluentResults();
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 1), enteric, 1e-9);
 }
 
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "farm/data/float_compare.h"
 #include "farm/data/product_tables.h"
 #include "farm/system/effluent_steps.h"
 #include "farm/system/farm_effluent.h"
 #include "farm/system/ghg_accounts.h"
 #include "farm/system/pig_straw_effluent.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -98,6 +100,42 @@ TEST(OutdoorPigHerd, EdgesOfTheHerdStayFinite) {
     for (double v : gain) EXPECT_TRUE(std::isfinite(v)) << c.what;
     EXPECT_TRUE(std::isfinite(s.Weaner + s.Grower + s.Finisher)) << c.what;
     EXPECT_TRUE(std::isfinite(h.GiltDays)) << c.what;
+  }
+}
+
+// The liveweight leaving a group less what enters it is the group's gain: for each breeding group,
+// and for the weaners, growers and finishers together.
+TEST(OutdoorPigHerd, LiveweightGainIsOutLessIn) {
+  struct Case {
+    const char* what;
+    void (*set)(TOutDoorPigNumbersV6&);
+  } cases[] = {
+      {"home-bred and bought weaners", [](TOutDoorPigNumbersV6&) {}},
+      {"bought at a purchase weight, past the grower age",
+       [](TOutDoorPigNumbersV6& p) {
+         p.AveragePurchaseWeight = 30;  // G = RoundToInt(30 / 100 x 160) = 48
+         p.GrowerAge = 40;
+       }},
+      {"sold before the finisher age", [](TOutDoorPigNumbersV6& p) { p.FinisherAge = 200; }},
+      {"gilts entered, no bought weaners",
+       [](TOutDoorPigNumbersV6& p) {
+         p.NumberGilts = 12;
+         p.WeanersBrought = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    TOutDoorPigNumbersV6 p(nullptr);
+    SetHerd(p);
+    c.set(p);
+    const TPigHerd h = CalcPigHerd(p);
+    PigGroupValues out{}, in{};
+    const PigGroupValues gain = CalcPigLiveweights(p, h, &out, &in);
+    for (int g = 5; g <= 10; ++g)
+      EXPECT_NEAR(gain[g], out[g] - in[g], 1e-6 * (1 + out[g])) << c.what << " " << g;
+    const double growing = gain[2] + gain[3] + gain[4];
+    EXPECT_GT(growing, 0.0) << c.what;
+    EXPECT_NEAR(growing, out[2] - in[2], 1e-6 * out[2]) << c.what;
+    EXPECT_EQ(gain[1], 0.0) << c.what;
   }
 }
 
@@ -215,7 +253,7 @@ TEST_F(OutdoorPigRun, ExcretaReachTheBlocksTheBarnAndTheVillage) {
   const TOutdoorPigResults& r = OutdoorPigResults;
   EXPECT_GT(r.Dung(1), 0.0);
   EXPECT_GT(PigInsideExcreta.Village(1), 0.0);
-  EXPECT_GT(PigInsideExcreta.Barn(1), 0.0);  // the gilts' excreta, all in the barn
+  EXPECT_GT(PigInsideExcreta.Barn(1), 0.0);            // the gilts' excreta, all in the barn
   EXPECT_GT(w.BlockPastureIntake(1, kPigs, 10), 0.0);  // spring: the dry sows' cover
   EXPECT_EQ(w.BlockPastureIntake(1, kPigs, 1), 0.0);   // no summer cover
   EXPECT_GT(w.BlockSowsPerHa(2), 0.0);
@@ -278,6 +316,44 @@ TEST_F(OutdoorPigRun, ASecondRunReplacesTheFirst) {
     EXPECT_EQ(OutdoorPigNutrientTotals(n), totals(n));
     EXPECT_EQ(EffluentDestinations.LiquidToBlocks(kPigs, n), dest.LiquidToBlocks(kPigs, n));
   }
+}
+
+// The pig report adds each group's months into its sums, the blocks' cells carry their pig
+// pasture intake, and the two herd figures of the report follow the DM eaten.
+TEST_F(OutdoorPigRun, ReportLinesCellsAndHerdFigures) {
+  RunOutdoorPigModel(*farm);
+  const TOutdoorPigResults& r = OutdoorPigResults;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  double offered = 0.0, eaten = 0.0, lines = 0.0;
+  for (int m = 1; m <= 12; ++m) offered += r.FeedOffered(m), eaten += r.FeedEaten(m);
+  for (int g = 1; g <= 10; ++g) {
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += r.Report.Feed[g][m];
+    EXPECT_NEAR(r.Report.Feed[g][13], months, 1e-9 * (1 + months)) << g;
+    lines += r.Report.Feed[g][13];
+  }
+  EXPECT_NEAR(lines, offered, 1e-9 * offered);
+  // January: 14 dry sows and 5 boars on 2 kg a day.
+  EXPECT_EQ(r.Report.Lines[6][1][1], platform::FormatFloat("0.000", r.Report.Feed[6][1]));
+  EXPECT_NEAR(r.Report.Feed[6][1], 2.0 * (14 + 5) * 31, 1e-9);
+  for (int b = 1; b <= 2; ++b) {
+    double year = 0.0;
+    for (int m = 1; m <= 12; ++m) year += w.BlockPastureIntake(b, kPigs, m);
+    EXPECT_GT(year, 0.0) << b;
+    EXPECT_NEAR(r.BlockPastureEaten(b), year, 1e-12) << b;
+    EXPECT_EQ(r.Report.BlockCells(b), platform::FormatFloat("0", RoundToInt(year))) << b;
+  }
+  EXPECT_GT(r.SowDMIntake, 0.0);
+  EXPECT_NEAR(SowDMIntakePerSow(*pigs, r), r.SowDMIntake / 100 / 1000, 1e-12);
+  EXPECT_NEAR(PigGrowerEfficiency(r), r.GrowerDMIntake / (r.Gain[2] + r.Gain[3] + r.Gain[4]), 1e-12);
+  double pasture = 0.0;
+  for (int b = 1; b <= 2; ++b) pasture += r.BlockPastureEaten(b) * w.ModelBlockAreas(b);
+  EXPECT_LE(r.SowDMIntake + r.GrowerDMIntake, eaten + pasture + 1e-9);
+  // Without sows there is no sow intake to report.
+  pigs->NumberSows = 0;
+  RunOutdoorPigModel(*farm);
+  EXPECT_EQ(SowDMIntakePerSow(*pigs, OutdoorPigResults), 0.0);
+  EXPECT_GT(PigGrowerEfficiency(OutdoorPigResults), 0.0);
 }
 
 TEST_F(OutdoorPigRun, PigDemandAboveTheSupplyScalesTheBlockDown) {

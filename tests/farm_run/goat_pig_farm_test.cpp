@@ -1,0 +1,216 @@
+// Whole runs of farms the catchment builder does not make: a small dairy-goat farm and a drystock
+// farm of outdoor pigs. Every block's budget line closes, the results are finite, the
+// goats' intake leaves in products, deposits and excreta, and the pigs graze their block.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "farm/data/UdataBlock.h"
+#include "farm/data/UdataFarm.h"
+#include "farm/data/UdataStockreconcil.h"
+#include "farm/data/model_state.h"
+#include "farm/run/calculation_driver.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
+#include "farm/system/animal_intake.h"
+#include "farm/system/outdoor_pigs.h"
+#include "tests/farm_run/farm_run_fixture.h"
+
+namespace tarvo::farm {
+namespace {
+
+constexpr int kGoats = 6, kPigs = 7;
+constexpr int kInputRows = 23, kRows = 56;
+
+TModelWorkingArrays& w() { return ModelWorkingArrays; }
+
+// A 30-row grid column with the given values in its first rows.
+std::string Column(const std::vector<int>& top) {
+  std::string s;
+  for (int row = 0; row < 30; ++row) {
+    if (row > 0) s += ',';
+    s += std::to_string(row < static_cast<int>(top.size()) ? top[row] : 0);
+  }
+  return s;
+}
+
+// The catchment sheep farm of region 4 with its sheep and beef taken away, as the frame of a farm.
+std::unique_ptr<TFarmDataV6> DrystockFrame() {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  SetCatchmentEmissionFactors(*farm);
+  SetCatchmentReportSettings(*farm);
+  BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 8, 1.5, 0, 0, 0, 2, 0);
+  farm->SRSheep = farm->SRBeef = 0;
+  farm->WoolIn = 0;
+  return farm;
+}
+
+// Milking does all year in the stock reconciliation.
+void AddGoats(TFarmDataV6& farm, int does) {
+  TStockReconV6& r = *farm.GetStockRecon();
+  r.stClass_goat = Column({2});
+  r.stBreed_goat = Column({1});
+  for (std::string TStockReconV6::*month :
+       {&TStockReconV6::stNumberJuly_goat, &TStockReconV6::stNumberAug_goat,
+        &TStockReconV6::stNumberSept_goat, &TStockReconV6::stNumberOct_goat, &TStockReconV6::stNumberNov_goat,
+        &TStockReconV6::stNumberDec_goat, &TStockReconV6::stNumberJan_goat, &TStockReconV6::stNumberFeb_goat,
+        &TStockReconV6::stNumberMarch_goat, &TStockReconV6::stNumberApril_goat,
+        &TStockReconV6::stNumberMay_goat, &TStockReconV6::stNumberJune_goat})
+    r.*month = Column({does});
+  r.Count_goats = does;
+  r.GoatReplacements = 20;
+  farm.GoatMilkYield = does * 60;
+  // The milking shed's effluent is sprayed from a sump onto a fifth of the block.
+  farm.FDEeffmethod = 1;
+  farm.FDELiquidDisposal = 1;
+  TBlockV6& block = *ChildOfClass<TBlockV6>(&farm, 0);
+  block.LiquidEffluentBlock = true;
+  block.AreaEffluent = 20;
+  block.effapprate = 2;
+}
+
+std::string Repeat(const std::string& v, int count) {
+  std::string s = v;
+  for (int i = 1; i < count; ++i) s += "," + v;
+  return s;
+}
+
+// The frame's block as an outdoor-pig block, and a herd of 100 sows with their growers.
+void AddPigs(TFarmDataV6& farm) {
+  TBlockV6& block = *ChildOfClass<TBlockV6>(&farm, 0);
+  block.Name = "Pigs";
+  block.BlockType = 6;
+  block.RelProduct = 0;
+  TBlockOutDoorPigsV6& a = *block.GetOutDoorPigs();
+  a.areaSowslactating = a.areaSowsmating = a.areaSowsdry = a.areaGilts = a.areaGrowers = 19;
+  a.areaLanes = 5;
+  for (int32_t TBlockOutDoorPigsV6::*cover :
+       {&TBlockOutDoorPigsV6::CoverSpringSowsdry, &TBlockOutDoorPigsV6::CoverSummerSowsdry,
+        &TBlockOutDoorPigsV6::CoverAutumnSowsdry, &TBlockOutDoorPigsV6::CoverWinterSowsdry,
+        &TBlockOutDoorPigsV6::CoverSpringGrowers, &TBlockOutDoorPigsV6::CoverWinterGrowers})
+    a.*cover = 60;
+  TOutDoorPigNumbersV6& p = *farm.GetStockRecon()->GetOutDoorPigNumbers();
+  p.NumberSows = 100;
+  p.LittersPerYear = 2.2;
+  p.AvLitterSize = 10;
+  p.WeaningAge = 28;
+  p.WeaningWeight = 8;
+  p.Replacementrate = 40;
+  p.DaysGrowingGilts = 80;
+  p.NumberBoars = 5;
+  p.BoarReplacement = 40;
+  p.WeightCulling = 150;
+  p.WeanersFromOutdoor = 20;
+  p.AverageGrowerSoldWeight = 75;
+  p.AverageGrowerSoldAge = 160;
+  p.FinisherAge = 110;
+  p.GrowerAge = 70;
+  p.StrawperSow = 150;  // kg, left in the paddocks
+  p.StrawDisposal = 1;
+  p.FeedMethLactSows = p.FeedMethDryGestating = p.FeedMethDryMating = p.FeedMethGilts = p.FeedMethGrowers = 3;
+  // DM 880 g/kg, volatile solids 250, 14 MJ, CP 180 and ileal 150, P 6 and digestible 3, K to element 8.
+  const std::string feed = "880,250,14,180,150,6,3,7,2,8,1.5,1.5,0.5";
+  for (std::string* f : {&p.CreepFeed, &p.WeanerFeed, &p.GrowerFeed, &p.FinisherFeed, &p.GiltDeveloperFeed,
+                         &p.SowGeneralFeed, &p.LateGestatingFeed, &p.LacatingSowFeed})
+    *f = feed;
+  for (std::string* amount : {&p.CreepAmount, &p.WeanerAmount, &p.GrowerAmount, &p.FinisherAmount,
+                              &p.GiltDeveloperAmount, &p.SowGeneralAmount, &p.SowEarlyGestAmount,
+                              &p.SowMidGestAmount, &p.SowLateGestAmount, &p.LacatingSowAmount})
+    *amount = Repeat("2", 12);
+}
+
+bool RunFarm(TFarmDataV6& farm, std::string& message) {
+  int pane = 0, block = 0, errorCase = 0;
+  return RunCatchmentFarm(farm, 1, 1, kFullRun, pane, block, errorCase, message);
+}
+
+// Every block's line: rows 1..23 in, 24..56 out, for every nutrient; all finite.
+void ExpectBlockLinesClose() {
+  for (int b = 1; b <= w().ModelBlockCount; ++b)
+    for (int n = 1; n <= kNutrients; ++n) {
+      double in = 0.0, out = 0.0, size = 0.0;
+      for (int r = 1; r <= kRows; ++r) {
+        const double v = BlockNutrientBudget(1, b, n, r);
+        ASSERT_TRUE(std::isfinite(v)) << "block " << b << " nutrient " << n << " row " << r;
+        (r <= kInputRows ? in : out) += v;
+        size += std::fabs(v);
+      }
+      EXPECT_NEAR(in, out, 1e-6 * std::max(1.0, size)) << "block " << b << " nutrient " << n;
+    }
+}
+
+// Waits on the animal products of a stock-reconciliation farm: the body nutrients are taken from the
+// standing liveweight (head x kg summed over the months), so the does' "products" hold twelve times
+// their own weight of N a year and the intake stage refuses the farm ("Estimated product loss
+// exceeded nutrient intake"); and nothing sets the goat milk volume, so milk carries no nutrients.
+// With the body nutrients at 0 the farm runs and everything below except the product checks holds.
+TEST(GoatPigFarm, DISABLED_ADairyGoatFarmRunsAndItsBalancesClose) {
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  auto farm = DrystockFrame();
+  AddGoats(*farm, 600);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  ASSERT_TRUE(w().AnimalTypePresent(kGoats));
+  double demand = 0.0, eaten = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    demand += w().MonthlyPastureDemand(kGoats, m);
+    for (int b = 1; b <= w().ModelBlockCount; ++b)
+      eaten += w().BlockPastureIntake(b, kGoats, m) * w().ModelBlockAreas(b);
+  }
+  EXPECT_GT(demand, 0.0);
+  EXPECT_NEAR(eaten, demand, 1e-6 * demand);
+  for (int n = 1; n <= 7; ++n) {
+    double dung = 0.0, urine = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+      dung += w().AnimalDungExcreta(kGoats, n, m);
+      urine += w().AnimalUrineExcreta(kGoats, n, m);
+    }
+    const double deposits = w().ExcretaShedNutrients(kGoats, n) + w().ExcretaYardNutrients(kGoats, n) +
+                            w().ExcretaPadNutrients(kGoats, n) + w().ExcretaStandoffNutrients(kGoats, n) +
+                            w().ExcretaFeedPadNutrients(kGoats, n);
+    const double intake = AnnualNutrientIntakeOf(kGoats, n);
+    EXPECT_GT(intake, 0.0) << n;
+    EXPECT_NEAR(intake, AnnualProductNutrientsOf(kGoats, n) + deposits + dung + urine, 1e-6 * intake) << n;
+  }
+  // Milk leaves the farm: the goats' products take N off the blocks.
+  EXPECT_GT(AnnualProductNutrientsOf(kGoats, 1), 0.0);
+  EXPECT_GT(BlockNutrientBudget(1, 1, 1, 26), 0.0);
+  ExpectBlockLinesClose();
+  for (int n = 1; n <= kNutrients; ++n)
+    for (int r = 1; r <= kRows; ++r) EXPECT_TRUE(std::isfinite(BlockNutrientBudget(1, 0, n, r)));
+}
+
+TEST(GoatPigFarm, OutdoorPigsGrazeTheirBlockAndLeaveTheirExcretaAndMethane) {
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  auto farm = DrystockFrame();
+  AddPigs(*farm);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int pig = w().ModelBlockCount;
+  ASSERT_EQ(w().ModelBlockTypes(pig), 6);
+  double pasture = 0.0, dung = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    pasture += w().BlockPastureIntake(pig, kPigs, m);
+    dung += w().BlockDungExcreta(pig, kPigs, m, 1);
+    EXPECT_LE(w().BlockPastureIntake(pig, kPigs, m),
+              w().BlockAnnualGrowth(pig) * w().BlockMonthlyGrowthShare(pig, m) + 1e-9)
+        << "the pigs eat no more than the block grows, month " << m;
+  }
+  EXPECT_GT(pasture, 0.0);
+  EXPECT_GT(dung, 0.0);
+  EXPECT_NEAR(OutdoorPigResults.BlockPastureEaten(pig), pasture, 1e-9);
+  EXPECT_GT(w().BlockSowsPerHa(pig), 0.0);
+  // The pig methane reaches the case's enteric methane of outdoor pigs.
+  EXPECT_GT(ReportStringTables.CaseEntericMethane(1, kPigs), 0.0);
+  ExpectBlockLinesClose();
+}
+
+}  // namespace
+}  // namespace tarvo::farm
