@@ -51,6 +51,55 @@ ZoneLandUseRecord ZeroRecord(int32_t zone) {
   return r;
 }
 
+// Zone-cell records read a few ahead of the tally, with the raster cell of each one asked of
+// memory as it is read: the cells are scattered over the raster, and a tally that waited for each
+// one in turn would spend its time in memory latency. The records, their statuses and messages
+// come out exactly in file order.
+class LookaheadCells {
+ public:
+  LookaheadCells(ZoneCellSource& source, const RasterView& raster) : source_(source), raster_(raster) {}
+
+  int Next(ZoneCell& cell, std::string& error) {
+    while (!ended_ && count_ < kAhead) ReadOne();
+    if (count_ == 0) {
+      error = error_;
+      return endStatus_;
+    }
+    cell = ring_[head_];
+    head_ = (head_ + 1) % kAhead;
+    --count_;
+    return 1;
+  }
+
+ private:
+  static constexpr size_t kAhead = 32;
+
+  void ReadOne() {
+    ZoneCell cell;
+    const int status = source_.Next(cell, error_);
+    if (status != 1) {
+      ended_ = true;
+      endStatus_ = status;
+      return;
+    }
+    if (cell.row >= 1 && cell.row <= raster_.rowsCopied && cell.column >= 1 && cell.column <= raster_.columns) {
+      __builtin_prefetch(raster_.cells + static_cast<size_t>(cell.row - 1) * static_cast<size_t>(raster_.columns) +
+                         static_cast<size_t>(cell.column - 1));
+    }
+    ring_[(head_ + count_) % kAhead] = cell;
+    ++count_;
+  }
+
+  ZoneCellSource& source_;
+  const RasterView& raster_;
+  std::array<ZoneCell, kAhead> ring_{};
+  size_t head_ = 0;
+  size_t count_ = 0;
+  bool ended_ = false;
+  int endStatus_ = 0;
+  std::string error_;
+};
+
 class Tally {
  public:
   Tally(const std::vector<int32_t>& zoneList, const RasterView& raster, const ClassAttributeTable& attributes,
@@ -127,11 +176,12 @@ class Tally {
 
 }  // namespace
 
-bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& cells, const RasterView& raster,
+bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& source, const RasterView& raster,
                 const ClassAttributeTable& attributes, const TallySettings& settings,
                 std::vector<ZoneLandUseRecord>& records, std::string& error, std::string& note) {
   records.clear();
   note.clear();
+  LookaheadCells cells(source, raster);
   Tally tally(zoneList, raster, attributes, settings, records);
   ZoneCell cell;
   int status = cells.Next(cell, error);

@@ -1,5 +1,7 @@
 #include "platform/fortran_io.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -26,8 +28,7 @@ std::string Quoted(std::string_view token) {
 
 // Fortran writes exponents with D (and Q) as well as E, and three-digit exponents without a
 // letter (0.1+100); a '+' may stand before the mantissa.
-std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+std::string_view NormaliseExponent(std::string_view token, std::string& buffer) {
   std::size_t bare = std::string_view::npos;  // a sign that starts an exponent without a letter
   for (std::size_t i = 1; i < token.size(); ++i) {
     const char before = token[i - 1];
@@ -45,14 +46,29 @@ std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
   return buffer;
 }
 
+std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  return NormaliseExponent(token, buffer);
+}
+
 template <class Real>
 bool ParseReal(std::string_view token, Real& value) {
-  std::string buffer;
-  token = NormaliseReal(token, buffer);
-  if (token.empty()) return false;
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
   Real v{};
   const char* last = token.data() + token.size();
-  auto [end, ec] = std::from_chars(token.data(), last, v);
+  std::from_chars_result parsed = std::from_chars(token.data(), last, v);
+  std::string buffer;
+  if (parsed.ptr != last) {
+    // Only a token that the plain parse stops inside can hold a Fortran exponent form: it is
+    // normalised then, so that the common token is scanned once.
+    const std::string_view normal = NormaliseExponent(token, buffer);
+    if (normal.data() == token.data()) return false;  // nothing to normalise: not a number
+    token = normal;
+    last = token.data() + token.size();
+    parsed = std::from_chars(token.data(), last, v);
+  }
+  const auto [end, ec] = parsed;
+  if (token.empty()) return false;
   if (ec == std::errc::result_out_of_range && end == last) {
     // Too small a value underflows to zero or a subnormal, as on input in Fortran; too large a
     // value is refused.
@@ -85,15 +101,70 @@ bool ParseInteger(std::string_view token, Int& value) {
 ListReader::ListReader(std::string source, std::string text)
     : source_(std::move(source)), text_(std::move(text)) {}
 
+ListReader::ListReader(std::string source, FileHandle stream)
+    : source_(std::move(source)), stream_(std::move(stream)) {}
+
 std::optional<ListReader> ListReader::OpenFile(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  FileHandle f(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!f) return std::nullopt;
   std::string text;
+  // One read of the file's size; whatever else it holds (a pipe, a file still growing) after it.
+  struct stat info {};
+  if (::fstat(::fileno(f.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    text.resize(std::fread(text.data(), 1, text.size(), f.get()));
+  }
   char buf[1 << 16];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
   if (std::ferror(f.get())) return std::nullopt;
   return ListReader(path, std::move(text));
+}
+
+std::optional<ListReader> ListReader::OpenStream(const std::string& path) {
+  FileHandle f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return std::nullopt;
+  ListReader reader(path, std::move(f));
+  try {
+    reader.Refill();  // a name that opens but cannot be read (a folder) is refused as OpenFile does
+  } catch (const ReadError&) {
+    return std::nullopt;
+  }
+  return reader;
+}
+
+bool ListReader::Refill() {
+  if (!stream_) return false;
+  constexpr std::size_t kPiece = 1 << 18;
+  text_.clear();
+  pos_ = 0;
+  std::string piece(kPiece, '\0');
+  for (;;) {
+    const std::size_t n = std::fread(piece.data(), 1, piece.size(), stream_.get());
+    if (n == 0) {
+      if (std::ferror(stream_.get())) Fail("the file cannot be read");
+      stream_.reset();
+      text_.swap(pending_);  // a last line without a line end
+      pending_ = std::string();
+      return !text_.empty();
+    }
+    const std::string_view got(piece.data(), n);
+    const std::size_t lineEnd = got.rfind('\n');
+    if (lineEnd == std::string_view::npos) {
+      pending_.append(got);  // a line longer than the piece
+      continue;
+    }
+    text_.swap(pending_);
+    text_.append(got.substr(0, lineEnd + 1));
+    pending_.assign(got.substr(lineEnd + 1));
+    return true;
+  }
+}
+
+std::size_t ListReader::LinesLeft() const {
+  if (pos_ >= text_.size()) return 0;
+  const auto lines = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(), '\n'));
+  return lines + (text_.back() == '\n' ? 0 : 1);
 }
 
 void ListReader::FailAt(int line, std::string_view what) const {
@@ -119,13 +190,16 @@ void ListReader::EndRead() {
   started_ = false;
 }
 
-ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
+ListReader::Token ListReader::StartValue() {
   started_ = true;
-  quoted = false;
   auto skipBlanks = [this] {
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\n')) {
-      if (text_[pos_] == '\n') ++line_;
-      ++pos_;
+    for (;;) {
+      while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\n')) {
+        if (text_[pos_] == '\n') ++line_;
+        ++pos_;
+      }
+      // The text holds whole lines, so a token never runs past its end.
+      if (pos_ < text_.size() || !Refill()) return;
     }
   };
   skipBlanks();
@@ -140,6 +214,18 @@ ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
   }
   taken_ = true;
   if (text_[pos_] == ',') return Token::Empty;  // this comma ends the empty value
+  return Token::Value;
+}
+
+ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
+  quoted = false;
+  const Token start = StartValue();
+  if (start != Token::Value) return start;
+  return TakeToken(token, quoted);
+}
+
+ListReader::Token ListReader::TakeToken(std::string_view& token, bool& quoted) {
+  quoted = false;
   char c = text_[pos_];
   if (c == '\'' || c == '"') {
     quoted = true;
@@ -167,18 +253,29 @@ ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
   return Token::Value;
 }
 
+template <class Number>
+bool ListReader::ParseInPlace(Number& value) {
+  // The common value is parsed where it stands, in one pass; anything else (a sign, an exponent
+  // form, a value out of range, a quote, a malformed token) goes the way of the whole token.
+  const char* at = text_.data() + pos_;
+  const char* end = text_.data() + text_.size();
+  Number v{};
+  const auto [stop, ec] = std::from_chars(at, end, v);
+  if (ec != std::errc() || (stop != end && !IsSeparator(*stop))) return false;
+  value = v;
+  pos_ = static_cast<std::size_t>(stop - text_.data());
+  return true;
+}
+
 template <class Int>
 bool ListReader::ReadInteger(Int& value) {
   std::string_view token;
   bool quoted;
-  switch (NextToken(token, quoted)) {
-    case Token::End:
-      return false;
-    case Token::Empty:
-      return true;
-    case Token::Value:
-      break;
-  }
+  const Token start = StartValue();
+  if (start == Token::End) return false;
+  if (start == Token::Empty) return true;
+  if (ParseInPlace(value)) return true;
+  TakeToken(token, quoted);
   if (quoted || !ParseInteger(token, value)) {
     long long wide;
     if (!quoted && ParseInteger(token, wide))
@@ -192,14 +289,11 @@ template <class Real>
 bool ListReader::ReadReal(Real& value) {
   std::string_view token;
   bool quoted;
-  switch (NextToken(token, quoted)) {
-    case Token::End:
-      return false;
-    case Token::Empty:
-      return true;
-    case Token::Value:
-      break;
-  }
+  const Token start = StartValue();
+  if (start == Token::End) return false;
+  if (start == Token::Empty) return true;
+  if (ParseInPlace(value)) return true;
+  TakeToken(token, quoted);
   if (quoted || !ParseReal(token, value)) Fail(Quoted(token) + " is not a number");
   return true;
 }

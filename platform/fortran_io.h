@@ -27,7 +27,9 @@
 // (Overflow::Widen, for comma-separated tables whose readers split on commas). Non-finite values
 // are written "NaN", "Infinity" / "-Infinity" ("Inf" / "-Inf" in narrow fields), right-aligned.
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -49,9 +51,13 @@ class ListReader {
   ListReader(std::string source, std::string text);
   // Reads the whole file; nullopt when it cannot be opened or read.
   static std::optional<ListReader> OpenFile(const std::string& path);
+  // Reads the file piece by piece as the reads go on, a few whole lines at a time, so that a long
+  // table costs no more memory than a short one; nullopt when it cannot be opened. A read error
+  // later throws ReadError.
+  static std::optional<ListReader> OpenStream(const std::string& path);
 
   // True when no line is left for a read to start on.
-  bool AtEnd() const { return pos_ >= text_.size(); }
+  bool AtEnd() { return pos_ >= text_.size() && !Refill(); }
   // A read of no values: consumes one line. False when there was no line left.
   bool SkipLine();
 
@@ -70,6 +76,9 @@ class ListReader {
 
   // True once the current read has taken at least one value (empty values included).
   bool ValuesTaken() const { return taken_; }
+  // Lines from the reader's position to the end of the text read so far (the whole file unless
+  // streaming): an upper bound of the records left, for sizing storage.
+  std::size_t LinesLeft() const;
   // Line number (1-based) of the position the reader stands at.
   int Line() const { return line_; }
   const std::string& Source() const { return source_; }
@@ -79,8 +88,21 @@ class ListReader {
   [[noreturn]] void FailAt(int line, std::string_view what) const;
 
  private:
+  using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+  ListReader(std::string source, FileHandle stream);
+  // Streaming only: replaces the text, all of which has been read, by the next whole lines of
+  // the file. False at the end of the file (and always when not streaming).
+  bool Refill();
+
   enum class Token { Value, Empty, End };
+  // Passes over blanks, line ends and the separator of the previous value to the start of the
+  // next value; TakeToken from there takes the token (NextToken does both).
+  Token StartValue();
+  Token TakeToken(std::string_view& token, bool& quoted);
   Token NextToken(std::string_view& token, bool& quoted);
+  // A plain number parsed where the reader stands; false (nothing consumed) for anything else.
+  template <class Number>
+  bool ParseInPlace(Number& value);
   template <class Int>
   bool ReadInteger(Int& value);
   template <class Real>
@@ -94,6 +116,8 @@ class ListReader {
   bool taken_ = false;
   bool started_ = false;
   std::string scratch_;  // unquoted text of a quoted token
+  FileHandle stream_{nullptr, &std::fclose};
+  std::string pending_;  // streaming: what was read after the last line end of text_
 };
 
 // Fixed-width field reads (edits Iw and Fw.d on input): blanks are ignored and an all-blank

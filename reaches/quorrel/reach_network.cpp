@@ -272,6 +272,14 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
   for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
 
   in.SkipLine();  // header, whatever it holds
+  // A record takes at least one line: storage is sized once for the lines left.
+  const std::size_t lines = in.LinesLeft();
+  for (auto* v : {&net.seq, &net.fromNode, &net.toNode}) v->reserve(lines);
+  net.type.reserve(lines);
+  for (RecordField f : model.record) {
+    if (std::vector<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
+    if (Columns* array = ArrayField(net, f)) array->Reserve(lines);
+  }
   for (;;) {
     int32_t seq = 0, from = 0, to = 0;
     int16_t type = 0;

@@ -108,6 +108,7 @@ class Columns {
   void Resize(std::size_t rows) { v_.assign(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void EnsureRows(std::size_t rows) { v_.resize(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void AddRow() { v_.resize(v_.size() + static_cast<std::size_t>(cols_), 0.0f); }
+  void Reserve(std::size_t rows) { v_.reserve(rows * static_cast<std::size_t>(cols_)); }
   int Count() const { return cols_; }
   float& At(std::size_t row, int col) { return v_[Index(row, col)]; }
   float At(std::size_t row, int col) const { return v_[Index(row, col)]; }
