@@ -42,7 +42,7 @@ struct Options {
 // Records of the input table (header line skipped), counted the way the driver reads them: 92
 // free-format items, the rest of the last line dropped. -1 when the table cannot be read.
 long CountRecords(const std::string& path) {
-  auto in = platform::fortran::ListReader::OpenFile(path);
+  auto in = platform::fortran::ListReader::OpenStream(path);  // a long table is not held whole
   if (!in) return -1;
   long count = 0;
   try {

@@ -125,6 +125,9 @@ std::optional<ListReader> ListReader::OpenStream(const std::string& path) {
   FileHandle f(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!f) return std::nullopt;
   ListReader reader(path, std::move(f));
+  struct stat info {};
+  if (::fstat(::fileno(reader.stream_.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    reader.unread_ = static_cast<std::size_t>(info.st_size);
   try {
     reader.Refill();  // a name that opens but cannot be read (a folder) is refused as OpenFile does
   } catch (const ReadError&) {
@@ -138,17 +141,20 @@ bool ListReader::Refill() {
   constexpr std::size_t kPiece = 1 << 18;
   text_.clear();
   pos_ = 0;
-  std::string piece(kPiece, '\0');
+  piece_.resize(kPiece);  // kept from one refill to the next
   for (;;) {
-    const std::size_t n = std::fread(piece.data(), 1, piece.size(), stream_.get());
+    const std::size_t n = std::fread(piece_.data(), 1, piece_.size(), stream_.get());
+    unread_ -= std::min(unread_, n);
     if (n == 0) {
       if (std::ferror(stream_.get())) Fail("the file cannot be read");
       stream_.reset();
       text_.swap(pending_);  // a last line without a line end
       pending_ = std::string();
+      piece_ = std::string();
+      unread_ = 0;
       return !text_.empty();
     }
-    const std::string_view got(piece.data(), n);
+    const std::string_view got(piece_.data(), n);
     const std::size_t lineEnd = got.rfind('\n');
     if (lineEnd == std::string_view::npos) {
       pending_.append(got);  // a line longer than the piece
@@ -161,10 +167,8 @@ bool ListReader::Refill() {
   }
 }
 
-std::size_t ListReader::LinesLeft() const {
-  if (pos_ >= text_.size()) return 0;
-  const auto lines = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(), '\n'));
-  return lines + (text_.back() == '\n' ? 0 : 1);
+std::size_t ListReader::BytesLeft() const {
+  return (pos_ < text_.size() ? text_.size() - pos_ : 0) + pending_.size() + unread_;
 }
 
 void ListReader::FailAt(int line, std::string_view what) const {
@@ -253,6 +257,20 @@ ListReader::Token ListReader::TakeToken(std::string_view& token, bool& quoted) {
   return Token::Value;
 }
 
+bool ListReader::StartNumberAtOnce() {
+  if (pos_ + 1 >= text_.size()) return false;
+  auto numberStart = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+  std::size_t at = pos_;
+  if (afterValue_) {
+    if (text_[at] != ',') return false;
+    ++at;
+  }
+  if (!numberStart(text_[at])) return false;
+  pos_ = at;
+  started_ = taken_ = afterValue_ = true;
+  return true;
+}
+
 template <class Number>
 bool ListReader::ParseInPlace(Number& value) {
   // The common value is parsed where it stands, in one pass; anything else (a sign, an exponent
@@ -271,9 +289,11 @@ template <class Int>
 bool ListReader::ReadInteger(Int& value) {
   std::string_view token;
   bool quoted;
-  const Token start = StartValue();
-  if (start == Token::End) return false;
-  if (start == Token::Empty) return true;
+  if (!StartNumberAtOnce()) {
+    const Token start = StartValue();
+    if (start == Token::End) return false;
+    if (start == Token::Empty) return true;
+  }
   if (ParseInPlace(value)) return true;
   TakeToken(token, quoted);
   if (quoted || !ParseInteger(token, value)) {
@@ -289,13 +309,21 @@ template <class Real>
 bool ListReader::ReadReal(Real& value) {
   std::string_view token;
   bool quoted;
-  const Token start = StartValue();
-  if (start == Token::End) return false;
-  if (start == Token::Empty) return true;
+  if (!StartNumberAtOnce()) {
+    const Token start = StartValue();
+    if (start == Token::End) return false;
+    if (start == Token::Empty) return true;
+  }
   if (ParseInPlace(value)) return true;
   TakeToken(token, quoted);
   if (quoted || !ParseReal(token, value)) Fail(Quoted(token) + " is not a number");
   return true;
+}
+
+std::size_t ListReader::Read(std::span<float> values) {
+  std::size_t k = 0;
+  while (k < values.size() && ReadReal(values[k])) ++k;
+  return k;
 }
 
 bool ListReader::Read(int32_t& value) { return ReadInteger(value); }
@@ -671,6 +699,20 @@ void AppendI(std::string& out, int64_t value, int w, int m, Overflow overflow) {
     return;
   }
   uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  {
+    // A value that fits its field, built in place.
+    char digits[24];
+    const auto nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, mag).ptr - digits);
+    const int zeros = std::max(m - nd, 0);
+    const int len = (value < 0 ? 1 : 0) + zeros + nd;
+    if (len <= w) {
+      out.append(static_cast<std::size_t>(w - len), ' ');
+      if (value < 0) out += '-';
+      out.append(static_cast<std::size_t>(zeros), '0');
+      out.append(digits, static_cast<std::size_t>(nd));
+      return;
+    }
+  }
   std::string digits = std::to_string(mag);
   if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
   if (value < 0) digits.insert(digits.begin(), '-');

@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ class ListReader {
   bool Read(int16_t& value);
   bool Read(float& value);
   bool Read(double& value);
+  // As many reads of one value each as `values` holds, in one call; the count taken before the
+  // text ended (values past it are unchanged).
+  std::size_t Read(std::span<float> values);
   // A text of at most `width` characters; longer texts keep their leading characters.
   bool ReadText(std::string& value, std::size_t width);
   // Ends the current read: the rest of the line it stopped in is dropped and the next read starts
@@ -76,9 +80,9 @@ class ListReader {
 
   // True once the current read has taken at least one value (empty values included).
   bool ValuesTaken() const { return taken_; }
-  // Lines from the reader's position to the end of the text read so far (the whole file unless
-  // streaming): an upper bound of the records left, for sizing storage.
-  std::size_t LinesLeft() const;
+  // Bytes from the reader's position to the end of the file (as the file stood when it was
+  // opened), for sizing storage.
+  std::size_t BytesLeft() const;
   // Line number (1-based) of the position the reader stands at.
   int Line() const { return line_; }
   const std::string& Source() const { return source_; }
@@ -98,6 +102,9 @@ class ListReader {
   // Passes over blanks, line ends and the separator of the previous value to the start of the
   // next value; TakeToken from there takes the token (NextToken does both).
   Token StartValue();
+  // StartValue for the common case of a number right after its comma (or first on its line), where
+  // nothing else is to be skipped; false, with nothing consumed, for anything else.
+  bool StartNumberAtOnce();
   Token TakeToken(std::string_view& token, bool& quoted);
   Token NextToken(std::string_view& token, bool& quoted);
   // A plain number parsed where the reader stands; false (nothing consumed) for anything else.
@@ -118,6 +125,8 @@ class ListReader {
   std::string scratch_;  // unquoted text of a quoted token
   FileHandle stream_{nullptr, &std::fclose};
   std::string pending_;  // streaming: what was read after the last line end of text_
+  std::string piece_;    // streaming: the buffer of each read
+  std::size_t unread_ = 0;  // streaming: bytes of the file not yet read, by its size when opened
 };
 
 // Fixed-width field reads (edits Iw and Fw.d on input): blanks are ignored and an all-blank

@@ -1,7 +1,10 @@
 #include "reaches/quorrel/reach_network.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -67,7 +70,7 @@ constexpr uint64_t kDenseNodesExtra = 4096;
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-std::vector<float>* ScalarField(ReachNetwork& net, RecordField f) {
+Table<float>* ScalarField(ReachNetwork& net, RecordField f) {
   switch (f) {
     case RecordField::UpstreamShare:
       return &net.F;
@@ -146,7 +149,7 @@ void IndexNodes(ReachNetwork& net) {
   uint32_t next = 0;
   // A direct table while the node numbers are not much sparser than the reaches, a hash otherwise.
   if (static_cast<uint64_t>(hi - lo) <= kDenseNodesPerReach * static_cast<uint64_t>(n) + kDenseNodesExtra) {
-    std::vector<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
+    Table<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
     auto id = [&](int32_t node) {
       uint32_t& d = dense[static_cast<std::size_t>(node - lo)];
       if (d == UINT32_MAX) d = next++;
@@ -242,6 +245,35 @@ class OutputFile {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+std::size_t MappedBytes(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+}  // namespace
+
+void* AllocateTable(std::size_t bytes) {
+  if (bytes < kHugePage) return ::operator new(bytes);
+  const std::size_t length = MappedBytes(bytes);
+  // Mapped with a huge page's worth to spare, then cut to a block that starts on a huge page.
+  void* map = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  const auto base = reinterpret_cast<std::uintptr_t>(map);
+  const std::uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > base) ::munmap(map, aligned - base);
+  if (const std::size_t tail = base + length + kHugePage - (aligned + length); tail > 0)
+    ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+  auto* block = reinterpret_cast<void*>(aligned);
+  ::madvise(block, length, MADV_HUGEPAGE);  // an offer: without huge pages the block still works
+  return block;
+}
+
+void FreeTable(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes < kHugePage)
+    ::operator delete(p);
+  else
+    ::munmap(p, MappedBytes(bytes));
+}
+
 std::string_view FileNameArgument(const char* text, int32_t length) {
   if (!text || length <= 0) return {};
   std::string_view name(text, static_cast<std::size_t>(length));
@@ -271,13 +303,15 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
   std::size_t values = 4;
   for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
 
+  std::vector<float> reals(values - 4);
   in.SkipLine();  // header, whatever it holds
-  // A record takes at least one line: storage is sized once for the lines left.
-  const std::size_t lines = in.LinesLeft();
+  // Each value of a record takes at least two bytes, with its separator: storage is reserved
+  // once for as many records as the file can hold (pages reserved and not written cost nothing).
+  const std::size_t lines = in.BytesLeft() / (2 * values) + 1;
   for (auto* v : {&net.seq, &net.fromNode, &net.toNode}) v->reserve(lines);
   net.type.reserve(lines);
   for (RecordField f : model.record) {
-    if (std::vector<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
+    if (Table<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
     if (Columns* array = ArrayField(net, f)) array->Reserve(lines);
   }
   for (;;) {
@@ -287,16 +321,17 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
     const int startLine = in.Line();
     auto shortRecord = [&] { in.FailAt(startLine, ShortRecord(seq, values)); };
     if (!in.Read(type) || !in.Read(from) || !in.Read(to)) shortRecord();
+    // The reals of the record in one read, then to their fields (an empty value stays 0).
+    std::fill(reals.begin(), reals.end(), 0.0f);
+    if (in.Read(std::span<float>(reals)) != reals.size()) shortRecord();
     const std::size_t row = net.reaches;
+    const float* next = reals.data();
     for (RecordField f : model.record) {
-      if (std::vector<float>* scalar = ScalarField(net, f)) {
-        float v = 0;
-        if (!in.Read(v)) shortRecord();
-        scalar->push_back(v);
+      if (Table<float>* scalar = ScalarField(net, f)) {
+        scalar->push_back(*next++);
       } else if (Columns* array = ArrayField(net, f)) {
         array->AddRow();
-        for (int c = 0, m = ValuesRead(net, f); c < m; ++c)
-          if (!in.Read(array->At(row, c))) shortRecord();
+        for (int c = 0, m = ValuesRead(net, f); c < m; ++c) array->At(row, c) = *next++;
       }
     }
     in.EndRead();
@@ -512,7 +547,7 @@ void ComputeAttenuation(ReachNetwork& net) {
 
 void AccumulateLoads(ReachNetwork& net) {
   const std::size_t n = net.reaches;
-  std::vector<float> A(net.nodes);
+  Table<float> A(net.nodes);
   bool first = true;
   for (const Stage& stage : net.model->stages) {
     Columns* X = nullptr;
@@ -591,7 +626,8 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     if (net->n3 > model.capacity.attributes)
       return Report(model, CountTooLarge("attribute", net->n3, model.capacity.attributes));
 
-    auto reachIn = ListReader::OpenFile(std::string(reachFile));
+    // Read piece by piece: a reach file is read once, front to back.
+    auto reachIn = ListReader::OpenStream(std::string(reachFile));
     if (!reachIn) return Report(model, CannotOpen("reach file", reachFile));
     auto paramIn = ListReader::OpenFile(std::string(paramFile));
     if (!paramIn) return Report(model, CannotOpen("parameter file", paramFile));

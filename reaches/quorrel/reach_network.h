@@ -98,6 +98,25 @@ inline constexpr bool kCheckedColumns = true;  // a wrong index fails in tests, 
 inline constexpr bool kCheckedColumns = false;
 #endif
 
+// Storage of the per-reach tables. A block of 2 MiB or more is mapped on its own and offered huge
+// pages: a network of a million reaches fills tens of megabytes, and a first write to every 4 KiB
+// page would cost more than reading the file. Smaller blocks come from the heap.
+void* AllocateTable(std::size_t bytes);
+void FreeTable(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct TableAllocator {
+  using value_type = T;
+  TableAllocator() = default;
+  template <class U>
+  TableAllocator(const TableAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateTable(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeTable(p, n * sizeof(T)); }
+  friend bool operator==(const TableAllocator&, const TableAllocator&) { return true; }
+};
+template <class T>
+using Table = std::vector<T, TableAllocator<T>>;
+
 // Row-major table of floats with a fixed column count; columns past the count read as 0.
 class Columns {
  public:
@@ -123,7 +142,7 @@ class Columns {
     }
     return at;
   }
-  std::vector<float> v_;
+  Table<float> v_;
   int cols_ = 0;
 };
 
@@ -185,22 +204,22 @@ struct ReachNetwork {
   std::size_t reaches = 0;
 
   // The reach file.
-  std::vector<int32_t> seq;
-  std::vector<int16_t> type;
-  std::vector<int32_t> fromNode, toNode;
-  std::vector<float> F, Q, T, H, upstreamArea, localArea, concentrationFactor, loadFactor;
+  Table<int32_t> seq;
+  Table<int16_t> type;
+  Table<int32_t> fromNode, toNode;
+  Table<float> F, Q, T, H, upstreamArea, localArea, concentrationFactor, loadFactor;
   Columns sourceValues, deliveryValues, attributes, extraLoads, extraAreas;
 
   ReachParameters params;
 
   // Dense node numbering of the from- and to-nodes.
-  std::vector<uint32_t> up, down;
+  Table<uint32_t> up, down;
   std::size_t nodes = 0;
 
   // Working quantities.
   Columns inc, out, routedExtra, accSource, accExtraArea, classLoad, classArea, routedClass, accClassArea;
-  std::vector<float> b, oneMinusC, oneMinusBC;
-  std::vector<uint8_t> isOutlet;  // no reach leaves from this reach's to-node
+  Table<float> b, oneMinusC, oneMinusBC;
+  Table<uint8_t> isOutlet;  // no reach leaves from this reach's to-node
 
   // Derived line values.
   float SumOut(std::size_t i) const;
