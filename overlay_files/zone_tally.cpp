@@ -16,10 +16,22 @@ struct ZoneSums {
   std::array<float, kValueAttributes> valueSum{};
 };
 
+// attribute / 100 for every 16-bit attribute, divided once rather than once a cell and column
+// (the same single-precision quotient either way).
+const std::array<float, 65536>& PercentShares() {
+  static const std::array<float, 65536> shares = [] {
+    std::array<float, 65536> t{};
+    for (int v = -32768; v <= 32767; ++v) t[static_cast<size_t>(v + 32768)] = static_cast<float>(v) / kPercent;
+    return t;
+  }();
+  return shares;
+}
+
 void AddClass(ZoneSums& sums, const ClassAttributes& a, float cellArea) {
+  const std::array<float, 65536>& share = PercentShares();
   for (int column : kPercentColumns) {
     sums.percent[static_cast<size_t>(column)] +=
-        static_cast<float>(a.percent[static_cast<size_t>(column)]) / kPercent * cellArea;
+        share[static_cast<size_t>(a.percent[static_cast<size_t>(column)] + 32768)] * cellArea;
   }
   if (a.flag > 0) sums.flaggedArea += cellArea;
   for (size_t k = 0; k < a.value.size(); ++k) {
