@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace tarvo::platform::fortran {
 namespace {
@@ -271,6 +272,50 @@ bool ListReader::StartNumberAtOnce() {
   return true;
 }
 
+namespace {
+
+// A plain decimal of at most seven significant digits and ten decimals ("-12.5", "0.0625", "7"),
+// the common single-precision value of a table: m / 10^k with m and 10^k both exact floats, whose
+// quotient, taken in double precision and rounded once to single, is the correctly rounded value
+// (double has more than twice the digits of single). nullptr for anything else.
+const char* ParseShortDecimal(const char* p, const char* end, float& value) {
+  constexpr uint32_t kExactMantissa = 1u << 24;
+  constexpr int kMaxDecimals = 10;  // 10^10 = 2^10 x 5^10 is still an exact float
+  constexpr double kPow10[kMaxDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint32_t m = 0;
+  int decimals = 0;
+  bool digits = false, point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      m = m * 10 + static_cast<uint32_t>(c - '0');
+      if (m >= kExactMantissa) return nullptr;
+      digits = true;
+      if (point && ++decimals > kMaxDecimals) return nullptr;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return nullptr;
+  const auto v = static_cast<float>(static_cast<double>(m) / kPow10[decimals]);
+  value = negative ? -v : v;
+  return p;
+}
+
+template <class Number>
+std::from_chars_result ParseNumber(const char* at, const char* end, Number& value) {
+  if constexpr (std::is_same_v<Number, float>) {
+    if (const char* stop = ParseShortDecimal(at, end, value)) return {stop, std::errc()};
+  }
+  return std::from_chars(at, end, value);
+}
+
+}  // namespace
+
 template <class Number>
 bool ListReader::ParseInPlace(Number& value) {
   // The common value is parsed where it stands, in one pass; anything else (a sign, an exponent
@@ -278,7 +323,7 @@ bool ListReader::ParseInPlace(Number& value) {
   const char* at = text_.data() + pos_;
   const char* end = text_.data() + text_.size();
   Number v{};
-  const auto [stop, ec] = std::from_chars(at, end, v);
+  const auto [stop, ec] = ParseNumber(at, end, v);
   if (ec != std::errc() || (stop != end && !IsSeparator(*stop))) return false;
   value = v;
   pos_ = static_cast<std::size_t>(stop - text_.data());

@@ -4,6 +4,7 @@
 //
 // Reading, in short:
 //   auto in = fortran::ListReader::OpenFile("reaches.csv");   // nullopt: cannot be opened
+//   (OpenStream reads the same way, a few lines at a time, for tables too long to hold whole)
 //   in->SkipLine();                                         // a read of no values
 //   int32_t seq; float q;
 //   if (!in->Read(seq)) ...;                                // end of file before the value

@@ -324,14 +324,14 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
     // The reals of the record in one read, then to their fields (an empty value stays 0).
     std::fill(reals.begin(), reals.end(), 0.0f);
     if (in.Read(std::span<float>(reals)) != reals.size()) shortRecord();
-    const std::size_t row = net.reaches;
     const float* next = reals.data();
     for (RecordField f : model.record) {
       if (Table<float>* scalar = ScalarField(net, f)) {
         scalar->push_back(*next++);
       } else if (Columns* array = ArrayField(net, f)) {
-        array->AddRow();
-        for (int c = 0, m = ValuesRead(net, f); c < m; ++c) array->At(row, c) = *next++;
+        const int m = ValuesRead(net, f);
+        array->AddRow(next, m);
+        next += m;
       }
     }
     in.EndRead();

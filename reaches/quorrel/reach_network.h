@@ -127,6 +127,14 @@ class Columns {
   void Resize(std::size_t rows) { v_.assign(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void EnsureRows(std::size_t rows) { v_.resize(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void AddRow() { v_.resize(v_.size() + static_cast<std::size_t>(cols_), 0.0f); }
+  // A row of `count` values (at most the column count), the columns after them 0.
+  void AddRow(const float* values, int count) {
+    if constexpr (kCheckedColumns) {
+      if (count < 0 || count > cols_) std::abort();
+    }
+    v_.insert(v_.end(), values, values + count);
+    if (count < cols_) v_.insert(v_.end(), static_cast<std::size_t>(cols_ - count), 0.0f);
+  }
   void Reserve(std::size_t rows) { v_.reserve(rows * static_cast<std::size_t>(cols_)); }
   int Count() const { return cols_; }
   float& At(std::size_t row, int col) { return v_[Index(row, col)]; }

@@ -2,7 +2,11 @@
 // whole, also where a piece ends inside a record or a line is longer than a piece.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +113,37 @@ TEST(ListReaderStream, RealFormsParsedOnce) {
     } catch (const fio::ReadError&) {
       EXPECT_FALSE(c.ok) << c.token;
     }
+  }
+}
+
+// Every plain decimal reads as the correctly rounded float (what std::from_chars gives), bit for
+// bit, whether it takes the short-decimal path (up to seven digits and ten decimals) or not.
+TEST(ListReaderStream, PlainDecimalsReadCorrectlyRounded) {
+  std::mt19937 random(20261231);
+  std::vector<std::string> tokens;
+  for (int k = 0; k < 400000; ++k) {
+    const int digits = 1 + static_cast<int>(random() % 10);
+    std::string t = random() % 3 == 0 ? "-" : "";
+    if (random() % 5 == 0) t += "00";  // leading zeros carry no digits
+    const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1;  // -1: none
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) t += '.';
+      t += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) t += '.';
+    tokens.push_back(t);
+  }
+  // Halfway cases of single precision written out in full: 2^24 + 1 and its neighbours.
+  for (const char* t : {"16777217", "16777216.5", "0.1", "3.4028235", "1.17549435", "9999999", "0.0000000001"})
+    tokens.emplace_back(t);
+  std::string text;
+  for (const std::string& t : tokens) text += t + ",";
+  fio::ListReader in("t.txt", text + "\n");
+  for (const std::string& t : tokens) {
+    float expected = 0, got = -1;
+    std::from_chars(t.data(), t.data() + t.size(), expected);
+    ASSERT_TRUE(in.Read(got)) << t;
+    ASSERT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(expected)) << t;
   }
 }
 
