@@ -1,10 +1,12 @@
-// The driver's memory does not grow with the number of parcels: parcels are read as they are run,
-// not held. Each run is a child process of its own, so that its peak resident size is its own.
+// The driver's memory, and that of `tarvo catchment` around it, does not grow with the number of
+// parcels: parcels are read as they are run, not held. Each run is a child process of its own, so
+// that its peak resident size is its own.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -36,14 +38,23 @@ fs::path Catchment(long parcels) {
   return dir;
 }
 
-// Peak resident size in KiB of a child that loads the driver (beside the farm-model double) and
-// runs it in `dir`; -1 when the run did not finish.
-long PeakKiB(const fs::path& dir) {
+enum class Runner { Driver, Host };
+
+// Peak resident size in KiB of a child that runs the catchment in `dir` with the farm-model double:
+// the driver loaded and called, or `tarvo catchment` (which also counts the parcels and reads the
+// log); -1 when the run did not finish.
+long PeakKiB(const fs::path& dir, Runner runner) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
     if (::chdir(dir.c_str()) != 0) std::_Exit(2);
+    if (runner == Runner::Host) {
+      if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) std::_Exit(4);
+      ::execl(TARVO_HOST, TARVO_HOST, "--lib-dir", CATCHMENT_TEST_LIBS "/fake", "catchment", "in.csv", "r1.txt",
+              "r2.txt", "r3.txt", "r4.txt", static_cast<char*>(nullptr));
+      std::_Exit(5);
+    }
     auto lib = platform::LoadLibraryFromPath(std::string(CATCHMENT_TEST_LIBS) + "/fake/libTarvoMod.so");
     auto entry = reinterpret_cast<TarvoModFunction>(lib.EntryPoint("TarvoMod"));
     if (entry == nullptr) std::_Exit(3);
@@ -61,12 +72,15 @@ TEST(CatchmentMemory, PeakDoesNotGrowWithTheParcels) {
   constexpr long kMarginKiB = 2048;
   const fs::path few = Catchment(kFew), many = Catchment(kMany);
   ASSERT_GT(fs::file_size(many / "in.csv") - fs::file_size(few / "in.csv"), 3u * kMarginKiB * 1024);
-  const long fewKiB = PeakKiB(few), manyKiB = PeakKiB(many);
-  ASSERT_GT(fewKiB, 0);
-  ASSERT_GT(manyKiB, 0);
-  EXPECT_EQ(testing::ReadLines(many / "r4.txt").size(), static_cast<size_t>(kMany) + 1);
-  EXPECT_LT(manyKiB - fewKiB, kMarginKiB) << fewKiB << " KiB for " << kFew << " parcels, " << manyKiB
-                                          << " KiB for " << kMany;
+  for (Runner runner : {Runner::Driver, Runner::Host}) {
+    const char* what = runner == Runner::Host ? "tarvo catchment" : "the driver";
+    const long fewKiB = PeakKiB(few, runner), manyKiB = PeakKiB(many, runner);
+    ASSERT_GT(fewKiB, 0) << what;
+    ASSERT_GT(manyKiB, 0) << what;
+    EXPECT_EQ(testing::ReadLines(many / "r4.txt").size(), static_cast<size_t>(kMany) + 1) << what;
+    EXPECT_LT(manyKiB - fewKiB, kMarginKiB) << what << ": " << fewKiB << " KiB for " << kFew << " parcels, "
+                                            << manyKiB << " KiB for " << kMany;
+  }
 }
 
 }  // namespace
