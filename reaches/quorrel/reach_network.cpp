@@ -127,6 +127,14 @@ int ValuesRead(const ReachNetwork& net, RecordField f) {
   }
 }
 
+// Columns of the source-load tables by the model's source rule.
+void ResetSourceLoads(ReachNetwork& net) {
+  net.inc.Reset(net.model->sources == SourceRule::PerSource ? net.n1 : 1);
+  const bool classes = net.model->sources == SourceRule::LinearSummed;
+  net.classLoad.Reset(classes ? net.n2 : 0);
+  net.classArea.Reset(classes ? net.n2 : 0);
+}
+
 void Need(ListReader& in, bool ok, const char* what) {
   if (!ok) in.Fail(ParameterFileEnds(what));
 }
@@ -304,15 +312,23 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
   for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
 
   std::vector<float> reals(values - 4);
+  // With the parameters read first, a record's source loads are its own business.
+  if (model.sourcesAtRead) ResetSourceLoads(net);
   in.SkipLine();  // header, whatever it holds
   // Each value of a record takes at least two bytes, with its separator: storage is reserved
   // once for as many records as the file can hold (pages reserved and not written cost nothing).
+  // A reservation the system refuses only means that the tables grow as they are filled.
   const std::size_t lines = in.BytesLeft() / (2 * values) + 1;
-  for (auto* v : {&net.seq, &net.fromNode, &net.toNode}) v->reserve(lines);
-  net.type.reserve(lines);
-  for (RecordField f : model.record) {
-    if (Table<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
-    if (Columns* array = ArrayField(net, f)) array->Reserve(lines);
+  try {
+    for (auto* v : {&net.seq, &net.fromNode, &net.toNode}) v->reserve(lines);
+    net.type.reserve(lines);
+    for (RecordField f : model.record) {
+      if (Table<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
+      if (Columns* array = ArrayField(net, f)) array->Reserve(lines);
+    }
+    if (model.sourcesAtRead)
+      for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->Reserve(lines);
+  } catch (const std::bad_alloc&) {
   }
   for (;;) {
     int32_t seq = 0, from = 0, to = 0;
@@ -325,14 +341,29 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
     std::fill(reals.begin(), reals.end(), 0.0f);
     if (in.Read(std::span<float>(reals)) != reals.size()) shortRecord();
     const float* next = reals.data();
+    const float *source = nullptr, *delivery = nullptr;
+    float localArea = 0.0f;
     for (RecordField f : model.record) {
       if (Table<float>* scalar = ScalarField(net, f)) {
+        if (f == RecordField::LocalArea) localArea = *next;
         scalar->push_back(*next++);
       } else if (Columns* array = ArrayField(net, f)) {
         const int m = ValuesRead(net, f);
-        array->AddRow(next, m);
+        if (model.sourcesAtRead && f == RecordField::SourceValues) {
+          source = next;
+        } else if (model.sourcesAtRead && f == RecordField::DeliveryValues) {
+          delivery = next;
+        } else {
+          array->AddRow(next, m);
+        }
         next += m;
       }
+    }
+    if (model.sourcesAtRead) {
+      const std::size_t row = net.reaches;
+      for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->AddRow();
+      SourceLoadsOfReach(net, source, delivery, localArea, net.inc.Row(row), net.classLoad.Row(row),
+                         net.classArea.Row(row));
     }
     in.EndRead();
     net.seq.push_back(seq);
@@ -346,7 +377,7 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
                   &net.loadFactor})
     v->resize(net.reaches, 0.0f);
   for (auto* c : {&net.sourceValues, &net.deliveryValues, &net.attributes, &net.extraLoads, &net.extraAreas})
-    c->EnsureRows(net.reaches);
+    if (!model.sourcesAtRead || (c != &net.sourceValues && c != &net.deliveryValues)) c->EnsureRows(net.reaches);
 }
 
 void ReadParameterFile(ReachNetwork& net, ListReader& in) {
@@ -420,68 +451,61 @@ void ReadParameterFile(ReachNetwork& net, ListReader& in) {
   }
 }
 
-void ComputeSourceLoads(ReachNetwork& net) {
+void SourceLoadsOfReach(const ReachNetwork& net, const float* source, const float* delivery, float localArea,
+                        float* inc, float* classLoad, float* classArea) {
   const ReachParameters& p = net.params;
-  const std::size_t n = net.reaches;
-  // Delivery of source s to reach i, exponential about the variables' means.
-  auto exponentialDelivery = [&](std::size_t i, std::size_t s) {
-    float delivery = 1.0f;
-    for (int d = 0; d < net.n2; ++d)
-      delivery *=
-          std::exp(p.alpha.At(s, d) * (net.deliveryValues.At(i, d) - p.mean[static_cast<std::size_t>(d)]));
-    return delivery;
+  // Delivery of source s, exponential about the variables' means.
+  auto exponentialDelivery = [&](std::size_t s) {
+    float d = 1.0f;
+    for (int k = 0; k < net.n2; ++k)
+      d *= std::exp(p.alpha.At(s, k) * (delivery[k] - p.mean[static_cast<std::size_t>(k)]));
+    return d;
   };
   switch (net.model->sources) {
     case SourceRule::PerSource:
-      net.inc.Reset(net.n1);
-      net.inc.Resize(n);
-      for (std::size_t i = 0; i < n; ++i)
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          net.inc.At(i, s) =
-              p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
-        }
-      break;
-    case SourceRule::Summed:
-      net.inc.Reset(1);
-      net.inc.Resize(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        float sum = 0;
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
-        }
-        net.inc.At(i, 0) = sum;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        inc[s] = p.coefficient[si] * source[s] * p.factor[si] * exponentialDelivery(si);
       }
       break;
+    case SourceRule::Summed: {
+      float sum = 0;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        sum += p.coefficient[si] * source[s] * p.factor[si] * exponentialDelivery(si);
+      }
+      inc[0] = sum;
+      break;
+    }
     case SourceRule::LinearSummed: {
-      net.inc.Reset(1);
-      net.inc.Resize(n);
-      net.classLoad.Reset(net.n2);
-      net.classLoad.Resize(n);
-      net.classArea.Reset(net.n2);
-      net.classArea.Resize(n);
       const float coef1 = net.n1 > 0 ? p.coefficient[0] : 0.0f;
       const float factor1 = net.n1 > 0 ? p.factor[0] : 0.0f;
-      for (std::size_t i = 0; i < n; ++i) {
-        float sum = 0;
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          float delivery = 0;
-          for (int d = 0; d < net.n2; ++d) delivery += p.alpha.At(si, d) * net.deliveryValues.At(i, d);
-          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * delivery;
-        }
-        net.inc.At(i, 0) = sum;
-        const float source1 = net.sourceValues.Col(i, 1);
-        for (int d = 0; d < net.n2; ++d) {
-          const float alpha1 = net.n1 > 0 ? p.alpha.At(0, d) : 0.0f;
-          net.classLoad.At(i, d) = source1 * coef1 * factor1 * alpha1 * net.deliveryValues.At(i, d);
-          net.classArea.At(i, d) = net.localArea[i] * net.deliveryValues.At(i, d);
-        }
+      float sum = 0;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        float linear = 0;
+        for (int d = 0; d < net.n2; ++d) linear += p.alpha.At(si, d) * delivery[d];
+        sum += p.coefficient[si] * source[s] * p.factor[si] * linear;
+      }
+      inc[0] = sum;
+      const float source1 = net.n1 > 0 ? source[0] : 0.0f;
+      for (int d = 0; d < net.n2; ++d) {
+        const float alpha1 = net.n1 > 0 ? p.alpha.At(0, d) : 0.0f;
+        classLoad[d] = source1 * coef1 * factor1 * alpha1 * delivery[d];
+        classArea[d] = localArea * delivery[d];
       }
       break;
     }
   }
+}
+
+void ComputeSourceLoads(ReachNetwork& net) {
+  const std::size_t n = net.reaches;
+  ResetSourceLoads(net);
+  for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->Resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    SourceLoadsOfReach(net, net.sourceValues.Row(i), net.deliveryValues.Row(i), net.localArea[i], net.inc.Row(i),
+                       net.classLoad.Row(i), net.classArea.Row(i));
 }
 
 float DecayRate(const ReachNetwork& net, float flow) {
@@ -631,12 +655,20 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     if (!reachIn) return Report(model, CannotOpen("reach file", reachFile));
     auto paramIn = ListReader::OpenFile(std::string(paramFile));
     if (!paramIn) return Report(model, CannotOpen("parameter file", paramFile));
+    // The parameters are read first, so that a model can compute its source loads as it reads the
+    // reaches; a fault in the reach file is still the one reported when both files have one.
+    std::string parameterFault;
+    try {
+      ReadParameterFile(*net, *paramIn);
+    } catch (const ReadError& e) {
+      parameterFault = e.what();
+    }
     try {
       ReadReachFile(*net, *reachIn);
-      ReadParameterFile(*net, *paramIn);
     } catch (const ReadError& e) {
       return Report(model, e.what());
     }
+    if (!parameterFault.empty()) return Report(model, parameterFault);
     reachIn.reset();
     paramIn.reset();
 
@@ -650,7 +682,7 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     }
 
     IndexNodes(*net);
-    ComputeSourceLoads(*net);
+    if (!model.sourcesAtRead) ComputeSourceLoads(*net);
     ComputeAttenuation(*net);
     AccumulateLoads(*net);
 

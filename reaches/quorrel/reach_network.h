@@ -137,6 +137,8 @@ class Columns {
   }
   void Reserve(std::size_t rows) { v_.reserve(rows * static_cast<std::size_t>(cols_)); }
   int Count() const { return cols_; }
+  // The values of a row; null when the table has no columns.
+  float* Row(std::size_t row) { return cols_ > 0 ? &At(row, 0) : nullptr; }
   float& At(std::size_t row, int col) { return v_[Index(row, col)]; }
   float At(std::size_t row, int col) const { return v_[Index(row, col)]; }
   // 1-based column as the tables name them; 0 beyond the count.
@@ -178,6 +180,9 @@ struct ReachModel {
   std::span<const Stage> stages;
   bool scaleOutByLoadFactor;  // after the first stage, OUT is multiplied by the reach's load factor
   bool takesAttributeCount;   // the entry point passes a third count
+  // The source loads are computed as each record is read and its source and delivery values are
+  // not kept: the model reads them for nothing else.
+  bool sourcesAtRead;
   ModelCapacities capacity;
   const char* header;          // first line of the load table
   const char* diagnosticFile;  // null: no diagnostic table
@@ -237,6 +242,10 @@ struct ReachNetwork {
 
 // The kernel's stages, in the order the entry points call them.
 void ComputeSourceLoads(ReachNetwork& net);
+// The source loads of one reach (inc, and for linear delivery the class loads and areas) from its
+// n1 source values and n2 delivery values; what ComputeSourceLoads does for every reach.
+void SourceLoadsOfReach(const ReachNetwork& net, const float* source, const float* delivery, float localArea,
+                        float* inc, float* classLoad, float* classArea);
 float DecayRate(const ReachNetwork& net, float flow);
 void ComputeAttenuation(ReachNetwork& net);
 void AccumulateLoads(ReachNetwork& net);
