@@ -84,7 +84,12 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
   for (int64_t first = 1; first <= rowsAllocated_;) {
     const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
     const size_t rows = std::fread(buffer.data(), rowBytes, want, base);  // whole rows read
-    for (size_t k = 0; k < rows * static_cast<size_t>(columns_); ++k) {
+    const size_t cells = rows * static_cast<size_t>(columns_);
+    // The largest code of the batch first (a loop the compiler runs many codes at a time); only a
+    // batch that holds a refused code is searched for the first one.
+    int32_t largest = std::numeric_limits<int32_t>::min();
+    for (size_t k = 0; k < cells; ++k) largest = std::max(largest, buffer[k]);
+    for (size_t k = 0; largest >= refusedFrom && k < cells; ++k) {
       if (buffer[k] >= refusedFrom) {
         const int64_t r = first + static_cast<int64_t>(k / static_cast<size_t>(columns_));
         error = "base raster row " + std::to_string(r) + ", column " +

@@ -16,22 +16,22 @@ struct ZoneSums {
   std::array<float, kValueAttributes> valueSum{};
 };
 
-// attribute / 100 for every 16-bit attribute, divided once rather than once a cell and column
-// (the same single-precision quotient either way).
-const std::array<float, 65536>& PercentShares() {
-  static const std::array<float, 65536> shares = [] {
-    std::array<float, 65536> t{};
-    for (int v = -32768; v <= 32767; ++v) t[static_cast<size_t>(v + 32768)] = static_cast<float>(v) / kPercent;
-    return t;
-  }();
-  return shares;
+constexpr size_t kAttributeValues = 65536;  // every 16-bit attribute
+constexpr int kLowestAttribute = -32768;
+
+// attribute / 100 x cell area for every 16-bit attribute, worked out once a call rather than once
+// a cell and column (the same single-precision quotient and product either way).
+std::vector<float> PercentAreas(float cellArea) {
+  std::vector<float> t(kAttributeValues);
+  for (size_t k = 0; k < kAttributeValues; ++k)
+    t[k] = static_cast<float>(static_cast<int>(k) + kLowestAttribute) / kPercent * cellArea;
+  return t;
 }
 
-void AddClass(ZoneSums& sums, const ClassAttributes& a, float cellArea) {
-  const std::array<float, 65536>& share = PercentShares();
+void AddClass(ZoneSums& sums, const ClassAttributes& a, const std::vector<float>& percentArea, float cellArea) {
   for (int column : kPercentColumns) {
     sums.percent[static_cast<size_t>(column)] +=
-        share[static_cast<size_t>(a.percent[static_cast<size_t>(column)] + 32768)] * cellArea;
+        percentArea[static_cast<size_t>(a.percent[static_cast<size_t>(column)] - kLowestAttribute)];
   }
   if (a.flag > 0) sums.flaggedArea += cellArea;
   for (size_t k = 0; k < a.value.size(); ++k) {
@@ -120,7 +120,8 @@ class Tally {
         raster_(raster),
         attributes_(attributes),
         settings_(settings),
-        records_(records) {}
+        records_(records),
+        percentArea_(PercentAreas(settings.cellArea)) {}
 
   bool AddCell(const ZoneCell& cell, std::string& error) {
     if (cell.row < 1 || cell.row > raster_.gridRows || cell.column < 1 || cell.column > raster_.columns) {
@@ -144,7 +145,7 @@ class Tally {
       layer = &attributes_.overlay;
     }
     if (code == kNotAClass || code == settings_.noData) return true;
-    if (const ClassAttributes* a = layer->Find(code)) AddClass(sums_, *a, settings_.cellArea);
+    if (const ClassAttributes* a = layer->Find(code)) AddClass(sums_, *a, percentArea_, settings_.cellArea);
     return true;
   }
 
@@ -181,6 +182,7 @@ class Tally {
   const ClassAttributeTable& attributes_;
   const TallySettings& settings_;
   std::vector<ZoneLandUseRecord>& records_;
+  const std::vector<float> percentArea_;
   size_t next_ = 0;  // first zone-list entry not yet written
   int32_t current_ = 0;
   ZoneSums sums_;

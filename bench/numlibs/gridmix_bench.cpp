@@ -1,6 +1,7 @@
 // An overlay of a square base raster (10,000 x 10,000 at full size) with a 1,000 x 1,000 overlay and
 // a zone-cell list that is not sorted by row within its zones: the scratch raster is mapped, so a
-// cell is read without reading its row.
+// cell is read without reading its row. Timed against its floor in the same run (the rasters mapped
+// or read and each zone cell's base cell read, nothing copied or tallied); "ratio" is call / floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
