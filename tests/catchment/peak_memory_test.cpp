@@ -67,7 +67,14 @@ long PeakKiB(const fs::path& dir, Runner runner) {
   return usage.ru_maxrss;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsHeld = true;  // the address sanitizer holds freed blocks in quarantine
+#else
+constexpr bool kFreedMemoryIsHeld = false;
+#endif
+
 TEST(CatchmentMemory, PeakDoesNotGrowWithTheParcels) {
+  if (kFreedMemoryIsHeld) GTEST_SKIP() << "freed memory is held back in this build, so the peak grows with any work";
   constexpr long kFew = 2000, kMany = 20000;  // the larger input table is about 7.7 MB more
   constexpr long kMarginKiB = 2048;
   const fs::path few = Catchment(kFew), many = Catchment(kMany);
