@@ -25,7 +25,8 @@ TableReader::TableReader() : impl_(std::make_unique<Impl>()) {}
 TableReader::~TableReader() = default;
 
 bool TableReader::Open(const std::string& path) {
-  impl_->reader = fortran::ListReader::OpenFile(path);
+  // Read as the rows go, so that a long input table costs no more memory than a short one.
+  impl_->reader = fortran::ListReader::OpenStream(path);
   return impl_->reader.has_value();
 }
 
@@ -33,7 +34,15 @@ bool TableReader::IsOpen() const { return impl_->reader.has_value(); }
 
 void TableReader::Close() { impl_->reader.reset(); }
 
-bool TableReader::SkipLine() { return impl_->reader && impl_->reader->SkipLine(); }
+bool TableReader::SkipLine() {
+  if (!impl_->reader) return false;
+  try {
+    return impl_->reader->SkipLine();
+  } catch (const fortran::ReadError& e) {
+    error_ = e.what();  // the file could not be read on: it ends here
+    return false;
+  }
+}
 
 ReadStatus TableReader::ReadRecord(CatchmentInputRecord& record) {
   if (!impl_->reader) return ReadStatus::EndOfFile;

@@ -42,7 +42,7 @@ struct Options {
 // Records of the input table (header line skipped), counted the way the driver reads them: 92
 // free-format items, the rest of the last line dropped. -1 when the table cannot be read.
 long CountRecords(const std::string& path) {
-  auto in = platform::fortran::ListReader::OpenFile(path);
+  auto in = platform::fortran::ListReader::OpenStream(path);  // a long table is not held whole
   if (!in) return -1;
   long count = 0;
   try {
@@ -104,13 +104,6 @@ class ProgressDisplay {
   long shown_ = -1;
   std::chrono::steady_clock::time_point lastLine_{};
 };
-
-std::vector<std::string> ReadLines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -225,14 +218,20 @@ int RunCatchmentCommand(const Options& opt) {
   display.Show(done);
   display.End();
 
-  const std::vector<std::string> log = ReadLines(dir / kLogFile);
+  // The log has lines for every parcel: it is read line by line, keeping its last two lines.
+  std::vector<std::string> log;
   bool finished = false;
   std::string refused = "0", refusedRecords = "0";
-  for (const auto& line : log) {
-    if (StartsWith(line, " Time of operation was ")) finished = true;
-    if (StartsWith(line, " Farm scenarios refused")) refused = line.substr(line.rfind(' ') + 1);
-    if (StartsWith(line, " Records refused (not written): "))
-      refusedRecords = line.substr(line.rfind(' ') + 1);
+  {
+    std::ifstream logFile(dir / kLogFile);
+    for (std::string line; std::getline(logFile, line);) {
+      if (StartsWith(line, " Time of operation was ")) finished = true;
+      if (StartsWith(line, " Farm scenarios refused")) refused = line.substr(line.rfind(' ') + 1);
+      if (StartsWith(line, " Records refused (not written): "))
+        refusedRecords = line.substr(line.rfind(' ') + 1);
+      if (log.size() == 2) log.erase(log.begin());
+      log.push_back(std::move(line));
+    }
   }
   if (!finished) {
     // The driver says nothing more when one of its own files cannot be opened; the line it wrote

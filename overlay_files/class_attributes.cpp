@@ -7,15 +7,21 @@
 
 namespace tarvo::overlay {
 
-ClassAttributeLayer::ClassAttributeLayer() : direct_(static_cast<size_t>(kMaxDirectClassCode) + 1) {}
+const ClassAttributes ClassAttributeLayer::kNone{};
+
+ClassAttributeLayer::ClassAttributeLayer() = default;
 
 void ClassAttributeLayer::Clear() {
-  std::fill(direct_.begin(), direct_.end(), ClassAttributes{});
+  direct_.clear();
   other_.clear();
 }
 
 ClassAttributes& ClassAttributeLayer::Slot(int32_t code) {
-  if (code >= 1 && code <= kMaxDirectClassCode) return direct_[static_cast<size_t>(code)];
+  if (code >= 1 && code <= kMaxDirectClassCode) {
+    const auto at = static_cast<size_t>(code);
+    if (at >= direct_.size()) direct_.resize(at + 1);
+    return direct_[at];
+  }
   return other_[code];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Land-use class attributes of the two layers of an overlay: the base classes and the overlay
-// classes. Codes 1..280000 are held in a table indexed directly by code; a code outside that range
+// classes. Codes 1..280000 are held in a table indexed directly by code (up to the largest code
+// listed); a code outside that range
 // that a table lists is kept aside, so that no listed class is lost and no index leaves the table.
 #include <array>
 #include <cstdint>
@@ -36,13 +37,16 @@ class ClassAttributeLayer {
   // Attributes of a class; null for a code outside 1..280000 that no table lists (a class the
   // tables do not list has no attributes either way).
   const ClassAttributes* Find(int32_t code) const {
-    if (code >= 1 && code <= kMaxDirectClassCode) return &direct_[static_cast<size_t>(code)];
+    if (code >= 1 && code <= kMaxDirectClassCode)
+      return static_cast<size_t>(code) < direct_.size() ? &direct_[static_cast<size_t>(code)] : &kNone;
     auto it = other_.find(code);
     return it == other_.end() ? nullptr : &it->second;
   }
   ClassAttributes& Slot(int32_t code);
 
  private:
+  static const ClassAttributes kNone;  // a class in range that no table lists
+  // Indexed by code, sized to the largest code listed, so a call costs no more than its tables.
   std::vector<ClassAttributes> direct_;
   std::unordered_map<int32_t, ClassAttributes> other_;
 };

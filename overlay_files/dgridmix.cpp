@@ -47,16 +47,16 @@ class File {
 
 class FileZoneCells : public ZoneCellSource {
  public:
-  explicit FileZoneCells(std::FILE* file) : file_(file) {}
+  explicit FileZoneCells(std::FILE* file) : records_(file) {}
   int Next(ZoneCell& cell, std::string& error) override {
     int32_t fields[3];
-    const int status = ReadSequentialRecord(file_, fields, kZoneCellBytes, error);
+    const int status = records_.Next(fields, kZoneCellBytes, error);
     if (status == 1) cell = {fields[0], fields[1], fields[2]};
     return status;
   }
 
  private:
-  std::FILE* file_;
+  SequentialRecordReader records_;  // many records a read
 };
 
 struct Messages {

@@ -12,6 +12,11 @@
 #include <vector>
 
 namespace tarvo::overlay {
+namespace {
+
+constexpr size_t kCopyBytes = 1 << 20;  // base rows read and written at a time
+
+}  // namespace
 
 ScratchRaster::~ScratchRaster() {
   if (cells_ != nullptr) munmap(cells_, bytes_);
@@ -70,19 +75,47 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
     rowsCopied_ = rows_;
     return true;
   }
-  const size_t columns = static_cast<size_t>(columns_);
-  for (int64_t r = 1; r <= rowsAllocated_; ++r) {
-    int32_t* row = Row(r);
-    if (std::fread(row, sizeof(int32_t), columns, base) != columns) return true;
-    for (size_t c = 0; c < columns; ++c) {
-      if (row[c] >= refusedFrom) {
-        error = "base raster row " + std::to_string(r) + ", column " + std::to_string(c + 1) +
-                " holds class " + std::to_string(row[c]) + ", which is not below " +
-                std::to_string(refusedFrom);
-        return false;
+  // Rows go to the file by writes of many rows, not through the mapping: a page first touched
+  // through a mapping is zero-filled by the kernel before the copy overwrites it, a page written
+  // whole is not. The mapping sees the same pages afterwards.
+  const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
+  const size_t batchRows = std::max<size_t>(1, kCopyBytes / rowBytes);
+  std::vector<int32_t> buffer(batchRows * static_cast<size_t>(columns_));
+  for (int64_t first = 1; first <= rowsAllocated_;) {
+    const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
+    const size_t rows = std::fread(buffer.data(), rowBytes, want, base);  // whole rows read
+    const size_t cells = rows * static_cast<size_t>(columns_);
+    // The largest code of the batch first (a loop the compiler runs many codes at a time); only a
+    // batch that holds a refused code is searched for the first one.
+    int32_t largest = std::numeric_limits<int32_t>::min();
+    for (size_t k = 0; k < cells; ++k) largest = std::max(largest, buffer[k]);
+    for (size_t k = 0; largest >= refusedFrom && k < cells; ++k) {
+      if (buffer[k] >= refusedFrom) {
+        const int64_t r = first + static_cast<int64_t>(k / static_cast<size_t>(columns_));
+        error = "base raster row " + std::to_string(r) + ", column " +
+                std::to_string(k % static_cast<size_t>(columns_) + 1) + " holds class " + std::to_string(buffer[k]) +
+                ", which is not below " + std::to_string(refusedFrom);
+        return false;  // rows before this batch are the ones copied
       }
     }
-    rowsCopied_ = r;
+    const char* from = reinterpret_cast<const char*>(buffer.data());
+    size_t left = rows * rowBytes;
+    auto at = static_cast<off_t>(static_cast<size_t>(first - 1) * rowBytes);
+    while (left > 0) {
+      const ssize_t put = ::pwrite(fd_, from, left, at);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        error = "scratch raster row " + std::to_string(static_cast<size_t>(at) / rowBytes + 1) +
+                " cannot be written: " + std::strerror(put < 0 ? errno : ENOSPC);
+        return false;
+      }
+      from += put;
+      left -= static_cast<size_t>(put);
+      at += put;
+    }
+    rowsCopied_ = first - 1 + static_cast<int64_t>(rows);
+    if (rows < want) return true;  // a base row that cannot be read ends the copy
+    first += static_cast<int64_t>(rows);
   }
   return true;
 }

@@ -13,6 +13,22 @@ namespace tarvo::overlay {
 // -1: a broken or wrongly sized record (error set).
 int ReadSequentialRecord(std::FILE* file, void* data, size_t bytes, std::string& error);
 
+// The records of one file read the way ReadSequentialRecord reads them, with the same results
+// and messages, out of reads of many records at a time.
+class SequentialRecordReader {
+ public:
+  explicit SequentialRecordReader(std::FILE* file) : file_(file) {}
+  int Next(void* data, size_t bytes, std::string& error);
+
+ private:
+  // Makes at least `bytes` bytes available unless the file ends first; the bytes available.
+  size_t Fill(size_t bytes);
+
+  std::FILE* file_;
+  std::string buffer_;
+  size_t at_ = 0;  // first byte of buffer_ not yet taken
+};
+
 // Appends one framed record to `out`.
 void AppendSequentialRecord(std::string& out, const void* data, size_t bytes);
 

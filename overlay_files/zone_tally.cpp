@@ -16,10 +16,22 @@ struct ZoneSums {
   std::array<float, kValueAttributes> valueSum{};
 };
 
-void AddClass(ZoneSums& sums, const ClassAttributes& a, float cellArea) {
+constexpr size_t kAttributeValues = 65536;  // every 16-bit attribute
+constexpr int kLowestAttribute = -32768;
+
+// attribute / 100 x cell area for every 16-bit attribute, worked out once a call rather than once
+// a cell and column (the same single-precision quotient and product either way).
+std::vector<float> PercentAreas(float cellArea) {
+  std::vector<float> t(kAttributeValues);
+  for (size_t k = 0; k < kAttributeValues; ++k)
+    t[k] = static_cast<float>(static_cast<int>(k) + kLowestAttribute) / kPercent * cellArea;
+  return t;
+}
+
+void AddClass(ZoneSums& sums, const ClassAttributes& a, const std::vector<float>& percentArea, float cellArea) {
   for (int column : kPercentColumns) {
     sums.percent[static_cast<size_t>(column)] +=
-        static_cast<float>(a.percent[static_cast<size_t>(column)]) / kPercent * cellArea;
+        percentArea[static_cast<size_t>(a.percent[static_cast<size_t>(column)] - kLowestAttribute)];
   }
   if (a.flag > 0) sums.flaggedArea += cellArea;
   for (size_t k = 0; k < a.value.size(); ++k) {
@@ -51,6 +63,55 @@ ZoneLandUseRecord ZeroRecord(int32_t zone) {
   return r;
 }
 
+// Zone-cell records read a few ahead of the tally, with the raster cell of each one asked of
+// memory as it is read: the cells are scattered over the raster, and a tally that waited for each
+// one in turn would spend its time in memory latency. The records, their statuses and messages
+// come out exactly in file order.
+class LookaheadCells {
+ public:
+  LookaheadCells(ZoneCellSource& source, const RasterView& raster) : source_(source), raster_(raster) {}
+
+  int Next(ZoneCell& cell, std::string& error) {
+    while (!ended_ && count_ < kAhead) ReadOne();
+    if (count_ == 0) {
+      error = error_;
+      return endStatus_;
+    }
+    cell = ring_[head_];
+    head_ = (head_ + 1) % kAhead;
+    --count_;
+    return 1;
+  }
+
+ private:
+  static constexpr size_t kAhead = 32;
+
+  void ReadOne() {
+    ZoneCell cell;
+    const int status = source_.Next(cell, error_);
+    if (status != 1) {
+      ended_ = true;
+      endStatus_ = status;
+      return;
+    }
+    if (cell.row >= 1 && cell.row <= raster_.rowsCopied && cell.column >= 1 && cell.column <= raster_.columns) {
+      __builtin_prefetch(raster_.cells + static_cast<size_t>(cell.row - 1) * static_cast<size_t>(raster_.columns) +
+                         static_cast<size_t>(cell.column - 1));
+    }
+    ring_[(head_ + count_) % kAhead] = cell;
+    ++count_;
+  }
+
+  ZoneCellSource& source_;
+  const RasterView& raster_;
+  std::array<ZoneCell, kAhead> ring_{};
+  size_t head_ = 0;
+  size_t count_ = 0;
+  bool ended_ = false;
+  int endStatus_ = 0;
+  std::string error_;
+};
+
 class Tally {
  public:
   Tally(const std::vector<int32_t>& zoneList, const RasterView& raster, const ClassAttributeTable& attributes,
@@ -59,7 +120,8 @@ class Tally {
         raster_(raster),
         attributes_(attributes),
         settings_(settings),
-        records_(records) {}
+        records_(records),
+        percentArea_(PercentAreas(settings.cellArea)) {}
 
   bool AddCell(const ZoneCell& cell, std::string& error) {
     if (cell.row < 1 || cell.row > raster_.gridRows || cell.column < 1 || cell.column > raster_.columns) {
@@ -83,7 +145,7 @@ class Tally {
       layer = &attributes_.overlay;
     }
     if (code == kNotAClass || code == settings_.noData) return true;
-    if (const ClassAttributes* a = layer->Find(code)) AddClass(sums_, *a, settings_.cellArea);
+    if (const ClassAttributes* a = layer->Find(code)) AddClass(sums_, *a, percentArea_, settings_.cellArea);
     return true;
   }
 
@@ -120,6 +182,7 @@ class Tally {
   const ClassAttributeTable& attributes_;
   const TallySettings& settings_;
   std::vector<ZoneLandUseRecord>& records_;
+  const std::vector<float> percentArea_;
   size_t next_ = 0;  // first zone-list entry not yet written
   int32_t current_ = 0;
   ZoneSums sums_;
@@ -127,11 +190,12 @@ class Tally {
 
 }  // namespace
 
-bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& cells, const RasterView& raster,
+bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& source, const RasterView& raster,
                 const ClassAttributeTable& attributes, const TallySettings& settings,
                 std::vector<ZoneLandUseRecord>& records, std::string& error, std::string& note) {
   records.clear();
   note.clear();
+  LookaheadCells cells(source, raster);
   Tally tally(zoneList, raster, attributes, settings, records);
   ZoneCell cell;
   int status = cells.Next(cell, error);

@@ -1,5 +1,7 @@
 #include "platform/fortran_io.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace tarvo::platform::fortran {
 namespace {
@@ -26,8 +29,7 @@ std::string Quoted(std::string_view token) {
 
 // Fortran writes exponents with D (and Q) as well as E, and three-digit exponents without a
 // letter (0.1+100); a '+' may stand before the mantissa.
-std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+std::string_view NormaliseExponent(std::string_view token, std::string& buffer) {
   std::size_t bare = std::string_view::npos;  // a sign that starts an exponent without a letter
   for (std::size_t i = 1; i < token.size(); ++i) {
     const char before = token[i - 1];
@@ -45,14 +47,29 @@ std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
   return buffer;
 }
 
+std::string_view NormaliseReal(std::string_view token, std::string& buffer) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  return NormaliseExponent(token, buffer);
+}
+
 template <class Real>
 bool ParseReal(std::string_view token, Real& value) {
-  std::string buffer;
-  token = NormaliseReal(token, buffer);
-  if (token.empty()) return false;
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
   Real v{};
   const char* last = token.data() + token.size();
-  auto [end, ec] = std::from_chars(token.data(), last, v);
+  std::from_chars_result parsed = std::from_chars(token.data(), last, v);
+  std::string buffer;
+  if (parsed.ptr != last) {
+    // Only a token that the plain parse stops inside can hold a Fortran exponent form: it is
+    // normalised then, so that the common token is scanned once.
+    const std::string_view normal = NormaliseExponent(token, buffer);
+    if (normal.data() == token.data()) return false;  // nothing to normalise: not a number
+    token = normal;
+    last = token.data() + token.size();
+    parsed = std::from_chars(token.data(), last, v);
+  }
+  const auto [end, ec] = parsed;
+  if (token.empty()) return false;
   if (ec == std::errc::result_out_of_range && end == last) {
     // Too small a value underflows to zero or a subnormal, as on input in Fortran; too large a
     // value is refused.
@@ -85,15 +102,74 @@ bool ParseInteger(std::string_view token, Int& value) {
 ListReader::ListReader(std::string source, std::string text)
     : source_(std::move(source)), text_(std::move(text)) {}
 
+ListReader::ListReader(std::string source, FileHandle stream)
+    : source_(std::move(source)), stream_(std::move(stream)) {}
+
 std::optional<ListReader> ListReader::OpenFile(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  FileHandle f(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!f) return std::nullopt;
   std::string text;
+  // One read of the file's size; whatever else it holds (a pipe, a file still growing) after it.
+  struct stat info {};
+  if (::fstat(::fileno(f.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    text.resize(std::fread(text.data(), 1, text.size(), f.get()));
+  }
   char buf[1 << 16];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
   if (std::ferror(f.get())) return std::nullopt;
   return ListReader(path, std::move(text));
+}
+
+std::optional<ListReader> ListReader::OpenStream(const std::string& path) {
+  FileHandle f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return std::nullopt;
+  ListReader reader(path, std::move(f));
+  struct stat info {};
+  if (::fstat(::fileno(reader.stream_.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    reader.unread_ = static_cast<std::size_t>(info.st_size);
+  try {
+    reader.Refill();  // a name that opens but cannot be read (a folder) is refused as OpenFile does
+  } catch (const ReadError&) {
+    return std::nullopt;
+  }
+  return reader;
+}
+
+bool ListReader::Refill() {
+  if (!stream_) return false;
+  constexpr std::size_t kPiece = 1 << 18;
+  text_.clear();
+  pos_ = 0;
+  piece_.resize(kPiece);  // kept from one refill to the next
+  for (;;) {
+    const std::size_t n = std::fread(piece_.data(), 1, piece_.size(), stream_.get());
+    unread_ -= std::min(unread_, n);
+    if (n == 0) {
+      if (std::ferror(stream_.get())) Fail("the file cannot be read");
+      stream_.reset();
+      text_.swap(pending_);  // a last line without a line end
+      pending_ = std::string();
+      piece_ = std::string();
+      unread_ = 0;
+      return !text_.empty();
+    }
+    const std::string_view got(piece_.data(), n);
+    const std::size_t lineEnd = got.rfind('\n');
+    if (lineEnd == std::string_view::npos) {
+      pending_.append(got);  // a line longer than the piece
+      continue;
+    }
+    text_.swap(pending_);
+    text_.append(got.substr(0, lineEnd + 1));
+    pending_.assign(got.substr(lineEnd + 1));
+    return true;
+  }
+}
+
+std::size_t ListReader::BytesLeft() const {
+  return (pos_ < text_.size() ? text_.size() - pos_ : 0) + pending_.size() + unread_;
 }
 
 void ListReader::FailAt(int line, std::string_view what) const {
@@ -119,13 +195,16 @@ void ListReader::EndRead() {
   started_ = false;
 }
 
-ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
+ListReader::Token ListReader::StartValue() {
   started_ = true;
-  quoted = false;
   auto skipBlanks = [this] {
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\n')) {
-      if (text_[pos_] == '\n') ++line_;
-      ++pos_;
+    for (;;) {
+      while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\n')) {
+        if (text_[pos_] == '\n') ++line_;
+        ++pos_;
+      }
+      // The text holds whole lines, so a token never runs past its end.
+      if (pos_ < text_.size() || !Refill()) return;
     }
   };
   skipBlanks();
@@ -140,6 +219,18 @@ ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
   }
   taken_ = true;
   if (text_[pos_] == ',') return Token::Empty;  // this comma ends the empty value
+  return Token::Value;
+}
+
+ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
+  quoted = false;
+  const Token start = StartValue();
+  if (start != Token::Value) return start;
+  return TakeToken(token, quoted);
+}
+
+ListReader::Token ListReader::TakeToken(std::string_view& token, bool& quoted) {
+  quoted = false;
   char c = text_[pos_];
   if (c == '\'' || c == '"') {
     quoted = true;
@@ -167,18 +258,89 @@ ListReader::Token ListReader::NextToken(std::string_view& token, bool& quoted) {
   return Token::Value;
 }
 
+bool ListReader::StartNumberAtOnce() {
+  if (pos_ + 1 >= text_.size()) return false;
+  auto numberStart = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+  std::size_t at = pos_;
+  if (afterValue_) {
+    if (text_[at] != ',') return false;
+    ++at;
+  }
+  if (!numberStart(text_[at])) return false;
+  pos_ = at;
+  started_ = taken_ = afterValue_ = true;
+  return true;
+}
+
+namespace {
+
+// A plain decimal of at most seven significant digits and ten decimals ("-12.5", "0.0625", "7"),
+// the common single-precision value of a table: m / 10^k with m and 10^k both exact floats, whose
+// quotient, taken in double precision and rounded once to single, is the correctly rounded value
+// (double has more than twice the digits of single). nullptr for anything else.
+const char* ParseShortDecimal(const char* p, const char* end, float& value) {
+  constexpr uint32_t kExactMantissa = 1u << 24;
+  constexpr int kMaxDecimals = 10;  // 10^10 = 2^10 x 5^10 is still an exact float
+  constexpr double kPow10[kMaxDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint32_t m = 0;
+  int decimals = 0;
+  bool digits = false, point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      m = m * 10 + static_cast<uint32_t>(c - '0');
+      if (m >= kExactMantissa) return nullptr;
+      digits = true;
+      if (point && ++decimals > kMaxDecimals) return nullptr;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return nullptr;
+  const auto v = static_cast<float>(static_cast<double>(m) / kPow10[decimals]);
+  value = negative ? -v : v;
+  return p;
+}
+
+template <class Number>
+std::from_chars_result ParseNumber(const char* at, const char* end, Number& value) {
+  if constexpr (std::is_same_v<Number, float>) {
+    if (const char* stop = ParseShortDecimal(at, end, value)) return {stop, std::errc()};
+  }
+  return std::from_chars(at, end, value);
+}
+
+}  // namespace
+
+template <class Number>
+bool ListReader::ParseInPlace(Number& value) {
+  // The common value is parsed where it stands, in one pass; anything else (a sign, an exponent
+  // form, a value out of range, a quote, a malformed token) goes the way of the whole token.
+  const char* at = text_.data() + pos_;
+  const char* end = text_.data() + text_.size();
+  Number v{};
+  const auto [stop, ec] = ParseNumber(at, end, v);
+  if (ec != std::errc() || (stop != end && !IsSeparator(*stop))) return false;
+  value = v;
+  pos_ = static_cast<std::size_t>(stop - text_.data());
+  return true;
+}
+
 template <class Int>
 bool ListReader::ReadInteger(Int& value) {
   std::string_view token;
   bool quoted;
-  switch (NextToken(token, quoted)) {
-    case Token::End:
-      return false;
-    case Token::Empty:
-      return true;
-    case Token::Value:
-      break;
+  if (!StartNumberAtOnce()) {
+    const Token start = StartValue();
+    if (start == Token::End) return false;
+    if (start == Token::Empty) return true;
   }
+  if (ParseInPlace(value)) return true;
+  TakeToken(token, quoted);
   if (quoted || !ParseInteger(token, value)) {
     long long wide;
     if (!quoted && ParseInteger(token, wide))
@@ -192,16 +354,21 @@ template <class Real>
 bool ListReader::ReadReal(Real& value) {
   std::string_view token;
   bool quoted;
-  switch (NextToken(token, quoted)) {
-    case Token::End:
-      return false;
-    case Token::Empty:
-      return true;
-    case Token::Value:
-      break;
+  if (!StartNumberAtOnce()) {
+    const Token start = StartValue();
+    if (start == Token::End) return false;
+    if (start == Token::Empty) return true;
   }
+  if (ParseInPlace(value)) return true;
+  TakeToken(token, quoted);
   if (quoted || !ParseReal(token, value)) Fail(Quoted(token) + " is not a number");
   return true;
+}
+
+std::size_t ListReader::Read(std::span<float> values) {
+  std::size_t k = 0;
+  while (k < values.size() && ReadReal(values[k])) ++k;
+  return k;
 }
 
 bool ListReader::Read(int32_t& value) { return ReadInteger(value); }
@@ -577,6 +744,20 @@ void AppendI(std::string& out, int64_t value, int w, int m, Overflow overflow) {
     return;
   }
   uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  {
+    // A value that fits its field, built in place.
+    char digits[24];
+    const auto nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, mag).ptr - digits);
+    const int zeros = std::max(m - nd, 0);
+    const int len = (value < 0 ? 1 : 0) + zeros + nd;
+    if (len <= w) {
+      out.append(static_cast<std::size_t>(w - len), ' ');
+      if (value < 0) out += '-';
+      out.append(static_cast<std::size_t>(zeros), '0');
+      out.append(digits, static_cast<std::size_t>(nd));
+      return;
+    }
+  }
   std::string digits = std::to_string(mag);
   if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
   if (value < 0) digits.insert(digits.begin(), '-');

@@ -4,6 +4,7 @@
 //
 // Reading, in short:
 //   auto in = fortran::ListReader::OpenFile("reaches.csv");   // nullopt: cannot be opened
+//   (OpenStream reads the same way, a few lines at a time, for tables too long to hold whole)
 //   in->SkipLine();                                         // a read of no values
 //   int32_t seq; float q;
 //   if (!in->Read(seq)) ...;                                // end of file before the value
@@ -27,8 +28,11 @@
 // (Overflow::Widen, for comma-separated tables whose readers split on commas). Non-finite values
 // are written "NaN", "Infinity" / "-Infinity" ("Inf" / "-Inf" in narrow fields), right-aligned.
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,9 +53,13 @@ class ListReader {
   ListReader(std::string source, std::string text);
   // Reads the whole file; nullopt when it cannot be opened or read.
   static std::optional<ListReader> OpenFile(const std::string& path);
+  // Reads the file piece by piece as the reads go on, a few whole lines at a time, so that a long
+  // table costs no more memory than a short one; nullopt when it cannot be opened. A read error
+  // later throws ReadError.
+  static std::optional<ListReader> OpenStream(const std::string& path);
 
   // True when no line is left for a read to start on.
-  bool AtEnd() const { return pos_ >= text_.size(); }
+  bool AtEnd() { return pos_ >= text_.size() && !Refill(); }
   // A read of no values: consumes one line. False when there was no line left.
   bool SkipLine();
 
@@ -62,6 +70,9 @@ class ListReader {
   bool Read(int16_t& value);
   bool Read(float& value);
   bool Read(double& value);
+  // As many reads of one value each as `values` holds, in one call; the count taken before the
+  // text ended (values past it are unchanged).
+  std::size_t Read(std::span<float> values);
   // A text of at most `width` characters; longer texts keep their leading characters.
   bool ReadText(std::string& value, std::size_t width);
   // Ends the current read: the rest of the line it stopped in is dropped and the next read starts
@@ -70,6 +81,9 @@ class ListReader {
 
   // True once the current read has taken at least one value (empty values included).
   bool ValuesTaken() const { return taken_; }
+  // Bytes from the reader's position to the end of the file (as the file stood when it was
+  // opened), for sizing storage.
+  std::size_t BytesLeft() const;
   // Line number (1-based) of the position the reader stands at.
   int Line() const { return line_; }
   const std::string& Source() const { return source_; }
@@ -79,8 +93,24 @@ class ListReader {
   [[noreturn]] void FailAt(int line, std::string_view what) const;
 
  private:
+  using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+  ListReader(std::string source, FileHandle stream);
+  // Streaming only: replaces the text, all of which has been read, by the next whole lines of
+  // the file. False at the end of the file (and always when not streaming).
+  bool Refill();
+
   enum class Token { Value, Empty, End };
+  // Passes over blanks, line ends and the separator of the previous value to the start of the
+  // next value; TakeToken from there takes the token (NextToken does both).
+  Token StartValue();
+  // StartValue for the common case of a number right after its comma (or first on its line), where
+  // nothing else is to be skipped; false, with nothing consumed, for anything else.
+  bool StartNumberAtOnce();
+  Token TakeToken(std::string_view& token, bool& quoted);
   Token NextToken(std::string_view& token, bool& quoted);
+  // A plain number parsed where the reader stands; false (nothing consumed) for anything else.
+  template <class Number>
+  bool ParseInPlace(Number& value);
   template <class Int>
   bool ReadInteger(Int& value);
   template <class Real>
@@ -94,6 +124,10 @@ class ListReader {
   bool taken_ = false;
   bool started_ = false;
   std::string scratch_;  // unquoted text of a quoted token
+  FileHandle stream_{nullptr, &std::fclose};
+  std::string pending_;  // streaming: what was read after the last line end of text_
+  std::string piece_;    // streaming: the buffer of each read
+  std::size_t unread_ = 0;  // streaming: bytes of the file not yet read, by its size when opened
 };
 
 // Fixed-width field reads (edits Iw and Fw.d on input): blanks are ignored and an all-blank

@@ -2,8 +2,13 @@
 // "FarmModel" binds the real farm model; "DriverOnly" the test double that returns at once, so
 // the difference of the two is the time spent inside TarvoFrv.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 #include <memory>
@@ -65,11 +70,50 @@ void RunCatchment(benchmark::State& state, const std::string& driverDir) {
       benchmark::Counter(static_cast<double>(parcels), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Peak resident size of a run in a child process of its own (loading the driver, running the
+// catchment), reported as "peak_rss_MiB"; flat in the number of parcels.
+void PeakMemory(benchmark::State& state, const std::string& driverDir) {
+  const long parcels = state.range(0);
+  const std::string driver = driverDir + "/libTarvoMod.so";
+  if (!fs::exists(driver) || !fs::exists(driverDir + "/libFrvTarvo.so")) {
+    state.SkipWithError("the driver or the farm model is not built");
+    return;
+  }
+  const fs::path dir = MakeCatchment(parcels);
+  long peakKiB = 0;
+  for (auto _ : state) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(dir.c_str()) != 0) std::_Exit(2);
+      auto lib = tarvo::platform::LoadLibraryFromPath(driver);
+      auto tarvoMod = reinterpret_cast<TarvoModFunction>(lib.EntryPoint("TarvoMod"));
+      if (!tarvoMod) std::_Exit(3);
+      tarvoMod("catchment.csv", 13, "r1.txt", 6, "r2.txt", 6, "r3.txt", 6, "r4.txt", 6);
+      std::_Exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the run did not finish");
+      break;
+    }
+    peakKiB = std::max(peakKiB, static_cast<long>(usage.ru_maxrss));
+  }
+  fs::remove_all(dir);
+  state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+
 void BM_CatchmentFarmModel(benchmark::State& state) { RunCatchment(state, TARVO_LIB_DIR); }
+void BM_PeakMemoryFarmModel(benchmark::State& state) { PeakMemory(state, TARVO_LIB_DIR); }
+void BM_PeakMemoryDriverOnly(benchmark::State& state) { PeakMemory(state, CATCHMENT_TEST_LIBS "/fake"); }
 void BM_CatchmentDriverOnly(benchmark::State& state) { RunCatchment(state, CATCHMENT_TEST_LIBS "/fake"); }
 
 // Rates are per second of processor time, which a busy shared machine does not inflate.
 BENCHMARK(BM_CatchmentFarmModel)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CatchmentDriverOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Wall time of the child processes is not what these measure.
+BENCHMARK(BM_PeakMemoryDriverOnly)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryFarmModel)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

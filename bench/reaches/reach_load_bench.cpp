@@ -1,42 +1,47 @@
-// Whole calls of the phosphorus and nitrogen libraries on generated networks (a binary tree of
-// reaches listed leaves first), against the time it takes only to parse the same reach file and
-// only to format the same number of output fields.
+// Whole calls of the four reach-load libraries on generated networks (a binary tree of reaches
+// listed leaves first), each against its floor in the same run: the same reach file read and
+// parsed, and as many output fields as the library's tables hold formatted and written, with the
+// standard library only. "ratio" is the call's time over the floor's.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "platform/fortran_io.h"
+#include "bench/numlibs/std_floor.h"
 #include "platform/library_loader.h"
+#include "tarvo/rQuorrelE.h"
 #include "tarvo/rQuorrelN.h"
-#include "tests/support/work_dir.h"
 #include "tarvo/rQuorrelP.h"
+#include "tarvo/rQuorrelS.h"
+#include "tests/support/work_dir.h"
 
 namespace {
 
-namespace fio = tarvo::platform::fortran;
+namespace tb = tarvo::bench;
 
 using ReachLoad3 = rquorrelPFunction;
 using ReachLoad2 = rQuorrelNFunction;
 
 struct Layout {
-  const char* name;
+  const char* name;  // library
+  const char* entry;
   int n1, n2, n3;
   int scalars;  // reals before the arrays
-  int extras;   // extra loads and areas after them
+  int extras;   // reals after them (extra loads and areas, load factor)
+  std::vector<tb::LineShape> output;  // load table, then the diagnostic table
 };
-constexpr Layout kPhosphorus{"P", 8, 3, 16, 7, 8};
-constexpr Layout kNitrogen{"N", 4, 1, 0, 6, 4};
+const Layout kPhosphorus{"rQuorrelP", "rquorrelP", 8, 3, 16, 7, 8, {{2, 8, 20, 16, 6}, {1, 10, 24, 15, 4}}};
+const Layout kNitrogen{"rQuorrelN", "rQuorrelN", 4, 1, 0, 6, 4, {{1, 10, 3, 20, 4}, {1, 10, 48, 15, 4}}};
+const Layout kEColi{"rQuorrelE", "rQuorrelE", 8, 3, 0, 5, 0, {{1, 10, 2, 19, 5}}};
+const Layout kSediment{"rQuorrelS", "rQuorrelS", 4, 4, 0, 5, 1, {{1, 10, 2, 15, 4}, {1, 10, 16, 15, 4}}};
 
 std::filesystem::path Scratch() {
   static const tarvo::testing::TempDir dir;
   return dir.path();
 }
-
-int Values(const Layout& l) { return 4 + l.scalars + l.n1 + l.n2 + l.n3 + l.extras; }
 
 // Reach k (k = n .. 1) leaves node k for node k / 2; its upstream reaches 2k and 2k + 1 come first.
 std::string ReachFile(const Layout& l, int reaches) {
@@ -46,10 +51,11 @@ std::string ReachFile(const Layout& l, int reaches) {
   out << "HYDSEQ,TYPE,FROM,TO,...\n";
   for (int k = reaches, seq = 1; k >= 1; --k, ++seq) {
     out << seq << ',' << (k % 97 == 0 ? 2 : 1) << ',' << k << ',' << k / 2;
-    // F, Q, T, H, (upstream area), local area, concentration factor
+    // F, Q, T, H, (upstream area), local area, (concentration factor)
     out << ",1," << 0.5 + (k % 13) << ',' << 0.01 * (k % 7) << ",2.5";
     if (l.scalars == 7) out << ',' << 1000000 + k;
-    out << ',' << 250000 + k % 1000 << ",1.2";
+    out << ',' << 250000 + k % 1000;
+    if (l.scalars >= 6) out << ",1.2";
     for (int s = 0; s < l.n1; ++s) out << ',' << 0.125 * ((k + s) % 17);
     for (int d = 0; d < l.n2; ++d) out << ',' << 0.5 + 0.01 * ((k + d) % 11);
     for (int a = 0; a < l.n3; ++a) out << ',' << (k + a) % 5;
@@ -62,15 +68,29 @@ std::string ReachFile(const Layout& l, int reaches) {
 std::string ParamFile(const Layout& l) {
   auto path = Scratch() / (std::string(l.name) + "params.txt");
   std::ofstream out(path);
-  out << "parameters\nheading\nheading\n";
-  for (int s = 0; s < l.n1; ++s) {
-    out << "source" << s << " 0.8";
-    for (int d = 0; d < l.n2; ++d) out << " 0.1";
-    out << " 1.0\n";
+  auto sources = [&] {
+    for (int s = 0; s < l.n1; ++s) {
+      out << "source" << s << " 0.8";
+      for (int d = 0; d < l.n2; ++d) out << " 0.1";
+      out << " 1.0\n";
+    }
+  };
+  auto means = [&] {
+    for (int d = 0; d < l.n2; ++d) out << "x" << d << " 0.55\n";
+  };
+  if (l.name == kEColi.name || l.name == kSediment.name) {
+    out << "parameters\nheading\n";
+    sources();
+    out << "reservoir\nheading\nK 3.0\n";
+    means();
+    if (l.name == kEColi.name) out << "decay\nswitch 1\nnk 2\nk 0.05 -0.3\nunused 1 2\n";
+  } else {
+    out << "parameters\nheading\nheading\n";
+    sources();
+    out << "delivery\nheading\n";
+    means();
+    out << "reservoir\nK 3.0 4.0\ndecay\nswitch 1\nnk 2\nk 0.05 -0.3\n";
   }
-  out << "delivery\nheading\n";
-  for (int d = 0; d < l.n2; ++d) out << "x" << d << " 0.55\n";
-  out << "reservoir\nK 3.0 4.0\ndecay\nswitch 1\nnk 2\nk 0.05 -0.3\n";
   return path.string();
 }
 
@@ -91,67 +111,29 @@ void WholeCall(benchmark::State& state, const Layout& l) {
   std::filesystem::current_path(Scratch());
   int32_t n1 = l.n1, n2 = l.n2, n3 = l.n3;
   auto len = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
+  auto floor = [&] {
+    benchmark::DoNotOptimize(tb::ParseFloor(reach, 1, 4));
+    tb::FormatFloor(Scratch().string(), static_cast<std::size_t>(reaches), l.output);
+  };
   if (l.n3 > 0) {
-    auto fn = Entry<ReachLoad3>("rQuorrelP", "rquorrelP");
-    for (auto _ : state)
-      fn(reach.data(), len(reach), param.data(), len(param), out.data(), len(out), &n1, &n2, &n3);
+    auto fn = Entry<ReachLoad3>(l.name, l.entry);
+    if (fn == nullptr) return state.SkipWithError("library not built");
+    tb::TimeAgainstFloor(
+        state, [&] { fn(reach.data(), len(reach), param.data(), len(param), out.data(), len(out), &n1, &n2, &n3); },
+        floor);
   } else {
-    auto fn = Entry<ReachLoad2>("rQuorrelN", "rQuorrelN");
-    for (auto _ : state)
-      fn(reach.data(), len(reach), param.data(), len(param), out.data(), len(out), &n1, &n2);
+    auto fn = Entry<ReachLoad2>(l.name, l.entry);
+    if (fn == nullptr) return state.SkipWithError("library not built");
+    tb::TimeAgainstFloor(
+        state, [&] { fn(reach.data(), len(reach), param.data(), len(param), out.data(), len(out), &n1, &n2); },
+        floor);
   }
   state.SetItemsProcessed(state.iterations() * reaches);
 }
 
-// Reading the reach file's values, nothing else.
-void ParseOnly(benchmark::State& state, const Layout& l) {
-  const int reaches = static_cast<int>(state.range(0));
-  std::string reach = ReachFile(l, reaches);
-  for (auto _ : state) {
-    auto in = fio::ListReader::OpenFile(reach);
-    in->SkipLine();
-    int32_t i = 0;
-    float v = 0;
-    while (in->Read(i)) {
-      for (int k = 1; k < 4; ++k) in->Read(i);
-      for (int k = 4; k < Values(l); ++k) in->Read(v);
-      in->EndRead();
-    }
-    benchmark::DoNotOptimize(v);
-  }
-  state.SetItemsProcessed(state.iterations() * reaches);
-}
-
-// Formatting and writing as many fixed-point fields as the two output tables hold.
-void FormatOnly(benchmark::State& state, int fieldsPerReach) {
-  const int reaches = static_cast<int>(state.range(0));
-  std::string path = (Scratch() / "format.csv").string();
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::string buf;
-    for (int r = 0; r < reaches; ++r) {
-      fio::AppendI(buf, r, 10, 2);
-      for (int k = 0; k < fieldsPerReach; ++k) {
-        buf += ',';
-        fio::AppendF(buf, 0.37f * static_cast<float>(r + k), 16, 6);
-      }
-      buf += '\n';
-      if (buf.size() > (1 << 20)) {
-        std::fwrite(buf.data(), 1, buf.size(), f);
-        buf.clear();
-      }
-    }
-    std::fwrite(buf.data(), 1, buf.size(), f);
-    std::fclose(f);
-  }
-  state.SetItemsProcessed(state.iterations() * reaches);
-}
-
-BENCHMARK_CAPTURE(WholeCall, phosphorus, kPhosphorus)->Arg(95000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseOnly, phosphorus, kPhosphorus)->Arg(95000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FormatOnly, phosphorus, 21 + 24)->Arg(95000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeCall, nitrogen, kNitrogen)->Arg(95000)->Arg(600000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseOnly, nitrogen, kNitrogen)->Arg(95000)->Arg(600000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FormatOnly, nitrogen, 3 + 48)->Arg(95000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCall, phosphorus, kPhosphorus)->Arg(95000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCall, nitrogen, kNitrogen)->Arg(95000)->Arg(600000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCall, ecoli, kEColi)->Arg(95000)->Arg(600000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeCall, sediment, kSediment)->Arg(95000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -113,7 +113,8 @@ std::string FileNameArgument(const char* name, int32_t length) {
 }
 
 bool hydOrder(const ReachOrderRequest& request, std::FILE* messages) {
-  std::optional<fio::ListReader> in = fio::ListReader::OpenFile(request.inputFile);
+  // Read piece by piece: the records are kept, the text they came in need not be.
+  std::optional<fio::ListReader> in = fio::ListReader::OpenStream(request.inputFile);
   if (!in) {
     Note(messages, "cannot open reach file '" + request.inputFile + "'");
     return false;

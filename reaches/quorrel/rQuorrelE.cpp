@@ -47,6 +47,7 @@ const ReachModel kEColi{
     .stages = kStages,
     .scaleOutByLoadFactor = false,
     .takesAttributeCount = false,
+    .sourcesAtRead = true,
     .capacity = {.sources = 25, .delivery = 3, .attributes = 0, .decayCoefficients = 4},
     .header = R"( "HYDSEQ","ReachLoad")",
     .diagnosticFile = nullptr,

@@ -103,6 +103,7 @@ const ReachModel kNitrogen{
     .stages = kStages,
     .scaleOutByLoadFactor = false,
     .takesAttributeCount = false,
+    .sourcesAtRead = false,
     .capacity = {.sources = 20, .delivery = 3, .attributes = 0, .decayCoefficients = 4},
     .header = R"( "HYDSEQ","ReachLoad")",
     .diagnosticFile = "quorreln.dat",

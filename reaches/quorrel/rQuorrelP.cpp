@@ -110,6 +110,7 @@ const ReachModel kPhosphorus{
     .stages = kStages,
     .scaleOutByLoadFactor = false,
     .takesAttributeCount = true,
+    .sourcesAtRead = false,
     .capacity = {.sources = 10, .delivery = 3, .attributes = 18, .decayCoefficients = 4},
     .header = " Header..",
     .diagnosticFile = "quorrelP.dat",

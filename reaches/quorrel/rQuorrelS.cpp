@@ -68,6 +68,7 @@ const ReachModel kSediment{
     .stages = kStages,
     .scaleOutByLoadFactor = true,
     .takesAttributeCount = false,
+    .sourcesAtRead = true,
     .capacity = {.sources = 10, .delivery = 6, .attributes = 0, .decayCoefficients = 0},
     .header = R"( "HYDSEQ","ReachLoad")",
     .diagnosticFile = "quorrelS.dat",

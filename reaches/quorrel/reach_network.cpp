@@ -1,7 +1,10 @@
 #include "reaches/quorrel/reach_network.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -67,7 +70,7 @@ constexpr uint64_t kDenseNodesExtra = 4096;
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-std::vector<float>* ScalarField(ReachNetwork& net, RecordField f) {
+Table<float>* ScalarField(ReachNetwork& net, RecordField f) {
   switch (f) {
     case RecordField::UpstreamShare:
       return &net.F;
@@ -124,6 +127,14 @@ int ValuesRead(const ReachNetwork& net, RecordField f) {
   }
 }
 
+// Columns of the source-load tables by the model's source rule.
+void ResetSourceLoads(ReachNetwork& net) {
+  net.inc.Reset(net.model->sources == SourceRule::PerSource ? net.n1 : 1);
+  const bool classes = net.model->sources == SourceRule::LinearSummed;
+  net.classLoad.Reset(classes ? net.n2 : 0);
+  net.classArea.Reset(classes ? net.n2 : 0);
+}
+
 void Need(ListReader& in, bool ok, const char* what) {
   if (!ok) in.Fail(ParameterFileEnds(what));
 }
@@ -146,7 +157,7 @@ void IndexNodes(ReachNetwork& net) {
   uint32_t next = 0;
   // A direct table while the node numbers are not much sparser than the reaches, a hash otherwise.
   if (static_cast<uint64_t>(hi - lo) <= kDenseNodesPerReach * static_cast<uint64_t>(n) + kDenseNodesExtra) {
-    std::vector<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
+    Table<uint32_t> dense(static_cast<std::size_t>(hi - lo) + 1, UINT32_MAX);
     auto id = [&](int32_t node) {
       uint32_t& d = dense[static_cast<std::size_t>(node - lo)];
       if (d == UINT32_MAX) d = next++;
@@ -242,6 +253,35 @@ class OutputFile {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+std::size_t MappedBytes(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+}  // namespace
+
+void* AllocateTable(std::size_t bytes) {
+  if (bytes < kHugePage) return ::operator new(bytes);
+  const std::size_t length = MappedBytes(bytes);
+  // Mapped with a huge page's worth to spare, then cut to a block that starts on a huge page.
+  void* map = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  const auto base = reinterpret_cast<std::uintptr_t>(map);
+  const std::uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > base) ::munmap(map, aligned - base);
+  if (const std::size_t tail = base + length + kHugePage - (aligned + length); tail > 0)
+    ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+  auto* block = reinterpret_cast<void*>(aligned);
+  ::madvise(block, length, MADV_HUGEPAGE);  // an offer: without huge pages the block still works
+  return block;
+}
+
+void FreeTable(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes < kHugePage)
+    ::operator delete(p);
+  else
+    ::munmap(p, MappedBytes(bytes));
+}
+
 std::string_view FileNameArgument(const char* text, int32_t length) {
   if (!text || length <= 0) return {};
   std::string_view name(text, static_cast<std::size_t>(length));
@@ -271,7 +311,25 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
   std::size_t values = 4;
   for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
 
+  std::vector<float> reals(values - 4);
+  // With the parameters read first, a record's source loads are its own business.
+  if (model.sourcesAtRead) ResetSourceLoads(net);
   in.SkipLine();  // header, whatever it holds
+  // Each value of a record takes at least two bytes, with its separator: storage is reserved
+  // once for as many records as the file can hold (pages reserved and not written cost nothing).
+  // A reservation the system refuses only means that the tables grow as they are filled.
+  const std::size_t lines = in.BytesLeft() / (2 * values) + 1;
+  try {
+    for (auto* v : {&net.seq, &net.fromNode, &net.toNode}) v->reserve(lines);
+    net.type.reserve(lines);
+    for (RecordField f : model.record) {
+      if (Table<float>* scalar = ScalarField(net, f)) scalar->reserve(lines);
+      if (Columns* array = ArrayField(net, f)) array->Reserve(lines);
+    }
+    if (model.sourcesAtRead)
+      for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->Reserve(lines);
+  } catch (const std::bad_alloc&) {
+  }
   for (;;) {
     int32_t seq = 0, from = 0, to = 0;
     int16_t type = 0;
@@ -279,17 +337,33 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
     const int startLine = in.Line();
     auto shortRecord = [&] { in.FailAt(startLine, ShortRecord(seq, values)); };
     if (!in.Read(type) || !in.Read(from) || !in.Read(to)) shortRecord();
-    const std::size_t row = net.reaches;
+    // The reals of the record in one read, then to their fields (an empty value stays 0).
+    std::fill(reals.begin(), reals.end(), 0.0f);
+    if (in.Read(std::span<float>(reals)) != reals.size()) shortRecord();
+    const float* next = reals.data();
+    const float *source = nullptr, *delivery = nullptr;
+    float localArea = 0.0f;
     for (RecordField f : model.record) {
-      if (std::vector<float>* scalar = ScalarField(net, f)) {
-        float v = 0;
-        if (!in.Read(v)) shortRecord();
-        scalar->push_back(v);
+      if (Table<float>* scalar = ScalarField(net, f)) {
+        if (f == RecordField::LocalArea) localArea = *next;
+        scalar->push_back(*next++);
       } else if (Columns* array = ArrayField(net, f)) {
-        array->AddRow();
-        for (int c = 0, m = ValuesRead(net, f); c < m; ++c)
-          if (!in.Read(array->At(row, c))) shortRecord();
+        const int m = ValuesRead(net, f);
+        if (model.sourcesAtRead && f == RecordField::SourceValues) {
+          source = next;
+        } else if (model.sourcesAtRead && f == RecordField::DeliveryValues) {
+          delivery = next;
+        } else {
+          array->AddRow(next, m);
+        }
+        next += m;
       }
+    }
+    if (model.sourcesAtRead) {
+      const std::size_t row = net.reaches;
+      for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->AddRow();
+      SourceLoadsOfReach(net, source, delivery, localArea, net.inc.Row(row), net.classLoad.Row(row),
+                         net.classArea.Row(row));
     }
     in.EndRead();
     net.seq.push_back(seq);
@@ -303,7 +377,7 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
                   &net.loadFactor})
     v->resize(net.reaches, 0.0f);
   for (auto* c : {&net.sourceValues, &net.deliveryValues, &net.attributes, &net.extraLoads, &net.extraAreas})
-    c->EnsureRows(net.reaches);
+    if (!model.sourcesAtRead || (c != &net.sourceValues && c != &net.deliveryValues)) c->EnsureRows(net.reaches);
 }
 
 void ReadParameterFile(ReachNetwork& net, ListReader& in) {
@@ -377,68 +451,61 @@ void ReadParameterFile(ReachNetwork& net, ListReader& in) {
   }
 }
 
-void ComputeSourceLoads(ReachNetwork& net) {
+void SourceLoadsOfReach(const ReachNetwork& net, const float* source, const float* delivery, float localArea,
+                        float* inc, float* classLoad, float* classArea) {
   const ReachParameters& p = net.params;
-  const std::size_t n = net.reaches;
-  // Delivery of source s to reach i, exponential about the variables' means.
-  auto exponentialDelivery = [&](std::size_t i, std::size_t s) {
-    float delivery = 1.0f;
-    for (int d = 0; d < net.n2; ++d)
-      delivery *=
-          std::exp(p.alpha.At(s, d) * (net.deliveryValues.At(i, d) - p.mean[static_cast<std::size_t>(d)]));
-    return delivery;
+  // Delivery of source s, exponential about the variables' means.
+  auto exponentialDelivery = [&](std::size_t s) {
+    float d = 1.0f;
+    for (int k = 0; k < net.n2; ++k)
+      d *= std::exp(p.alpha.At(s, k) * (delivery[k] - p.mean[static_cast<std::size_t>(k)]));
+    return d;
   };
   switch (net.model->sources) {
     case SourceRule::PerSource:
-      net.inc.Reset(net.n1);
-      net.inc.Resize(n);
-      for (std::size_t i = 0; i < n; ++i)
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          net.inc.At(i, s) =
-              p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
-        }
-      break;
-    case SourceRule::Summed:
-      net.inc.Reset(1);
-      net.inc.Resize(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        float sum = 0;
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * exponentialDelivery(i, si);
-        }
-        net.inc.At(i, 0) = sum;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        inc[s] = p.coefficient[si] * source[s] * p.factor[si] * exponentialDelivery(si);
       }
       break;
+    case SourceRule::Summed: {
+      float sum = 0;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        sum += p.coefficient[si] * source[s] * p.factor[si] * exponentialDelivery(si);
+      }
+      inc[0] = sum;
+      break;
+    }
     case SourceRule::LinearSummed: {
-      net.inc.Reset(1);
-      net.inc.Resize(n);
-      net.classLoad.Reset(net.n2);
-      net.classLoad.Resize(n);
-      net.classArea.Reset(net.n2);
-      net.classArea.Resize(n);
       const float coef1 = net.n1 > 0 ? p.coefficient[0] : 0.0f;
       const float factor1 = net.n1 > 0 ? p.factor[0] : 0.0f;
-      for (std::size_t i = 0; i < n; ++i) {
-        float sum = 0;
-        for (int s = 0; s < net.n1; ++s) {
-          auto si = static_cast<std::size_t>(s);
-          float delivery = 0;
-          for (int d = 0; d < net.n2; ++d) delivery += p.alpha.At(si, d) * net.deliveryValues.At(i, d);
-          sum += p.coefficient[si] * net.sourceValues.At(i, s) * p.factor[si] * delivery;
-        }
-        net.inc.At(i, 0) = sum;
-        const float source1 = net.sourceValues.Col(i, 1);
-        for (int d = 0; d < net.n2; ++d) {
-          const float alpha1 = net.n1 > 0 ? p.alpha.At(0, d) : 0.0f;
-          net.classLoad.At(i, d) = source1 * coef1 * factor1 * alpha1 * net.deliveryValues.At(i, d);
-          net.classArea.At(i, d) = net.localArea[i] * net.deliveryValues.At(i, d);
-        }
+      float sum = 0;
+      for (int s = 0; s < net.n1; ++s) {
+        auto si = static_cast<std::size_t>(s);
+        float linear = 0;
+        for (int d = 0; d < net.n2; ++d) linear += p.alpha.At(si, d) * delivery[d];
+        sum += p.coefficient[si] * source[s] * p.factor[si] * linear;
+      }
+      inc[0] = sum;
+      const float source1 = net.n1 > 0 ? source[0] : 0.0f;
+      for (int d = 0; d < net.n2; ++d) {
+        const float alpha1 = net.n1 > 0 ? p.alpha.At(0, d) : 0.0f;
+        classLoad[d] = source1 * coef1 * factor1 * alpha1 * delivery[d];
+        classArea[d] = localArea * delivery[d];
       }
       break;
     }
   }
+}
+
+void ComputeSourceLoads(ReachNetwork& net) {
+  const std::size_t n = net.reaches;
+  ResetSourceLoads(net);
+  for (Columns* c : {&net.inc, &net.classLoad, &net.classArea}) c->Resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    SourceLoadsOfReach(net, net.sourceValues.Row(i), net.deliveryValues.Row(i), net.localArea[i], net.inc.Row(i),
+                       net.classLoad.Row(i), net.classArea.Row(i));
 }
 
 float DecayRate(const ReachNetwork& net, float flow) {
@@ -504,7 +571,7 @@ void ComputeAttenuation(ReachNetwork& net) {
 
 void AccumulateLoads(ReachNetwork& net) {
   const std::size_t n = net.reaches;
-  std::vector<float> A(net.nodes);
+  Table<float> A(net.nodes);
   bool first = true;
   for (const Stage& stage : net.model->stages) {
     Columns* X = nullptr;
@@ -583,16 +650,25 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     if (net->n3 > model.capacity.attributes)
       return Report(model, CountTooLarge("attribute", net->n3, model.capacity.attributes));
 
-    auto reachIn = ListReader::OpenFile(std::string(reachFile));
+    // Read piece by piece: a reach file is read once, front to back.
+    auto reachIn = ListReader::OpenStream(std::string(reachFile));
     if (!reachIn) return Report(model, CannotOpen("reach file", reachFile));
     auto paramIn = ListReader::OpenFile(std::string(paramFile));
     if (!paramIn) return Report(model, CannotOpen("parameter file", paramFile));
+    // The parameters are read first, so that a model can compute its source loads as it reads the
+    // reaches; a fault in the reach file is still the one reported when both files have one.
+    std::string parameterFault;
+    try {
+      ReadParameterFile(*net, *paramIn);
+    } catch (const ReadError& e) {
+      parameterFault = e.what();
+    }
     try {
       ReadReachFile(*net, *reachIn);
-      ReadParameterFile(*net, *paramIn);
     } catch (const ReadError& e) {
       return Report(model, e.what());
     }
+    if (!parameterFault.empty()) return Report(model, parameterFault);
     reachIn.reset();
     paramIn.reset();
 
@@ -606,7 +682,7 @@ void RunReachModel(const ReachModel& model, std::string_view reachFile, std::str
     }
 
     IndexNodes(*net);
-    ComputeSourceLoads(*net);
+    if (!model.sourcesAtRead) ComputeSourceLoads(*net);
     ComputeAttenuation(*net);
     AccumulateLoads(*net);
 

@@ -98,6 +98,25 @@ inline constexpr bool kCheckedColumns = true;  // a wrong index fails in tests, 
 inline constexpr bool kCheckedColumns = false;
 #endif
 
+// Storage of the per-reach tables. A block of 2 MiB or more is mapped on its own and offered huge
+// pages: a network of a million reaches fills tens of megabytes, and a first write to every 4 KiB
+// page would cost more than reading the file. Smaller blocks come from the heap.
+void* AllocateTable(std::size_t bytes);
+void FreeTable(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct TableAllocator {
+  using value_type = T;
+  TableAllocator() = default;
+  template <class U>
+  TableAllocator(const TableAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateTable(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeTable(p, n * sizeof(T)); }
+  friend bool operator==(const TableAllocator&, const TableAllocator&) { return true; }
+};
+template <class T>
+using Table = std::vector<T, TableAllocator<T>>;
+
 // Row-major table of floats with a fixed column count; columns past the count read as 0.
 class Columns {
  public:
@@ -108,7 +127,18 @@ class Columns {
   void Resize(std::size_t rows) { v_.assign(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void EnsureRows(std::size_t rows) { v_.resize(rows * static_cast<std::size_t>(cols_), 0.0f); }
   void AddRow() { v_.resize(v_.size() + static_cast<std::size_t>(cols_), 0.0f); }
+  // A row of `count` values (at most the column count), the columns after them 0.
+  void AddRow(const float* values, int count) {
+    if constexpr (kCheckedColumns) {
+      if (count < 0 || count > cols_) std::abort();
+    }
+    v_.insert(v_.end(), values, values + count);
+    if (count < cols_) v_.insert(v_.end(), static_cast<std::size_t>(cols_ - count), 0.0f);
+  }
+  void Reserve(std::size_t rows) { v_.reserve(rows * static_cast<std::size_t>(cols_)); }
   int Count() const { return cols_; }
+  // The values of a row; null when the table has no columns.
+  float* Row(std::size_t row) { return cols_ > 0 ? &At(row, 0) : nullptr; }
   float& At(std::size_t row, int col) { return v_[Index(row, col)]; }
   float At(std::size_t row, int col) const { return v_[Index(row, col)]; }
   // 1-based column as the tables name them; 0 beyond the count.
@@ -122,7 +152,7 @@ class Columns {
     }
     return at;
   }
-  std::vector<float> v_;
+  Table<float> v_;
   int cols_ = 0;
 };
 
@@ -150,6 +180,9 @@ struct ReachModel {
   std::span<const Stage> stages;
   bool scaleOutByLoadFactor;  // after the first stage, OUT is multiplied by the reach's load factor
   bool takesAttributeCount;   // the entry point passes a third count
+  // The source loads are computed as each record is read and its source and delivery values are
+  // not kept: the model reads them for nothing else.
+  bool sourcesAtRead;
   ModelCapacities capacity;
   const char* header;          // first line of the load table
   const char* diagnosticFile;  // null: no diagnostic table
@@ -184,22 +217,22 @@ struct ReachNetwork {
   std::size_t reaches = 0;
 
   // The reach file.
-  std::vector<int32_t> seq;
-  std::vector<int16_t> type;
-  std::vector<int32_t> fromNode, toNode;
-  std::vector<float> F, Q, T, H, upstreamArea, localArea, concentrationFactor, loadFactor;
+  Table<int32_t> seq;
+  Table<int16_t> type;
+  Table<int32_t> fromNode, toNode;
+  Table<float> F, Q, T, H, upstreamArea, localArea, concentrationFactor, loadFactor;
   Columns sourceValues, deliveryValues, attributes, extraLoads, extraAreas;
 
   ReachParameters params;
 
   // Dense node numbering of the from- and to-nodes.
-  std::vector<uint32_t> up, down;
+  Table<uint32_t> up, down;
   std::size_t nodes = 0;
 
   // Working quantities.
   Columns inc, out, routedExtra, accSource, accExtraArea, classLoad, classArea, routedClass, accClassArea;
-  std::vector<float> b, oneMinusC, oneMinusBC;
-  std::vector<uint8_t> isOutlet;  // no reach leaves from this reach's to-node
+  Table<float> b, oneMinusC, oneMinusBC;
+  Table<uint8_t> isOutlet;  // no reach leaves from this reach's to-node
 
   // Derived line values.
   float SumOut(std::size_t i) const;
@@ -209,6 +242,10 @@ struct ReachNetwork {
 
 // The kernel's stages, in the order the entry points call them.
 void ComputeSourceLoads(ReachNetwork& net);
+// The source loads of one reach (inc, and for linear delivery the class loads and areas) from its
+// n1 source values and n2 delivery values; what ComputeSourceLoads does for every reach.
+void SourceLoadsOfReach(const ReachNetwork& net, const float* source, const float* delivery, float localArea,
+                        float* inc, float* classLoad, float* classArea);
 float DecayRate(const ReachNetwork& net, float flow);
 void ComputeAttenuation(ReachNetwork& net);
 void AccumulateLoads(ReachNetwork& net);

@@ -1,0 +1,117 @@
+// The base raster is copied, and the zone-cell list read, many rows and records at a time: the
+// rows copied, the records read and every message stay those of a row-by-row, record-by-record read.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "overlay_files/scratch_raster.h"
+#include "overlay_files/sequential_records.h"
+#include "tests/support/work_dir.h"
+
+namespace tarvo::overlay {
+namespace {
+
+std::FILE* FileOf(const std::string& bytes) {
+  std::FILE* f = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+std::string Ints(const std::vector<int32_t>& v) {
+  return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
+}
+
+// A raster of several copy batches (3,000 columns: 12 kB a row), each cell telling its row and
+// column apart, possibly cut inside a row or holding a refused code.
+TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
+  constexpr int64_t kColumns = 3000, kRows = 300;
+  constexpr int32_t kRefused = 10000000;
+  auto cell = [](int64_t r, int64_t c) { return static_cast<int32_t>(r * 10000 + c); };
+  std::vector<int32_t> full;
+  for (int64_t r = 1; r <= kRows; ++r)
+    for (int64_t c = 1; c <= kColumns; ++c) full.push_back(cell(r, c));
+  struct Case {
+    const char* what;
+    size_t bytes;        // of the raster file
+    int64_t badRow = 0;  // a refused code at this row, column 7
+    bool ok;
+    int64_t rowsCopied;
+    const char* error;
+  };
+  const size_t rowBytes = kColumns * sizeof(int32_t);
+  const Case cases[] = {
+      {"whole raster", kRows * rowBytes, 0, true, kRows, ""},
+      {"cut inside row 251", 250 * rowBytes + 100, 0, true, 250, ""},
+      {"refused code in a later batch", kRows * rowBytes, 201, false, -1,
+       "base raster row 201, column 7 holds class 10000000, which is not below 10000000"},
+  };
+  const tarvo::testing::TempDir dir;
+  for (const Case& c : cases) {
+    std::vector<int32_t> cells = full;
+    if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
+    std::FILE* base = FileOf(Ints(cells).substr(0, c.bytes));
+    ScratchRaster scratch;
+    std::string error;
+    ASSERT_TRUE(scratch.Create(dir.path().string(), kColumns, kRows, kRows, error)) << error;
+    EXPECT_EQ(scratch.CopyRows(base, kRefused, error), c.ok) << c.what;
+    std::fclose(base);
+    EXPECT_EQ(error, c.error) << c.what;
+    if (!c.ok) continue;
+    ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << c.what;
+    for (int64_t r = 1; r <= scratch.RowsCopied(); r += 37) {
+      EXPECT_EQ(scratch.Row(r)[0], cell(r, 1)) << c.what << " row " << r;
+      EXPECT_EQ(scratch.Row(r)[kColumns - 1], cell(r, kColumns)) << c.what << " row " << r;
+    }
+  }
+}
+
+std::string Framed(const std::vector<int32_t>& fields, int32_t head, int32_t tail) {
+  std::string s = Ints({head});
+  s += Ints(fields);
+  s += Ints({tail});
+  return s;
+}
+
+// Each file read by both readers: the same records, statuses and messages, in the same order.
+TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
+  std::string many;  // more records than one read of the batched reader holds
+  for (int32_t k = 0; k < 5000; ++k) many += Framed({k, k + 1, k + 2}, 12, 12);
+  const std::string good = Framed({1, 2, 3}, 12, 12);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"many records", many},
+      {"cut inside a head", many + std::string("\x0c\x00", 2)},
+      {"wrong length", good + Framed({1, 2, 3}, 16, 16)},
+      {"cut inside the data", good + Framed({1, 2, 3}, 12, 12).substr(0, 9)},
+      {"tail differs", good + Framed({4, 5, 6}, 12, 13)},
+  };
+  for (const Case& c : cases) {
+    std::FILE* one = FileOf(c.bytes);
+    std::FILE* batched = FileOf(c.bytes);
+    SequentialRecordReader reader(batched);
+    for (int k = 0;; ++k) {
+      int32_t a[3] = {-1, -1, -1}, b[3] = {-1, -1, -1};
+      std::string errorA, errorB;
+      const int statusA = ReadSequentialRecord(one, a, sizeof a, errorA);
+      const int statusB = reader.Next(b, sizeof b, errorB);
+      ASSERT_EQ(statusB, statusA) << c.what << " record " << k;
+      EXPECT_EQ(errorB, errorA) << c.what << " record " << k;
+      if (statusA != 1) break;
+      EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << c.what << " record " << k;
+    }
+    std::fclose(one);
+    std::fclose(batched);
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::overlay
