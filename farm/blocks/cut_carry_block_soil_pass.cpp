@@ -135,6 +135,9 @@ void BuildCutCarrySoilNPoolInputs(TBlockV6& Block, int BlockNo, SoilNPoolInputs&
       checkAmount += fertN + irrigationN + effluentN + s.Months.OrganicNApplied[m] + s.Months.OrganicNHeld[m];
   }
   in.LeachCheckAmount = checkAmount;
+  // The reported year's nitrification-inhibitor effect comes from the inhibitor stage of grazed
+  // pastoral blocks alone; no inhibitor is applied on a cut-and-carry block, so it stays at none.
+  in.LossReductionPercent.fill(0.0);
 }
 
 void CalcCutCarryBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {

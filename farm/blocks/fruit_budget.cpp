@@ -12,8 +12,9 @@
 // Reads: the unit's terms, inter-row totals, site and water values; BlockOtherInputNutrientsA/B,
 // ImportedSuppBlockNutrient, LeftoverBlockNutrient, RemovedLeftoverBlockNutrient,
 // StoredSuppBlockNutrient, RemovedSuppBlockNutrient, BlockCutSupplementNutrients,
-// BlockMineralBalancePerHa, BlockProductRemovalPerHa, BlockAnnualIrrigation, BlockAnnualDrainage,
-// BlockAnnualRunoff, BlockPLossComponents, ModelBlockAreas; the report settings' fertiliser costs.
+// BlockMineralBalancePerHa, BlockProductRemovalPerHa, BlockFeedingAreaNutrients 1..5,
+// BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnnualRunoff, BlockPLossComponents,
+// ModelBlockAreas; the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows, P loss
 // texts, climate texts and BlockComments; the unit's plant-available pool vector.
 namespace tarvo::farm {
@@ -24,6 +25,10 @@ constexpr int kRowFertiliser = 1, kRowRelease = 9, kRowLeaching = 27, kRowOrgani
 constexpr double kCaPerLeachedN = 0.786, kInterRowPSShare = 0.1;
 constexpr double kPoolChangeNote = 20.0;  // kg/ha/yr of a pool change worth a comment
 constexpr double kDrinkingWaterN = 11.3;  // ppm
+
+// Budget rows of the intake model's five feeding-place totals, in the totals' order.
+constexpr int kFeedingPlaces = 5, kFeedingPlacesOut = 3;
+constexpr int kFeedingPlaceRows[kFeedingPlaces + 1] = {0, 52, 56, 54, 51, 53};
 
 // Rows carried straight from the unit's terms.
 constexpr int kTermRows[] = {1, 2, 4, 6, 7, 8, 9, 13, 14, 17, 18, 19, 20, 26, 27, 28, 29, 30, 31, 33, 34, 55};
@@ -116,8 +121,11 @@ void FillFruitBlockBudgetNumbers(int RunIndex, int BlockNo, bool HortAnimals) {
     line(15, n) = w.BlockMineralBalancePerHa(b, n);
     line(26, n) += w.BlockProductRemovalPerHa(b, n);
     line(kRowPlantAvailable, n) = 0.0;  // set by the closure
-    // The five animal transfer totals of the intake and excreta step (rows 51..54, 56) are not
-    // declared in the model state: they read as zeros.
+    // What the feeding places move to or from the block, per ha; the last two count the other way.
+    for (int k = 1; k <= kFeedingPlaces; ++k) {
+      const double perHa = PerHa(w.BlockFeedingAreaNutrients[k](b, n), w.ModelBlockAreas(b));
+      line(kFeedingPlaceRows[k], n) = k <= kFeedingPlacesOut ? perHa : -perHa;
+    }
   }
   line(35, kNutN) = s.Terms(35, kNutN) + s.InterRowToAir1;
   line(36, kNutN) = s.Terms(36, kNutN) + s.OtherInputNToAir + s.InterRowToAir2;

@@ -158,6 +158,32 @@ TEST(FruitBlockBudget, ReportLinesFollowWhatTheLineHolds) {
   EXPECT_EQ(t.BlockOtherValueLabels(kCase, b, 6), "Field capacity (mm to 45 cm)");
 }
 
+TEST(FruitBlockBudget, FeedingPlaceReturnsReachTheTransferRowsPerHa) {
+  ClearScenarioResults(kCase);
+  const int b = 5;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  struct AreaCase {
+    const char* what;
+    double area, perHa;  // kg moved per kg of each place's total
+  } cases[] = {{"a 4 ha block", 4.0, 0.25}, {"a block without area", 0.0, 0.0}};
+  const int rows[] = {0, 52, 56, 54, 51, 53};
+  const double sign[] = {0, 1, 1, 1, -1, -1};  // the last two come back to the block
+  for (const AreaCase& c : cases) {
+    w.ModelBlockAreas(b) = c.area;
+    for (int k = 1; k <= 5; ++k)
+      for (int n = 1; n <= kNutrients; ++n) w.BlockFeedingAreaNutrients[k](b, n) = 10.0 * k + n;
+    FillFruitBlockBudgetNumbers(kCase, b, false);
+    for (int k = 1; k <= 5; ++k)
+      for (int n : {kNutN, kNutP, kNutH})
+        EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, b, n, rows[k]), sign[k] * (10.0 * k + n) * c.perHa)
+            << c.what << ", place " << k << ", nutrient " << n;
+    CloseFruitBlockBudget(kCase, b);
+    for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-9) << c.what << n;
+  }
+  for (int k = 1; k <= 5; ++k) w.BlockFeedingAreaNutrients[k].Fill(0.0);
+  w.ModelBlockAreas(b) = 0.0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Comments.
 
@@ -245,6 +271,7 @@ struct FruitFarmCase {
   const char* what;
   std::function<void(TBlockV6&)> vary;
   bool grazed = false;
+  bool fedAtFeedingPlaces = false;  // farm animals that also eat and excrete off the paddocks
 };
 
 void Irrigate(TBlockV6& block) {
@@ -289,7 +316,8 @@ const FruitFarmCase kFruitFarms[] = {
      [](TBlockV6& b) {
        b.HortSystem = 4, b.FruitAge = 4, b.ProductYield = 200;
        b.HortAnimals = true, b.HortAnimalSource = 1;
-     }},  // the farm's excreta reach the block through the intake model's tables
+     },
+     false, true},  // the farm's excreta reach the block through the intake model's tables
     {"peaches grazed by the grower's sheep",
      [](TBlockV6& b) {
        b.HortSystem = 5, b.FruitAge = 3, b.ProductYield = 150;
@@ -342,6 +370,20 @@ TEST(FruitBlockModel, EveryFruitLineClosesForAllNutrientsAndReports) {
       EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 47) + BlockNutrientBudget(kCase, b, kNutN, 49), 0.0)
           << c.what << ": the urine patches lose N";
       EXPECT_GT(BlockNutrientBudget(kCase, b, kNutN, 48), 0.0) << c.what << ": the urine patches denitrify";
+    }
+    // What the feeding places move for the block, as the intake model left it.
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    const int rows[] = {0, 52, 56, 54, 51, 53};
+    double moved = 0.0;
+    for (int k = 1; k <= 5; ++k) {
+      const double perHa = w.BlockFeedingAreaNutrients[k](b, kNutN) / w.ModelBlockAreas(b);
+      moved += std::abs(perHa);
+      EXPECT_NEAR(BlockNutrientBudget(kCase, b, kNutN, rows[k]), k <= 3 ? perHa : -perHa, 1e-12)
+          << c.what << ", place " << k;
+    }
+    if (c.fedAtFeedingPlaces) {
+      EXPECT_GT(moved, 0.0) << c.what;
+      EXPECT_EQ(t.BudgetOutputRows(kCase, b, 3, 0), "Net transfer by animals") << c.what;
     }
   }
 }
