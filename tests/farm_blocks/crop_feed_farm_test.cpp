@@ -255,6 +255,9 @@ TEST(CropFeedFarm, GrazedKaleCarriesTheFeedingPlaceTransfers) {
     // The milking herd's shed and yard excreta come partly from the kale.
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 52), 0.0) << kind;
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutK, 52), 0.0) << kind;
+    // The block's report shows them after the product line.
+    EXPECT_EQ(ReportStringTables.BudgetOutputRows(kCase, kCropSlot, 2, 0), "As transfers") << kind;
+    EXPECT_EQ(ReportStringTables.BudgetOutputRowCodes(kCase, kCropSlot, 2), 9) << kind;
     // H is carried through on pastoral blocks only.
     for (int n = 1; n < kNutH; ++n)
       EXPECT_NEAR(NutrientBudgetImbalance(kCase, 0, n), 0.0, 1e-4) << kind << " farm line, nutrient " << n;
