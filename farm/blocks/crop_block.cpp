@@ -207,7 +207,6 @@ void ClearCropBlockState(CropBlockState& s) {
   s.EffluentN.fill(0.0);
   s.Model = CropModelOutputs{};
   for (auto& v : s.MonthlyInputs) v.fill(0.0);
-  s.CropExportNutrients.fill(0.0);
   s.RootResiduesStart.fill(0.0);
   s.RootResiduesEnd.fill(0.0);
   s.Row47N = s.Row48N = s.Row49N = s.Row49K = s.Row49Ca = 0.0;

@@ -52,7 +52,6 @@ struct CropBlockState : BlockWorkState {
 
   // What the monthly crop model leaves for the soil pass, the budget and the greenhouse-gas rows.
   CropModelOutputs Model;
-  NutrientValues CropExportNutrients{};  // row 25: exported share of every cut, kg for the block
   std::array<NutrientValues, 13> MonthlyInputs{};  // inputs of the monthly model, months 1..12
   // Root and stover residues the soil N pool model returns at the start and end of the year.
   NutrientValues RootResiduesStart{}, RootResiduesEnd{};

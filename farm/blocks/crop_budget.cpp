@@ -12,10 +12,10 @@
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/block_ghg.h"
 
-// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product
-// and removed-supplement tables, the report settings' fertiliser costs. Writes: the block's line of
-// BlockNutrientBudget for the case, its report lines, other values and comment, CropOtherValueNumbers,
-// the crop unit's greenhouse-gas fractions and energy totals, and FarmCropGHG.
+// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product,
+// removed-supplement and feeding-place transfer tables, the report settings' fertiliser costs. Writes:
+// the block's line of BlockNutrientBudget for the case, its report lines, other values and comment,
+// CropOtherValueNumbers, the crop unit's greenhouse-gas fractions and energy totals, and FarmCropGHG.
 namespace tarvo::farm {
 
 TCropBlockGHGTables CropBlockGHGTables;
@@ -77,8 +77,17 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
   line(49, kNutN) = M * s.Row49N;
   line(49, kNutK) = M * s.Row49K;
   line(49, kNutCa) = M * s.Row49Ca;
-  // The animal transfer rows 51..54 and 56 come from the animal intake and excreta step; they stay 0
-  // until that step writes per-block transfer tables.
+  // What the feeding places move off the block (rows 52, 54, 56) or onto it (rows 51, 53), kg for the
+  // block: the intake step's five tables go to the same rows as on a pastoral block, so the farm line
+  // finds them again in the effluent streams.
+  for (int n = 1; n <= kNutrients; ++n) {
+    const auto T = [&](int k) { return w.BlockFeedingAreaNutrients[k](BlockNo, n); };
+    line(51, n) = -T(4);
+    line(52, n) = T(1);
+    line(53, n) = -T(5);
+    line(54, n) = T(3);
+    line(56, n) = T(2);
+  }
 
   // Per ha of the whole block; a block without area has nothing to spread.
   for (int n = 1; n <= kNutrients; ++n)

@@ -9,6 +9,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
+#include "farm/checks/nutrient_balance_check.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataSupplement.h"
 #include "farm/data/feed_pass_tables.h"
@@ -222,6 +223,44 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
       EXPECT_EQ(FeedPassResults.CropDigest(kDairy), digest) << again;
       EXPECT_EQ(CropFeedTables.FedDMTotal(kDairy), dm) << again;
     }
+  }
+}
+
+// Cows grazing the kale leave part of what they eat at the shed and yard: the kale block's line
+// carries its share of the feeding places' flows in the transfer rows, as a pastoral block does,
+// and the farm line, which finds those flows again in the effluent, still closes.
+TEST(CropFeedFarm, GrazedKaleCarriesTheFeedingPlaceTransfers) {
+  constexpr double kKaleArea = 10.0;
+  // BudgetRow and the intake step's table it reads, with the sign it takes.
+  struct Transfer {
+    int row, table;
+    double sign;
+  };
+  constexpr Transfer kTransfers[] = {{51, 4, -1.0}, {52, 1, 1.0}, {53, 5, -1.0}, {54, 3, 1.0}, {56, 2, 1.0}};
+  for (bool fodder : {false, true}) {
+    const std::string kind = fodder ? "fodder crop" : "crop block";
+    auto farm = BuildFarm(KaleUse::GrazedByCows, fodder);
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << kind << ": " << message;
+    EXPECT_EQ(message.find("Not balancing"), std::string::npos) << kind << ": " << message;
+    ExpectBlockLinesCloseAndFinite(kind);
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    ASSERT_EQ(w.ModelBlockAreas(kCropSlot), kKaleArea) << kind;
+    for (int n = 1; n <= kNutrients; ++n)
+      for (const Transfer& t : kTransfers) {
+        const double expected = t.sign * w.BlockFeedingAreaNutrients[t.table](kCropSlot, n) / kKaleArea;
+        EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, t.row), expected, 1e-12 * (1 + std::abs(expected)))
+            << kind << " nutrient " << n << " row " << t.row;
+      }
+    // The milking herd's shed and yard excreta come partly from the kale.
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 52), 0.0) << kind;
+    EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutK, 52), 0.0) << kind;
+    // The block's report shows them after the product line.
+    EXPECT_EQ(ReportStringTables.BudgetOutputRows(kCase, kCropSlot, 2, 0), "As transfers") << kind;
+    EXPECT_EQ(ReportStringTables.BudgetOutputRowCodes(kCase, kCropSlot, 2), 9) << kind;
+    // H is carried through on pastoral blocks only.
+    for (int n = 1; n < kNutH; ++n)
+      EXPECT_NEAR(NutrientBudgetImbalance(kCase, 0, n), 0.0, 1e-4) << kind << " farm line, nutrient " << n;
   }
 }
 
