@@ -77,8 +77,16 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
   line(49, kNutN) = M * s.Row49N;
   line(49, kNutK) = M * s.Row49K;
   line(49, kNutCa) = M * s.Row49Ca;
-  // The animal transfer rows 51..54 and 56 come from the animal intake and excreta step; they stay 0
-  // until that step writes per-block transfer tables.
+  // The animals' transfers by feeding place, kg for the block: each of the five tables in the row
+  // and with the sign the pastoral line gives it, so that the farm line closes over both kinds of
+  // block (H has the opposite sign of the table).
+  constexpr int kTransferRows[6] = {0, 52, 56, 54, 51, 53};
+  if (BlockNo >= 1 && BlockNo <= kMaxBlocks)
+    for (int k = 1; k <= 5; ++k)
+      for (int n = 1; n <= kNutrients; ++n) {
+        const double v = w.BlockFeedingAreaNutrients[k](BlockNo, n);
+        line(kTransferRows[k], n) = n == kNutH ? -v : v;
+      }
 
   // Per ha of the whole block; a block without area has nothing to spread.
   for (int n = 1; n <= kNutrients; ++n)

@@ -59,12 +59,17 @@ TEST(FodderRotationFarm, RotationBlockTakesTheCultivationAdjustment) {
     const std::string what = "fodder " + std::to_string(c.fodderArea) + " ha";
     auto farm = BuildSheepFarm(c.fodderArea);
     std::string message;
-    RunFarmModel(*farm, kCase, 1, message);
+    // The run ends with the farm line's balance check.
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << what << ": " << message;
     const auto& rotation = ModelWorkingArrays.FodderRotationTotals;
     ASSERT_TRUE(rotation.RotatesThroughPastoralBlocks) << what;
     EXPECT_DOUBLE_EQ(rotation.FodderCropArea, c.fodderArea) << what;
     EXPECT_DOUBLE_EQ(rotation.RotationPastoralArea, kEnteredPastoralArea) << what;
     ExpectBlockLinesClose(what);
+    // The excreta the sheep grazing the fodder-crop block drop off the paddock leave its line too.
+    const double sent = ModelWorkingArrays.BlockFeedingAreaNutrients[1](kFodderSlot, kNutN);
+    EXPECT_GT(sent, 0.0) << what;
+    EXPECT_NEAR(BlockNutrientBudget(kCase, kFodderSlot, kNutN, 52), sent / c.fodderArea, 1e-9) << what;
     const PastureN with = ReadPastureN();
     ASSERT_GT(with.leached, 0.0) << what;
     ASSERT_GT(with.fixed, 0.0) << what;
