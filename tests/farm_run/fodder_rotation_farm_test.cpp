@@ -43,7 +43,8 @@ void ExpectBlockLinesClose(const std::string& what) {
   for (int b : {kPastureSlot, kFodderSlot})
     for (int n = 1; n <= kNutrients; ++n) {
       for (int r = 1; r <= kBudgetRows; ++r)
-        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r))) << what << " block " << b << " row " << r;
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, b, n, r)))
+            << what << " block " << b << " row " << r;
       EXPECT_NEAR(BudgetBalance(kCase, b, n), 0.0, 1e-6) << what << " block " << b << " nutrient " << n;
     }
 }
