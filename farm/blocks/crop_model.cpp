@@ -87,8 +87,11 @@ struct CropWalk {
   void Dispose(int c, int m, CropVector& pool, double& dm, double digestibility) {
     DisposeCropPool(ctx, c, m, ResidueTreatment, pool, dm, digestibility, ME, AnimalShares, moy);
   }
-  // Residue emissions of a pool; the crop's category is the crop group.
-  void ResidueGHG(const CropVector& pool, double dm) {
+  // Residue emissions of a pool handled in calendar month m; the crop's category is the crop group.
+  // They are annual block amounts, so only the reporting year's months count, as the residue
+  // offtake of the budget does.
+  void ResidueGHG(const CropVector& pool, double dm, int m) {
+    if (m <= 12) return;
     double n2o = 0, ch4 = 0;
     CalcResidueBurningGHG(category, ResidueTreatment, dm, pool[kCropN], n2o, ch4);
     out.ResidueN2ON += n2o;
@@ -404,9 +407,9 @@ void CropWalk::Harvest(int m) {
       const int keep = moy;
       moy = year;
       double rdm = residueDM, fdm = forageDM;
-      ResidueGHG(residue, rdm);
+      ResidueGHG(residue, rdm, j);
       Dispose(code, j, residue, rdm, ResidueGrazingDigestibility);
-      ResidueGHG(forage, fdm);
+      ResidueGHG(forage, fdm, j);
       Dispose(code, j, forage, fdm, ResidueGrazingDigestibility);
       AddCropNutrientRow(out, code, j, roots);
       moy = keep;
@@ -419,9 +422,9 @@ void CropWalk::Harvest(int m) {
       Dispose(code, m, ProductPool, ProductDM, ResidueGrazingDigestibility);
     else
       AddCropNutrients(out, m, ProductPool);
-    ResidueGHG(ResiduePool, ResidueDM);
+    ResidueGHG(ResiduePool, ResidueDM, m);
     Dispose(code, m, ResiduePool, ResidueDM, ResidueGrazingDigestibility);
-    ResidueGHG(ForagePool, ForageDM);
+    ResidueGHG(ForagePool, ForageDM, m);
     Dispose(code, m, ForagePool, ForageDM, ResidueGrazingDigestibility);
     AddCropNutrientRow(out, code, m, RootPool);
     ForageDM = ResidueDM = 0;
@@ -657,14 +660,14 @@ void CropWalk::PastureMonth(int m) {
     }
     if (m > 12) out.CropGHGCategoryRow[10] += HarvestDM;
     AddCropNutrients(out, m, seed);
-    ResidueGHG(ForagePool, ForageDM);
+    ResidueGHG(ForagePool, ForageDM, m);
     Dispose(code, m, ForagePool, ForageDM, 90);
   }
   const bool forageEnd = category == 2 && plan.Planned > 0 && plan.Next == plan.Planned + 1;
   if (e == CropEnd || (e == CropDefoliation && c.FinalHarvest) || forageEnd) {
-    ResidueGHG(ResiduePool, ResidueDM);
+    ResidueGHG(ResiduePool, ResidueDM, m);
     Dispose(code, m, ResiduePool, ResidueDM, DefoliationDigestibility);
-    ResidueGHG(ForagePool, ForageDM);
+    ResidueGHG(ForagePool, ForageDM, m);
     Dispose(code, m, ForagePool, ForageDM, DefoliationDigestibility);
     AddCropNutrientRow(out, code, m, RootPool);
     ResidueTreatment = 0;

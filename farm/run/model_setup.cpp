@@ -396,6 +396,17 @@ void SetBlockPastureQuality(TBlockV6& block, int b) {
   }
 }
 
+// The pastoral blocks' cultivation adjustment reads the rotation from these totals: the areas as
+// entered, before the fodder crops take theirs from the rotation blocks. Only a farm with both
+// fodder crops and rotation blocks rotates its crops through pasture.
+void SetFodderRotationTotals() {
+  TModelWorkingArrays& w = W();
+  auto& rotation = w.FodderRotationTotals;
+  rotation.FodderCropArea = w.ModelFodderCropArea;
+  rotation.RotationPastoralArea = w.ModelFodderRotationArea;
+  rotation.RotatesThroughPastoralBlocks = w.ModelFodderCropArea > 0.0 && w.ModelFodderRotationArea > 0.0;
+}
+
 }  // namespace
 
 void SetupFarmModelVariables(TFarmDataV6& Farm, int Case) {
@@ -539,6 +550,7 @@ void ResetFarmTotals(TFarmDataV6& Farm, bool DairyPresent, bool ReplacementsPres
     }
   }
 
+  SetFodderRotationTotals();
   for (int b = 1; b <= n; ++b) AddEffluentAreas(BlockOf(Farm, b), b);
   SetSiteMeans(Farm);
   SetAnimalProductFactors(Farm);

@@ -297,6 +297,39 @@ TEST_F(CropModel, CerealConservesItsNutrientsAndBurnsByCategory) {
   }
 }
 
+// Burnt residues are an annual block amount: a cereal harvested and burnt in the year before the
+// reporting year adds no emissions, one harvested in the reporting year its own once, and two
+// crops (one in each year) only the second's.
+TEST_F(CropModel, ResidueEmissionsCountTheReportingYearOnly) {
+  CropYieldParts parts;
+  CalcCropYieldPartition(8, 3, false, parts, 0, 0, 0);
+  double n2o = 0, ch4 = 0;
+  CalcResidueBurningGHG(CropCategory(8), 3, parts.ResidueDM, parts.Residue[1], n2o, ch4);
+  ASSERT_GT(ch4, 0.0);
+  struct Case {
+    const char* what;
+    bool earlyCrop, lateCrop;
+    double crops;  // reporting-year crops burnt
+  };
+  for (const Case& c : {Case{"previous year", true, false, 0}, Case{"reporting year", false, true, 1},
+                        Case{"both years", true, true, 1}}) {
+    SetUp();
+    if (c.earlyCrop) {
+      Crop(8, 1, 5, 8);
+      M(8).Cropmanagement = CropHarvest;
+      M(1).ResidTreatment = 3;
+    }
+    if (c.lateCrop) {
+      Crop(8, 13, 5, 20);
+      M(20).Cropmanagement = CropHarvest;
+      M(13).ResidTreatment = 3;
+    }
+    Run();
+    EXPECT_NEAR(out.ResidueBurningCH4, c.crops * ch4, 1e-9) << c.what;
+    EXPECT_NEAR(out.ResidueN2ON, c.crops * n2o, 1e-9) << c.what;
+  }
+}
+
 TEST_F(CropModel, LegumeSowingAddsItsFixedNitrogenTerm) {
   Crop(18, 13, 3, 16);
   M(16).Cropmanagement = CropHarvest;
