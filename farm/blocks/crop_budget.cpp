@@ -13,7 +13,8 @@
 #include "farm/system/block_ghg.h"
 
 // Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product
-// and removed-supplement tables, the report settings' fertiliser costs. Writes: the block's line of
+// and removed-supplement tables, the animal transfer tables (BlockFeedingAreaNutrients), the report
+// settings' fertiliser costs. Writes: the block's line of
 // BlockNutrientBudget for the case, its report lines, other values and comment, CropOtherValueNumbers,
 // the crop unit's greenhouse-gas fractions and energy totals, and FarmCropGHG.
 namespace tarvo::farm {
@@ -31,6 +32,14 @@ constexpr double kSowingEnergy = 35.0, kDirectDrillEnergy = 25.0;
 
 // Rows that are the model area times the unit's term.
 constexpr int kScaledRows[] = {1, 2, 4, 8, 9, 13, 14, 18, 19, 20, 28, 31, 32, 34, 35, 39, 40, 41, 42, 46, 55};
+
+// The five animal transfer tables (1..5) and the budget rows they fill; the last two are negated, as
+// on the pastoral line.
+struct TransferRow {
+  int table, row;
+  double sign;
+};
+constexpr TransferRow kTransferRows[] = {{1, 52, 1.0}, {2, 56, 1.0}, {3, 54, 1.0}, {4, 51, -1.0}, {5, 53, -1.0}};
 
 bool PastureLike(int crop) {
   return crop == CloverSeedCrop || crop == RyegrassSeedCrop || crop == AnnualRyegrassCrop ||
@@ -77,8 +86,12 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
   line(49, kNutN) = M * s.Row49N;
   line(49, kNutK) = M * s.Row49K;
   line(49, kNutCa) = M * s.Row49Ca;
-  // The animal transfer rows 51..54 and 56 come from the animal intake and excreta step; they stay 0
-  // until that step writes per-block transfer tables.
+  // What the animals move between the block and the feeding places (kg of the block), in the rows the
+  // pastoral line uses for the same tables, so that the farm line, which puts the feeding places'
+  // side in its own rows, sees the block's share once.
+  for (int n = 1; n <= kNutrients; ++n)
+    for (const TransferRow& t : kTransferRows)
+      line(t.row, n) = t.sign * w.BlockFeedingAreaNutrients[t.table](BlockNo, n);
 
   // Per ha of the whole block; a block without area has nothing to spread.
   for (int n = 1; n <= kNutrients; ++n)
