@@ -10,6 +10,7 @@
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_model.h"
 #include "farm/blocks/crop_soil_pass.h"
+#include "farm/checks/nutrient_balance_check.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
@@ -393,6 +394,75 @@ TEST(CropSoilNFarm, FodderCropCopyTakesThePastoralBlocksFertiliserOncePerRun) {
       }
       for (int m = 11; m <= 12; ++m) EXPECT_EQ(s.FertiliserN[m], 0.0) << "the last two months get none";
       for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kCase, 2, n), 0.0, 1e-6) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::farm
+
+namespace tarvo::farm {
+namespace {
+
+// A sheep farm with a fodder crop rotating through its pastoral block, the fodder block with or
+// without a crop calendar of its own: the sheep graze the copy's pasture (and its kale), the excreta
+// they leave at the feeding places are counted on the copy's line as on the pastoral one, and the
+// farm line, which adds the feeding places' side, closes through the post-run balance check.
+TEST(CropSoilNFarm, FodderCropRotationClosesTheFarmLine) {
+  constexpr int kCase = 1, kFodderSlot = 2;
+  struct Case {
+    const char* name;
+    bool kale;
+  };
+  const Case cases[] = {{"pasture until the crop ends, no calendar", false},
+                        {"kale sown in November, grazed June to August, ended in September", true}};
+  for (const Case& c : cases) {
+    auto farm = std::make_unique<TFarmDataV6>(nullptr);
+    farm->SetDefaults();
+    BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, c.kale ? 15 : 10, 0, 0, 0, 0, 0, 0);
+    ChildOfClass<TBlockV6>(farm.get(), 0)->PastureBlockType = 2;
+    TBlockV6& fodder = *farm->AddBlock();
+    fodder.BlockType = 2;
+    fodder.Area = c.kale ? 4 : 10;
+    fodder.FodderRotationArea = 10;
+    fodder.FinalMonth = c.kale ? 9 : 3;
+    if (c.kale) {
+      // The calendar starts in October: November is calendar month 14, June 21, September 24.
+      auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&fodder, m - 1); };
+      month(14).Cropmanagement = CropSown;
+      month(14).CropSeqNumber = kKale;
+      month(21).Cropmanagement = CropDefoliation;
+      month(21).DefolMan = 1;
+      month(21).Defolmethod = 2;
+      month(21).FCAnimalSource = 1;
+      month(21).FCSUsheep = 100;
+      month(21).ContDefolMonth = 8;  // grazed on until August
+      month(21).ContDefolYear = 2;
+      month(24).Cropmanagement = CropEnd;
+    }
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << c.name << ": " << message;
+    if (c.kale) {
+      EXPECT_EQ(CropState().Calendar.CropCode[15], kKale) << c.name << ": the copy keeps the block's calendar";
+    }
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    const double area = w.ModelBlockAreas(kFodderSlot);
+    ASSERT_GT(w.BlockFeedingAreaNutrients[1](kFodderSlot, kNutN), 0.0) << c.name;
+    struct Transfer {
+      int table, row;
+      double sign;
+    };
+    for (const Transfer& t : {Transfer{1, 52, 1.0}, Transfer{2, 56, 1.0}, Transfer{3, 54, 1.0},
+                              Transfer{4, 51, -1.0}, Transfer{5, 53, -1.0}})
+      for (int n = 1; n <= kNutrients; ++n)
+        EXPECT_NEAR(BlockNutrientBudget(kCase, kFodderSlot, n, t.row) * area,
+                    t.sign * w.BlockFeedingAreaNutrients[t.table](kFodderSlot, n), 1e-9)
+            << c.name << " row " << t.row << " nutrient " << n;
+    for (int n = 1; n <= kNutrients; ++n) {
+      EXPECT_NEAR(BudgetBalance(kCase, kFodderSlot, n), 0.0, 1e-6) << c.name << " nutrient " << n;
+      if (n < kNutH) {
+        EXPECT_NEAR(NutrientBudgetImbalance(kCase, 0, n), 0.0, 1e-6) << c.name << " nutrient " << n;
+      }
     }
   }
 }
