@@ -259,6 +259,9 @@ void ClearModelResults() {
   AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
   AnimalFeedReportTables.ReportAnimalTypePresent.Fill(false);
+  // No stage of a run writes the removed supplements' farm totals yet, but the N and P summaries
+  // read them: a value left by an earlier caller must not reach this run's report.
+  AnimalFeedReportTables.RemovedSupplementNutrients.Fill(0.0);
   w.ModelClimateIndex = 0;
   w.ModelBlockCount = 0;
   w.ModelTotalFarmArea = 0.0;

@@ -266,7 +266,7 @@ extern TOutdoorPigBlockTables OutdoorPigBlockTables;
 
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
 // five feed sources of the feed allocation (source 1 the pasture eaten) and its two monthly feed
-// series, MJ ME [type][month]. The feed sources and series are cleared by ClearModelResults.
+// series, MJ ME [type][month]. All of them are cleared by ClearModelResults.
 struct TAnimalFeedReportTables {
   PerNutrient RemovedSupplementNutrients;          // kg of the farm's removed supplements
   std::array<TypeByMonth<double>, 6> FeedSources;  // [source 1..5]
