@@ -611,6 +611,12 @@ void ClearWorkingTablesA();
 void ClearWorkingTablesB();
 void ClearWorkingTablesC();
 void ClearWorkingTablesD();
+// The resets of a run of a farm of `blocks` blocks. Each clears the tables indexed by slot or block
+// only as far as anything can have been written since the previous reset: the blocks of the run
+// before, or every block when that reset was not a run's (the plain resets above, which leave the
+// tables to their callers). Farms of more than 30 blocks are refused before anything is written.
+void ClearScenarioResultsForRun(int caseIndex, int blocks);
+void ClearModelResultsForRun(int blocks);
 void ClearWorkingTablesE();
 // The supplement tables by the pass that fills them; ClearWorkingTablesE clears all three.
 void ClearSupplementFeedTables();
