@@ -73,7 +73,8 @@ bool ToDecimalExact(double value, Decimal& d) {
   const int shift = 1075 - biased;
   // floor(log10(2^(binary exponent))), a first guess that is exact or one too low.
   const int binaryExponent = biased - 1023;
-  int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+  // 78913 / 2^18 is log10(2) to within 1e-6, and the shift rounds towards minus infinity.
+  int exponent = (binaryExponent * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = kSignificantDigits - 1 - exponent;  // -1..22
     if (scale < 0 || scale > 22) return false;
