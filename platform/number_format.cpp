@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/error.h"
@@ -18,52 +20,153 @@ constexpr int kFixedExponentLow = -5;  // exponents above this and below 15 are 
 
 // The decimal digits of |value| to 15 significant places: value = 0.digits x 10^(exponent + 1).
 struct Decimal {
-  std::string digits;  // 15 digits, first one non-zero unless the value is 0
-  int exponent = 0;    // power of ten of the first digit
+  char digits[kSignificantDigits];  // first one non-zero unless the value is 0
+  int exponent = 0;                 // power of ten of the first digit
 };
 
+constexpr uint64_t kPow10[] = {1ull,
+                               10ull,
+                               100ull,
+                               1000ull,
+                               10000ull,
+                               100000ull,
+                               1000000ull,
+                               10000000ull,
+                               100000000ull,
+                               1000000000ull,
+                               10000000000ull,
+                               100000000000ull,
+                               1000000000000ull,
+                               10000000000000ull,
+                               100000000000000ull,
+                               1000000000000000ull,
+                               10000000000000000ull,
+                               100000000000000000ull,
+                               1000000000000000000ull,
+                               10000000000000000000ull};
+
+__extension__ using Wide = unsigned __int128;  // GCC and Clang on 64-bit targets
+
+Wide Pow10Wide(int n) {  // n <= 38
+  Wide p = 1;
+  for (; n >= 19; n -= 19) p *= kPow10[19];
+  return p * kPow10[n];
+}
+
+// The exact decimal expansion correctly rounded to 15 digits (ties to even), as printf's "%.14e"
+// gives it. Values from 1e-8 to below 1e15 are worked in 128-bit integers: |value| = m x 2^-s
+// exactly, so digits = m x 10^(14 - exponent) / 2^s, rounded on its exact remainder.
+bool ToDecimalExact(double value, Decimal& d) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  bits &= ~(uint64_t{1} << 63);
+  if (bits == 0) {  // either zero
+    std::memset(d.digits, '0', sizeof d.digits);
+    d.exponent = 0;
+    return true;
+  }
+  const double a = std::fabs(value);
+  if (!(a >= 1e-8 && a < 1e15)) return false;
+  // A normal double here: a = m / 2^shift with the implicit leading bit, 3 <= shift <= 80.
+  const int biased = static_cast<int>(bits >> 52);
+  const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int shift = 1075 - biased;
+  // floor(log10(2^(binary exponent))), a first guess that is exact or one too low.
+  const int binaryExponent = biased - 1023;
+  // 78913 / 2^18 is log10(2) to within 1e-6, and the shift rounds towards minus infinity.
+  int exponent = (binaryExponent * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = kSignificantDigits - 1 - exponent;  // -1..22
+    if (scale < 0 || scale > 22) return false;
+    const Wide n = static_cast<Wide>(m) * Pow10Wide(scale);
+    Wide q = n >> shift;
+    const Wide rest = n - (q << shift);
+    if (q < kPow10[kSignificantDigits - 1]) {
+      --exponent;  // the estimate of the exponent was one too high
+      continue;
+    }
+    if (q >= kPow10[kSignificantDigits]) {
+      ++exponent;
+      continue;
+    }
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q == kPow10[kSignificantDigits]) {
+      q = kPow10[kSignificantDigits - 1];
+      ++exponent;
+    }
+    uint64_t digits = static_cast<uint64_t>(q);
+    for (int k = kSignificantDigits - 1; k >= 0; --k) {
+      d.digits[k] = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    }
+    d.exponent = exponent;
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(double value) {
-  // The exact decimal expansion correctly rounded to 15 digits, as printf's "%.14e" gives it, at a
-  // fraction of its cost (report cells format hundreds of numbers a call).
-  char buf[40];
-  const auto written =
-      std::to_chars(buf, buf + sizeof(buf) - 1, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1);
-  *written.ptr = '\0';
   Decimal d;
-  d.digits.reserve(kSignificantDigits);
+  if (ToDecimalExact(value, d)) return d;
+  char buf[40];
+  const auto written = std::to_chars(buf, buf + sizeof(buf) - 1, std::fabs(value), std::chars_format::scientific,
+                                     kSignificantDigits - 1);
+  *written.ptr = '\0';
+  int count = 0;
   const char* p = buf;
-  for (; *p != 'e' && *p != '\0'; ++p)
-    if (std::isdigit(static_cast<unsigned char>(*p))) d.digits += *p;
+  bool allZero = true;
+  for (; *p != 'e' && *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (count < kSignificantDigits) d.digits[count++] = *p;
+    if (*p != '0') allZero = false;
+  }
+  for (; count < kSignificantDigits; ++count) d.digits[count] = '0';
   d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-  if (d.digits.find_first_not_of('0') == std::string::npos) d.exponent = 0;
+  if (allZero) d.exponent = 0;
   return d;
 }
 
-// Digits of |value| rounded half away from zero to `decimals` places: whole part and fraction.
-void RoundDecimal(double value, int decimals, std::string& whole, std::string& fraction) {
+// Room that RoundDecimal needs beyond the decimals: 309 whole digits, a carry and the spare places.
+constexpr int kRoundRoom = 320;
+
+// Digits of |value| rounded half away from zero to `decimals` places, written to `out` as the whole
+// part without leading zeros followed by exactly `decimals` fraction digits; returns the length of
+// the whole part. `out` and `scratch` each hold decimals + kRoundRoom characters.
+int RoundDecimal(double value, int decimals, char* out, char* scratch) {
   const Decimal d = ToDecimal(value);
   // Digit k of d.digits has place value 10^(exponent - k); keep those down to 10^-decimals.
   const int keep = d.exponent + 1 + decimals;
-  std::string kept;
+  char* kept = scratch + 1;  // the value times 10^decimals, one spare place in front for a carry
+  int length = 0;
   if (keep > 0) {
-    kept = d.digits.substr(0, static_cast<size_t>(std::min(keep, kSignificantDigits)));
-    kept.append(static_cast<size_t>(std::max(0, keep - kSignificantDigits)), '0');
+    length = std::min(keep, kSignificantDigits);
+    std::memcpy(kept, d.digits, static_cast<size_t>(length));
+    for (; length < keep; ++length) kept[length] = '0';
   }
-  int scale = decimals;  // kept holds the value times 10^decimals
-  const bool roundUp = keep >= 0 && keep < kSignificantDigits && d.digits[static_cast<size_t>(keep)] >= '5';
-  if (roundUp) {
-    int k = static_cast<int>(kept.size()) - 1;
-    for (; k >= 0 && kept[static_cast<size_t>(k)] == '9'; --k) kept[static_cast<size_t>(k)] = '0';
-    if (k >= 0)
-      ++kept[static_cast<size_t>(k)];
-    else
-      kept.insert(kept.begin(), '1');
+  if (keep >= 0 && keep < kSignificantDigits && d.digits[keep] >= '5') {
+    int k = length - 1;
+    for (; k >= 0 && kept[k] == '9'; --k) kept[k] = '0';
+    if (k >= 0) {
+      ++kept[k];
+    } else {
+      --kept;
+      kept[0] = '1';
+      ++length;
+    }
   }
-  if (static_cast<int>(kept.size()) < scale + 1)
-    kept.insert(0, static_cast<size_t>(scale + 1) - kept.size(), '0');
-  whole = kept.substr(0, kept.size() - static_cast<size_t>(scale));
-  fraction = kept.substr(kept.size() - static_cast<size_t>(scale));
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  // At least one whole digit, zeros padded in front.
+  const int total = std::max(length, decimals + 1);
+  const int pad = total - length;
+  const int wholeDigits = total - decimals;
+  int w = 0;
+  for (int k = 0; k < wholeDigits; ++k) {
+    const char c = k < pad ? '0' : kept[k - pad];
+    if (w == 0 && c == '0') continue;
+    out[w++] = c;
+  }
+  for (int k = wholeDigits; k < total; ++k) out[w + k - wholeDigits] = k < pad ? '0' : kept[k - pad];
+  return w;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -108,25 +211,45 @@ std::string FormatFloat(std::string_view picture, double value) {
     if (c == '0') required = decimals;
   }
 
-  std::string whole;
-  std::string fraction;
-  RoundDecimal(value, decimals, whole, fraction);
-  while (static_cast<int>(fraction.size()) > required && fraction.back() == '0') fraction.pop_back();
-  const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-  if (static_cast<int>(whole.size()) < minWhole)
-    whole.insert(0, static_cast<size_t>(minWhole) - whole.size(), '0');
-  if (grouped)
-    for (int k = static_cast<int>(whole.size()) - 3; k > 0; k -= 3)
-      whole.insert(static_cast<size_t>(k), 1, ',');
-
-  std::string out(prefix);
-  if (value < 0 && !isZero) out += '-';
-  out += whole;
-  if (!fraction.empty()) {
-    out += '.';
-    out += fraction;
+  // Report cells use a few decimals; a picture with very many takes its room from the heap.
+  constexpr int kSmall = 64;
+  char outSmall[kSmall + kRoundRoom], scratchSmall[kSmall + kRoundRoom];
+  std::string outLarge, scratchLarge;
+  char* digits = outSmall;
+  char* scratch = scratchSmall;
+  if (decimals > kSmall) {
+    outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+    scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+    digits = outLarge.data();
+    scratch = scratchLarge.data();
   }
-  out += suffix;
+  const int wholeLength = RoundDecimal(value, decimals, digits, scratch);
+  const char* fraction = digits + wholeLength;
+  int fractionLength = decimals;
+  while (fractionLength > required && fraction[fractionLength - 1] == '0') --fractionLength;
+  bool isZero = wholeLength == 0;
+  for (int k = 0; k < fractionLength && isZero; ++k) isZero = fraction[k] == '0';
+  const int wholeZeros = std::max(0, minWhole - wholeLength);
+  const int wholeWritten = wholeZeros + wholeLength;
+
+  // The text is built in place and copied out once.
+  const size_t length = prefix.size() + 1 + static_cast<size_t>(wholeWritten + wholeWritten / 3 + 1 + fractionLength) +
+                        suffix.size();
+  std::string out(length, '\0');
+  char* p = out.data();
+  p = std::copy(prefix.begin(), prefix.end(), p);
+  if (value < 0 && !isZero) *p++ = '-';
+  // The whole part, with a ',' before every group of three counted from the right when grouped.
+  for (int k = 0; k < wholeWritten; ++k) {
+    if (grouped && k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';
+    *p++ = k < wholeZeros ? '0' : digits[k - wholeZeros];
+  }
+  if (fractionLength > 0) {
+    *p++ = '.';
+    p = std::copy(fraction, fraction + fractionLength, p);
+  }
+  p = std::copy(suffix.begin(), suffix.end(), p);
+  out.resize(static_cast<size_t>(p - out.data()));
   return out;
 }
 
@@ -134,10 +257,11 @@ std::string FloatToStrGeneral(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   const Decimal d = ToDecimal(value);
-  std::string digits = d.digits;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = value < 0 && digits != "0" ? "-" : "";
+  int count = kSignificantDigits;
+  while (count > 1 && d.digits[count - 1] == '0') --count;
+  const std::string_view digits(d.digits, static_cast<size_t>(count));
   if (digits == "0") return "0";
+  std::string out = value < 0 ? "-" : "";
   if (d.exponent > kFixedExponentLow && d.exponent < kSignificantDigits) {
     if (d.exponent < 0) {
       out.append("0.").append(static_cast<size_t>(-d.exponent - 1), '0').append(digits);
@@ -146,12 +270,12 @@ std::string FloatToStrGeneral(double value) {
       if (digits.size() <= wholeDigits)
         out.append(digits).append(wholeDigits - digits.size(), '0');
       else
-        out.append(digits, 0, wholeDigits).append(1, '.').append(digits, wholeDigits);
+        out.append(digits.substr(0, wholeDigits)).append(1, '.').append(digits.substr(wholeDigits));
     }
     return out;
   }
-  out.append(digits, 0, 1);
-  if (digits.size() > 1) out.append(1, '.').append(digits, 1);
+  out.append(digits.substr(0, 1));
+  if (digits.size() > 1) out.append(1, '.').append(digits.substr(1));
   out.append(1, 'E').append(std::to_string(d.exponent));
   return out;
 }

@@ -49,6 +49,8 @@ void RunFarm(benchmark::State& state, int32_t scenario, double dairy, double she
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(p);
   }
+  // Calls a second of one core, the figure the catchment driver's throughput follows.
+  state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_DairyFarm(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 0); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/error.h"
 #include "platform/object_stream.h"
@@ -231,7 +233,116 @@ TDefinedStream* TDefinedStream::AddNewChildByName(std::string_view className) {
 
 void TDefinedStream::Assign(const TDefinedStream& source) { source.AssignTo(*this); }
 
+namespace {
+
+bool SameLettersAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
+      return false;
+  return true;
+}
+
+// A stream reader finds a property by its name in any letter case; the direct copy below gives the
+// same result only when no two names of the class differ in case alone. Found once per class.
+bool NamesDistinctInAnyCase(const ClassInfo& cls) {
+  static std::mutex guard;
+  static std::unordered_map<const ClassInfo*, bool> known;
+  const std::lock_guard<std::mutex> lock(guard);
+  const auto found = known.find(&cls);
+  if (found != known.end()) return found->second;
+  const std::vector<const PropInfo*>& props = platform::PublishedProperties(cls);
+  bool distinct = true;
+  for (size_t a = 0; a < props.size() && distinct; ++a)
+    for (size_t b = a + 1; b < props.size() && distinct; ++b)
+      if (SameLettersAscii(props[a]->name, props[b]->name)) distinct = false;
+  known.emplace(&cls, distinct);
+  return distinct;
+}
+
+// Whether a tree copies exactly without a stream: a reader would create every node through the
+// class registered under its class name, find every property by its own name, and refuse nothing.
+bool CopiesDirectly(const platform::TComponent& node, int depth) {
+  if (depth > platform::kMaxObjectDepth) return false;
+  const ClassInfo& cls = node.ClassType();
+  if (depth > 0 && (cls.create == nullptr || platform::FindClass(cls.name) != &cls)) return false;
+  // The stream's length byte bounds the names; a longer one makes the stream refuse the copy.
+  if (node.ComponentName.size() > 255 || std::string_view(cls.name).size() > 255) return false;
+  if (!NamesDistinctInAnyCase(cls)) return false;
+  for (int k = 0; k < node.ComponentCount(); ++k)
+    if (!CopiesDirectly(*node.Component(k), depth + 1)) return false;
+  return true;
+}
+
+// The properties a stream of `source` would carry, set on `destination` of the same class. A
+// stream leaves out a value at its declared default, a zero number and an empty text, so those
+// keep the destination's value.
+void CopyStreamedProperties(const platform::TComponent& source, platform::TComponent& destination) {
+  // The address table takes a mutable object; the source is only read through it.
+  auto& from = const_cast<platform::TComponent&>(source);
+  for (const PropInfo* p : platform::PublishedProperties(source.ClassType())) {
+    void* a = p->address(&from);
+    void* b = p->address(&destination);
+    switch (p->kind) {
+      case PropKind::Int32: {
+        const int32_t v = *static_cast<const int32_t*>(a);
+        if (!(p->hasDefault && v == p->defaultValue)) *static_cast<int32_t*>(b) = v;
+        break;
+      }
+      case PropKind::Bool: {
+        const bool v = *static_cast<const bool*>(a);
+        if (!(p->hasDefault && static_cast<int32_t>(v) == p->defaultValue)) *static_cast<bool*>(b) = v;
+        break;
+      }
+      case PropKind::Double:
+      case PropKind::DateTime: {
+        const double v = *static_cast<const double*>(a);
+        if (v != 0.0) *static_cast<double*>(b) = v;
+        break;
+      }
+      case PropKind::Single: {
+        const float v = *static_cast<const float*>(a);
+        if (v != 0.0f) *static_cast<float*>(b) = v;
+        break;
+      }
+      case PropKind::Text: {
+        const std::string& v = *static_cast<const std::string*>(a);
+        if (!v.empty()) *static_cast<std::string*>(b) = v;
+        break;
+      }
+    }
+  }
+}
+
+// The children of `source`, made anew under `destination` as a stream read makes them.
+void CopyChildren(const platform::TComponent& source, platform::TComponent& destination) {
+  for (int k = 0; k < source.ComponentCount(); ++k) {
+    const platform::TComponent& child = *source.Component(k);
+    platform::TComponent* made = child.ClassType().create(&destination);
+    made->ComponentName = child.ComponentName;
+    auto* node = dynamic_cast<TDefinedStream*>(made);
+    auto* owner = dynamic_cast<TDefinedStream*>(&destination);
+    if (node != nullptr && owner != nullptr) node->SetParent(owner);
+    CopyStreamedProperties(child, *made);
+    CopyChildren(child, *made);
+  }
+}
+
+}  // namespace
+
 void TDefinedStream::AssignTo(TDefinedStream& destination) const {
+  // The copy is what writing this tree to a stream and reading it into the destination gives,
+  // taken straight from the class's property lists; anything a stream would treat otherwise
+  // (another class, an unregistered one) goes through the stream itself.
+  // A copy into its own subtree or over one of its owners needs the stream's snapshot.
+  const bool apart = !IsOwnedBy(&destination) && !destination.IsOwnedBy(this);
+  if (apart && &destination.ClassType() == &ClassType() && CopiesDirectly(*this, 0)) {
+    destination.LoadError = false;
+    destination.ClearChildren();
+    CopyStreamedProperties(*this, destination);
+    CopyChildren(*this, destination);
+    return;
+  }
   std::vector<uint8_t> stream;
   platform::WriteObjectStream(stream, *this, "");
   destination.LoadFromStream(stream);

@@ -105,7 +105,7 @@ class TDefinedStream : public platform::TComponent {
     uint64_t changes = 0;
     std::vector<TDefinedStream*> children;
   };
-  static constexpr int kClassChildrenKept = 4;
+  static constexpr int kClassChildrenKept = 12;
   mutable std::array<ClassChildren, kClassChildrenKept> classChildren_;
   mutable int nextClassChildren_ = 0;
   const std::vector<TDefinedStream*>& ChildrenOfClass(const ClassInfo& cls) const;

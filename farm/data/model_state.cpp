@@ -1,6 +1,8 @@
 #include "farm/data/model_state.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace tarvo::farm {
 
@@ -33,6 +35,53 @@ void ZeroCase(int c, Ts&... tables) {
   (tables.FillFirst(c, typename Ts::value_type{}), ...);
 }
 
+// Slots 0..blocks of one case of case-outermost tables indexed [case][slot or block]...: the part
+// that a run of at most `blocks` blocks can have written.
+template <class... Ts>
+void ZeroCaseSlots(int c, int blocks, Ts&... tables) {
+  (
+      [&](auto& t) {
+        using T = std::remove_reference_t<decltype(t)>;
+        static_assert(T::Extent(1) == kSlotDim, "the second index must be the slot or block");
+        const std::size_t caseStride = T::size() / T::Extent(0);
+        const std::size_t slotStride = caseStride / T::Extent(1);
+        std::fill_n(t.data() + static_cast<std::size_t>(c) * caseStride,
+                    static_cast<std::size_t>(blocks + 1) * slotStride, typename T::value_type{});
+      }(tables),
+      ...);
+}
+
+// Blocks 0..blocks of tables indexed [block]...: the part a run of at most `blocks` blocks can have
+// written.
+template <class... Ts>
+void ZeroBlocks(int blocks, Ts&... tables) {
+  (
+      [&](auto& t) {
+        using T = std::remove_reference_t<decltype(t)>;
+        static_assert(T::Extent(0) == kBlockDim, "the first index must be the block");
+        std::fill_n(t.data(), static_cast<std::size_t>(blocks + 1) * (T::size() / T::Extent(0)),
+                    typename T::value_type{});
+      }(tables),
+      ...);
+}
+
+int BoundedBlocks(int blocks) { return std::clamp(blocks, 0, kMaxBlocks); }
+
+// How far each group of tables can hold anything since its last reset: [case] for the case tables,
+// 0 for the case-free run tables; every block after a reset that was not a run's.
+Table<int, kCaseDim> ScenarioBlocksWritten = [] {
+  Table<int, kCaseDim> t;
+  t.Fill(kMaxBlocks);
+  return t;
+}();
+int ModelBlocksWritten = kMaxBlocks;
+
+void ClearScenarioResultsOfBlocks(int c, int blocks);
+void ClearModelResultsOfBlocks(int blocks);
+void ClearWorkingTablesAOfBlocks(int blocks);
+void ClearWorkingTablesCOfBlocks(int blocks);
+void ClearWorkingTablesDOfBlocks(int blocks);
+
 void ClearCaseRows(Table<std::string, kCaseDim, 10>& t, int c, int count) {
   for (int r = 0; r < count; ++r) t(c, r).clear();
 }
@@ -40,10 +89,10 @@ void ClearCaseRows(Table<std::string, kCaseDim, 9>& t, int c, int count) {
   for (int r = 0; r < count; ++r) t(c, r).clear();
 }
 
-void ClearBlockInputFlags(TBlockInputFlags& f) {
-  Zero(f.Snow, f.SoilTypeChosen, f.WetlandData, f.PastoralRiparianData, f.MonthlyPastureQuality,
+void ClearBlockInputFlags(TBlockInputFlags& f, int blocks) {
+  ZeroBlocks(blocks, f.Snow, f.SoilTypeChosen, f.WetlandData, f.PastoralRiparianData, f.MonthlyPastureQuality,
        f.MonthlyPastureN, f.MonthlyPastureP, f.PastureData, f.IrrigationWaterData, f.RiparianBlockData,
-       f.WetlandContributions, f.LimeData, f.PriorAnimalData, f.EffluentMonths);
+            f.WetlandContributions, f.LimeData, f.PriorAnimalData, f.EffluentMonths);
 }
 
 // Strings are released by assigning a fresh value, which also frees their storage.
@@ -55,8 +104,26 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
+  ClearScenarioResultsOfBlocks(c, kMaxBlocks);
+  if (c >= 1 && c <= kMaxCases) ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+}
+
+void ClearScenarioResultsForRun(int c, int blocks) {
+  if (c < 1 || c > kMaxCases) return;
+  const int runBlocks = BoundedBlocks(blocks);
+  ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)));
+  ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
+  // Should the run write the tables of another case, those count its blocks too.
+  for (int other = 1; other <= kMaxCases; ++other)
+    if (other != c) ScenarioBlocksWritten(other) = std::max(ScenarioBlocksWritten(other), runBlocks);
+}
+
+namespace {
+
+void ClearScenarioResultsOfBlocks(int c, int blocks) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
-  ZeroCase(c, BlockNutrientBudget);
+  const int n = BoundedBlocks(blocks);
+  ZeroCaseSlots(c, n, BlockNutrientBudget);
 
   TRunResultTables& run = RunResultTables;
   if (c == 1) {
@@ -68,14 +135,15 @@ void ClearScenarioResults(int c) {
   }
 
   TReportStringTables& r = ReportStringTables;
-  ZeroCase(c, r.DataRequirementTable.Label, r.DataRequirementTable.Basis, r.DataRequirementTable.Unit,
-           r.DataRequirementTable.Value);
-  ZeroCase(c, r.BlockOtherValueLabels, r.BlockOtherValueTexts, r.BlockOtherValueCount);
-  ZeroCase(c, r.BudgetInputRows, r.BudgetOutputRows, r.BudgetChangeRows, r.BudgetInputRowCodes,
-           r.BudgetOutputRowCodes, r.BudgetChangeRowCodes, r.BudgetInputRowCount, r.BudgetOutputRowCount,
-           r.BudgetChangeRowCount);
-  ZeroCase(c, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages,
-           r.BlockSoilMonthTables);
+  ZeroCaseSlots(c, n, r.DataRequirementTable.Label, r.DataRequirementTable.Basis, r.DataRequirementTable.Unit,
+                r.DataRequirementTable.Value);
+  ZeroCaseSlots(c, n, r.BlockOtherValueLabels, r.BlockOtherValueTexts, r.BlockOtherValueCount);
+  ZeroCaseSlots(c, n, r.BudgetInputRows, r.BudgetOutputRows, r.BudgetChangeRows, r.BudgetInputRowCodes,
+                r.BudgetOutputRowCodes, r.BudgetChangeRowCodes, r.BudgetInputRowCount, r.BudgetOutputRowCount,
+                r.BudgetChangeRowCount);
+  ZeroCaseSlots(c, n, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages);
+  for (int table = 0; table <= kSoilMonthTables; ++table)
+    std::fill_n(&r.BlockSoilMonthTables(c, table, 0, 0), static_cast<std::size_t>(n + 1) * kMonth24Dim, 0.0);
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int row = 1; row <= 33; ++row)
       for (int m = 1; m <= 12; ++m) r.CaseStockPresenceTexts(c, t, row, m).clear();
@@ -85,7 +153,7 @@ void ClearScenarioResults(int c) {
            r.CasePLossAfterRiparian, r.CasePLossAfterRiparianPerHa);
   ZeroCase(c, r.CasePastoralArea, r.CaseBlockCount, r.CaseHasEffluentArea, r.CaseHasPondPLoss,
            r.CaseHasFodderArea, r.CaseDrainageNotApplicable, r.CaseLysimeterPLossFlag);
-  ZeroCase(c, r.CaseBlockNames, r.CaseBlockAreaTexts, r.CaseBlockTypes);
+  ZeroCaseSlots(c, n, r.CaseBlockNames, r.CaseBlockAreaTexts, r.CaseBlockTypes);
   ZeroCase(c, r.CaseNSummaryValues, r.CaseOverviewValues, r.CaseEffluentSummary, r.CaseNonEffluentMaintenance,
            r.CaseGHGSummary, r.CaseEnergySummary, r.CaseGHGByCategory, r.CaseEnergyByCategory,
            r.CaseGHGByProduct, r.CaseEnergyByProduct);
@@ -93,19 +161,21 @@ void ClearScenarioResults(int c) {
   // previous run's share.
   ClearCaseRows(r.CasePSummaryValues, c, 10);
   ClearCaseRows(r.CaseOverviewRanges, c, 6);
-  ZeroCase(c, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
+  ZeroCaseSlots(c, n, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
   ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts, r.DietSourceTexts1,
            r.DietSourceTexts2, r.DietSourceTexts3, r.DietSourceTexts4, r.DietSourceTexts5,
            r.DietSourceShareTexts1, r.DietSourceShareTexts2, r.DietSourceShareTexts3, r.DietSourceShareTexts4,
            r.DietSourceShareTexts5, r.DietSupplyRatioTexts);
-  ZeroCase(c, r.BlockStockingRates, r.FarmStockingRates, r.CaseStockByType);
-  ZeroCase(c, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
-  ZeroCase(c, r.AnimalIntakeReportTexts, r.BlockPastureReportCells, r.CropOtherValueNumbers,
-           r.BlockEffluentMaintenanceTexts);
-  ZeroCase(c, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
-           r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
-           r.BlockRelativeYieldTexts);
-  ZeroCase(c, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag, r.CaseNote);
+  ZeroCaseSlots(c, n, r.BlockStockingRates);
+  ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
+  ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
+  ZeroCase(c, r.AnimalIntakeReportTexts);
+  ZeroCaseSlots(c, n, r.BlockPastureReportCells, r.CropOtherValueNumbers, r.BlockEffluentMaintenanceTexts);
+  ZeroCaseSlots(c, n, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
+                r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
+                r.BlockRelativeYieldTexts);
+  ZeroCaseSlots(c, n, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag);
+  ZeroCase(c, r.CaseNote);
   ZeroCase(c, r.CaseGHGRows, r.CaseEnergyRows, r.CaseGHGCategoryTotals, r.CaseEnergyCategoryTotals,
            r.CaseEntericMethane);
   TCaseReportTables& report = CaseReportTables;
@@ -115,29 +185,40 @@ void ClearScenarioResults(int c) {
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
-  Zero(run.SlotResultValues, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB,
-       run.BlockMonthlyGHGC, run.BlockSoilNValue, run.LysimeterMonthA, run.LysimeterMonthB,
-       run.BlockMonthlyNineValues, run.AnimalFeedBalanceTable, run.IrrigationMonthTexts);
+  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB,
+             run.BlockMonthlyGHGC, run.BlockSoilNValue, run.LysimeterMonthA, run.LysimeterMonthB,
+             run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  Zero(run.AnimalFeedBalanceTable);
 }
+
+}  // namespace
 
 // Block and per-type tables of the set-up.
 void ClearWorkingTablesA() {
+  ClearWorkingTablesAOfBlocks(kMaxBlocks);
+  ModelBlocksWritten = kMaxBlocks;
+}
+
+namespace {
+void ClearWorkingTablesAOfBlocks(int blocks) {
+  const int n = BoundedBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.ModelBlockNames, w.ModelBlockTypes, w.ModelBlockAreas, w.BlockSoilOrder, w.BlockSoilGroup,
+  ZeroBlocks(n, w.ModelBlockNames, w.ModelBlockTypes, w.ModelBlockAreas, w.BlockSoilOrder, w.BlockSoilGroup,
        w.BlockTopographyClass, w.BlockHighSupplementRemoval, w.BlockMerino, w.BlockFinishingBeef,
        w.BlockFinishingDeer, w.BlockStreamAccess, w.BlockInFodderRotation, w.BlockReceivesLiquidEffluent,
        w.BlockCarriesAnimals, w.BlockFloodIrrigated, w.BlockSubsoilClay, w.BlockDrainageClass,
        w.BlockDrainageSelect, w.BlockSoilFactor, w.BlockRiparianFlags);
-  ClearBlockInputFlags(w.BlockInputFlags);
-  Zero(w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
+  ClearBlockInputFlags(w.BlockInputFlags, n);
+  ZeroBlocks(n, w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
        w.BlockAnnualGrowth, w.BlockRelativeYield,
        w.BlockUnderstoreyFactor, w.BlockSowsPerHa, w.BlockPLossTotal, w.BlockPLossComponents,
        w.BlockUrineNLoad, w.BlockDCDLeachingReduction, w.BlockDCDN2OReduction, w.BlockDirectN2O,
        w.BlockSeedWeight, w.BlockRegrassedArea, w.BlockFertLime, w.BlockExportedSupplementDM,
        w.BlockMaintenanceK, w.BlockSoilPassReportRow);
-  Zero(w.BlockPastureUtilisation, w.BlockPastureEaten, w.BlockPastureGrown, w.BlockAnimalPastureEaten,
+  ZeroBlocks(n, w.BlockPastureUtilisation, w.BlockPastureEaten, w.BlockPastureGrown, w.BlockAnimalPastureEaten,
        w.BlockProductRemovalPerHa, w.BlockMineralBalancePerHa);
 }
+}  // namespace
 
 // Animal type presence and the per-type tables of the animal models.
 void ClearWorkingTablesB() {
@@ -172,22 +253,38 @@ void ClearWorkingTablesB() {
 
 // Per-block monthly tables, shares, presence and intake.
 void ClearWorkingTablesC() {
+  ClearWorkingTablesCOfBlocks(kMaxBlocks);
+  ModelBlocksWritten = kMaxBlocks;
+}
+
+namespace {
+void ClearWorkingTablesCOfBlocks(int blocks) {
+  const int n = BoundedBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.BlockMonthlyPastureME, w.BlockMonthlyPastureDigestibility, w.BlockMonthlyGrowthShare,
+  ZeroBlocks(n, w.BlockMonthlyPastureME, w.BlockMonthlyPastureDigestibility, w.BlockMonthlyGrowthShare,
        w.BlockMonthlyPastureN, w.BlockMonthlyPastureSecond, w.BlockMonthlyEF3, w.BlockMonthlyTemperature);
-  Zero(w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
+  ZeroBlocks(n, w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
        w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients, w.BlockCutSupplementNutrients,
        w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB, w.BlockRemovedSupplementAmounts);
-  Zero(w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
+  ZeroBlocks(n, w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
        w.BlockMonthlyAnimalFraction, w.BlockClassGrazingFactor, w.BlockPastureIntake);
 }
+}  // namespace
 
 // Excreta and animal products.
 void ClearWorkingTablesD() {
-  TModelWorkingArrays& w = ModelWorkingArrays;
-  Zero(w.AnimalDungExcreta, w.AnimalUrineExcreta, w.BlockDungExcreta, w.BlockUrineExcreta,
-       w.AnimalProductNutrients, w.AnimalBodyNutrients, w.AnimalNetProductNutrients);
+  ClearWorkingTablesDOfBlocks(kMaxBlocks);
+  ModelBlocksWritten = kMaxBlocks;
 }
+
+namespace {
+void ClearWorkingTablesDOfBlocks(int blocks) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  Zero(w.AnimalDungExcreta, w.AnimalUrineExcreta, w.AnimalProductNutrients, w.AnimalBodyNutrients,
+       w.AnimalNetProductNutrients);
+  ZeroBlocks(BoundedBlocks(blocks), w.BlockDungExcreta, w.BlockUrineExcreta);
+}
+}  // namespace
 
 // First-pass tables of the supplement feeding and the goat leftovers.
 void ClearSupplementFeedTables() {
@@ -255,11 +352,25 @@ void ClearWorkingTablesE() {
 }
 
 void ClearModelResults() {
+  ClearModelResultsOfBlocks(kMaxBlocks);
+  ModelBlocksWritten = kMaxBlocks;
+}
+
+void ClearModelResultsForRun(int blocks) {
+  ClearModelResultsOfBlocks(ModelBlocksWritten);
+  ModelBlocksWritten = BoundedBlocks(blocks);
+}
+
+namespace {
+void ClearModelResultsOfBlocks(int blocks) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
   AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
   AnimalFeedReportTables.ReportAnimalTypePresent.Fill(false);
+  // No stage of a run writes the removed supplements' farm totals yet, but the N and P summaries
+  // read them: a value left by an earlier caller must not reach this run's report.
+  AnimalFeedReportTables.RemovedSupplementNutrients.Fill(0.0);
   w.ModelClimateIndex = 0;
   w.ModelBlockCount = 0;
   w.ModelTotalFarmArea = 0.0;
@@ -284,11 +395,12 @@ void ClearModelResults() {
   w.ModelOutwashNote.clear();
 
   ClearWorkingTablesB();
-  ClearWorkingTablesA();
-  ClearWorkingTablesC();
-  ClearWorkingTablesD();
+  ClearWorkingTablesAOfBlocks(blocks);
+  ClearWorkingTablesCOfBlocks(blocks);
+  ClearWorkingTablesDOfBlocks(blocks);
   ClearWorkingTablesE();
 }
+}  // namespace
 
 void ReleaseReportTables() {
   TReportStringTables& r = ReportStringTables;

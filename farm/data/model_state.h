@@ -274,7 +274,7 @@ extern TPondPartitionInputs PondPartitionInputs;
 
 // Tables of the animal and feed models that the case report reads: the removed supplements, the
 // five feed sources of the feed allocation (source 1 the pasture eaten) and its two monthly feed
-// series, MJ ME [type][month]. The feed sources and series are cleared by ClearModelResults.
+// series, MJ ME [type][month]. All of them are cleared by ClearModelResults.
 struct TAnimalFeedReportTables {
   PerNutrient RemovedSupplementNutrients;          // kg of the farm's removed supplements
   std::array<TypeByMonth<double>, 6> FeedSources;  // [source 1..5]
@@ -624,6 +624,12 @@ void ClearWorkingTablesA();
 void ClearWorkingTablesB();
 void ClearWorkingTablesC();
 void ClearWorkingTablesD();
+// The resets of a run of a farm of `blocks` blocks. Each clears the tables indexed by slot or block
+// only as far as anything can have been written since the previous reset: the blocks of the run
+// before, or every block when that reset was not a run's (the plain resets above, which leave the
+// tables to their callers). Farms of more than 30 blocks are refused before anything is written.
+void ClearScenarioResultsForRun(int caseIndex, int blocks);
+void ClearModelResultsForRun(int blocks);
 void ClearWorkingTablesE();
 // The supplement tables by the pass that fills them; ClearWorkingTablesE clears all three.
 void ClearSupplementFeedTables();

@@ -64,6 +64,8 @@ TInputCheckRunServices InputCheckServicesOfRun() {
   return services;
 }
 
+int FarmBlocks(TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
+
 }  // namespace
 
 std::string RunErrorMessage() { return std::string(kMsgErrorA) + kSupportEmailAddress + kMsgErrorB; }
@@ -76,7 +78,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
   try {
     // The run's own floating-point conditions are read from a clean slate.
     std::feclearexcept(FE_ALL_EXCEPT);
-    ClearScenarioResults(Case);
+    ClearScenarioResultsForRun(Case, FarmBlocks(Farm));
     ModelWorkingArrays.ModelBlockCount = ChildCountOfClass<TBlockV6>(&Farm);
     bool ok = false;
     if (ModelWorkingArrays.ModelBlockCount > kMaxBlocks)
@@ -102,7 +104,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
 }
 
 bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
-  ClearModelResults();
+  ClearModelResultsForRun(FarmBlocks(Farm));
   ResetEffluentResults();
   ResetAnimalIntake();
   ResetGHGResults();
