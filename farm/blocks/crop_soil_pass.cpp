@@ -570,7 +570,10 @@ void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const C
   in.PugOccurrence = Block.PugOccurrence;
   in.SixMonthSeries = drainage;
   in.MonthDrainage = drainage;
-  in.MonthImmobilisationFactor.fill(rateFactor);
+  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition; nitrate
+  // of the patch is immobilised faster in a warm month (as on pastoral blocks).
+  in.DenitrificationFraction = rateFactor;
+  for (int m = 1; m <= 12; ++m) in.MonthImmobilisationFactor[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
   in.MonthUptakeShare = uptakeTerm;
   in.MonthWaterDemand = s.Site.PET;
   in.MonthWaterSupply = water;

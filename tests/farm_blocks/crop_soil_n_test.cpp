@@ -95,9 +95,8 @@ TEST_F(CropSoilN, UrineOfGrazedMonthsLosesNToAirAndWaterAndTheBudgetCloses) {
     if (c.urineN == 0) {
       for (int r : {47, 48, 49}) EXPECT_EQ(Row(kNutN, r), 0.0) << c.name << " row " << r;
     } else {
-      // No denitrification fraction is entered, so the patches lose N to air by volatilisation.
-      for (int r : {47, 49}) EXPECT_GT(Row(kNutN, r), 0.0) << c.name << " row " << r;
-      EXPECT_GE(Row(kNutN, 48), 0.0) << c.name;
+      // The patches lose N to air by volatilisation and denitrification, and to water.
+      for (int r : {47, 48, 49}) EXPECT_GT(Row(kNutN, r), 0.0) << c.name << " row " << r;
       EXPECT_LT(Row(kNutN, 47) + Row(kNutN, 48) + Row(kNutN, 49), c.urineN) << c.name;
       EXPECT_GE(Row(kNutN, 49), previousLeached) << c.name << ": more urine leaches more";
       previousLeached = Row(kNutN, 49);
@@ -112,6 +111,34 @@ TEST_F(CropSoilN, UrineOfGrazedMonthsLosesNToAirAndWaterAndTheBudgetCloses) {
     EXPECT_EQ(Row(kNutK, 49) > 0, c.urineK > 0) << c.name;
     EXPECT_EQ(Row(kNutH, 49), 0.0) << c.name;
   }
+}
+
+// The soil's drainage class sets the share of the patch N that denitrifies at deposition: the
+// wetter the class, the more goes to air, and never more than the urine.
+TEST_F(CropSoilN, PatchDenitrificationFollowsTheSoilsDrainageClass) {
+  constexpr double kUrineN = 60.0;
+  double previousRate = -1.0, previousDenitrified = -1.0;
+  for (int drainageClass = 1; drainageClass <= 5; ++drainageClass) {
+    Fresh();
+    ModelWorkingArrays.BlockDrainageClass(kBlockNo) = drainageClass;
+    TBlockV6 b(nullptr);
+    BuildKale(b);
+    ModelWorkingArrays.BlockUrineExcreta(kBlockNo, kDairy, 7, kNutN) = kUrineN;
+    Run(b);
+    const CropBlockState& s = CropState();
+    double rate = 0.0;
+    GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rate, drainageClass);
+    const double denitrified = Row(kNutN, 48);
+    EXPECT_GT(denitrified, 0.0) << "class " << drainageClass;
+    EXPECT_LT(denitrified + Row(kNutN, 47) + Row(kNutN, 49), kUrineN) << "class " << drainageClass;
+    ASSERT_GT(rate, previousRate) << "class " << drainageClass;
+    EXPECT_GE(denitrified, previousDenitrified) << "class " << drainageClass;
+    for (int n = 1; n <= kNutrients; ++n)
+      EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9) << "class " << drainageClass << " nutrient " << n;
+    previousRate = rate;
+    previousDenitrified = denitrified;
+  }
+  EXPECT_GT(previousDenitrified, 0.0);
 }
 
 TEST_F(CropSoilN, UrineKLeachesWithTheMonthsShareOfTheDrainage) {
@@ -307,8 +334,8 @@ TEST_F(CropSoilN, FodderCropTakesTheRotationsFertiliserOfTheFirstYear) {
 }
 
 // A dairy farm whose third block grows kale after grazed pasture and is resown to pasture in
-// October, grazed by the cows: their urine on the block's pasture months loses N through the
-// patches, and the block's line closes.
+// June, grazed by the cows from late winter: their urine on the block's pasture months loses N
+// through the patches, and the block's line closes.
 TEST(CropSoilNFarm, CowsGrazingTheCropBlocksPastureLoseUrineNThroughPatches) {
   constexpr int kCase = 1, kSlot = 3;
   auto farm = std::make_unique<TFarmDataV6>(nullptr);
@@ -330,12 +357,12 @@ TEST(CropSoilNFarm, CowsGrazingTheCropBlocksPastureLoseUrineNThroughPatches) {
   auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
   month(14).Cropmanagement = CropSown;
   month(14).CropSeqNumber = kKale;
-  month(21).Cropmanagement = CropEnd;
-  month(22).Cropmanagement = CropSown;
-  month(22).CropSeqNumber = PastureCrop;
-  month(22).DefolMan = 1;
-  month(22).FCAnimalSource = 1;
-  month(22).FCSUdairy = 100;
+  month(17).Cropmanagement = CropEnd;
+  month(18).Cropmanagement = CropSown;
+  month(18).CropSeqNumber = PastureCrop;
+  month(18).DefolMan = 1;
+  month(18).FCAnimalSource = 1;
+  month(18).FCSUdairy = 100;
   std::string message;
   // The model past the input checks: the farm is built to show the soil N of the grazed months.
   ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
