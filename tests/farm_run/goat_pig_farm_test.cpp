@@ -144,12 +144,10 @@ void ExpectBlockLinesClose() {
     }
 }
 
-// Waits on the animal products of a stock-reconciliation farm: the body nutrients are taken from the
-// standing liveweight (head x kg summed over the months), so the does' "products" hold twelve times
-// their own weight of N a year and the intake stage refuses the farm ("Estimated product loss
-// exceeded nutrient intake"); and nothing sets the goat milk volume, so milk carries no nutrients.
-// With the body nutrients at 0 the farm runs and everything below except the product checks holds.
-TEST(GoatPigFarm, DISABLED_ADairyGoatFarmRunsAndItsBalancesClose) {
+// A milking-goat farm of the stock reconciliation: the does' products are their milk and their
+// liveweight gain (not their standing weight summed over the months), their milk volume comes from
+// the farm's goat milk, and every balance closes.
+TEST(GoatPigFarm, ADairyGoatFarmRunsAndItsBalancesClose) {
   testing::ScopedWorkDir dir;
   dir.CopyBuiltInTables();
   auto farm = DrystockFrame();
@@ -178,6 +176,10 @@ TEST(GoatPigFarm, DISABLED_ADairyGoatFarmRunsAndItsBalancesClose) {
     EXPECT_GT(intake, 0.0) << n;
     EXPECT_NEAR(intake, AnnualProductNutrientsOf(kGoats, n) + deposits + dung + urine, 1e-6 * intake) << n;
   }
+  EXPECT_EQ(w().GoatMilkVolume, 600 * 60 * 83 / 10);
+  EXPECT_NEAR(w().AnimalProductNutrients(kGoats, 1) - w().AnimalBodyNutrients(kGoats, 1),
+              w().GoatMilkVolume * 1.032 * 0.0057, 1e-6);
+  EXPECT_EQ(message, "");  // no balance message beside the results
   // Milk leaves the farm: the goats' products take N off the blocks.
   EXPECT_GT(AnnualProductNutrientsOf(kGoats, 1), 0.0);
   EXPECT_GT(BlockNutrientBudget(1, 1, 1, 26), 0.0);
