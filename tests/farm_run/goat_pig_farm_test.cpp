@@ -214,5 +214,44 @@ TEST(GoatPigFarm, OutdoorPigsGrazeTheirBlockAndLeaveTheirExcretaAndMethane) {
   ExpectBlockLinesClose();
 }
 
+// The pig block's line brings the feed and straw in (row 10) and takes the pigs' gain out as
+// products (row 26) and what the sows leave in their village out to effluent (row 56); the farm line,
+// whose row 10 is the farm's pig feed, closes with it (no balance message beside the results).
+TEST(GoatPigFarm, APigFarmsBlockAndFarmLinesCarryThePigsFeedProductsAndEffluent) {
+  struct Case {
+    const char* name;
+    bool village;
+  };
+  for (const Case c : {Case{"paddocks only", false}, Case{"sow village, effluent exported", true}}) {
+    SCOPED_TRACE(c.name);
+    testing::ScopedWorkDir dir;
+    dir.CopyBuiltInTables();
+    auto farm = DrystockFrame();
+    AddPigs(*farm);
+    if (c.village) {
+      TOutDoorPigNumbersV6& p = *farm->GetStockRecon()->GetOutDoorPigNumbers();
+      p.SowVillage = true;
+      p.VillagePreFarrow = 30;
+      p.VillagePostFarrow = 10;
+      p.VillageEffluent = 6;
+    }
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    EXPECT_EQ(message, "");
+    const int pig = w().ModelBlockCount;
+    const double area = w().ModelBlockAreas(pig);
+    ASSERT_GT(area, 0.0);
+    for (int n = 1; n <= 7; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_GT(BlockNutrientBudget(1, pig, n, 10), 0.0);
+      EXPECT_NEAR(BlockNutrientBudget(1, pig, n, 10), OutdoorPigNutrientTotals(n) / area, 1e-9);
+      EXPECT_NEAR(BlockNutrientBudget(1, pig, n, 26), OutdoorPigResults.Growth(n) / area, 1e-9);
+      EXPECT_GT(BlockNutrientBudget(1, pig, n, 26), 0.0);
+      EXPECT_EQ(BlockNutrientBudget(1, pig, n, 56) > 0.0, c.village);
+    }
+    ExpectBlockLinesClose();
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::farm
