@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "farm/data/UdataBlock.h"
@@ -18,6 +19,7 @@
 #include "farm/run/run_wrapper.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/outdoor_pigs.h"
+#include "platform/number_format.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -250,6 +252,19 @@ TEST(GoatPigFarm, APigFarmsBlockAndFarmLinesCarryThePigsFeedProductsAndEffluent)
       EXPECT_EQ(BlockNutrientBudget(1, pig, n, 56) > 0.0, c.village);
     }
     ExpectBlockLinesClose();
+    // The farm's other values name the sows' intake and the growers' conversion.
+    const TOutDoorPigNumbersV6& pigs = *farm->GetStockRecon()->GetOutDoorPigNumbers();
+    const std::pair<std::string, double> rows[] = {
+        {"Sow DM intake (Tonnes/sow/year)", SowDMIntakePerSow(pigs, OutdoorPigResults)},
+        {"Pig grower efficiency (kg DMI/kg live weight gain)", PigGrowerEfficiency(OutdoorPigResults)}};
+    for (const auto& [label, value] : rows) {
+      ASSERT_GT(value, 0.0) << label;
+      std::string text = "(missing)";
+      for (int i = 1; i <= kOtherValueLines; ++i)
+        if (ReportStringTables.BlockOtherValueLabels(1, 0, i) == label)
+          text = ReportStringTables.BlockOtherValueTexts(1, 0, i);
+      EXPECT_EQ(text, platform::FormatFloat("0.00", value)) << label;
+    }
   }
 }
 
