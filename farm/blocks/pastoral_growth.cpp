@@ -10,6 +10,7 @@
 #include "farm/processes/block_soil_inputs.h"
 #include "farm/processes/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/system/outdoor_pigs.h"
 
 // Reads: the working state's site (temperatures, PET, growth rates), soil water (60 cm wilting
 // point, monthly stores), monthly fertiliser, organic and effluent N, irrigation, soil tests and
@@ -36,6 +37,7 @@ const double CloverFractionByType[9][6] = {
 namespace {
 
 constexpr int kLucerne = 6;
+constexpr int kOutdoorPigBlockType = 6;
 constexpr int kReferenceCloverLevel = 3;
 constexpr double kPastureNCeiling = 5.0;  // % N the clover raise works towards
 constexpr double kEffluentKToPasture = 0.88, kEffluentMgToPasture = 0.13;
@@ -206,6 +208,14 @@ void LoadPastoralBlockAnimalFlowsScaled(int BlockNo, int Nutrient, double Factor
                                 : 0.0;
     s.Terms(kRows[k], Nutrient) = Nutrient == kNutH ? -v : v;
   }
+  // On an outdoor-pig block the excreta of pigs off the paddocks, and the stored straw, go to the
+  // barn (row 52) and the village (row 56).
+  if (ModelWorkingArrays.ModelBlockTypes(BlockNo) == kOutdoorPigBlockType) {
+    const double barn = OutdoorPigResults.BlockToBarn(BlockNo, Nutrient) * Factor;
+    const double village = OutdoorPigResults.BlockToVillage(BlockNo, Nutrient) * Factor;
+    s.Terms(52, Nutrient) += Nutrient == kNutH ? -barn : barn;
+    s.Terms(56, Nutrient) += Nutrient == kNutH ? -village : village;
+  }
 }
 
 void LoadPastoralBlockAnimalFlows(int BlockNo, int Nutrient, double Area) {
@@ -213,8 +223,10 @@ void LoadPastoralBlockAnimalFlows(int BlockNo, int Nutrient, double Area) {
 }
 
 void LoadPastoralBlockPigInputs(int BlockNo) {
+  const bool pigs = ModelWorkingArrays.ModelBlockTypes(BlockNo) == kOutdoorPigBlockType;
   for (int n = 1; n <= kNutrients; ++n)
-    S().Terms(26, n) = ModelWorkingArrays.BlockProductRemovalPerHa(BlockNo, n);
+    S().Terms(26, n) = ModelWorkingArrays.BlockProductRemovalPerHa(BlockNo, n) +
+                       (pigs ? OutdoorPigResults.BlockGrowth(BlockNo, n) : 0.0);
 }
 
 void LoadPastoralBlockTransfers(int BlockNo) {
@@ -232,6 +244,8 @@ void LoadPastoralBlockFeedInputs(int BlockNo) {
     S().Terms(11, n) = w.StoredSuppBlockNutrient(BlockNo, n);
     S().Terms(12, n) = w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n);
     S().Terms(15, n) = w.BlockMineralBalancePerHa(BlockNo, n);
+    // The pigs' feed and straw come onto their block from off the farm.
+    if (w.ModelBlockTypes(BlockNo) == kOutdoorPigBlockType) S().Terms(10, n) += OutdoorPigResults.BlockFeedIn(BlockNo, n);
   }
 }
 

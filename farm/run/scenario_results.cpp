@@ -14,6 +14,7 @@
 #include "farm/science/option_lists.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
+#include "farm/system/outdoor_pigs.h"
 #include "platform/number_format.h"
 
 // Reads: the block lines of BlockNutrientBudget, ModelBlockCount, ModelBlockAreas, ModelTotalFarmArea,
@@ -215,6 +216,19 @@ void AddLiveweightValues(int Case, int& count) {
                 platform::FormatFloat("0", sold / grazedArea));
 }
 
+// The sows' dry matter a year and the growing pigs' feed conversion, each when above 0.
+void AddPigValues(TFarmDataV6& Farm, int Case, int& count) {
+  if (!OutdoorPigsPresent(Farm) || ChildCountOfClass<TStockReconV6>(&Farm) == 0) return;
+  const TOutDoorPigNumbersV6* pigs = ChildOfClass<TStockReconV6>(&Farm, 0)->GetOutDoorPigNumbers();
+  if (pigs == nullptr) return;
+  const double sow = SowDMIntakePerSow(*pigs, OutdoorPigResults);
+  if (sow > 0.0) AddOtherValue(Case, count, "Sow DM intake (Tonnes/sow/year)", platform::FormatFloat("0.00", sow));
+  const double efficiency = PigGrowerEfficiency(OutdoorPigResults);
+  if (efficiency > 0.0)
+    AddOtherValue(Case, count, "Pig grower efficiency (kg DMI/kg live weight gain)",
+                  platform::FormatFloat("0.00", efficiency));
+}
+
 }  // namespace
 
 void StoreScenarioResults(TFarmDataV6& Farm, int Case, bool SubTables, bool Presence, bool ShortList) {
@@ -362,6 +376,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     if (beefPresent && Farm.propmale <= 0 && w.BeefMalePercent > 0)
       AddOtherValue(Case, count, "Percent male beef animals", platform::FormatFloat("0", w.BeefMalePercent));
     AddLiveweightValues(Case, count);
+    AddPigValues(Farm, Case, count);
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
       // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
       const TReportSettingsV6& costs = *Farm.GetReportSettings();

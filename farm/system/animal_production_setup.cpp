@@ -25,7 +25,7 @@ TAnimalSetupState AnimalSetupState;
 
 namespace {
 
-enum AnimalType : int { kDairy = 1, kReplacements = 2, kSheep = 3, kBeef = 4, kDeer = 5, kGoats = 6 };
+enum AnimalType : int { kDairy = 1, kReplacements = 2, kSheep = 3, kBeef = 4, kDeer = 5, kGoats = 6, kOutdoorPigs = 7 };
 constexpr int kHerds = 3;
 constexpr int kReconRows = 30;
 constexpr int kOtherStockKinds = 4;
@@ -368,6 +368,18 @@ void CalcWinterPadAnimalTime(TFarmDataV6& Farm) {
   }
 }
 
+namespace {
+// The liveweight a type puts on in the year, which is what its intake retains beside its products.
+// The pig model writes the herd's gain into the standing-liveweight table; for the reconciled types
+// that table sums head x kg over twelve months (about twelve times the herd's weight, more than the
+// herd eats), so their gain is the liveweight leaving the farm less that brought on.
+double LiveweightGain(int t) {
+  const TModelWorkingArrays& w = W();
+  if (t == kOutdoorPigs) return w.AnimalStandingLiveweight(t);
+  return std::max(0.0, w.AnimalLiveweightSoldWorks(t) + w.AnimalLiveweightSoldStore(t) - w.AnimalLiveweightBought(t));
+}
+}  // namespace
+
 void CalcAnimalProductNutrients(TFarmDataV6& Farm, double WoolProduction) {
   TModelWorkingArrays& w = W();
   w.AnimalProductNutrients.Fill(0.0);
@@ -385,7 +397,7 @@ void CalcAnimalProductNutrients(TFarmDataV6& Farm, double WoolProduction) {
       w.AnimalNetProductNutrients(t, n) =
           product(t) +
           (w.AnimalLiveweightSoldWorks(t) + w.AnimalLiveweightSoldStore(t) - w.AnimalLiveweightBought(t)) * l;
-      w.AnimalBodyNutrients(t, n) = w.AnimalStandingLiveweight(t) * l;
+      w.AnimalBodyNutrients(t, n) = LiveweightGain(t) * l;
       w.AnimalProductNutrients(t, n) = product(t) + w.AnimalBodyNutrients(t, n);
     }
   }

@@ -573,6 +573,7 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
       if (g >= 6) r.SowDMIntake += eaten + pastureDM;
       if (g >= 2 && g <= 4) r.GrowerDMIntake += eaten + pastureDM;
       if (!(offered > 0) && !(pastureDM > 0)) continue;
+      PerNutrient fed;
       if (offered > 0) {
         const double v1 = pigs.GetFeedValue(grp.Feed, 1), v2 = pigs.GetFeedValue(grp.Feed, 2);
         const double v = v1 > 0 ? (1.0 - v2 / v1) * eaten : 0.0;
@@ -582,6 +583,7 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
           const int value = k2 == 1 ? 4 : k2 == 2 ? 6 : k2 + 5;
           const double c = (k2 == 1 ? 0.16 : 1.0) * pigs.GetFeedValue(grp.Feed, value) / 1000.0;
           OutdoorPigNutrientTotals(k2) += dm * c;
+          fed(k2) = dm * c;
         }
       }
       const TPigExcreta x = CalcPigGroupExcreta(pigs, grp.Feed, eaten, pasture, r.Gain[g], MonthLength[m]);
@@ -606,6 +608,11 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
         double placed = 0.0;
         for (int k = 0; k < count; ++k) {
           if (!(share[k] > 0)) continue;
+          const int no = blocks[k].No;
+          r.BlockFeedIn(no, k2) += fed(k2) * share[k];
+          r.BlockGrowth(no, k2) += x.Growth(k2) * share[k];
+          r.BlockToVillage(no, k2) += excreted * std::min(village, off) * share[k];
+          r.BlockToBarn(no, k2) += (inside - excreted * std::min(village, off)) * share[k];
           w.BlockDungExcreta(blocks[k].No, kPigs, m, k2) += x.Dung(k2) * (1.0 - off) * share[k];
           w.BlockUrineExcreta(blocks[k].No, kPigs, m, k2) += x.Urine(k2) * (1.0 - off) * share[k];
           placed += share[k];
@@ -638,6 +645,22 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
   r.EntericMethane = CalcPigEntericMethane(pigs, h);
   for (int k2 = 1; k2 <= kNutrientCount; ++k2)
     OutdoorPigNutrientTotals(k2) += PigStraw.Nutrients(k2) + PigStraw.BarnNutrients(k2);
+  // The straw comes onto the pig blocks by their area; what is stored and the barn's bedding leave
+  // them again for the barn. The block lines go per ha of block.
+  const double stored = StoredStrawShare(pigs);
+  for (int k = 0; k < count; ++k) {
+    const TPigBlock& pb = blocks[k];
+    const double f = OutdoorPigBlockTables.PigAreaFraction(pb.No);
+    const bool hasArea = IsPositive(pb.Area);
+    for (int k2 = 1; k2 <= kNutrientCount; ++k2) {
+      r.BlockFeedIn(pb.No, k2) += (PigStraw.Nutrients(k2) + PigStraw.BarnNutrients(k2)) * f;
+      r.BlockToBarn(pb.No, k2) += (PigStraw.Nutrients(k2) * stored + PigStraw.BarnNutrients(k2)) * f;
+      for (auto* t : {&r.BlockFeedIn, &r.BlockGrowth, &r.BlockToBarn, &r.BlockToVillage}) {
+        double& v = (*t)(pb.No, k2);
+        v = hasArea ? v / pb.Area : 0.0;
+      }
+    }
+  }
 
   SumPigBlockResults(r);
   RoutePigStrawAndBarn(pigs, PigStraw, PigInsideExcreta, PigEffluentResults);

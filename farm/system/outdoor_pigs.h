@@ -49,6 +49,9 @@ struct TOutdoorPigResults {
   double DungMethane = 0, EffluentMethane = 0, EntericMethane = 0;
   double FarmStocking = 0;             // pig-days / 365 per ha of the pig area
   PerBlock<double> BlockPastureEaten;  // the pigs' pasture intake of the year, kg DM/ha
+  // Each outdoor-pig block's line of the budget, kg per ha of block: the feed and straw brought onto
+  // it, the pigs' liveweight gain, and what leaves it for the barn (with stored straw) and the village.
+  Table<double, kBlockDim, kNutrientDim> BlockFeedIn, BlockGrowth, BlockToBarn, BlockToVillage;
   double SowDMIntake = 0;              // kg DM the sows and boars eat (groups 6..10), feed and pasture
   double GrowerDMIntake = 0;           // kg DM the growing pigs eat (groups 2..4)
   TPigReport Report;

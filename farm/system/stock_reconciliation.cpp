@@ -425,6 +425,8 @@ void KindReconciliation::GoatMilk() {
   w_.GoatLactationMEShare.Fill(0.0);
   w_.GoatLactationMEDistribution.Fill(0.0);
   w_.GoatMilkTotal = RoundToInt(farm_.GoatMilkYield * 8.3);
+  // The goat milk of the year, litres, that the product nutrients and the dairy quantity items read.
+  w_.GoatMilkVolume = w_.GoatMilkTotal;
   CountLactatingGoats(recon_, dates_.BirthDay, dates_.BirthMonth, lactatingGoats_);
   double doeMonths = 0.0;
   for (int32_t row = 1; row <= kRows; ++row)

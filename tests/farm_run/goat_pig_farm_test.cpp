@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "farm/data/UdataBlock.h"
@@ -18,6 +19,7 @@
 #include "farm/run/run_wrapper.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/outdoor_pigs.h"
+#include "platform/number_format.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -144,12 +146,10 @@ void ExpectBlockLinesClose() {
     }
 }
 
-// Waits on the animal products of a stock-reconciliation farm: the body nutrients are taken from the
-// standing liveweight (head x kg summed over the months), so the does' "products" hold twelve times
-// their own weight of N a year and the intake stage refuses the farm ("Estimated product loss
-// exceeded nutrient intake"); and nothing sets the goat milk volume, so milk carries no nutrients.
-// With the body nutrients at 0 the farm runs and everything below except the product checks holds.
-TEST(GoatPigFarm, DISABLED_ADairyGoatFarmRunsAndItsBalancesClose) {
+// A milking-goat farm of the stock reconciliation: the does' products are their milk and their
+// liveweight gain (not their standing weight summed over the months), their milk volume comes from
+// the farm's goat milk, and every balance closes.
+TEST(GoatPigFarm, ADairyGoatFarmRunsAndItsBalancesClose) {
   testing::ScopedWorkDir dir;
   dir.CopyBuiltInTables();
   auto farm = DrystockFrame();
@@ -178,6 +178,10 @@ TEST(GoatPigFarm, DISABLED_ADairyGoatFarmRunsAndItsBalancesClose) {
     EXPECT_GT(intake, 0.0) << n;
     EXPECT_NEAR(intake, AnnualProductNutrientsOf(kGoats, n) + deposits + dung + urine, 1e-6 * intake) << n;
   }
+  EXPECT_EQ(w().GoatMilkVolume, 600 * 60 * 83 / 10);
+  EXPECT_NEAR(w().AnimalProductNutrients(kGoats, 1) - w().AnimalBodyNutrients(kGoats, 1),
+              w().GoatMilkVolume * 1.032 * 0.0057, 1e-6);
+  EXPECT_EQ(message, "");  // no balance message beside the results
   // Milk leaves the farm: the goats' products take N off the blocks.
   EXPECT_GT(AnnualProductNutrientsOf(kGoats, 1), 0.0);
   EXPECT_GT(BlockNutrientBudget(1, 1, 1, 26), 0.0);
@@ -210,6 +214,58 @@ TEST(GoatPigFarm, OutdoorPigsGrazeTheirBlockAndLeaveTheirExcretaAndMethane) {
   // The pig methane reaches the case's enteric methane of outdoor pigs.
   EXPECT_GT(ReportStringTables.CaseEntericMethane(1, kPigs), 0.0);
   ExpectBlockLinesClose();
+}
+
+// The pig block's line brings the feed and straw in (row 10) and takes the pigs' gain out as
+// products (row 26) and what the sows leave in their village out to effluent (row 56); the farm line,
+// whose row 10 is the farm's pig feed, closes with it (no balance message beside the results).
+TEST(GoatPigFarm, APigFarmsBlockAndFarmLinesCarryThePigsFeedProductsAndEffluent) {
+  struct Case {
+    const char* name;
+    bool village;
+  };
+  for (const Case c : {Case{"paddocks only", false}, Case{"sow village, effluent exported", true}}) {
+    SCOPED_TRACE(c.name);
+    testing::ScopedWorkDir dir;
+    dir.CopyBuiltInTables();
+    auto farm = DrystockFrame();
+    AddPigs(*farm);
+    if (c.village) {
+      TOutDoorPigNumbersV6& p = *farm->GetStockRecon()->GetOutDoorPigNumbers();
+      p.SowVillage = true;
+      p.VillagePreFarrow = 30;
+      p.VillagePostFarrow = 10;
+      p.VillageEffluent = 6;
+    }
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    EXPECT_EQ(message, "");
+    const int pig = w().ModelBlockCount;
+    const double area = w().ModelBlockAreas(pig);
+    ASSERT_GT(area, 0.0);
+    for (int n = 1; n <= 7; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_GT(BlockNutrientBudget(1, pig, n, 10), 0.0);
+      EXPECT_NEAR(BlockNutrientBudget(1, pig, n, 10), OutdoorPigNutrientTotals(n) / area, 1e-9);
+      EXPECT_NEAR(BlockNutrientBudget(1, pig, n, 26), OutdoorPigResults.Growth(n) / area, 1e-9);
+      EXPECT_GT(BlockNutrientBudget(1, pig, n, 26), 0.0);
+      EXPECT_EQ(BlockNutrientBudget(1, pig, n, 56) > 0.0, c.village);
+    }
+    ExpectBlockLinesClose();
+    // The farm's other values name the sows' intake and the growers' conversion.
+    const TOutDoorPigNumbersV6& pigs = *farm->GetStockRecon()->GetOutDoorPigNumbers();
+    const std::pair<std::string, double> rows[] = {
+        {"Sow DM intake (Tonnes/sow/year)", SowDMIntakePerSow(pigs, OutdoorPigResults)},
+        {"Pig grower efficiency (kg DMI/kg live weight gain)", PigGrowerEfficiency(OutdoorPigResults)}};
+    for (const auto& [label, value] : rows) {
+      ASSERT_GT(value, 0.0) << label;
+      std::string text = "(missing)";
+      for (int i = 1; i <= kOtherValueLines; ++i)
+        if (ReportStringTables.BlockOtherValueLabels(1, 0, i) == label)
+          text = ReportStringTables.BlockOtherValueTexts(1, 0, i);
+      EXPECT_EQ(text, platform::FormatFloat("0.00", value)) << label;
+    }
+  }
 }
 
 }  // namespace

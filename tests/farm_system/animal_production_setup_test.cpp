@@ -281,13 +281,42 @@ TEST_F(AnimalSetup, ProductAndBodyNutrients) {
   w.BlockAnimalTypeShare(1, 3) = 50;
   CalcAnimalProductNutrients(*farm_, 500);
   EXPECT_NEAR(w.AnimalProductNutrients(1, 1), 1000 * 1.032 * 0.0057, 1e-12);
-  EXPECT_NEAR(w.AnimalProductNutrients(3, 1), 500 * 0.132 + 1000 * 0.034, 1e-12);
-  EXPECT_NEAR(w.AnimalBodyNutrients(3, 1), 1000 * 0.034, 1e-12);
+  // The body share is the flock's gain (200 kg out less in), not its head x kg summed over months.
+  EXPECT_NEAR(w.AnimalProductNutrients(3, 1), 500 * 0.132 + 200 * 0.034, 1e-12);
+  EXPECT_NEAR(w.AnimalBodyNutrients(3, 1), 200 * 0.034, 1e-12);
   EXPECT_NEAR(w.AnimalNetProductNutrients(3, 1), 500 * 0.132 + 200 * 0.034, 1e-12);
   EXPECT_NEAR(w.AnimalProductNutrients(5, 2), 10 * 0.052 + 20 * 0.102, 1e-12);
   EXPECT_NEAR(w.AnimalProductNutrients(1, 8), 1000 * -5.4e-5, 1e-12);
   EXPECT_NEAR(w.AnimalProductNutrients(3, 8), -0.15 * 2 / 100 * 1000 * 10 * 0.5, 1e-12);
   EXPECT_EQ(w.AnimalBodyNutrients(3, 8), 0.0);
+}
+
+// Body nutrients by where the gain comes from: a reconciled herd's out less in (never below 0),
+// the pig model's herd gain as it writes it into the standing table.
+TEST_F(AnimalSetup, BodyNutrientsHoldTheYearsLiveweightGain) {
+  TModelWorkingArrays& w = W();
+  struct Case {
+    int type;
+    double standing, works, store, bought, gain;
+  };
+  const Case cases[] = {
+      {1, 2.4e6, 30000, 10000, 0, 40000},  // a dairy herd: 200 t standing summed over 12 months
+      {4, 6000, 500, 0, 800, 0},           // more bought than sold: nothing retained
+      {7, 9000, 20000, 1000, 3000, 9000},  // pigs: the herd gain of the pig model
+  };
+  for (const Case& c : cases) {
+    w.AnimalStandingLiveweight(c.type) = c.standing;
+    w.AnimalLiveweightSoldWorks(c.type) = c.works;
+    w.AnimalLiveweightSoldStore(c.type) = c.store;
+    w.AnimalLiveweightBought(c.type) = c.bought;
+  }
+  CalcAnimalProductNutrients(*farm_, 0);
+  const double nContent[] = {0, 0.0326, 0, 0, 0.0326, 0, 0, 0.022};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_NEAR(w.AnimalBodyNutrients(c.type, 1), c.gain * nContent[c.type], 1e-9);
+    EXPECT_NEAR(w.AnimalProductNutrients(c.type, 1), c.gain * nContent[c.type], 1e-9);
+  }
 }
 
 }  // namespace
