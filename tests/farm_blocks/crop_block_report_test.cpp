@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_budget.h"
@@ -145,23 +146,12 @@ TEST_F(CropBlockReport, GreenhouseGasRowsOfCarbonRichSoilsAndOfResidues) {
 // A dairy catchment farm with a third block of 10 ha of wheat (5 % headland), `urea` kg N/ha in
 // each of two spring months, residues burnt.
 std::unique_ptr<TFarmDataV6> WheatFarm(int urea) {
-  auto farm = std::make_unique<TFarmDataV6>(nullptr);
-  farm->SetDefaults();
-  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
-  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
-  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
-  block.Assign(main);
-  block.BlockType = kCropBlockType;
-  block.RelProduct = 0;
-  block.Name = "Wheat";
-  block.Area = 10;
+  auto made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Wheat", 10);
+  std::unique_ptr<TFarmDataV6> farm = std::move(made.farm);
+  TBlockV6& block = *made.block;
   block.HeadlandArea = 5;
   block.PreCrop = 4;
   block.FinalMonth = 12;
-  farm->TotalFarmArea += block.Area;
-  block.LiquidEffluentBlock = false;
-  block.BlockEffWPliquid = false;
-  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
   block.AddCropMonths();
   auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
   constexpr int kWheatAutumn = 8;

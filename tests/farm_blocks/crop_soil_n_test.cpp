@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_model.h"
@@ -338,21 +339,11 @@ TEST_F(CropSoilN, FodderCropTakesTheRotationsFertiliserOfTheFirstYear) {
 // through the patches, and the block's line closes.
 TEST(CropSoilNFarm, CowsGrazingTheCropBlocksPastureLoseUrineNThroughPatches) {
   constexpr int kCase = 1, kSlot = 3;
-  auto farm = std::make_unique<TFarmDataV6>(nullptr);
-  farm->SetDefaults();
-  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
-  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
-  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
-  block.Assign(main);
-  block.BlockType = 5;
-  block.RelProduct = 0;
-  block.Name = "Kale";
-  block.Area = 10;
+  auto made = testing::CatchmentDairyFarmWithBlock(5, "Kale", 10);
+  std::unique_ptr<TFarmDataV6> farm = std::move(made.farm);
+  TBlockV6& block = *made.block;
   block.PreCrop = 1;
   block.FinalMonth = 12;
-  farm->TotalFarmArea += block.Area;
-  block.LiquidEffluentBlock = block.BlockEffWPliquid = false;
-  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
   block.AddCropMonths();
   auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
   month(14).Cropmanagement = CropSown;

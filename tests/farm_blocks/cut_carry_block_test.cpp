@@ -1,5 +1,6 @@
 // The cut-and-carry block model: whole farms with a cut-and-carry block run as the entry point runs
 // them, and its stages on the unit's state.
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/cut_carry_block.h"
 
 #include <gtest/gtest.h>
@@ -59,20 +60,9 @@ void Irrigate(TBlockV6& block, int method) {
 
 // A dairy catchment farm with a third block of 10 ha, cut and carried, on the main block's site.
 std::unique_ptr<TFarmDataV6> BuildFarm(const FarmCase& c) {
-  auto farm = std::make_unique<TFarmDataV6>(nullptr);
-  farm->SetDefaults();
-  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
-  TBlockV6& main = *ChildOfClass<TBlockV6>(farm.get(), 0);
-  TBlockV6& block = *farm->AddNewChild<TBlockV6>();
-  block.Assign(main);
-  block.BlockType = kCutCarry;
-  block.Name = "Cut and carry";
-  block.Area = 10;
-  block.RelProduct = 0;  // a pastoral entry
-  farm->TotalFarmArea += block.Area;
-  block.LiquidEffluentBlock = false;
-  block.BlockEffWPliquid = false;
-  block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
+  auto made = testing::CatchmentDairyFarmWithBlock(kCutCarry, "Cut and carry", 10);
+  std::unique_ptr<TFarmDataV6> farm = std::move(made.farm);
+  TBlockV6& block = *made.block;
   AddCut(block, kSilage, kPaddocks, 60);
   AddCut(block, kHay, kOffFarm, 40);
   if (c.vary) c.vary(block);
