@@ -13,6 +13,7 @@
 #include "farm/processes/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/runoff_growth.h"
+#include "farm/science/soil_nutrients.h"
 #include "farm/science/soil_parameters.h"
 #include "farm/processes/soil_water_balance.h"
 
@@ -313,6 +314,26 @@ void SetupPastoralBlockSite(TBlockV6& Block, int BlockNo, int Region, int Neares
 
 void LoadPastoralBlockSoilAndMonths(TBlockV6& Block, int BlockNo, int Region) {
   LoadBlockSoilAndMonths(PastoralState(), Block, BlockNo, Region);
+}
+
+UrinePatchNInputs BlockUrinePatchSiteInputs(const BlockWorkState& s, TBlockV6& block, int blockNo) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  UrinePatchNInputs in;
+  in.UrineParameters = block.GetUrineParameters();
+  in.ClimateIndex = w.ModelClimateIndex;
+  in.BlockType = block.BlockType;
+  in.NImmobPotential = block.NImmobPotential;
+  in.MonthTemperature = s.Site.Temperature;
+  in.WaterContentUpper = s.Water.Sat60;
+  in.WaterContentLower = s.Water.WP60;
+  in.WaterContentMid = s.Water.FC60;
+  in.LowerBreakpointDriver = w.BlockAnnualDrainage(blockNo);
+  in.PugOccurrence = block.PugOccurrence;
+  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
+  double rateFactor = 0.0;
+  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(blockNo));
+  in.DenitrificationFraction = rateFactor;
+  return in;
 }
 
 }  // namespace tarvo::farm

@@ -5,6 +5,7 @@
 // work on the pastoral unit's state; the other block models call the shared forms with their own.
 #include "farm/blocks/block_state.h"
 #include "farm/data/UdataBlock.h"
+#include "farm/processes/urine_patch.h"
 
 namespace tarvo::farm {
 
@@ -25,6 +26,11 @@ DailyWaterBalanceInputs BlockWaterBalanceInputs(const BlockWorkState& s, const T
                                                 int region);
 // The water balance's annual results into the block's shared tables and the state's water totals.
 void StoreBlockWaterBalance(BlockWorkState& s, int blockNo);
+
+// The urine-patch inputs every block kind takes from its site: the block's urine parameters, the
+// climate, the 60 cm water contents, the annual drainage, pugging and the soil class's
+// denitrification; the caller adds its monthly series.
+UrinePatchNInputs BlockUrinePatchSiteInputs(const BlockWorkState& s, TBlockV6& block, int blockNo);
 // The whole stage over the block's 12 TBlockMonthV6 months, running CalcDailyWaterBalance.
 void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& block, int blockNo, int region);
 

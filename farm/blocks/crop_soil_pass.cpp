@@ -547,8 +547,6 @@ void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const C
   }
 
   // The K of the urine leaches with the drainage.
-  double rateFactor = 0.0;
-  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
   const double kPool = kQTKToPool * s.AverageQTK + s.Terms(1, kNutK);
   const double kPotential =
       CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
@@ -557,22 +555,12 @@ void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const C
       CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial, kPool, kPotential);
   const double annualDrainage = w.BlockAnnualDrainage(BlockNo);
 
-  UrinePatchNInputs in;
+  UrinePatchNInputs in = BlockUrinePatchSiteInputs(s, Block, BlockNo);
   in.UrineParameters = &params;
-  in.ClimateIndex = w.ModelClimateIndex;
-  in.BlockType = Block.BlockType;
-  in.NImmobPotential = Block.NImmobPotential;
-  in.MonthTemperature = s.Site.Temperature;
-  in.WaterContentUpper = s.Water.Sat60;
-  in.WaterContentLower = s.Water.WP60;
-  in.WaterContentMid = s.Water.FC60;
   in.LowerBreakpointDriver = annualDrainage;
-  in.PugOccurrence = Block.PugOccurrence;
   in.SixMonthSeries = drainage;
   in.MonthDrainage = drainage;
-  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition; nitrate
-  // of the patch is immobilised faster in a warm month (as on pastoral blocks).
-  in.DenitrificationFraction = rateFactor;
+  // Nitrate of the patch is immobilised faster in a warm month (as on pastoral blocks).
   for (int m = 1; m <= 12; ++m) in.MonthImmobilisationFactor[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
   in.MonthUptakeShare = uptakeTerm;
   in.MonthWaterDemand = s.Site.PET;

@@ -5,6 +5,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
@@ -243,25 +244,10 @@ double OrganicPoolChangeOf(const SoilNPoolResults& r) {
 
 UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthValues& temperatureResponse) {
   const FruitBlockState& s = S();
-  const TModelWorkingArrays& w = W();
-  double rateFactor = 0.0;
-  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(blockNo));
   MonthValues growthFactor{};
   CalcMonthlyGrowthFactors(kUnderstoreyPastureType, s.Site.Temperature, s.Site.GrowthRates, growthFactor,
                            b.GetUrineParameters()->SouthIslandFactor, s.Site.MeanTemperature);
-  UrinePatchNInputs in;
-  in.UrineParameters = b.GetUrineParameters();
-  in.ClimateIndex = w.ModelClimateIndex;
-  in.BlockType = b.BlockType;
-  in.NImmobPotential = b.NImmobPotential;
-  in.MonthTemperature = s.Site.Temperature;
-  in.WaterContentUpper = s.Water.Sat60;
-  in.WaterContentLower = s.Water.WP60;
-  in.WaterContentMid = s.Water.FC60;
-  in.LowerBreakpointDriver = w.BlockAnnualDrainage(blockNo);
-  in.PugOccurrence = b.PugOccurrence;
-  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
-  in.DenitrificationFraction = rateFactor;
+  UrinePatchNInputs in = BlockUrinePatchSiteInputs(s, b, blockNo);
   for (int m = 1; m <= 12; ++m) {
     in.SixMonthSeries[m] = s.Water.Monthly.TopsoilDrainage[m];
     in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];

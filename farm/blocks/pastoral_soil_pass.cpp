@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/data/float_compare.h"
@@ -255,8 +256,6 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   s.ReferenceUrineLeaching.fill(0.0);
   w.BlockDCDLeachingReduction(BlockNo) = 0.0;
 
-  double rateFactor = 0.0;
-  GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(BlockNo));
   const double kLeachPotential =
       CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
                              Block.KleachingPot, s.Site.SoilDepth, Block.ParentMaterial);
@@ -267,19 +266,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   MonthValues temperatureResponse{};
   for (int m = 1; m <= 12; ++m) temperatureResponse[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
 
-  UrinePatchNInputs in;
-  in.UrineParameters = Block.GetUrineParameters();
-  in.ClimateIndex = w.ModelClimateIndex;
-  in.BlockType = Block.BlockType;
-  in.NImmobPotential = Block.NImmobPotential;
-  in.MonthTemperature = s.Site.Temperature;
-  in.WaterContentUpper = s.Water.Sat60;
-  in.WaterContentLower = s.Water.WP60;
-  in.WaterContentMid = s.Water.FC60;
-  in.LowerBreakpointDriver = w.BlockAnnualDrainage(BlockNo);
-  in.PugOccurrence = Block.PugOccurrence;
-  // The wetter the soil's drainage class, the more of the patch N denitrifies at deposition.
-  in.DenitrificationFraction = rateFactor;
+  UrinePatchNInputs in = BlockUrinePatchSiteInputs(s, Block, BlockNo);
   for (int m = 1; m <= 12; ++m) {
     in.SixMonthSeries[m] = s.Water.Monthly.TopsoilDrainage[m];
     in.MonthDrainage[m] = s.Water.Monthly.TopsoilDrainage[m];
