@@ -13,6 +13,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/decimal_powers.h"
+
 namespace tarvo::platform::fortran {
 namespace {
 
@@ -478,17 +480,11 @@ std::string ToChars(double a, std::chars_format fmt, int precision) {
   return buf;
 }
 
-__extension__ typedef unsigned __int128 u128;  // exact rounding of scaled values
+using u128 = UInt128;  // exact rounding of scaled values
 
 int BitLength(u128 x) {
   auto hi = static_cast<uint64_t>(x >> 64);
   return hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<uint64_t>(x));
-}
-
-u128 Pow10(int k) {
-  u128 p = 1;
-  for (int i = 0; i < k; ++i) p *= 10;
-  return p;
 }
 
 // round(a x 10^k), halves away from zero, computed exactly from a = m 2^e in 128-bit integers;
@@ -506,8 +502,8 @@ bool RoundScaled(double a, int k, u128& q) {
   int e = e2 - 53;
   if (k >= 0) {
     // a x 10^k = m 10^k 2^e: a shift, with the bits shifted out deciding the rounding.
-    if (BitLength(m) + BitLength(Pow10(k)) > 127) return false;
-    u128 num = m * Pow10(k);
+    if (BitLength(m) + BitLength(Pow10Wide(k)) > 127) return false;
+    u128 num = m * Pow10Wide(k);
     if (e >= 0) {
       if (BitLength(num) + e > 127) return false;
       q = num << e;
@@ -522,7 +518,7 @@ bool RoundScaled(double a, int k, u128& q) {
     if ((num & ((half << 1) - 1)) >= half) ++q;
     return true;
   }
-  u128 num = m, den = Pow10(-k);  // a x 10^k = num / den
+  u128 num = m, den = Pow10Wide(-k);  // a x 10^k = num / den
   if (e >= 0) {
     if (BitLength(num) + e > 127) return false;
     num <<= e;
@@ -554,26 +550,6 @@ std::string Decimal(u128 q) {
   return std::string(p, buf + sizeof buf);
 }
 
-constexpr uint64_t kPow10[20] = {1ull,
-                                 10ull,
-                                 100ull,
-                                 1000ull,
-                                 10000ull,
-                                 100000ull,
-                                 1000000ull,
-                                 10000000ull,
-                                 100000000ull,
-                                 1000000000ull,
-                                 10000000000ull,
-                                 100000000000ull,
-                                 1000000000000ull,
-                                 10000000000000ull,
-                                 100000000000000ull,
-                                 1000000000000000ull,
-                                 10000000000000000ull,
-                                 100000000000000000ull,
-                                 1000000000000000000ull,
-                                 10000000000000000000ull};
 
 // round(a x 10^d) for finite a >= 0 and 0 <= d <= 19 when the result fits 64 bits; the common
 // case of fixed-point fields, without division.
@@ -642,8 +618,8 @@ void SignificantDigits(double a, int n, std::string& digits, int& exp10) {
     int e2;
     std::frexp(a, &e2);
     int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
-    const u128 low = n <= 20 ? u128{kPow10[n - 1]} : Pow10(n - 1);
-    const u128 high = n <= 19 ? u128{kPow10[n]} : Pow10(n);
+    const u128 low = n <= 20 ? u128{kPow10[n - 1]} : Pow10Wide(n - 1);
+    const u128 high = n <= 19 ? u128{kPow10[n]} : Pow10Wide(n);
     for (int attempt = 0; attempt < 3; ++attempt) {
       u128 q;
       const int k = n - 1 - e;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/decimal_powers.h"
 #include "platform/error.h"
 
 namespace tarvo::platform {
@@ -24,34 +25,8 @@ struct Decimal {
   int exponent = 0;                 // power of ten of the first digit
 };
 
-constexpr uint64_t kPow10[] = {1ull,
-                               10ull,
-                               100ull,
-                               1000ull,
-                               10000ull,
-                               100000ull,
-                               1000000ull,
-                               10000000ull,
-                               100000000ull,
-                               1000000000ull,
-                               10000000000ull,
-                               100000000000ull,
-                               1000000000000ull,
-                               10000000000000ull,
-                               100000000000000ull,
-                               1000000000000000ull,
-                               10000000000000000ull,
-                               100000000000000000ull,
-                               1000000000000000000ull,
-                               10000000000000000000ull};
 
-__extension__ using Wide = unsigned __int128;  // GCC and Clang on 64-bit targets
-
-Wide Pow10Wide(int n) {  // n <= 38
-  Wide p = 1;
-  for (; n >= 19; n -= 19) p *= kPow10[19];
-  return p * kPow10[n];
-}
+using Wide = UInt128;
 
 // The exact decimal expansion correctly rounded to 15 digits (ties to even), as printf's "%.14e"
 // gives it. Values from 1e-8 to below 1e15 are worked in 128-bit integers: |value| = m x 2^-s
