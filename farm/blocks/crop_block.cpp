@@ -38,6 +38,7 @@ CropBlockState& CropState() {
 void ClearCropFeedTotals() {
   CropFeedTotals.FedDM.Fill(0.0);
   CropFeedTotals.FedDigestDM.Fill(0.0);
+  CropFeedTotals.FeedingLoss.Fill(0.0);
 }
 
 namespace {
@@ -685,6 +686,11 @@ void StoreCropFeedByPlace() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     CropFeedTotals.FedDM(t) = CropFeedTables.FedDMTotal(t);
     CropFeedTotals.FedDigestDM(t) = CropFeedTables.FedDigestDMTotal(t);
+  }
+  for (int n = 1; n <= kNutrients; ++n) {
+    double loss = 0.0;
+    for (int place : {PlaceMilkingShed, PlaceFeedPad, PlaceWinteringPad}) loss += CropFeedTables.SuppFeedingLoss(place, n);
+    CropFeedTotals.FeedingLoss(n) = loss;
   }
 }
 

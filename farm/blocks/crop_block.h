@@ -10,9 +10,13 @@
 namespace tarvo::farm {
 
 // Crop fed to each animal type, summed by the crop pre-pass: dry matter and digestible dry matter
-// (kg); the feed pass turns them into the crop's mean digestibility.
+// (kg); the feed pass turns them into the crop's mean digestibility. FeedingLoss: the nutrients of
+// crop cut for the shed and the pads lost in feeding out there (kg for the farm), which the farm
+// budget counts as a loss; kept from the feed pass the animals were fed by, as the final block pass
+// adds to the crop tables again.
 struct TCropFeedTotals {
   PerType<double> FedDM, FedDigestDM;
+  PerNutrient FeedingLoss;
 };
 extern TCropFeedTotals CropFeedTotals;
 void ClearCropFeedTotals();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "farm/blocks/crop_block.h"
 #include "farm/blocks/minor_blocks.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
@@ -278,6 +279,9 @@ void CalcFarmNutrientBudget(int Case, bool ExpressMode, int PondFrequency, bool&
                      w.LeftoverExportedNutrient(n) + w.RemovedLeftoverExportedNutrient(n);
     Farm(c, n, 31) += w.ImportedSuppStorageLoss(n) + w.RemovedSuppStorageLoss(n) +
                       w.LeftoverCompostedNutrient(n) + w.RemovedLeftoverCompostedNutrient(n);
+    // Crop cut for the shed and the pads leaves its block's line whole; the part lost in feeding
+    // out there reaches neither the animals nor the effluent, so the farm loses it here.
+    Farm(c, n, 31) += CropFeedTotals.FeedingLoss(n);
     if (Farm(c, n, 46) < ModelWorkingArrays.RecycledOutwashTotals(n) &&
         !SameValue(Farm(c, n, 46), ModelWorkingArrays.RecycledOutwashTotals(n))) {
       FarmOutwashStore(n) = Farm(c, n, 46);

@@ -104,6 +104,7 @@ RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
   std::string message;
   // The model past the input checks: the farm is built to show what the crop feed does.
   EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << what << ": " << message;
+  EXPECT_EQ(message.find("Not balancing"), std::string::npos) << what << ": " << message;
   EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot),
             fodderCrop ? kFodderCropBlockType : kCropBlockType);
   ExpectBlockLinesCloseAndFinite(what);
@@ -208,6 +209,9 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
       for (int m = 1; m <= 12; ++m) shedN += CropFedNutrient(PlaceMilkingShed, kDairy, kNutN, m);
       EXPECT_GT(shedN, 0.0);
       EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 45) * 10.0, shedN, 1e-9 * shedN);
+      // The farm budget takes the feeding-out loss of the pass the animals were fed by.
+      EXPECT_GT(CropFeedTotals.FeedingLoss(kNutN), 0.0);
+      EXPECT_EQ(CropFeedTotals.FeedingLoss(kNutN), CropFeedTables.SuppFeedingLoss(PlaceMilkingShed, kNutN));
     }
     for (int again = 0; again < 2; ++again) {
       if (again == 0)
@@ -289,6 +293,7 @@ TEST(CropFeedFarm, SupplementsCutFromACropBlockLeaveTheBlock) {
     item.DryWeightBasis = true;
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << destination << ": " << message;
+    EXPECT_EQ(message.find("Not balancing"), std::string::npos) << destination << ": " << message;
     ExpectBlockLinesCloseAndFinite(destination == kPaddocks ? "fed on the paddocks" : "sent off the farm");
     const TModelWorkingArrays& w = ModelWorkingArrays;
     const double dm = w.RemovedSuppItemDM(kCropSlot, 1);
