@@ -46,6 +46,7 @@ std::vector<std::string> CommaItems(std::string_view list) { return platform::Sp
 int CommaCount(std::string_view list) { return static_cast<int>(SplitItems(list).size()); }
 
 int32_t CommaInt(std::string_view list, int count, int position) {
+  if (list.empty()) return 0;  // no item converts, whatever the count
   const auto& items = SplitItems(list);
   int32_t value = 0;
   const std::string* item = ItemAt(items, count, position);
@@ -54,6 +55,7 @@ int32_t CommaInt(std::string_view list, int count, int position) {
 }
 
 double CommaFloat(std::string_view list, int count, int position) {
+  if (list.empty()) return 0.0;  // no item converts, whatever the count
   const auto& items = SplitItems(list);
   double value = 0.0;
   const std::string* item = ItemAt(items, count, position);
@@ -62,6 +64,7 @@ double CommaFloat(std::string_view list, int count, int position) {
 }
 
 bool CommaBool(std::string_view list, int count, int position) {
+  if (list.empty()) return false;  // no item converts, whatever the count
   const auto& items = SplitItems(list);
   bool value = false;
   const std::string* item = ItemAt(items, count, position);
@@ -77,6 +80,7 @@ std::string CommaName(std::string_view list, int count, int position, std::strin
 
 void ReadCommaGrid(std::string_view list, std::span<double> grid) {
   std::fill(grid.begin(), grid.end(), 0.0);
+  if (list.empty()) return;
   const auto& items = SplitItems(list);
   if (items.size() != grid.size()) return;
   for (size_t k = 0; k < items.size(); ++k) {

@@ -68,9 +68,10 @@ bool HasMonthlyPastureQuality(const std::array<int32_t, 12>& digest, const std::
 }
 
 bool HasStockReconInputs(TStockReconV6& recon) {
+  // Down each list in turn: a list is split once for its thirty rows instead of once a row.
   for (GridReader read : kGridReaders)
-    for (int row = 1; row <= kGridRows; ++row)
-      for (int field = 1; field <= kEnteredGridFields; ++field)
+    for (int field = 1; field <= kEnteredGridFields; ++field)
+      for (int row = 1; row <= kGridRows; ++row)
         if ((recon.*read)(field, row) > 0) return true;
   const TStockReconV6& r = recon;
   if (AnyAbove0(r.lambingpercent, r.SheepReplacements, r.lambingday, r.lambingmonth, r.Sheepweaningday,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "farm/blocks/crop_disposal.h"
@@ -191,6 +193,12 @@ double ParseOrZero(const std::string& text) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0.0;
 }
 
+// A report cell of three decimals; most cells of a farm are a plain zero, which needs no formatting.
+std::string IntakeCellText(double value) {
+  if (value == 0.0 && !std::signbit(value)) return "0.000";
+  return platform::FormatFloat("0.000", value);
+}
+
 // The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
 struct Parts {
   double shed = 0, standoff = 0, feedPad = 0, yard = 0;
@@ -278,9 +286,9 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
                            dm_.crop, dm_.pasture, dm_.imported, dm_.stored + dm_.removed,
                            total};
   for (int c = 1; c <= 8; ++c) {
-    w.AnimalDMIntakeReport(t, m, c) = platform::FormatFloat("0.000", cells[c]);
+    w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
     const double sum = ParseOrZero(w.AnimalDMIntakeReport(t, kReportRows, c)) + cells[c];
-    w.AnimalDMIntakeReport(t, kReportRows, c) = platform::FormatFloat("0.000", sum);
+    w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);

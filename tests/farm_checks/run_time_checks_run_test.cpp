@@ -28,7 +28,11 @@ struct Outcome {
 
 class RunTimeChecksRun : public ::testing::Test {
  protected:
-  void SetUp() override { dir_.CopyBuiltInTables(); }
+  void SetUp() override {
+    for (int c = 1; c <= kMaxCases; ++c) ClearScenarioResults(c);
+    ClearModelResults();
+    dir_.CopyBuiltInTables();
+  }
   static Outcome Call(int32_t scenario, int32_t region, double cows, double sheep, double beef, double deer) {
     Outcome o;
     double n = 0, p = 0;

@@ -313,6 +313,10 @@ bool UpdateGolden() {
 }
 
 TEST(GoldenCalls, ResultsAndReportTextsMatchTheGoldenFiles) {
+  // The dump covers every case's tables, and a run resets only its own case: start from the
+  // state of a fresh process whatever tests ran before in this one.
+  for (int c = 1; c <= kMaxCases; ++c) ClearScenarioResults(c);
+  ClearModelResults();
   testing::ScopedWorkDir dir;
   dir.CopyBuiltInTables();
   const bool update = UpdateGolden();
