@@ -332,15 +332,14 @@ bool ListReader::ParseInPlace(Number& value) {
   return true;
 }
 
+ListReader::Token ListReader::StartNumber() { return StartNumberAtOnce() ? Token::Value : StartValue(); }
+
 template <class Int>
 bool ListReader::ReadInteger(Int& value) {
   std::string_view token;
   bool quoted;
-  if (!StartNumberAtOnce()) {
-    const Token start = StartValue();
-    if (start == Token::End) return false;
-    if (start == Token::Empty) return true;
-  }
+  const Token start = StartNumber();
+  if (start != Token::Value) return start == Token::Empty;
   if (ParseInPlace(value)) return true;
   TakeToken(token, quoted);
   if (quoted || !ParseInteger(token, value)) {
@@ -356,11 +355,8 @@ template <class Real>
 bool ListReader::ReadReal(Real& value) {
   std::string_view token;
   bool quoted;
-  if (!StartNumberAtOnce()) {
-    const Token start = StartValue();
-    if (start == Token::End) return false;
-    if (start == Token::Empty) return true;
-  }
+  const Token start = StartNumber();
+  if (start != Token::Value) return start == Token::Empty;
   if (ParseInPlace(value)) return true;
   TakeToken(token, quoted);
   if (quoted || !ParseReal(token, value)) Fail(Quoted(token) + " is not a number");

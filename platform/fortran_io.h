@@ -106,6 +106,8 @@ class ListReader {
   // StartValue for the common case of a number right after its comma (or first on its line), where
   // nothing else is to be skipped; false, with nothing consumed, for anything else.
   bool StartNumberAtOnce();
+  // The start of the next number by either road: End at the end of input, Empty for an empty field.
+  Token StartNumber();
   Token TakeToken(std::string_view& token, bool& quoted);
   Token NextToken(std::string_view& token, bool& quoted);
   // A plain number parsed where the reader stands; false (nothing consumed) for anything else.
