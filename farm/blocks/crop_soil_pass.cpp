@@ -236,64 +236,33 @@ void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& b, int blockNo, int
   soil.RootZoneLayers = 6;
   CalcCropBlockRootZoneWater(s, b, prepass);
 
-  DailyWaterBalanceInputs in;
+  // The crop calendar's own months: irrigation, root-zone water and cover over 24 months.
   soil.SnowWater.fill(0.0);
+  const DailyWaterBalanceInputs blank{};
+  auto irrigation = blank.Irrigation;
+  auto rootZoneWater = blank.RootZoneWater;
+  auto cover = blank.Cover;
   for (int m = 1; m <= CropCalendarMonths; ++m) {
     TCropBlockMonthV6* month = MonthOf(b, m);
     if (month == nullptr) continue;
     const int moy = s.Calendar.MonthOfYear[m];
     if (m >= kCropReportFirstMonth) soil.SnowWater[moy] = SnowWaterOf(month->Snow, month->SnowType);
-    in.Irrigation[m] = BlockIrrigationMonth(*month->GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
-    in.RootZoneWater[m] = s.RootZoneWater[m];
-    in.Cover[m] = s.StageFraction[m];
+    irrigation[m] = BlockIrrigationMonth(*month->GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+    rootZoneWater[m] = s.RootZoneWater[m];
+    cover[m] = s.StageFraction[m];
   }
   int32_t order = 0, group = 0;
   GetBlockSoilOrderAndGroup(b, order, group);
-  in.BlockType = b.BlockType;
-  in.BlockNumber = blockNo;
-  in.Topography = w.BlockTopographyClass(blockNo);
-  in.PETClass = s.Site.AnnualPETClass;
-  in.PETSeasonality = s.Site.PETSeason;
-  in.HydrophobicityClass = DefaultHydrophobicCondition(region, in.Topography, s.Site.AnnualRainfall, b.Hydrophobicity);
+  soil.DrainageFraction = BlockDrainageFraction(b, blockNo);
+  DailyWaterBalanceInputs in = BlockWaterBalanceInputs(s, b, blockNo, region);
+  in.Irrigation = irrigation;
+  in.RootZoneWater = rootZoneWater;
+  in.Cover = cover;
   in.CropStartMonth = s.FinalMonth;
   in.SoilGroup = group;
-  soil.DrainageFraction = CalcArtificialDrainageFraction(
-      b.DrainageMethod, b.PropDrained, b.DepthToDrain, w.BlockAnimalTypeShare(blockNo, 3),
-      w.BlockAnimalTypeShare(blockNo, 5), w.BlockAnimalTypeShare(blockNo, 6), w.BlockAnimalTypeShare(blockNo, 8),
-      w.BlockSubsoilClay(blockNo), b.DrainSpace);
-  in.DrainageFraction = soil.DrainageFraction;
-  in.TopsoilCompacted = b.TopCompacted;
-  in.PuggingOccurrence = b.PugOccurrence;
-  in.FC1 = soil.FC60, in.WP1 = soil.WP60, in.SAT1 = soil.Sat60;
-  in.FC2 = soil.FCRoot, in.WP2 = soil.WPRoot, in.SAT2 = soil.SatRoot;
-  in.ConductivityClass = w.BlockDrainageClass(blockNo);
-  in.TopsoilClay = soil.TopsoilClay;
-  in.UseMonthlyPET = IsStationClimateSource(b.ClimateDataSource);
-  in.RainfallCategory = GetRainfallClass(b.Rain, s.Site.RainSeason, b.DailyRainCat);
-  in.Snow = soil.SnowWater;
-  in.SubsoilClay = w.BlockSubsoilClay(blockNo);
-  in.EnteredConductivity = b.ksat;
-  in.Temperature = s.Site.Temperature;
-  in.PET = s.Site.PET;
-  in.EffluentWater = soil.OtherInputWater;
-  in.EnteredPET = b.AnnualPET;
-  in.Rainfall = s.Site.Rainfall;
-  in.RootingDepth = soil.RootDepth * kCmPerM;
-  in.EMIN = 0.0;
-  in.EMAX = std::max(soil.FC[1] - soil.WP[1], 0.0);
-  in.IrrigationSystem = b.IrrAppMethod;
   CalcDailyWaterBalanceCrop(in, soil.Monthly, soil.Annual);
 
-  const DailyWaterBalanceAnnual& a = soil.Annual;
-  w.BlockAnnualDrainage(blockNo) = a.Drainage;
-  w.BlockAnnualRunoff(blockNo) = a.Runoff;
-  w.BlockAnnualIrrigation(blockNo) = a.IrrigatedMonthsIrrigation;
-  soil.IrrigationSupplied = a.GrossIrrigation;
-  soil.FrostIrrigation = a.FrostIrrigation;
-  soil.IrrigationDrainage = a.IrrigationLoss;
-  soil.OutwashWater = a.Outwash;
-  soil.Evapotranspiration = a.Evapotranspiration;
-  soil.SnowAsRain = a.SnowWater;
+  StoreBlockWaterBalance(s, blockNo);
   // The 12 months of the reporting year by month of year.
   for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m)
     s.Months.Irrigation[s.Calendar.MonthOfYear[m]] = soil.Monthly.IrrigationApplied[m];
