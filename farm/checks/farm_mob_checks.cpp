@@ -214,6 +214,23 @@ struct GridSummary {
   bool Has(int cls) const { return InRange(cls, 0, 10) && classSeen[cls]; }
 };
 
+// The breeding classes (1..4) of a grid need its females (1, 2). True when the grid has females: the
+// caller then tests the rates they need.
+bool HasFemalesOrFails(const GridSummary& s, CheckChain& chain) {
+  const bool females = s.Has(1) || s.Has(2);
+  if (!females && (s.Has(3) || s.Has(4))) chain.Fail(true, kMsgBreedingFemales);
+  return females;
+}
+
+// A herd with females needs its birth percentage and a replacement rate above 1 %.
+CheckChain& BirthAndReplacementRates(CheckChain& chain, double births, std::string_view birthsMissing,
+                                     double replacements, std::string_view rateMissing,
+                                     std::string_view rateTooLow) {
+  return chain.Fail(births == 0, birthsMissing)
+      .Fail(replacements == 0, rateMissing)
+      .Fail(replacements == 1, rateTooLow);
+}
+
 // Fills the mob and runs its month rows; false with the message when a value fails.
 bool ScanMob(TStockReconV6& recon, const Grid& g, int number, Mob& mob, std::string& message) {
   mob = Mob{};
@@ -463,17 +480,11 @@ bool CheckSheepMobs(TFarmDataV6& Farm, std::string& Message) {
       .Fail(Farm.WoolIn < 0, kMsgWool)
       .Fail(Farm.WoolIn > 0 && !s.hasData, kMsgWoolNoSheep)
       .Suffix(ForWord(kSheepGrid));
-  const bool breeding = s.Has(1) || s.Has(2) || s.Has(3) || s.Has(4);
-  const bool females = s.Has(1) || s.Has(2);
   if (!chain.Ok()) return false;
-  if (breeding && !females) {
-    chain.Fail(true, kMsgBreedingFemales);
-  } else if (females) {
-    chain.Fail(r.lambingpercent == 0, kMsgLambingEnter)
-        .Fail(r.SheepReplacements == 0, kMsgEweRate)
-        .Fail(r.SheepReplacements == 1, kMsgEweRateMin)
+  if (HasFemalesOrFails(s, chain))
+    BirthAndReplacementRates(chain, r.lambingpercent, kMsgLambingEnter, r.SheepReplacements, kMsgEweRate,
+                             kMsgEweRateMin)
         .Suffix(ForWord(kSheepGrid));
-  }
   return chain.Ok();
 }
 
@@ -495,17 +506,11 @@ bool CheckBeefMobs(TFarmDataV6& Farm, std::string& Message) {
   chain.Fail(r.Beefweanwt < 0, kMsgCalfWeight)
       .Fail(r.Beefweanwt > 300, kMsgCalfWeightHigh)
       .Suffix(ForWord(kBeefGrid));
-  const bool breeding = s.Has(1) || s.Has(2) || s.Has(3) || s.Has(4);
-  const bool females = s.Has(1) || s.Has(2);
   if (!chain.Ok()) return false;
-  if (breeding && !females) {
-    chain.Fail(true, kMsgBreedingFemales);
-  } else if (females) {
-    chain.Fail(r.calvingpercent == 0, kMsgCalvingEnter)
-        .Fail(r.BeefReplacements == 0, kMsgBeefRate)
-        .Fail(r.BeefReplacements == 1, kMsgBeefRateMin)
+  if (HasFemalesOrFails(s, chain))
+    BirthAndReplacementRates(chain, r.calvingpercent, kMsgCalvingEnter, r.BeefReplacements, kMsgBeefRate,
+                             kMsgBeefRateMin)
         .Suffix(ForWord(kBeefGrid));
-  }
   return chain.Ok();
 }
 
@@ -532,16 +537,11 @@ bool CheckDeerMobs(TFarmDataV6& Farm, std::string& Message) {
       .Fail(f.VelvetIn > 0 && !s.hasData, kMsgVelvetNoDeer)
       .Fail(f.AntlerIn > 0 && !s.hasData, kMsgAntlerNoDeer)
       .Suffix(ForWord(kDeerGrid));
-  const bool breeding = s.Has(1) || s.Has(2) || s.Has(3) || s.Has(4);
-  const bool females = s.Has(1) || s.Has(2);
   const bool deer = InputCheckState.AnimalClassPresent(5);
   if (!chain.Ok()) return false;
-  if (breeding && !females) {
-    chain.Fail(true, kMsgBreedingFemales);
-  } else if (females) {
-    chain.Fail(r.fawningpercent == 0, kMsgFawningEnter)
-        .Fail(r.DeerReplacements == 0, kMsgDeerRate)
-        .Fail(r.DeerReplacements == 1, kMsgDeerRateMin)
+  if (HasFemalesOrFails(s, chain)) {
+    BirthAndReplacementRates(chain, r.fawningpercent, kMsgFawningEnter, r.DeerReplacements, kMsgDeerRate,
+                             kMsgDeerRateMin)
         .Fail(f.VelvetIn != 0 && !deer, kMsgVelvetNoDeer)
         .Fail(f.AntlerIn != 0 && !deer, kMsgAntlerNoDeer)
         .Fail(f.VelvetIn < 0, kMsgVelvet)
