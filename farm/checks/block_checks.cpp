@@ -344,6 +344,16 @@ bool CheckPastoralBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std:
   return chain.Ok();
 }
 
+// The crop calendar, irrigation, supplement removal and effluent of a crop or fodder-crop block.
+void CheckCropBlockManagement(TBlockV6& b, const BlockCheckFarmFacts& farm, CheckChain& chain,
+                              std::string& msg) {
+  chain.Then([&](std::string& m) { CheckCropManagement(b, farm.ClimateIndex, farm.NearestTown, m); });
+  CheckIrrigationManagement(b, msg);
+  CheckBlockIrrigation(b, b.IrrHasMon, msg);
+  CheckCropSupplementRemoval(b, farm, msg);
+  chain.Then([&](std::string& m) { CheckBlockEffluentApplication(b, m); });
+}
+
 bool CheckFodderCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std::string& msg) {
   CheckChain chain(msg);
   CheckName(b, chain);
@@ -359,11 +369,7 @@ bool CheckFodderCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, st
   const int crop = last ? last->CropSeqNumber : 0;
   chain.Fail(management != kSown, kFinalMonthMustBeSown)
       .Fail(crop != kGrazedPermanentPasture, kFinalMonthMustBePasture);
-  chain.Then([&](std::string& m) { CheckCropManagement(b, farm.ClimateIndex, farm.NearestTown, m); });
-  CheckIrrigationManagement(b, msg);
-  CheckBlockIrrigation(b, b.IrrHasMon, msg);
-  CheckCropSupplementRemoval(b, farm, msg);
-  chain.Then([&](std::string& m) { CheckBlockEffluentApplication(b, m); });
+  CheckCropBlockManagement(b, farm, chain, msg);
   return chain.Ok();
 }
 
@@ -502,11 +508,7 @@ bool CheckCropBlockInputs(TBlockV6& b, const BlockCheckFarmFacts& farm, std::str
     CheckBlockLime(b, true, msg);
     InputCheckState.PaneCode = kPaneCropBlockPriorUse;
   }
-  chain.Then([&](std::string& m) { CheckCropManagement(b, farm.ClimateIndex, farm.NearestTown, m); });
-  CheckIrrigationManagement(b, msg);
-  CheckBlockIrrigation(b, b.IrrHasMon, msg);
-  CheckCropSupplementRemoval(b, farm, msg);
-  chain.Then([&](std::string& m) { CheckBlockEffluentApplication(b, m); });
+  CheckCropBlockManagement(b, farm, chain, msg);
   return chain.Ok();
 }
 
