@@ -189,7 +189,8 @@ bool CheckFarmAndBlocks(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode
   if (result) {
     ClearFeedingFlags();
     CopyBlockValues(Farm, blockCount);
-    GetFarmDataFlags(Farm, w.FarmInputFlags);
+    // The farm input flags are those the structure preparation read: nothing since has changed the
+    // tree, and a passing case always went through it.
     LoadMonthlyAnimalPlacement(Farm);
     result = CheckReportSettings(*Farm.GetReportSettings(), Message);
     if (result) result = CheckFarmLevelInputs(Farm, Message);

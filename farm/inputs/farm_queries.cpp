@@ -17,6 +17,7 @@ constexpr int kMaxBlocks30 = 30;
 constexpr int kCalendarMonths = 24;
 constexpr int kFirstReportMonth = 13;  // months 13..24 of the crop calendar are the reporting year
 constexpr int kFarmWetlands = 12;
+constexpr int kWetBlockRatios = 31 * kFarmWetlands;  // slots 0..30 of each farm wetland
 
 // Crop calendar entries and crop codes the calendar rules name.
 constexpr int kCropSown = 1;
@@ -91,12 +92,6 @@ bool EmissionFactorsEdited(TGHGEmissionFactorsV6& f) {
       (!Near(f.GWPmethane, 0, kFactorTolerance) || !Near(f.GWPN2O, 0, kFactorTolerance)))
     return true;
   return false;
-}
-
-MonthGrid GridOf(const std::string& list) {
-  MonthGrid grid;
-  TFarmDataV6::ReadMonthGrid(list, grid);
-  return grid;
 }
 
 }  // namespace
@@ -442,19 +437,18 @@ void GetFarmDataFlags(TFarmDataV6& farm, TFarmInputFlags& f) {
   if (ChildCountOfClass<TSupStoredV6>(&farm) > 0)
     f.StoredSupplementData = HasSupplementEntry(*ChildOfClass<TSupStoredV6>(&farm, 0));
   f.SupplementStorageEntered = HasSupplementStorageData(farm);
-  for (int w = 1; w <= kFarmWetlands && !f.WetlandContributionData; ++w) {
-    std::array<int32_t, 31> ratios{};
-    for (int slot = 0; slot <= 30; ++slot) ratios[slot] = farm.GetWetBlockRatio(slot, w);
-    f.WetlandContributionData = AnyFlowContribution(ratios, farm.GetWetOffFarmType(w));
-  }
+  // The ratios of all wetlands are one list: a ratio of any slot of any wetland counts.
+  f.WetlandContributionData = AnyCommaIntAbove0(farm.WetBlockRatiost, kWetBlockRatios);
+  for (int w = 1; w <= kFarmWetlands && !f.WetlandContributionData; ++w)
+    f.WetlandContributionData = farm.GetWetOffFarmType(w) > 0;
   for (int w = 1; w <= kFarmWetlands && !f.FarmWetlandDefined; ++w)
     f.FarmWetlandDefined = IsWetlandDefined(farm, w);
   f.CapitalData = HasCapitalData(*farm.GetCapitalInputs());
   f.EmissionFactorsEdited = EmissionFactorsEdited(*farm.GetGHGEmissionFactors());
   f.PastureLeftOverData = HasPastLeftOverData(*farm.GetPastleftOver());
 
-  f.InShedData(1) = HasMonthlyValues(GridOf(farm.spadmonInShedDairy));
-  f.InShedData(6) = HasMonthlyValues(GridOf(farm.spadmonInShedDairygoats));
+  f.InShedData(1) = AnyMonthGridValue(farm.spadmonInShedDairy);
+  f.InShedData(6) = AnyMonthGridValue(farm.spadmonInShedDairygoats);
   f.FeedPadData(1) = HasFeedPadData(farm);
   const int pads = ChildCountOfClass<TWinterPadV6>(&farm);
   for (int i = 0; i < pads; ++i) {
@@ -463,10 +457,10 @@ void GetFarmDataFlags(TFarmDataV6& farm, TFarmInputFlags& f) {
       f.WinterPadData(pad.animaltype) = true;
   }
   f.StandOffPadData(1) = HasStandOffPadData(farm);
-  f.GrazeOffData(1) = HasGrazeOffData(farm.GrazeoffAutumnHard_dairy, GridOf(farm.spadmongrazeoffDairy));
-  f.GrazeOffData(3) = HasGrazeOffData(farm.GrazeoffAutumnHard_sheep, GridOf(farm.spadmongrazeoffSheep));
-  f.GrazeOffData(4) = HasGrazeOffData(farm.GrazeoffAutumnHard_beef, GridOf(farm.spadmongrazeoffBeef));
-  f.GrazeOffData(5) = HasGrazeOffData(farm.GrazeoffAutumnHard_deer, GridOf(farm.spadmongrazeoffDeer));
+  f.GrazeOffData(1) = farm.GrazeoffAutumnHard_dairy || AnyMonthGridValue(farm.spadmongrazeoffDairy);
+  f.GrazeOffData(3) = farm.GrazeoffAutumnHard_sheep || AnyMonthGridValue(farm.spadmongrazeoffSheep);
+  f.GrazeOffData(4) = farm.GrazeoffAutumnHard_beef || AnyMonthGridValue(farm.spadmongrazeoffBeef);
+  f.GrazeOffData(5) = farm.GrazeoffAutumnHard_deer || AnyMonthGridValue(farm.spadmongrazeoffDeer);
   f.MineralSupplementData(1) = HasMineralSupplementData(farm, 1);
   f.MineralSupplementData(2) = HasMineralSupplementData(farm, 2);
 }

@@ -1,5 +1,6 @@
 #include "farm/inputs/input_predicates.h"
 
+#include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
 
 namespace tarvo::farm {
@@ -24,9 +25,31 @@ bool AnyAtLeast1(T... values) {
 }
 
 using GridReader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
-constexpr GridReader kGridReaders[] = {&TStockReconV6::GetDairyValue, &TStockReconV6::GetSheepValue,
-                                       &TStockReconV6::GetBeefValue, &TStockReconV6::GetDeerValue,
-                                       &TStockReconV6::GetGoatValue};
+
+// The lists of the entered fields 1..19 of each animal type's grid, in field order: the predicate
+// looks at each list's text, so that an empty list (most of them) costs no look-up of its rows.
+#define TARVO_ENTERED_GRID_FIELDS(S, t)                                                                  \
+  {                                                                                                      \
+    &S::stClass_##t, &S::stBreed_##t, &S::stNumberJuly_##t, &S::stNumberAug_##t, &S::stNumberSept_##t,   \
+        &S::stNumberOct_##t, &S::stNumberNov_##t, &S::stNumberDec_##t, &S::stNumberJan_##t,              \
+        &S::stNumberFeb_##t, &S::stNumberMarch_##t, &S::stNumberApril_##t, &S::stNumberMay_##t,          \
+        &S::stNumberJune_##t, &S::stMatureWeight_##t, &S::stLiveWeightStart_##t, &S::stLiveWeightEnd_##t, \
+        &S::stCarcassWeight_##t, &S::stAgeStart_##t                                                      \
+  }
+using GridList = std::string TStockReconV6::*;
+constexpr GridList kEnteredGridLists[][kEnteredGridFields] = {
+    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, dairy), TARVO_ENTERED_GRID_FIELDS(TStockReconV6, sheep),
+    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, beef), TARVO_ENTERED_GRID_FIELDS(TStockReconV6, deer),
+    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, goat)};
+#undef TARVO_ENTERED_GRID_FIELDS
+
+// Any row of a grid list above 0 (an empty list holds no number in any row).
+bool AnyGridRowAbove0(const std::string& list) {
+  if (list.empty()) return false;
+  for (int row = 1; row <= kGridRows; ++row)
+    if (TStockReconV6::GetGridValue(list, row) > 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -38,6 +61,20 @@ bool AnyMonthValue(const MonthGrid& grid) {
 }
 
 bool HasMonthlyValues(const MonthGrid& grid) { return AnyMonthValue(grid); }
+
+bool AnyMonthGridValue(const std::string& list) {
+  if (list.empty()) return false;
+  MonthGrid grid;
+  TFarmDataV6::ReadMonthGrid(list, grid);
+  return AnyMonthValue(grid);
+}
+
+bool AnyCommaIntAbove0(const std::string& list, int count) {
+  if (list.empty() || CommaCount(list) != count) return false;  // every position reads 0
+  for (int position = 0; position < count; ++position)
+    if (CommaInt(list, count, position) > 0) return true;
+  return false;
+}
 
 bool AnyMonthPositive(const std::array<double, 12>& values) {
   for (double v : values)
@@ -68,12 +105,11 @@ bool HasMonthlyPastureQuality(const std::array<int32_t, 12>& digest, const std::
 }
 
 bool HasStockReconInputs(TStockReconV6& recon) {
-  // Down each list in turn: a list is split once for its thirty rows instead of once a row.
-  for (GridReader read : kGridReaders)
-    for (int field = 1; field <= kEnteredGridFields; ++field)
-      for (int row = 1; row <= kGridRows; ++row)
-        if ((recon.*read)(field, row) > 0) return true;
   const TStockReconV6& r = recon;
+  // Down each list in turn: a list is split once for its thirty rows instead of once a row.
+  for (const auto& lists : kEnteredGridLists)
+    for (GridList list : lists)
+      if (AnyGridRowAbove0(r.*list)) return true;
   if (AnyAbove0(r.lambingpercent, r.SheepReplacements, r.lambingday, r.lambingmonth, r.Sheepweaningday,
                 r.Sheepweaningmonth, r.Sheepweanwt, r.calvingpercent, r.BeefReplacements, r.calvingday,
                 r.calvingmonth, r.Beefweaningday, r.Beefweaningmonth, r.Beefweanwt, r.fawningpercent,
@@ -165,9 +201,7 @@ bool HasFeedPadData(const TFarmDataV6& f) {
                 f.FeedPadSolidStorageMethod_dairy, f.FeedPadTimeStorage_dairy, f.FeedPadSolidSeparation_dairy,
                 f.FeedPadScrapToFDE_dairy))
     return true;
-  MonthGrid grid;
-  TFarmDataV6::ReadMonthGrid(f.spadmonFeedPadDairy, grid);
-  return AnyMonthValue(grid);
+  return AnyMonthGridValue(f.spadmonFeedPadDairy);
 }
 
 bool HasFertApplicationData(const TFarmDataV6& f) {
@@ -289,9 +323,7 @@ bool HasStandOffPadData(const TFarmDataV6& f) {
   if (AnyAbove0(f.StandoffSawdust_dairy, f.StandoffPadSurface_dairy, f.StandoffSolidStore_dairy,
                 f.StandoffTimeStore_dairy, f.Standofflined_dairy, f.StandoffScraped_dairy))
     return true;
-  MonthGrid grid;
-  TFarmDataV6::ReadMonthGrid(f.spadmonStandoffDairy, grid);
-  return AnyMonthValue(grid);
+  return AnyMonthGridValue(f.spadmonStandoffDairy);
 }
 
 bool AnyBlockApplied(const TBlockAppliedV6& applied) {

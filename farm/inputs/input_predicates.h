@@ -7,6 +7,7 @@
 // up to 9 entries and the get-or-create accessors may add a missing single child.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataBlock.h"
@@ -22,6 +23,10 @@ namespace tarvo::farm {
 // Two rows of 12 months (MonthGrid of the farm class) read as 24 values.
 bool AnyMonthValue(const MonthGrid& grid);
 bool HasMonthlyValues(const MonthGrid& grid);
+// AnyMonthValue of the grid a month-grid list reads (an empty list reads as zeros, unsplit).
+bool AnyMonthGridValue(const std::string& list);
+// Any position 0..count-1 of an integer comma list above 0 (as CommaInt reads it).
+bool AnyCommaIntAbove0(const std::string& list, int count);
 bool AnyMonthPositive(const std::array<double, 12>& values);
 bool AnyOf12Flags(const std::array<bool, 12>& flags);
 // Slot 0 (the farm) and blocks 1..30.

@@ -97,13 +97,19 @@ class Column {
     if (row_ >= kRows) return;
     ++row_;
     TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
-    t.Label(case_, slot_, row_) = std::string(label);
-    t.Basis(case_, slot_, row_) = std::string(basis);
-    t.Unit(case_, slot_, row_) = std::string(unit);
-    t.Value(case_, slot_, row_) = std::string(value);
+    Set(t.Label(case_, slot_, row_), label);
+    Set(t.Basis(case_, slot_, row_), basis);
+    Set(t.Unit(case_, slot_, row_), unit);
+    Set(t.Value(case_, slot_, row_), value);
   }
 
  private:
+  // Into the cell's own storage, which the clearing of the table keeps.
+  static void Set(std::string& cell, std::string_view text) {
+    cell.clear();
+    cell.append(text.data(), text.size());
+  }
+
   int32_t case_;
   int32_t slot_;
   int32_t& row_;

@@ -301,6 +301,48 @@ TEST(FarmQueries, FarmAndBlockDataFlags) {
   EXPECT_FALSE(b.WetlandContributions);
 }
 
+// The farm-level list flags against the getters that read the same lists item by item.
+TEST(FarmQueries, FarmDataFlagsReadListsAsTheGettersDo) {
+  auto list = [](int count, int position, const std::string& value) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += std::string(i ? "," : "") + (i == position ? value : "0");
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string ratios;
+    std::string grazeOff;
+    bool contribution;
+    bool grazeOffData;
+  };
+  const Case cases[] = {
+      {"NothingEntered", "", "", false, false},
+      {"LastRatioOfLastWetland", list(372, 371, "5"), "", true, false},
+      {"FirstRatio", list(372, 0, "1"), "", true, false},
+      {"RatioListOfWrongCount", list(371, 370, "5"), "", false, false},
+      {"RatioNotAnInteger", list(372, 40, "2.5"), "", false, false},
+      {"RatioInHexadecimal", list(372, 40, "$1F"), "", true, false},
+      {"ZeroRatios", list(372, 0, "0"), list(24, 0, "0"), false, false},
+      {"LastGrazeOffMonth", "", list(24, 23, "0.5"), false, true},
+      {"GrazeOffListOfWrongCount", "", list(23, 22, "5"), false, false},
+      {"NegativeGrazeOff", "", list(24, 3, "-2"), false, false},
+  };
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    farm.SetDefaults();
+    farm.WetBlockRatiost = c.ratios;
+    farm.spadmongrazeoffSheep = c.grazeOff;
+    TFarmInputFlags f;
+    GetFarmDataFlags(farm, f);
+    EXPECT_EQ(f.WetlandContributionData, c.contribution) << c.name;
+    EXPECT_EQ(f.GrazeOffData(3), c.grazeOffData) << c.name;
+    bool anyRatio = false;
+    for (int w = 1; w <= 12; ++w)
+      for (int slot = 0; slot <= 30; ++slot) anyRatio = anyRatio || farm.GetWetBlockRatio(slot, w) > 0;
+    EXPECT_EQ(anyRatio, c.contribution) << c.name;
+  }
+}
+
 TEST(FarmQueries, EffluentSource) {
   TFarmDataV6 farm(nullptr);
   TBlockV6& b = AddBlockOfType(farm, 1);

@@ -257,6 +257,40 @@ std::string TStockReconV6::*const kGoatMonths[12] = {
     &TStockReconV6::stNumberJan_goat,   &TStockReconV6::stNumberFeb_goat, &TStockReconV6::stNumberMarch_goat,
     &TStockReconV6::stNumberApril_goat, &TStockReconV6::stNumberMay_goat, &TStockReconV6::stNumberJune_goat};
 
+// Each text list of the reconciliation in turn holds one number in its last row, or a list of the
+// wrong count: the predicate must say what the grid readers of the entered fields 1..19 say.
+TEST(Predicates, StockReconInputsAgreeWithTheGridReaders) {
+  using Reader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
+  constexpr Reader kReaders[] = {&TStockReconV6::GetDairyValue, &TStockReconV6::GetSheepValue,
+                                 &TStockReconV6::GetBeefValue, &TStockReconV6::GetDeerValue,
+                                 &TStockReconV6::GetGoatValue};
+  auto readersSeeANumber = [&](const TStockReconV6& r) {
+    for (Reader read : kReaders)
+      for (int field = 1; field <= 19; ++field)
+        for (int row = 1; row <= 30; ++row)
+          if ((r.*read)(field, row) > 0) return true;
+    return false;
+  };
+  std::vector<int> lastRow(30, 0);
+  lastRow[29] = 7;
+  int listsLookedAt = 0, listsSeen = 0;
+  for (const PropInfo& prop : TStockReconV6::StaticClass().own) {
+    if (prop.kind != PropKind::Text) continue;
+    for (const std::string& text : {List(lastRow, 30), List({7}, 29), std::string("0,$1F")}) {
+      TFarmDataV6 farm(nullptr);
+      farm.SetDefaults();
+      TStockReconV6& recon = *farm.GetStockRecon();
+      *static_cast<std::string*>(prop.address(&recon)) = text;
+      const bool expected = readersSeeANumber(recon);
+      EXPECT_EQ(HasStockReconInputs(recon), expected) << prop.name << " = " << text;
+      listsSeen += expected;
+    }
+    ++listsLookedAt;
+  }
+  EXPECT_EQ(listsLookedAt, 5 * 23);
+  EXPECT_EQ(listsSeen, 5 * 19);  // only the full list of each entered field counts
+}
+
 TEST(StockReconCounts, MeanOfNonZeroMonthsTimesRows) {
   TFarmDataV6 farm(nullptr);
   TStockReconV6& r = *farm.GetStockRecon();
