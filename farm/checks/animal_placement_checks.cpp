@@ -188,6 +188,8 @@ std::string PlacedButAbsent(int t, int m, const Placement& p) {
 
 // Step 2: shares and hours off pasture that cannot add up.
 std::string_view OverPlaced(const Placement& p) {
+  // Nothing off pasture cannot add up to more than all of the animals (nor can its hours).
+  if (p.G == 0 && p.P == 0 && p.F == 0 && p.S == 0) return {};
   if (Same(p.G, kAll) && (p.P > 0 || p.F > 0 || p.S > 0)) return kMsgAllGrazedOff;
   if (AtLeast(p.P + p.G, kAll) && p.S > 0) return kMsgStandOffAllOff;
   // The three-way test names both pads: with either of them empty one of the two-way tests below

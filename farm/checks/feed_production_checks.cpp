@@ -380,17 +380,19 @@ bool CheckFeedTiming(std::string& Message) {
         }
       }
       if (!Message.empty() || w.AnimalOnBlocks(t, m)) continue;
-      const std::string supplementTail =
-          std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckSupplements);
+      // Built only for a message: most months without animals on the blocks have no feed either.
+      auto supplementTail = [&] {
+        return std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckSupplements);
+      };
       if (w.ImportedPaddockMonthME(t, m) > 0)
         Message = std::string(kMsgBlockImportedA) + Name(t) + std::string(kMsgBlockImportedB) +
-                  std::string(kMsgBlockImportedC) + supplementTail;
+                  std::string(kMsgBlockImportedC) + supplementTail();
       else if (w.RemovedPaddockMonthME(t, m) > 0)
         Message = std::string(kMsgBlockFarmGrownA) + Name(t) + std::string(kMsgBlockPaddockB) +
-                  std::string(kMsgBlockPaddockC) + supplementTail;
+                  std::string(kMsgBlockPaddockC) + supplementTail();
       else if (w.StoredPaddockMonthME(t, m) > 0)
         Message = std::string(kMsgBlockStoredA) + Name(t) + std::string(kMsgBlockPaddockB) +
-                  std::string(kMsgBlockPaddockC) + supplementTail;
+                  std::string(kMsgBlockPaddockC) + supplementTail();
       else if (w.CropInSituME(t, m) > 0)
         Message = std::string(kMsgBlockCropA) + Name(t) + std::string(kMsgBlockCropB) +
                   std::string(kMsgBlockFor) + Month(m) + std::string(kMsgBlockCheckCrops);

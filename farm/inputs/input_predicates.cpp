@@ -412,22 +412,37 @@ struct HeadCount {
 bool IsMilkingDairyClass(int32_t c) { return c == 1 || c == 2 || c == 3 || c == 5; }
 bool IsDairyReplacementClass(int32_t c) { return c == 4 || c == 6; }
 
+// Whether any month list of a kind (0 dairy .. 4 goats) holds text: a kind whose twelve month lists
+// are empty has no numbers, and its rows add nothing.
+bool AnyMonthList(const TStockReconV6& recon, int kind) {
+  for (int field = kFirstMonthField; field <= kLastMonthField; ++field)
+    if (!(recon.*kEnteredGridLists[kind][field - 1]).empty()) return true;
+  return false;
+}
+
 }  // namespace
 
 void CalcStockReconCounts(TStockReconV6& recon) {
   HeadCount dairy, dairyRepl, sheep, beef, deer, goats, goatRep;
+  const bool dairyMonths = AnyMonthList(recon, 0), sheepMonths = AnyMonthList(recon, 1),
+             beefMonths = AnyMonthList(recon, 2), deerMonths = AnyMonthList(recon, 3),
+             goatMonths = AnyMonthList(recon, 4);
   for (int row = 1; row <= kGridRows; ++row) {
     // Sums, rows and cells use the same class sets, so that a row of an unknown class cannot add
     // animals to a kind without adding its months.
-    const int32_t dairyClass = recon.GetDairyValue(1, row);
-    if (IsMilkingDairyClass(dairyClass)) dairy.AddRow(recon, &TStockReconV6::GetDairyValue, row);
-    if (IsDairyReplacementClass(dairyClass)) dairyRepl.AddRow(recon, &TStockReconV6::GetDairyValue, row);
-    sheep.AddRow(recon, &TStockReconV6::GetSheepValue, row);
-    beef.AddRow(recon, &TStockReconV6::GetBeefValue, row);
-    deer.AddRow(recon, &TStockReconV6::GetDeerValue, row);
-    const int32_t goatClass = recon.GetGoatValue(1, row);
-    if (goatClass == 1 || goatClass == 2) goats.AddRow(recon, &TStockReconV6::GetGoatValue, row);
-    if (goatClass >= 3) goatRep.AddRow(recon, &TStockReconV6::GetGoatValue, row);
+    if (dairyMonths) {
+      const int32_t dairyClass = recon.GetDairyValue(1, row);
+      if (IsMilkingDairyClass(dairyClass)) dairy.AddRow(recon, &TStockReconV6::GetDairyValue, row);
+      if (IsDairyReplacementClass(dairyClass)) dairyRepl.AddRow(recon, &TStockReconV6::GetDairyValue, row);
+    }
+    if (sheepMonths) sheep.AddRow(recon, &TStockReconV6::GetSheepValue, row);
+    if (beefMonths) beef.AddRow(recon, &TStockReconV6::GetBeefValue, row);
+    if (deerMonths) deer.AddRow(recon, &TStockReconV6::GetDeerValue, row);
+    if (goatMonths) {
+      const int32_t goatClass = recon.GetGoatValue(1, row);
+      if (goatClass == 1 || goatClass == 2) goats.AddRow(recon, &TStockReconV6::GetGoatValue, row);
+      if (goatClass >= 3) goatRep.AddRow(recon, &TStockReconV6::GetGoatValue, row);
+    }
   }
   recon.Count_Dairy = dairy.Typical();
   recon.Count_Dairyrepl = dairyRepl.Typical();

@@ -331,5 +331,19 @@ TEST(StockReconCounts, RowsWithoutAClassAddNothing) {
   EXPECT_EQ(r.Count_goatRep, 0.0);
 }
 
+TEST(StockReconCounts, FirstAndLastMonthListsAloneCount) {
+  TFarmDataV6 farm(nullptr);
+  TStockReconV6& r = *farm.GetStockRecon();
+  std::vector<int> lastRow(30, 0);
+  lastRow[29] = 40;
+  r.stNumberJune_sheep = List(lastRow, 30);
+  r.stNumberJuly_beef = List({10}, 30);
+  r.stClass_deer = List({1, 1}, 30);  // classes without numbers
+  CalcStockReconCounts(r);
+  EXPECT_EQ(r.Count_sheep, 40.0);
+  EXPECT_EQ(r.Count_beef, 10.0);
+  EXPECT_EQ(r.Count_deer, 0.0);
+}
+
 }  // namespace
 }  // namespace tarvo::farm
