@@ -385,7 +385,7 @@ bool CheckOutdoorPigs(TFarmDataV6& Farm, std::string& Message) {
         .Fail(dryInBarns && area->areaSowsdry > 0, kMsgDryInBarns)
         .Fail(lactatingInBarns && area->areaSowslactating > 0, kMsgLactatingInBarns)
         .Fail(giltsInBarns && area->areaGilts > 0, kMsgGiltsInBarns)
-        .Suffix(ForBlockSuffix(block.Name));
+        .SuffixWith([&] { return ForBlockSuffix(block.Name); });
     if (chain.Failed()) return false;
   }
   CheckChain chain(Message);

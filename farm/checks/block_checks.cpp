@@ -253,7 +253,7 @@ void CheckMonthlyFertiliser(const TBlockV6& b, bool pastoral, std::string& msg) 
         .Fail(Outside(m, 0, 12), kValidFertMonth)
         .Fail(entered && m == 0, kSelectFertMonth)
         .Fail(!entered && m > 0, kMonthWithoutFert)
-        .Suffix(FertiliserLineSuffix(m, n, pastoral));
+        .SuffixWith([&] { return FertiliserLineSuffix(m, n, pastoral); });
   }
 }
 
@@ -705,7 +705,7 @@ bool CheckBlockSolidEffluent(const TBlockV6& Block, const FarmEffluentFacts& Far
     chain.Fail(kind > 0 && s.Month == 0, kSelectSolidMonth)
         .Fail(kind == 0 && s.Month > 0, kSelectSolidType)
         .Fail(known && !source[kind], known ? kNoSolidSource[kind] : std::string_view())
-        .Suffix(OnLineSuffix(n));
+        .SuffixWith([&] { return OnLineSuffix(n); });
   }
   return chain.Ok();
 }

@@ -446,7 +446,8 @@ bool CheckCropManagement(TBlockV6& Block, int Region, int NearestTown, std::stri
     }
     chain.Fail(cropEntered && (crop == GrazedPastureCrop || crop == kArableCrop || crop == kCropsCrop),
                kPrePastureAfterCrop);
-    chain.Suffix(ForCropSownInSuffix(calMonth) + std::string(yearText) + std::string(kInCropRotation));
+    chain.SuffixWith(
+        [&] { return ForCropSownInSuffix(calMonth) + std::string(yearText) + std::string(kInCropRotation); });
     // Pasture or a seed crop carried into the calendar is grazed by the animals of the crop history.
     if (chain.Ok() && !fodder &&
         ((t == kFirstAssessmentMonth && crop == GrazedPastureCrop) || (IsSeedCrop(crop) && priorSeed)))

@@ -74,6 +74,12 @@ class CheckChain {
     AppendSuffix(message_, where);
     return *this;
   }
+  // As Suffix, building the suffix only for a failure.
+  template <class F>
+  CheckChain& SuffixWith(F&& where) {
+    if (!message_.empty()) message_.append(std::forward<F>(where)());
+    return *this;
+  }
   bool Ok() const { return message_.empty(); }
   bool Failed() const { return !message_.empty(); }
 
