@@ -17,8 +17,8 @@
 #include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/checks/pasture_rules.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_predicates.h"
 
 namespace tarvo::farm {

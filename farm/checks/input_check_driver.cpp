@@ -11,11 +11,11 @@
 #include "farm/checks/farm_level_checks.h"
 #include "farm/checks/farm_structure_checks.h"
 #include "farm/checks/input_check_state.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/inputs/input_predicates.h"
-#include "farm/data/model_state.h"
 #include "farm/system/animal_production_setup.h"
 
 namespace tarvo::farm {

@@ -28,13 +28,13 @@ using GridReader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
 
 // The lists of the entered fields 1..19 of each animal type's grid, in field order: the predicate
 // looks at each list's text, so that an empty list (most of them) costs no look-up of its rows.
-#define TARVO_ENTERED_GRID_FIELDS(S, t)                                                                  \
-  {                                                                                                      \
-    &S::stClass_##t, &S::stBreed_##t, &S::stNumberJuly_##t, &S::stNumberAug_##t, &S::stNumberSept_##t,   \
-        &S::stNumberOct_##t, &S::stNumberNov_##t, &S::stNumberDec_##t, &S::stNumberJan_##t,              \
-        &S::stNumberFeb_##t, &S::stNumberMarch_##t, &S::stNumberApril_##t, &S::stNumberMay_##t,          \
+#define TARVO_ENTERED_GRID_FIELDS(S, t)                                                                   \
+  {                                                                                                       \
+    &S::stClass_##t, &S::stBreed_##t, &S::stNumberJuly_##t, &S::stNumberAug_##t, &S::stNumberSept_##t,    \
+        &S::stNumberOct_##t, &S::stNumberNov_##t, &S::stNumberDec_##t, &S::stNumberJan_##t,               \
+        &S::stNumberFeb_##t, &S::stNumberMarch_##t, &S::stNumberApril_##t, &S::stNumberMay_##t,           \
         &S::stNumberJune_##t, &S::stMatureWeight_##t, &S::stLiveWeightStart_##t, &S::stLiveWeightEnd_##t, \
-        &S::stCarcassWeight_##t, &S::stAgeStart_##t                                                      \
+        &S::stCarcassWeight_##t, &S::stAgeStart_##t                                                       \
   }
 using GridList = std::string TStockReconV6::*;
 constexpr GridList kEnteredGridLists[][kEnteredGridFields] = {
@@ -236,8 +236,11 @@ bool HasElectricityData(const TFarmDataV6& f) { return AnyAbove0(f.unitelectrici
 
 bool HasCapitalData(const TCapitalInputsV6& c) {
   if (AnyAbove0(c.Capital3WireElectric, c.CapitalReticulated, c.Paddocks)) return true;
+  // The capital list is read once for all its items; an empty improvements list reads as zeros.
+  double capital[TCapitalInputsV6::kCapitalItems];
+  TCapitalInputsV6::ReadCapitalList(c.SCapital, capital);
   for (int i = 1; i <= TCapitalInputsV6::kCapitalItems; ++i)
-    if (c.GetCapital(i) > 0 || c.GetCapitalImp(i) > 0) return true;
+    if (capital[i - 1] > 0 || (!c.SCapitalImp.empty() && c.GetCapitalImp(i) > 0)) return true;
   return false;
 }
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/inputs/input_predicates.h"
-#include "farm/data/model_state.h"
 #include "farm/processes/block_soil_inputs.h"
 #include "farm/science/climate.h"
 #include "farm/science/option_lists.h"

@@ -58,6 +58,7 @@ auto OrganicMatter = [](TFarmDataV6& f) { return HasSoilOrganicMatterData(FirstB
 auto Dcd = [](TFarmDataV6& f) { return HasDCDData(*f.GetDCD()); };
 auto FeedPad = [](TFarmDataV6& f) { return HasFeedPadData(f); };
 auto Recon = [](TFarmDataV6& f) { return HasStockReconInputs(*f.GetStockRecon()); };
+auto Capital = [](TFarmDataV6& f) { return HasCapitalData(*f.GetCapitalInputs()); };
 auto OtherStock = [](TFarmDataV6& f) { return HasOtherStockData(*f.GetOtherStock()); };
 auto WinterPad = [](TFarmDataV6& f) { return HasWinterPadData(*f.GetWinterPad(1)); };
 auto SoilDescription = [](TFarmDataV6& f) { return HasSoilDescriptionData(*FirstBlock(f).GetSmapSibling()); };
@@ -163,6 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedPad, true},
         PredicateCase{"FeedPadGridOfWrongCount",
                       [](TFarmDataV6& f) { f.spadmonFeedPadDairy = List({5}, 23); }, FeedPad, false},
+        PredicateCase{"NoCapital", Nothing, Capital, false},
+        PredicateCase{"LastCapitalItem",
+                      [](TFarmDataV6& f) {
+                        f.GetCapitalInputs()->SCapital =
+                            List({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, 18);
+                      },
+                      Capital, true},
+        PredicateCase{"CapitalListOfWrongCount",
+                      [](TFarmDataV6& f) { f.GetCapitalInputs()->SCapital = List({9}, 17); }, Capital, false},
+        PredicateCase{"CapitalImprovement",
+                      [](TFarmDataV6& f) {
+                        f.GetCapitalInputs()->SCapitalImp = List({0, 0, 4}, 18);
+                      },
+                      Capital, true},
+        PredicateCase{"CapitalImprovementBelowOneTruncatesToNothing",
+                      [](TFarmDataV6& f) { f.GetCapitalInputs()->SCapitalImp = "0.5," + List({}, 17); },
+                      Capital, false},
         PredicateCase{"EmptyStockReconciliation", Nothing, Recon, false},
         PredicateCase{
             "StockReconciliationPigNumbers",
