@@ -1,5 +1,6 @@
 #include "farm/checks/animals_effluent_check.h"
 
+#include <array>
 #include <string_view>
 
 #include "farm/checks/block_section_checks.h"
@@ -7,8 +8,8 @@
 #include "farm/checks/farm_check_support.h"
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/UdataSupplement.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 
 // Reads (model state): the farm totals ModelPastoralArea, ModelCropArea, ModelCutCarryArea,
 // ModelFruitArea, ModelLiquidEffluentArea, ModelPadEffluentArea, ModelDairyImportEffluentArea,
@@ -287,12 +288,20 @@ void CheckDairyEffluentBlocks(const TFarmDataV6& farm, CheckChain& chain) {
             kMsgBlocksWithoutSystem);
 }
 
+// The farm's pad of each animal type 1..8, looked up once for the several tests over them.
+using PadsByType = std::array<const TWinterPadV6*, kAnimalTypes + 1>;
+PadsByType PadsOf(const TFarmDataV6& farm) {
+  PadsByType pads{};
+  for (int t = 1; t <= kAnimalTypes; ++t) pads[t] = &FindWinterPad(farm, t);
+  return pads;
+}
+
 // The lower-case names of the types whose pad meets the test, ", " between them.
 template <class Test>
-std::string PadTypes(const TFarmDataV6& farm, std::initializer_list<int> types, Test&& test) {
+std::string PadTypes(const PadsByType& pads, std::initializer_list<int> types, Test&& test) {
   std::string list;
   for (const int t : types) {
-    if (!test(FindWinterPad(farm, t))) continue;
+    if (!test(*pads[t])) continue;
     if (!list.empty()) list += ", ";
     list += AnimalTypeName(t);
   }
@@ -307,7 +316,8 @@ void CheckSolidsAndPads(const TFarmDataV6& farm, const PerType<bool>& present, s
     message = kMsgFDENoDairy;
     return;
   }
-  const std::string liquid = PadTypes(farm, tested, [](const TWinterPadV6& p) {
+  const PadsByType pads = PadsOf(farm);
+  const std::string liquid = PadTypes(pads, tested, [](const TWinterPadV6& p) {
     return (p.LiquidTreatment >= 2 && p.LiquidTreatment <= 5) ||
            (p.ASLiquidTreatment >= 2 && p.ASLiquidTreatment <= 5);
   });
@@ -316,15 +326,15 @@ void CheckSolidsAndPads(const TFarmDataV6& farm, const PerType<bool>& present, s
     return;
   }
   const std::string addedFDE =
-      PadTypes(farm, tested, [](const TWinterPadV6& p) { return p.AddedFDE || p.ASAddedFDE; });
+      PadTypes(pads, tested, [](const TWinterPadV6& p) { return p.AddedFDE || p.ASAddedFDE; });
   if (!addedFDE.empty() && !dairyAnimals) {
     message = std::string(kMsgPadFDEA) + addedFDE + std::string(kMsgPadFDEB);
     return;
   }
-  const bool padSlurry = !PadTypes(farm, tested, [](const TWinterPadV6& p) {
+  const bool padSlurry = !PadTypes(pads, tested, [](const TWinterPadV6& p) {
                             return p.pondslurry == 1 || p.ASPondslurry == 1;
                           }).empty();
-  const std::string padSolids = PadTypes(farm, {1, 2, 3, 4, 5, 6, 7, 8}, [](const TWinterPadV6& p) {
+  const std::string padSolids = PadTypes(pads, {1, 2, 3, 4, 5, 6, 7, 8}, [](const TWinterPadV6& p) {
     return p.soliddisposal == 1 || p.ASsoliddisposal == 1;
   });
   const bool pondSolidsSpread = farm.FDEpondsludge == 1 && farm.FDEPondFrequency == 1;

@@ -126,7 +126,9 @@ void EffluentSolidsAndPond(const TFarmDataV6& f, CheckChain& chain) {
 void CheckOneWetland(TFarmDataV6& f, int w, bool& passedSoFar, std::string& message) {
   TInputCheckState& s = InputCheckState;
   BlockSlotInts ratios{};
-  for (int slot = 0; slot <= kMaxBlocks; ++slot) ratios[slot] = f.GetWetBlockRatio(slot, w);
+  // The ratios of all wetlands share one list: when it is empty every ratio is 0.
+  if (!f.WetBlockRatiost.empty())
+    for (int slot = 0; slot <= kMaxBlocks; ++slot) ratios[slot] = f.GetWetBlockRatio(slot, w);
   const bool flows = AnyFlowContribution(ratios, f.GetWetOffFarmType(w));
   if (IsWetlandDefined(f, w)) {
     CheckChain chain(message, false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "farm/checks/animals_effluent_check.h"
+#include "farm/checks/check_messages.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
@@ -103,6 +104,34 @@ TEST_F(AnimalsEffluent, EffluentSystemsNeedReceivingBlocks) {
   EXPECT_EQ(Check(),
             "Liquid dairy effluent has been imported through the farm-link option but none has been applied "
             "to blocks");
+}
+
+// The pad messages name each tested type whose first pad meets the rule; later pads of a type and
+// the untested types are not looked at.
+TEST_F(AnimalsEffluent, PadLiquidEffluentNamesTheTypesOfTheFirstPads) {
+  present_(kDairy) = true;
+  block_->StockTypeDairy = true;
+  farm_->FDEeffmethod = 1;
+  w.ModelLiquidEffluentArea = 10;
+  auto addPad = [&](int type, int liquid, int asLiquid) {
+    TWinterPadV6* pad = farm_->AddNewChild<TWinterPadV6>();
+    pad->animaltype = type;
+    pad->LiquidTreatment = liquid;
+    pad->ASLiquidTreatment = asLiquid;
+  };
+  addPad(kBeef, 3, 0);
+  addPad(kSheep, 3, 0);
+  addPad(kDairy, 0, 2);
+  addPad(kDairy, 0, 0);  // a second dairy pad: the first one stands
+  addPad(6, 0, 0);
+  addPad(6, 4, 0);  // the goats' second pad is not looked at
+  const std::string names = std::string(AnimalTypeName(kDairy)) + ", " + std::string(AnimalTypeName(kBeef));
+  EXPECT_EQ(Check(), "The Liquid effluent management method of a wintering pad/animal shelter for " + names +
+                         " means that effluent is applied to blocks. However, the block or blocks on which "
+                         "liquid effluent from wintering pads are applied have not been specified using the "
+                         "block's Effluent page");
+  w.ModelPadEffluentArea = 5;
+  EXPECT_EQ(Check(), "");
 }
 
 TEST_F(AnimalsEffluent, PaddockSupplementsNeedAnimals) {
