@@ -380,6 +380,7 @@ bool HasWinterPadData(const TWinterPadV6& p) {
       p.ASStackApron || p.ASAddedFDE || p.Lined || p.Scraped || p.SolidSeparation || p.AddedFDE ||
       p.ScrapedStack)
     return true;
+  if (p.sPadmonProp.empty() && p.sPadmonTime.empty()) return false;  // both rows read as zeros
   MonthGrid grid{};
   for (int m = 1; m <= 12; ++m) {
     grid[0][m - 1] = p.GetPadMonthProp(m);
