@@ -211,7 +211,9 @@ bool CheckAnimalsOnPads(const TypeByMonth<bool>& MonthlyStockPresence, std::stri
   for (int t = 1; t <= kAnimalTypes; ++t) {
     for (int m = 1; m <= 12; ++m) {
       const Placement p = PlacementOf(t, m);
-      if (!MonthlyStockPresence(t, m) && Below(p.P, kAll) && Below(p.G, kAll)) {
+      // Only animals placed somewhere can be placed while absent.
+      const bool placed = p.P > 0 || p.F > 0 || p.I > 0 || p.S > 0;
+      if (!MonthlyStockPresence(t, m) && placed && Below(p.P, kAll) && Below(p.G, kAll)) {
         std::string text = PlacedButAbsent(t, m, p);
         if (!text.empty()) Message = std::move(text);  // a later failure replaces an earlier one
       }
