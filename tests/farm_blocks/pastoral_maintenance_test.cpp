@@ -210,6 +210,31 @@ TEST(PastoralMaintenance, NoPastureConcentrationKeepsTheIntakeFactorFinite) {
   EXPECT_LT(EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, 50.0), r);
 }
 
+TEST(PastoralMaintenance, SolvesOnTheFarmsBlockWithoutAddingToIt) {
+  // The solver reads the farm's own block: one that has lost its lime child is solved as a copy of
+  // it would be, and gets no new child.
+  const Farm f = RunFarm(1);
+  TBlockV6& block = f.Block();
+  ASSERT_EQ(ChildCountOfClass<TLimeV6>(&block), 1);
+  DeleteChildrenOfClasses(&block, {&TLimeV6::StaticClass()});
+  TBlockV6 copy(nullptr);
+  copy.Assign(block);
+  PastoralBlockState& s = PastoralState();
+  const BlockTerms terms = s.Terms;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  CalcPastoralBlockMaintenance(copy, kCase, f.block, 0, 4);
+  double onCopy[kNutrients + 1] = {};
+  for (int n = 1; n <= kNutrients; ++n) onCopy[n] = w.BlockMaintenanceAmounts(f.block, n);
+  const NutrientValues excretaOnCopy = s.ExcretaTransfer;
+  s.Terms = terms;
+  const int children = block.ChildCount();
+  CalcPastoralBlockMaintenance(block, kCase, f.block, 0, 4);
+  EXPECT_EQ(block.ChildCount(), children);
+  EXPECT_EQ(ChildCountOfClass<TLimeV6>(&block), 0);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(w.BlockMaintenanceAmounts(f.block, n), onCopy[n]) << n;
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.ExcretaTransfer[n], excretaOnCopy[n]) << n;
+}
+
 TEST(PastoralMaintenance, OutdoorPigBlocksAndNitrogenNeedNoSearch) {
   const Farm f = RunFarm(1);
   std::string fail, unreliable;
