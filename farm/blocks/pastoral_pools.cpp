@@ -208,8 +208,10 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
 }
 
 double PastoralBlockBalance(int BlockNo, int Nutrient) {
-  // The balance reads one nutrient's rows only.
-  BlockTerms line;
+  // The balance reads one nutrient's rows only: they are rewritten whole on a line kept for it,
+  // which spares clearing a whole line for every balance the settlement and the solver take.
+  static BlockTerms line;
+  for (int row = 0; row < static_cast<int>(kBudgetRowDim); ++row) line(row, Nutrient) = 0.0;
   BuildPastoralBudgetColumn(BlockNo, Nutrient, line);
   return LineBalance(line, Nutrient) - S().MaintenanceExcess[Nutrient];
 }
