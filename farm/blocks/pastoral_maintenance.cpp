@@ -108,7 +108,8 @@ constexpr int kRemovedSupplementsRead = 16;  // removed supplements a block's ro
 // changes taken once: the concentration stage's inputs other than the trial's own, the pasture's
 // concentrations at the block's own fertiliser, the removed supplements, the release of the
 // nutrients whose release does not follow the K input, and the excreta the animals return. A trial
-// leaves the terms as any trial at the same amount would, whatever trials came before it.
+// of any nutrient but H leaves the terms as any trial at the same amount would, whatever trials
+// came before it.
 class MaintenanceEvaluation {
  public:
   MaintenanceEvaluation(TBlockV6& block, int blockNo);
@@ -295,16 +296,17 @@ void MaintenanceEvaluation::LeaveExcretaTransfer() const {
   if (evaluated_) S().ExcretaTransfer = ExcretaExcessAt(blockNo_, lastFactor_);
 }
 
-// The balance of one nutrient as the search asks for it. A trial depends on its amount alone, so an
-// amount asked again straight after (the search opens where the zero-fertiliser test left off) is
-// answered from the last trial.
+// The balance of one nutrient as the search asks for it. A trial of P, K, S, Ca, Mg or Na depends
+// on its amount alone, so an amount asked again straight after (the search opens where the
+// zero-fertiliser test left off) is answered from the last trial. An H trial recomputes the acidity
+// terms from those the trial before it left, so each one runs.
 class MaintenanceObjective {
  public:
   MaintenanceObjective(MaintenanceEvaluation& evaluation, int n, bool withoutEffluent)
       : evaluation_(evaluation), n_(n), withoutEffluent_(withoutEffluent) {}
   double operator()(double amount) {
     const uint64_t bits = std::bit_cast<uint64_t>(amount);
-    if (known_ && bits == lastBits_) return lastValue_;
+    if (known_ && bits == lastBits_ && n_ != kNutH) return lastValue_;
     lastValue_ = evaluation_.Balance(n_, withoutEffluent_, amount);
     lastBits_ = bits;
     known_ = true;
