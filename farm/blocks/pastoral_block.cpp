@@ -72,9 +72,10 @@ double NInDrainage(int run, int blockNo) {
 // The nitrification inhibitor on the block: the count of applications gives budget row 3 of N.
 void ApplyDCD(TBlockV6& block, int blockNo, TDCDV6& farmDCD) {
   PastoralBlockState& s = S();
-  s.DCD.Efficacy.Fill(0.0);
-  s.DCD.LongTerm.Fill(0.0);
-  s.DCD.MonthEfficacy.Fill(0.0);
+  // The inhibitor writes and its readers read only the block's own rows.
+  s.DCD.Efficacy.FillFirst(blockNo, 0.0);
+  s.DCD.LongTerm.FillFirst(blockNo, 0.0);
+  s.DCD.MonthEfficacy.FillFirst(blockNo, 0.0);
   DCDBlockInputs in;
   in.BlockNo = blockNo;
   for (int t = 1; t <= kAnimalTypes; ++t) in.AnimalPresence(t) = s.ClassShares[t];

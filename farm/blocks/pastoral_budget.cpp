@@ -80,24 +80,27 @@ double BudgetLineSumForDCD(int run, int b) {
 
 }  // namespace
 
-void BuildPastoralBudgetLine(int BlockNo, BlockTerms& Line) {
+void BuildPastoralBudgetColumn(int BlockNo, int Nutrient, BlockTerms& Line) {
   const PastoralBlockState& s = PastoralState();
   const TModelWorkingArrays& w = ModelWorkingArrays;
+  const int n = Nutrient;
+  for (int r : kPlainRows) Line(r, n) = s.Terms(r, n);
+  double other = 0.0;
+  for (int k = 1; k <= 2; ++k) other += w.BlockOtherInputNutrientsA(BlockNo, k, n);
+  for (int k = 1; k <= 3; ++k) other += w.BlockOtherInputNutrientsB(BlockNo, k, n);
+  Line(5, n) = other;
+  Line(36, n) = s.Terms(36, n) + (n == kNutN ? s.OtherInputNToAir : 0.0);
+  if (n == kNutN)
+    for (int r : {37, 47, 48}) Line(r, n) = s.Terms(r, n);
+  if (RowFortyNineOf(n)) Line(49, n) = s.Terms(49, n);
+  Line(51, n) = -s.Terms(51, n);
+  Line(53, n) = -s.Terms(53, n);
+  Line(55, n) = s.Terms(55, n) + w.BlockOffBlockExcreta(BlockNo, n);
+}
+
+void BuildPastoralBudgetLine(int BlockNo, BlockTerms& Line) {
   Line.Fill(0.0);
-  for (int n = 1; n <= kNutrients; ++n) {
-    for (int r : kPlainRows) Line(r, n) = s.Terms(r, n);
-    double other = 0.0;
-    for (int k = 1; k <= 2; ++k) other += w.BlockOtherInputNutrientsA(BlockNo, k, n);
-    for (int k = 1; k <= 3; ++k) other += w.BlockOtherInputNutrientsB(BlockNo, k, n);
-    Line(5, n) = other;
-    Line(36, n) = s.Terms(36, n) + (n == kNutN ? s.OtherInputNToAir : 0.0);
-    if (n == kNutN)
-      for (int r : {37, 47, 48}) Line(r, n) = s.Terms(r, n);
-    if (RowFortyNineOf(n)) Line(49, n) = s.Terms(49, n);
-    Line(51, n) = -s.Terms(51, n);
-    Line(53, n) = -s.Terms(53, n);
-    Line(55, n) = s.Terms(55, n) + w.BlockOffBlockExcreta(BlockNo, n);
-  }
+  for (int n = 1; n <= kNutrients; ++n) BuildPastoralBudgetColumn(BlockNo, n, Line);
 }
 
 void FillPastoralBlockBudget(TBlockV6& Block, int Run, int Slot) {

@@ -12,6 +12,8 @@ namespace tarvo::farm {
 // from the farm tables of other inputs, row 36 of N with the other-input addition, row 55 with the
 // excreta moved off the block).
 void BuildPastoralBudgetLine(int BlockNo, BlockTerms& Line);
+// The rows of one nutrient of that line; the other nutrients' rows of Line are left as they are.
+void BuildPastoralBudgetColumn(int BlockNo, int Nutrient, BlockTerms& Line);
 
 void FillPastoralBlockBudget(TBlockV6& Block, int Run, int Slot);
 // Returns the number of rows that did not fit the table (0 when all did).

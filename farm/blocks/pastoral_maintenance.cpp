@@ -1,8 +1,10 @@
 #include "farm/blocks/pastoral_maintenance.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_input_stages.h"
@@ -79,28 +81,6 @@ double PastureFeedShareOf(const TBlockV6& block) {
   return total > 0 ? pasture / total : 1.0;
 }
 
-// Supplements removed from the block (row 45) of one nutrient, per ha, at a trial pasture
-// concentration of that nutrient.
-double RemovedSupplementNutrient(TBlockV6& block, int blockNo, int n, double conc) {
-  const TModelWorkingArrays& w = ModelWorkingArrays;
-  PerNutrient pasture;
-  for (int k = 1; k <= kNutrients; ++k) pasture(k) = w.BlockPastureConc(blockNo, k);
-  pasture(n) = conc;
-  const double kInput = T(1, kNutK);
-  double sum = 0.0;
-  const int children = std::min(ChildCountOfClass<TBlockSuppRemovedV6>(&block), 16);
-  for (int k = 0; k < children; ++k) {
-    const int type = ChildOfClass<TBlockSuppRemovedV6>(&block, k)->GetSuppCalcItem()->SuppType;
-    PerNutrient row;
-    if (block.pasturetype == kLucerne)
-      GetSupplementNutrientRow(type, kInput, row);
-    else
-      GetSupplementNutrientRowByType(type == 0 ? 1 : type, pasture, kInput, row);
-    sum += row(n) * w.BlockRemovedSupplementAmounts(blockNo, k + 1) / 100.0;
-  }
-  return PerHa(sum, w.ModelBlockAreas(blockNo));
-}
-
 // The excreta the animals return above what they returned at the block's own pasture, when the
 // trial concentration scales their intake by `factor`: max(0, factor - 1) of the dung and urine
 // nutrients the block receives, summed over animal types and months. 0 at the block's own intake.
@@ -116,113 +96,235 @@ NutrientValues ExcretaExcessAt(int blockNo, double factor) {
   return excess;
 }
 
-}  // namespace
-
-double SignOf(double A, double B) { return B >= 0 ? std::fabs(A) : -std::fabs(A); }
-
-double MaintenanceLime(double PoolChangeH, double LimeH, double LimeCarryOverH) {
-  const double x = PoolChangeH - LimeH + LimeCarryOverH;
-  const double lime = RoundTo(x / kHPerLime * 1000.0 / 10.0) * 10.0;
-  return lime < 0 ? 0.0 : lime;
+// A single child of the block without creating it: the solver only reads the farm's block.
+template <class T>
+const T* ExistingChild(const TDefinedStream* parent) {
+  return ChildCountOfClass<T>(parent) >= 1 ? ChildOfClass<T>(parent, 0) : nullptr;
 }
 
-std::string MaintenanceMessage(std::string_view Failed, std::string_view Unreliable) {
-  std::string message;
-  if (!Failed.empty()) message = std::string(kFailedText) + std::string(Failed) + ".";
-  if (!Unreliable.empty()) {
-    if (!message.empty()) message += "\r";
-    message += std::string(kUnreliableText) + std::string(Unreliable) + ".";
-  }
-  if (!message.empty()) message += std::string("\r") + kClosingTextA + kSupportAddress + kClosingTextB;
-  return message;
-}
+constexpr int kRemovedSupplementsRead = 16;  // removed supplements a block's row 45 counts
 
-void CalcMaintenancePastureConc(TBlockV6& Block, int BlockNo, int Nutrient, double& Conc, double Value) {
-  // The same inputs as the block's concentration stage, with the trial amount as the fertiliser of
-  // the nutrient, so that the block's own fertiliser gives back the block's own concentration.
+// The balance of a trial fertiliser amount, with what every trial of a block reads but none
+// changes taken once: the concentration stage's inputs other than the trial's own, the pasture's
+// concentrations at the block's own fertiliser, the removed supplements, the release of the
+// nutrients whose release does not follow the K input, and the excreta the animals return. A trial
+// of any nutrient but H leaves the terms as any trial at the same amount would, whatever trials
+// came before it.
+class MaintenanceEvaluation {
+ public:
+  MaintenanceEvaluation(TBlockV6& block, int blockNo);
+
+  double PastureConc(int n, double amount);
+  double Balance(int n, bool withoutEffluent, double amount);
+  // Sets the excreta transfer as the last trial's intake factor gives it, for every nutrient; a
+  // trial itself works out only its own nutrient's.
+  void LeaveExcretaTransfer() const;
+
+ private:
+  double RemovedSupplementNutrient(int n, double conc) const;
+  double ExcessOf(int n, double factor);
+  void SoilRelease(int n);
+
+  struct Removed {
+    int type = 0;
+    double amount = 0;  // BlockRemovedSupplementAmounts
+  };
+
+  TBlockV6& block_;
+  const int blockNo_;
+  const double area_;
+  PastureConcInputs conc_;
+  PerNutrient pasture_;
+  bool lucerne_ = false;
+  int removedCount_ = 0;
+  std::array<Removed, kRemovedSupplementsRead> removed_{};
+  NutrientValues release_{};
+  bool releaseKnown_ = false;
+  // Dung plus urine of each nutrient the block receives, by animal type then month.
+  std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> excreta_{};
+  std::array<bool, kNutrientDim> excretaKnown_{};
+  double lastFactor_ = 1.0;
+  bool evaluated_ = false;
+};
+
+MaintenanceEvaluation::MaintenanceEvaluation(TBlockV6& block, int blockNo)
+    : block_(block), blockNo_(blockNo), area_(ModelWorkingArrays.ModelBlockAreas(blockNo)) {
+  // The same inputs as the block's concentration stage, so that the block's own fertiliser gives
+  // back the block's own concentration; the trial sets the fertiliser and effluent records.
   const PastoralBlockState& s = S();
   const TModelWorkingArrays& w = ModelWorkingArrays;
-  PastureConcInputs in;
-  in.Monthly.PastureType = Block.pasturetype;
+  PastureConcInputs& in = conc_;
+  in.Monthly.PastureType = block.pasturetype;
   in.SoilGroup = s.Site.SoilGroup;
   in.SClass = RoundToInt(s.Site.SulphateTest);
   in.R1 = {0, 0, s.Tests.OlsenP, s.Tests.K, 0, s.Tests.Ca, s.Tests.Mg, s.Tests.Na, 0};
-  in.R2[kNutK] = kEffluentKToPasture * s.Terms(13, kNutK) + s.Terms(8, kNutK);
-  in.R2[kNutMg] = kEffluentMgToPasture * s.Terms(13, kNutMg) + s.Terms(8, kNutMg);
-  for (int n = 1; n <= kNutrients; ++n) in.R3[n] = s.Terms(1, n);
-  in.R3[Nutrient] = Value;
   MonthValues enteredN{};
-  GetBlockMonthlyPastureNP(Block, enteredN, in.EnteredP);
+  GetBlockMonthlyPastureNP(block, enteredN, in.EnteredP);
   in.CloverShare = s.CloverTerm;
-  in.SDrainageType = w.BlockDrainageClass(BlockNo);
-  in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(BlockNo));
+  in.SDrainageType = w.BlockDrainageClass(blockNo);
+  in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(blockNo));
   in.SDrainageB = s.Site.AnionStorage;
   if (IsZero(s.Fert.LimeRate)) {
-    TLimeV6& lime = *Block.GetLime();
-    if (lime.limerate > 0) {
-      in.MgB = lime.limematerial;
-      in.MgS = BlockLimeTonnesPerHa(lime, w.ModelBlockAreas(BlockNo));
-      in.MgG = lime.limeMg;
+    // A block without its lime child has none (a new one would hold no rate).
+    const TLimeV6* lime = ExistingChild<TLimeV6>(&block);
+    if (lime != nullptr && lime->limerate > 0) {
+      in.MgB = lime->limematerial;
+      in.MgS = BlockLimeTonnesPerHa(*lime, area_);
+      in.MgG = lime->limeMg;
     }
   }
-  PastureConcResults out;
-  CalcPastureNutrientConc(in, out);
-  Conc = Nutrient >= 1 && Nutrient <= kNutrients ? out.Conc[Nutrient] : 0.0;
+
+  for (int k = 1; k <= kNutrients; ++k) pasture_(k) = w.BlockPastureConc(blockNo, k);
+  lucerne_ = block.pasturetype == kLucerne;
+  removedCount_ = std::min(ChildCountOfClass<TBlockSuppRemovedV6>(&block), kRemovedSupplementsRead);
+  for (int k = 0; k < removedCount_; ++k) {
+    // A removed supplement without its calculation item is of type 0, as a new item would be.
+    const TSuppCalcItemV6* item =
+        ExistingChild<TSuppCalcItemV6>(ChildOfClass<TBlockSuppRemovedV6>(&block, k));
+    removed_[k].type = item != nullptr ? item->SuppType : 0;
+    removed_[k].amount = w.BlockRemovedSupplementAmounts(blockNo, k + 1);
+  }
 }
 
-double EvaluateMaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool WithoutEffluent,
-                                  double Amount) {
+double MaintenanceEvaluation::PastureConc(int n, double amount) {
+  const PastoralBlockState& s = S();
+  PastureConcInputs& in = conc_;
+  in.R2[kNutK] = kEffluentKToPasture * s.Terms(13, kNutK) + s.Terms(8, kNutK);
+  in.R2[kNutMg] = kEffluentMgToPasture * s.Terms(13, kNutMg) + s.Terms(8, kNutMg);
+  for (int k = 1; k <= kNutrients; ++k) in.R3[k] = s.Terms(1, k);
+  in.R3[n] = amount;
+  PastureConcResults out;
+  CalcPastureNutrientConc(in, out);
+  return n >= 1 && n <= kNutrients ? out.Conc[n] : 0.0;
+}
+
+// Supplements removed from the block (row 45) of one nutrient, per ha, at a trial pasture
+// concentration of that nutrient.
+double MaintenanceEvaluation::RemovedSupplementNutrient(int n, double conc) const {
+  PerNutrient pasture = pasture_;
+  pasture(n) = conc;
+  const double kInput = T(1, kNutK);
+  double sum = 0.0;
+  for (int k = 0; k < removedCount_; ++k) {
+    const int type = removed_[k].type;
+    PerNutrient row;
+    if (lucerne_)
+      GetSupplementNutrientRow(type, kInput, row);
+    else
+      GetSupplementNutrientRowByType(type == 0 ? 1 : type, pasture, kInput, row);
+    sum += row(n) * removed_[k].amount / 100.0;
+  }
+  return PerHa(sum, area_);
+}
+
+// ExcretaExcessAt's entry of one nutrient.
+double MaintenanceEvaluation::ExcessOf(int n, double factor) {
+  const double above = std::max(0.0, factor - 1.0);
+  if (!(above > 0)) return 0.0;
+  auto& excreta = excreta_[n];
+  if (!excretaKnown_[n]) {
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      for (int m = 1; m <= 12; ++m)
+        excreta[(t - 1) * 12 + (m - 1)] =
+            w.BlockDungExcreta(blockNo_, t, m, n) + w.BlockUrineExcreta(blockNo_, t, m, n);
+    excretaKnown_[n] = true;
+  }
+  double excess = 0.0;
+  for (double x : excreta) excess += above * x;
+  return excess;
+}
+
+// The release term as CalcPastoralBlockLossCoefficient sets it; only K's moves with the trial.
+void MaintenanceEvaluation::SoilRelease(int n) {
+  if (n != kNutP && n != kNutCa && n != kNutMg && n != kNutNa) {
+    CalcPastoralBlockLossCoefficient(block_, n);
+    return;
+  }
+  if (!releaseKnown_) {
+    PastoralBlockSoilRelease(block_, release_);
+    releaseKnown_ = true;
+  }
+  T(9, n) = release_[n];
+}
+
+double MaintenanceEvaluation::Balance(int n, bool withoutEffluent, double amount) {
   PastoralBlockState& s = S();
-  const int n = Nutrient;
+  TBlockV6& block = block_;
   const double fertiliser = T(1, n), effluent = T(13, n);
   T(32, n) = 0.0;
-  T(1, n) = Amount;
-  if (WithoutEffluent) T(13, n) = 0.0;
+  T(1, n) = amount;
+  if (withoutEffluent) T(13, n) = 0.0;
 
-  CalcPastoralBlockLossCoefficient(Block, n);
+  SoilRelease(n);
 
   double g = 1.0;
   if (n == kNutP || n == kNutK || n == kNutS || n == kNutMg) {
-    double conc = 0.0;
-    CalcMaintenancePastureConc(Block, BlockNo, n, conc, Amount);
-    T(45, n) = RemovedSupplementNutrient(Block, BlockNo, n, conc);
+    const double conc = PastureConc(n, amount);
+    T(45, n) = RemovedSupplementNutrient(n, conc);
     // A block whose pasture holds none of the nutrient keeps its animals' intake as it is.
-    g = SafeDivide(conc, ModelWorkingArrays.BlockPastureConc(BlockNo, n), 1.0) * s.PastureFeedShare;
+    g = SafeDivide(conc, pasture_(n), 1.0) * s.PastureFeedShare;
   }
 
-  const double area = ModelWorkingArrays.ModelBlockAreas(BlockNo);
-  LoadPastoralBlockAnimalFlowsScaled(BlockNo, n, g, area);
-  s.ExcretaTransfer = ExcretaExcessAt(BlockNo, g);
-  s.MaintenanceExcess[n] = s.ExcretaTransfer[n];
-  CalcPastoralBlockFertiliserNutrients(Block, BlockNo, n);
-  CalcPastoralBlockPoolChange(Block, BlockNo, n);
+  LoadPastoralBlockAnimalFlowsScaled(blockNo_, n, g, area_);
+  lastFactor_ = g;
+  evaluated_ = true;
+  s.MaintenanceExcess[n] = ExcessOf(n, g);
+  CalcPastoralBlockFertiliserNutrients(block, blockNo_, n);
+  CalcPastoralBlockPoolChange(block, blockNo_, n);
   // The pool term of a cultivated or rotation block belongs to the balance being solved: the
   // reported budget carries it, so the solved rate must too.
-  AdjustPastoralBlockForCultivation(BlockNo, n, Block.pasturetype, Block.PastureCultivated);
+  AdjustPastoralBlockForCultivation(blockNo_, n, block.pasturetype, block.PastureCultivated);
 
   if (n == kNutS && T(31, kNutS) < 0) T(31, kNutS) = 0.0;
 
-  double r = PastoralBlockBalance(BlockNo, n);
+  double r = PastoralBlockBalance(blockNo_, n);
   if (n == kNutK) {
     DrawDownPool(T(9, kNutK), r);
-    r = PastoralBlockBalance(BlockNo, n);
+    r = PastoralBlockBalance(blockNo_, n);
   }
   // The excess only counts inside an evaluation: the balances of the final pass never see it.
   s.MaintenanceExcess[n] = 0.0;
 
   T(1, n) = fertiliser;
   T(13, n) = effluent;
-  if (n == kNutH) CalcPastoralBlockBalances(Block, BlockNo);
+  if (n == kNutH) CalcPastoralBlockBalances(block, blockNo_);
   return std::fabs(r) < kBalanceZero ? 0.0 : r;
 }
 
-double MaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool WithoutEffluent, double Amount) {
-  if (Block.BlockType != kPastoralBlock) return 0.0;
-  return EvaluateMaintenanceBalance(Block, BlockNo, Nutrient, WithoutEffluent, Amount);
+void MaintenanceEvaluation::LeaveExcretaTransfer() const {
+  if (evaluated_) S().ExcretaTransfer = ExcretaExcessAt(blockNo_, lastFactor_);
 }
 
-double BrentRootOf(const std::function<double(double)>& f, int Nutrient, std::string& FailName,
-                   std::string& UnreliableName, double Tol, double Hi, double Lo) {
+// The balance of one nutrient as the search asks for it. A trial of P, K, S, Ca, Mg or Na depends
+// on its amount alone, so an amount asked again straight after (the search opens where the
+// zero-fertiliser test left off) is answered from the last trial. An H trial recomputes the acidity
+// terms from those the trial before it left, so each one runs.
+class MaintenanceObjective {
+ public:
+  MaintenanceObjective(MaintenanceEvaluation& evaluation, int n, bool withoutEffluent)
+      : evaluation_(evaluation), n_(n), withoutEffluent_(withoutEffluent) {}
+  double operator()(double amount) {
+    const uint64_t bits = std::bit_cast<uint64_t>(amount);
+    if (known_ && bits == lastBits_ && n_ != kNutH) return lastValue_;
+    lastValue_ = evaluation_.Balance(n_, withoutEffluent_, amount);
+    lastBits_ = bits;
+    known_ = true;
+    return lastValue_;
+  }
+
+ private:
+  MaintenanceEvaluation& evaluation_;
+  const int n_;
+  const bool withoutEffluent_;
+  bool known_ = false;
+  uint64_t lastBits_ = 0;
+  double lastValue_ = 0;
+};
+
+template <class F>
+double BrentSearch(F& f, int Nutrient, std::string& FailName, std::string& UnreliableName, double Tol,
+                   double Hi, double Lo) {
   FailName.clear();
   UnreliableName.clear();
   if (Nutrient == kNutK) Hi = kSearchHiK;
@@ -282,19 +384,78 @@ double BrentRootOf(const std::function<double(double)>& f, int Nutrient, std::st
   return b;
 }
 
+// MaintenanceRequirement over one block's trials.
+double SolveRequirement(MaintenanceEvaluation& evaluation, const TBlockV6& block, int n,
+                        std::string& FailName, std::string& UnreliableName, bool WithoutEffluent) {
+  if (n == kNutN) return 0.0;
+  // Any other block's balance is 0 at every amount: nothing to search.
+  if (block.BlockType != kPastoralBlock) return 0.0;
+  MaintenanceObjective f(evaluation, n, WithoutEffluent);
+  if (f(kSearchLo) >= 0) return 0.0;
+  return BrentSearch(f, n, FailName, UnreliableName, kSearchTolerance, kSearchHi, kSearchLo);
+}
+
+}  // namespace
+
+double SignOf(double A, double B) { return B >= 0 ? std::fabs(A) : -std::fabs(A); }
+
+double MaintenanceLime(double PoolChangeH, double LimeH, double LimeCarryOverH) {
+  const double x = PoolChangeH - LimeH + LimeCarryOverH;
+  const double lime = RoundTo(x / kHPerLime * 1000.0 / 10.0) * 10.0;
+  return lime < 0 ? 0.0 : lime;
+}
+
+std::string MaintenanceMessage(std::string_view Failed, std::string_view Unreliable) {
+  std::string message;
+  if (!Failed.empty()) message = std::string(kFailedText) + std::string(Failed) + ".";
+  if (!Unreliable.empty()) {
+    if (!message.empty()) message += "\r";
+    message += std::string(kUnreliableText) + std::string(Unreliable) + ".";
+  }
+  if (!message.empty()) message += std::string("\r") + kClosingTextA + kSupportAddress + kClosingTextB;
+  return message;
+}
+
+void CalcMaintenancePastureConc(TBlockV6& Block, int BlockNo, int Nutrient, double& Conc, double Value) {
+  MaintenanceEvaluation evaluation(Block, BlockNo);
+  Conc = evaluation.PastureConc(Nutrient, Value);
+}
+
+double EvaluateMaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool WithoutEffluent,
+                                  double Amount) {
+  MaintenanceEvaluation evaluation(Block, BlockNo);
+  const double r = evaluation.Balance(Nutrient, WithoutEffluent, Amount);
+  evaluation.LeaveExcretaTransfer();
+  return r;
+}
+
+double MaintenanceBalance(TBlockV6& Block, int BlockNo, int Nutrient, bool WithoutEffluent, double Amount) {
+  if (Block.BlockType != kPastoralBlock) return 0.0;
+  return EvaluateMaintenanceBalance(Block, BlockNo, Nutrient, WithoutEffluent, Amount);
+}
+
+double BrentRootOf(const std::function<double(double)>& f, int Nutrient, std::string& FailName,
+                   std::string& UnreliableName, double Tol, double Hi, double Lo) {
+  return BrentSearch(f, Nutrient, FailName, UnreliableName, Tol, Hi, Lo);
+}
+
 double BrentRoot(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName,
                  std::string& UnreliableName, double Tol, double Hi, double Lo, bool WithoutEffluent) {
-  return BrentRootOf(
-      [&](double x) { return MaintenanceBalance(Block, BlockNo, Nutrient, WithoutEffluent, x); }, Nutrient,
-      FailName, UnreliableName, Tol, Hi, Lo);
+  MaintenanceEvaluation evaluation(Block, BlockNo);
+  auto f = [&](double x) {
+    return Block.BlockType == kPastoralBlock ? evaluation.Balance(Nutrient, WithoutEffluent, x) : 0.0;
+  };
+  const double root = BrentSearch(f, Nutrient, FailName, UnreliableName, Tol, Hi, Lo);
+  evaluation.LeaveExcretaTransfer();
+  return root;
 }
 
 double MaintenanceRequirement(TBlockV6& Block, int BlockNo, int Nutrient, std::string& FailName,
                               std::string& UnreliableName, bool WithoutEffluent) {
-  if (Nutrient == kNutN) return 0.0;
-  if (MaintenanceBalance(Block, BlockNo, Nutrient, WithoutEffluent, 0.0) >= 0) return 0.0;
-  return BrentRoot(Block, BlockNo, Nutrient, FailName, UnreliableName, kSearchTolerance, kSearchHi, kSearchLo,
-                   WithoutEffluent);
+  MaintenanceEvaluation evaluation(Block, BlockNo);
+  const double e = SolveRequirement(evaluation, Block, Nutrient, FailName, UnreliableName, WithoutEffluent);
+  evaluation.LeaveExcretaTransfer();
+  return e;
 }
 
 void CalcPastoralBlockMaintenance(TBlockV6& Block, int Run, int BlockNo, int FDELiquidDisposal, int Region) {
@@ -305,9 +466,8 @@ void CalcPastoralBlockMaintenance(TBlockV6& Block, int Run, int BlockNo, int FDE
   std::string failed, unreliable;
   t.BlockMaintenanceMessages(Run, BlockNo).clear();
 
-  auto copy = std::make_unique<TBlockV6>(nullptr);
-  copy->Assign(Block);
   s.PastureFeedShare = PastureFeedShareOf(Block);
+  MaintenanceEvaluation evaluation(Block, BlockNo);
 
   for (int n = 1; n <= kNutrients; ++n) {
     std::string failName, unreliableName;
@@ -317,18 +477,19 @@ void CalcPastoralBlockMaintenance(TBlockV6& Block, int Run, int BlockNo, int FDE
       w.BlockMaintenanceAmounts(BlockNo, n) = lime;
       continue;
     }
-    const double e = MaintenanceRequirement(*copy, BlockNo, n, failName, unreliableName, false);
+    const double e = SolveRequirement(evaluation, Block, n, failName, unreliableName, false);
     if (failName.empty() && unreliableName.empty()) {
       t.BlockMaintenanceTexts(Run, BlockNo, n) = platform::FormatFloat("0", RoundToInt(e));
       w.BlockMaintenanceAmounts(BlockNo, n) = e;
       if (T(13, n) > 0) {
-        const double e2 = MaintenanceRequirement(*copy, BlockNo, n, failName, unreliableName, true);
+        const double e2 = SolveRequirement(evaluation, Block, n, failName, unreliableName, true);
         w.BlockMaintenanceAmounts(BlockNo, n) = e2;
       }
     }
     AppendName(failed, failName);
     AppendName(unreliable, unreliableName);
   }
+  evaluation.LeaveExcretaTransfer();
   // The case report weighs the blocks' K requirement (without their effluent) against the effluent K.
   w.BlockMaintenanceK(BlockNo) = w.BlockMaintenanceAmounts(BlockNo, kNutK);
   t.BlockMaintenanceMessages(Run, BlockNo) = MaintenanceMessage(failed, unreliable);

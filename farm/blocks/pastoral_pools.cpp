@@ -63,6 +63,12 @@ void CalcPastoralBlockSoilTestLevels(TBlockV6& Block) {
   t.Na = SoilParam(kSoilNaFactor, order, group) * Block.QTna;
 }
 
+void PastoralBlockSoilRelease(TBlockV6& Block, NutrientValues& Release) {
+  const double kInput = S().Tests.K + T(1, kNutK) + T(8, kNutK) - T(46, kNutK);
+  CalcBlockSoilNutrientRelease(Block, Release, Block.QtK, kInput, S().Site.MeanTemperature,
+                               S().Site.AnnualRainfall);
+}
+
 void CalcPastoralBlockLossCoefficient(TBlockV6& Block, int Nutrient) {
   if (Nutrient == kNutN || Nutrient == kNutS) {
     T(9, Nutrient) = 0.0;
@@ -70,9 +76,7 @@ void CalcPastoralBlockLossCoefficient(TBlockV6& Block, int Nutrient) {
   }
   if (Nutrient == kNutH) return;
   NutrientValues release{};
-  const double kInput = S().Tests.K + T(1, kNutK) + T(8, kNutK) - T(46, kNutK);
-  CalcBlockSoilNutrientRelease(Block, release, Block.QtK, kInput, S().Site.MeanTemperature,
-                               S().Site.AnnualRainfall);
+  PastoralBlockSoilRelease(Block, release);
   T(9, Nutrient) = release[Nutrient];
 }
 
@@ -204,8 +208,11 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
 }
 
 double PastoralBlockBalance(int BlockNo, int Nutrient) {
-  BlockTerms line;
-  BuildPastoralBudgetLine(BlockNo, line);
+  // The balance reads one nutrient's rows only: they are rewritten whole on a line kept for it,
+  // which spares clearing a whole line for every balance the settlement and the solver take.
+  static BlockTerms line;
+  for (int row = 0; row < static_cast<int>(kBudgetRowDim); ++row) line(row, Nutrient) = 0.0;
+  BuildPastoralBudgetColumn(BlockNo, Nutrient, line);
   return LineBalance(line, Nutrient) - S().MaintenanceExcess[Nutrient];
 }
 

@@ -210,6 +210,59 @@ TEST(PastoralMaintenance, NoPastureConcentrationKeepsTheIntakeFactorFinite) {
   EXPECT_LT(EvaluateMaintenanceBalance(f.Block(), f.block, kNutP, false, 50.0), r);
 }
 
+TEST(PastoralMaintenance, SolvesOnTheFarmsBlockWithoutAddingToIt) {
+  // The solver reads the farm's own block: one that has lost its lime child is solved as a copy of
+  // it would be, and gets no new child.
+  const Farm f = RunFarm(1);
+  TBlockV6& block = f.Block();
+  ASSERT_EQ(ChildCountOfClass<TLimeV6>(&block), 1);
+  DeleteChildrenOfClasses(&block, {&TLimeV6::StaticClass()});
+  TBlockV6 copy(nullptr);
+  copy.Assign(block);
+  PastoralBlockState& s = PastoralState();
+  const BlockTerms terms = s.Terms;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  CalcPastoralBlockMaintenance(copy, kCase, f.block, 0, 4);
+  double onCopy[kNutrients + 1] = {};
+  for (int n = 1; n <= kNutrients; ++n) onCopy[n] = w.BlockMaintenanceAmounts(f.block, n);
+  const NutrientValues excretaOnCopy = s.ExcretaTransfer;
+  s.Terms = terms;
+  const int children = block.ChildCount();
+  CalcPastoralBlockMaintenance(block, kCase, f.block, 0, 4);
+  EXPECT_EQ(block.ChildCount(), children);
+  EXPECT_EQ(ChildCountOfClass<TLimeV6>(&block), 0);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(w.BlockMaintenanceAmounts(f.block, n), onCopy[n]) << n;
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_EQ(s.ExcretaTransfer[n], excretaOnCopy[n]) << n;
+}
+
+TEST(PastoralMaintenance, RequirementIsTheBalanceAtZeroThenTheSearch) {
+  // Each trial's balance as the search asks for it, whatever the search did before: H trials
+  // recompute the acidity terms from what the trial before left (an organic N pool that falls
+  // takes its acidity off again each time), so none of them is skipped.
+  const Farm f = RunFarm(2);
+  PastoralBlockState& s = PastoralState();
+  s.Terms(31, kNutN) = -40.0;
+  s.Terms(31, kNutH) = 50.0;  // H short at no fertiliser: the search runs
+  const BlockTerms terms = s.Terms;
+  for (int n : {kNutP, kNutK, kNutS, kNutMg, kNutH}) {
+    std::string fail, unreliable;
+    s.Terms = terms;
+    const double solved = MaintenanceRequirement(f.Block(), f.block, n, fail, unreliable, false);
+    const BlockTerms after = s.Terms;
+    s.Terms = terms;
+    double reference = 0.0;
+    std::string refFail, refUnreliable;
+    if (MaintenanceBalance(f.Block(), f.block, n, false, 0.0) < 0)
+      reference = BrentRoot(f.Block(), f.block, n, refFail, refUnreliable, 1e-5, 200, 0, false);
+    EXPECT_EQ(solved, reference) << n;
+    EXPECT_EQ(fail + "|" + unreliable, refFail + "|" + refUnreliable) << n;
+    for (int row = 1; row <= kBudgetRows; ++row)
+      for (int k = 1; k <= kNutrients; ++k)
+        ASSERT_EQ(after(row, k), s.Terms(row, k)) << n << ": " << row << ", " << k;
+  }
+  s.Terms = terms;
+}
+
 TEST(PastoralMaintenance, OutdoorPigBlocksAndNitrogenNeedNoSearch) {
   const Farm f = RunFarm(1);
   std::string fail, unreliable;
