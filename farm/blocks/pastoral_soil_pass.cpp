@@ -283,6 +283,8 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   // Patches need a soil that holds water between wilting point and saturation.
   if (!(s.Water.Sat60 > s.Water.WP60)) return;
 
+  // Classes without an inhibitor, and the reference patches, share one patch run a start month.
+  UrinePatchRunCache patches;
   for (int c = 1; c <= kAnimalTypes; ++c)
     for (int m = 1; m <= 12; ++m) {
       const double urineN = w.BlockUrineExcreta(BlockNo, c, m, kNutN);
@@ -291,7 +293,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       in.UrineNLoad = urineN;
       in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * kPercent;
       UrinePatchNResults r;
-      CalcMonthlySoilNTransformation(in, r);
+      patches.Calc(in, r);
       s.Terms(47, kNutN) += r.Volatilised;
       s.Terms(48, kNutN) += r.Denitrified;
       s.Terms(49, kNutN) += r.Leached;
@@ -306,10 +308,11 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
     in.StartMonth = m;
     in.UrineNLoad = kReferenceUrineLoad;
     UrinePatchNResults r;
-    CalcMonthlySoilNTransformation(in, r);
+    patches.Calc(in, r);
     s.ReferenceUrineLeaching[m] = r.Leached;
     w.BlockUrineNLoad(BlockNo) += r.Leached;
   }
+  patches.StoreLast();
 
   if (Block.NImmobPotential == 2) {
     s.Terms(48, kNutN) *= kHighImmobPatchLoss;
