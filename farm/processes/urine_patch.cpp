@@ -66,6 +66,9 @@ constexpr double kFertImmobShare = 0.05;
 int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 1; }
 void AdvanceMonth(int& m) { m = m >= 12 ? 1 : m + 1; }
 
+// CompareFloat(a, b) > 0, with the tolerant test only where a is above b at all.
+bool Above(double a, double b) { return a > b && CompareFloat(a, b) > 0; }
+
 double Override(const TUrineParametersV6* p, double TUrineParametersV6::*field) {
   if (p == nullptr) return 0.0;
   return IsPositive(p->*field) ? p->*field : 0.0;
@@ -187,7 +190,7 @@ UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, d
   // A demand given as it stands may be a net series below 0; a plant never hands N to the patch.
   split.Demand = std::max(0.0, split.Demand);
   const double sum = pools.N[0] + pools.N[1] + pools.N[2];
-  const double taken = CompareFloat(split.Demand, sum) > 0 ? sum : split.Demand;
+  const double taken = Above(split.Demand, sum) ? sum : split.Demand;
   split.Shortfall = split.Demand - taken;
   if (IsPositive(sum))
     for (int i = 0; i < 3; ++i) split.Shares[i] = taken * pools.N[i] / sum;
@@ -195,8 +198,8 @@ UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, d
 }
 
 double PoreVolumeLeachFraction(double x, double lower, double mid, double upper, double k) {
-  if (CompareFloat(x, mid) > 0) return k + (x - mid) / (upper - mid) * (1 - k);
-  if (CompareFloat(x, lower) > 0) return k * (x - lower) / (mid - lower);
+  if (Above(x, mid)) return k + (x - mid) / (upper - mid) * (1 - k);
+  if (Above(x, lower)) return k * (x - lower) / (mid - lower);
   return 0.0;
 }
 
@@ -218,7 +221,7 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
   }
   const double x = cumulativeDrainage * kPoreVolumeScale / pv.D;
   const double o = PoreVolumeLeachFraction(x, pv.Lower, pv.Mid, pv.Upper, pv.K);
-  if (CompareFloat(o, 1) > 0) {
+  if (Above(o, 1)) {
     leached = pool;
     pool = 0;
   } else {
@@ -230,7 +233,7 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
     }
   }
   leachedFraction = o;
-  if (CompareFloat(x, pv.Upper) > 0) {
+  if (Above(x, pv.Upper)) {
     leached += pool;
     pool = 0;
   }
