@@ -99,8 +99,8 @@ class UrinePatchRunCache {
  public:
   // As CalcMonthlySoilNTransformation, but the step tables and breakpoint texts wait for StoreLast.
   void Calc(const UrinePatchNInputs& in, UrinePatchNResults& out);
-  // Stores the tables of the last patch Calc computed, as the transformation of each call in turn
-  // would have left them; nothing when no call had urine N.
+  // Stores the tables of the patch of the last call with urine N, as the transformation of each
+  // call in turn would have left them; nothing when no call had urine N.
   void StoreLast() const;
 
  private:
