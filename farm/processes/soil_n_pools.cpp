@@ -199,13 +199,18 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     for (int j = 0; j <= s; ++j) {
       const double t = j == s ? temp / 2 : temp;
       if (in.DisturbanceAge[s] == 1 && disturbedAge > age[j]) age[j] = disturbedAge;
+      // N first, with the fixed-rate pool of the cohort, then the other nutrients held.
+      const double a =
+          ReleaseFromPool(kNutrientN, aged[j][kNutrientN], in.AgedCohortRates[j], water, t, age[j]);
+      const double p =
+          ReleaseFromPool(kNutrientN, plain[j][kNutrientN], in.PlainCohortRates[j], water, t, 1.0);
+      cohortRelease += a + p;
+      cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
       for (int n = 0; n < heldNutrientCount; ++n) {
         const int k = heldNutrients[n];
-        const double a = ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
-        const double p = ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
-        if (k == kNutrientN) {
-          cohortRelease += a + p;
-          cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
+        if (k != kNutrientN) {
+          ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
+          ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
         }
         if (s == 12) out.PoolsAtStep12[k] += aged[j][k] + plain[j][k];
         if (s == SoilNStepCount) out.PoolsAtStep24[k] += aged[j][k] + plain[j][k];
