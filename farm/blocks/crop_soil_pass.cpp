@@ -542,6 +542,8 @@ void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const C
   const double patchBase =
       (RegionZoneOffset(w.ModelClimateIndex) / kZoneUptakeDivisor + 1.0) * kPatchBaseUptake;
 
+  // Animal types of one weight share a patch run in a month.
+  UrinePatchRunCache patches;
   double male = CropPriorMalePercent(Block);
   for (int m = 1; m < kCropReportFirstMonth; ++m)
     if (const TCropBlockMonthV6* month = MonthOf(Block, m))
@@ -562,13 +564,14 @@ void CalcCropBlockSoilN(CropBlockState& s, TBlockV6& Block, int BlockNo, const C
       in.UrineNLoad = urineN;
       in.LeachScaleB = weight;
       UrinePatchNResults r;
-      CalcMonthlySoilNTransformation(in, r);
+      patches.Calc(in, r);
       s.PatchVolatilised[moy] += r.Volatilised;
       s.PatchDenitrified[moy] += r.Denitrified;
       s.PatchLeached[moy] += r.Leached;
       w.BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
     }
   }
+  patches.StoreLast();
   for (int moy = 1; moy <= 12; ++moy) {
     s.Row47N += s.PatchVolatilised[moy];
     s.Row48N += s.PatchDenitrified[moy];

@@ -419,6 +419,8 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
   UrinePatchNInputs in = FruitUrinePatchInputs(Block, b, TemperatureResponse);
   // Patches need a soil that holds water between wilting point and saturation.
   if (s.Water.Sat60 > s.Water.WP60) {
+    // Classes share one patch run a start month.
+    UrinePatchRunCache patches;
     for (int c = 1; c <= kAnimalTypes; ++c) {
       const double classFactor = GetResidueKindFactor(c, beefPercent);
       for (int m = 1; m <= 12; ++m) {
@@ -427,13 +429,14 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
         in.StartMonth = m;
         in.UrineNLoad = urineN;
         UrinePatchNResults r;
-        CalcMonthlySoilNTransformation(in, r);
+        patches.Calc(in, r);
         s.Terms(kRowPatchAir1, kNutN) += r.Volatilised * classFactor;
         s.Terms(kRowPatchAir2, kNutN) += r.Denitrified * classFactor;
         s.Terms(kRowPatchWater, kNutN) += r.Leached * classFactor;
         w.BlockDCDLeachingReduction(b) += r.AvoidedLeaching;
       }
     }
+    patches.StoreLast();
   }
   s.Terms(kRowPatchWater, kNutCa) += s.Terms(kRowPatchWater, kNutN) * kCaPerLeachedN;
 

@@ -1,6 +1,7 @@
 #include "farm/blocks/pastoral_soil_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_site_stage.h"
@@ -162,47 +163,59 @@ void BuildPastoralSoilNPoolInputs(TBlockV6& Block, int BlockNo, double EffluentS
   SoilNSteps* effluentPools[EffluentKindCount] = {&in.NPoolInput1, &in.NPoolInput2, &in.NPoolInput3,
                                                   &in.NPoolInput4, &in.NPoolInput5, &in.NPoolInput6,
                                                   &in.NPoolInput7};
+  // What a step takes from the block depends only on its month of the year: worked out once a
+  // month for both years.
+  struct MonthTerms {
+    double U = 0, Total = 0, Residue = 0, Eaten = 0, DungN = 0, UrineN = 0, IrrigationN = 0, FertN = 0;
+    std::array<double, EffluentKindCount> Effluent{};
+    double EffluentN = 0;
+  };
+  std::array<MonthTerms, 13> months{};
+  for (int m = 1; m <= 12; ++m) {
+    MonthTerms& t = months[m];
+    const double nPercent = w.BlockMonthlyPastureN(BlockNo, m);
+    t.U = production * c.BackgroundFactor * nPercent / 100.0 * s.Months.GrowthShare[m];
+    t.Total = PastureUptake(BlockNo, m, t.U, lucerne);
+    t.Residue = (1.0 - utilisation) * t.U;
+    for (int a = 1; a <= kAnimalTypes; ++a) {
+      t.Eaten += c.BackgroundFactor * nPercent * w.BlockPastureIntake(BlockNo, a, m) / 100.0;
+      t.DungN += w.BlockDungExcreta(BlockNo, a, m, kNutN);
+      t.UrineN += w.BlockUrineExcreta(BlockNo, a, m, kNutN);
+    }
+    t.IrrigationN = irrigationN * s.Months.Irrigation[m] / 100.0;
+    t.FertN = MonthFertN(s.Months, m);
+    for (int kind = 0; kind < EffluentKindCount; ++kind) {
+      const double scale = OnEffluentArea(kind) ? EffluentScale : 1.0;
+      t.Effluent[kind] = s.Effluent.MonthlyN[kind][m] * scale;
+      t.EffluentN += t.Effluent[kind];
+    }
+  }
+
   double standing = kStartingPastureN;
   double checkAmount = in.AnnualSpreadInput;
   s.StandingPastureN.fill(0.0);
   for (int k = 1; k <= SoilNStepCount; ++k) {
     const int m = MonthOfStep(k);
+    const MonthTerms& t = months[m];
     const double share = s.Months.GrowthShare[m];
-    const double nPercent = w.BlockMonthlyPastureN(BlockNo, m);
-    const double u = production * c.BackgroundFactor * nPercent / 100.0 * share;
-    const double total = PastureUptake(BlockNo, m, u, lucerne);
-    const double residue = (1.0 - utilisation) * u;
-    double eaten = 0.0, dungN = 0.0, urineN = 0.0;
-    for (int t = 1; t <= kAnimalTypes; ++t) {
-      eaten += c.BackgroundFactor * nPercent * w.BlockPastureIntake(BlockNo, t, m) / 100.0;
-      dungN += w.BlockDungExcreta(BlockNo, t, m, kNutN);
-      urineN += w.BlockUrineExcreta(BlockNo, t, m, kNutN);
-    }
-    standing += u - residue - s.Terms(45, kNutN) * share - eaten;
+    standing += t.U - t.Residue - s.Terms(45, kNutN) * share - t.Eaten;
     s.StandingPastureN[k] = standing;
 
-    const double monthIrrigationN = irrigationN * s.Months.Irrigation[m] / 100.0;
-    const double fertN = MonthFertN(s.Months, m);
     in.WaterIndex[k] = hasProfile ? s.Water.Monthly.MeanTopsoilStore[m] : 0.0;
     in.LeachIndex[k] = std::max(0.0, s.Water.Monthly.TopsoilDrainage[m]);
-    in.MineralInputA[k] = fertN + monthIrrigationN;
-    in.RemovalA[k] = total;
-    in.SuppressibleInput[k] = std::min(s.Months.PlantNUptake[m], total);
-    in.FixedRatePoolInput[k] = dungN;
+    in.MineralInputA[k] = t.FertN + t.IrrigationN;
+    in.RemovalA[k] = t.Total;
+    in.SuppressibleInput[k] = std::min(s.Months.PlantNUptake[m], t.Total);
+    in.FixedRatePoolInput[k] = t.DungN;
     in.ImmediateShare[k] = s.Months.OrganicNApplied[m];
     in.GrossInput[k] = s.Months.OrganicNApplied[m] + s.Months.OrganicNHeld[m];
     in.GrossPoolRates[k] = s.Months.OrganicNWeighted[m];
-    in.AgedCohorts[k][kNutN] = total - u;  // roots and residue added with the uptake
-    in.PlainCohorts[k][kNutN] = residue;
-    double effluentN = 0.0;
-    for (int kind = 0; kind < EffluentKindCount; ++kind) {
-      const double scale = OnEffluentArea(kind) ? EffluentScale : 1.0;
-      (*effluentPools[kind])[k] = s.Effluent.MonthlyN[kind][m] * scale;
-      effluentN += (*effluentPools[kind])[k];
-    }
+    in.AgedCohorts[k][kNutN] = t.Total - t.U;  // roots and residue added with the uptake
+    in.PlainCohorts[k][kNutN] = t.Residue;
+    for (int kind = 0; kind < EffluentKindCount; ++kind) (*effluentPools[kind])[k] = t.Effluent[kind];
     if (k > 12)
-      checkAmount += fertN + monthIrrigationN + dungN + urineN + effluentN + s.Months.OrganicNApplied[m] +
-                     s.Months.OrganicNHeld[m];
+      checkAmount += t.FertN + t.IrrigationN + t.DungN + t.UrineN + t.EffluentN +
+                     s.Months.OrganicNApplied[m] + s.Months.OrganicNHeld[m];
   }
   in.LeachCheckAmount = checkAmount;
   // An inhibitor timed with the fertiliser holds back the wet-soil loss and leaching of the soil's
@@ -283,6 +296,8 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   // Patches need a soil that holds water between wilting point and saturation.
   if (!(s.Water.Sat60 > s.Water.WP60)) return;
 
+  // Classes without an inhibitor, and the reference patches, share one patch run a start month.
+  UrinePatchRunCache patches;
   for (int c = 1; c <= kAnimalTypes; ++c)
     for (int m = 1; m <= 12; ++m) {
       const double urineN = w.BlockUrineExcreta(BlockNo, c, m, kNutN);
@@ -291,7 +306,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       in.UrineNLoad = urineN;
       in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * kPercent;
       UrinePatchNResults r;
-      CalcMonthlySoilNTransformation(in, r);
+      patches.Calc(in, r);
       s.Terms(47, kNutN) += r.Volatilised;
       s.Terms(48, kNutN) += r.Denitrified;
       s.Terms(49, kNutN) += r.Leached;
@@ -306,10 +321,11 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
     in.StartMonth = m;
     in.UrineNLoad = kReferenceUrineLoad;
     UrinePatchNResults r;
-    CalcMonthlySoilNTransformation(in, r);
+    patches.Calc(in, r);
     s.ReferenceUrineLeaching[m] = r.Leached;
     w.BlockUrineNLoad(BlockNo) += r.Leached;
   }
+  patches.StoreLast();
 
   if (Block.NImmobPotential == 2) {
     s.Terms(48, kNutN) *= kHighImmobPatchLoss;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/inputs/input_predicates.h"
 #include "farm/science/soil_parameters.h"
@@ -31,12 +31,6 @@ constexpr int kPondSolidsKind = 1;
 // Irrigation systems and the settings that ask for defaults.
 constexpr int kAssessedFrom = 3;  // SMassessment from which the soil moisture is measured
 constexpr int kUseBoth = 3;       // SMuse below which the depth and return period are fixed
-
-template <class T>
-T* MonthChild(TBlockV6& block, int index) {
-  if (index < 0 || index >= ChildCountOfClass<T>(&block)) return nullptr;
-  return ChildOfClass<T>(&block, index);
-}
 
 TSmapSiblingV6* PresentDescription(TBlockV6& block) {
   TSmapSiblingV6* d = block.GetSmapSibling();
@@ -198,12 +192,16 @@ void GetBlockMonthlyPastureNP(TBlockV6& block, MonthValues& n, MonthValues& p) {
   n.fill(0);
   p.fill(0);
   if (block.BlockType != 1 && block.BlockType != 3) return;
-  const TBlockMonthV6* first = MonthChild<TBlockMonthV6>(block, 0);
-  if (first == nullptr) return;
+  // Counted once: the months are read many times a run, by the maintenance solver among others.
+  const int months = ChildCountOfClass<TBlockMonthV6>(&block);
+  if (months < 1) return;
+  const TBlockMonthV6* first = ChildOfClass<TBlockMonthV6>(&block, 0);
   const bool ownN = IsZero(first->PastureN);
   const bool noP = IsZero(first->PastureP);
   for (int m = 1; m <= MonthsPerYear; ++m) {
-    const TBlockMonthV6* month = MonthChild<TBlockMonthV6>(block, m - 1);
+    const TBlockMonthV6* month = m == 1        ? first
+                                 : m <= months ? ChildOfClass<TBlockMonthV6>(&block, m - 1)
+                                               : nullptr;
     n[m] = ownN || month == nullptr ? block.pastureN : month->PastureN;
     p[m] = noP || month == nullptr ? 0.0 : month->PastureP;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "farm/data/float_compare.h"
 #include "farm/science/runoff_growth.h"
@@ -52,6 +54,15 @@ constexpr double kCheckNone = 40, kCheckRatioBelow = 200, kCheckRatio = 0.025, k
 double AgeFactorOf(int kind) { return kind >= 1 && kind <= 3 ? CultivationAgeFactors[kind] : 1.0; }
 
 void AdvanceMonth(int& m) { m = m >= 12 ? 1 : m + 1; }
+
+// Whether a pool holds anything other than zero in any cohort.
+bool HoldsAny(const SoilNSteps& pool) {
+  return std::any_of(pool.begin(), pool.end(), [](double v) { return v != 0; });
+}
+bool HoldsAny(const SoilNCohorts& cohorts, int nutrient) {
+  return std::any_of(cohorts.begin(), cohorts.end(),
+                     [nutrient](const NutrientValues& c) { return c[nutrient] != 0; });
+}
 
 }  // namespace
 
@@ -127,6 +138,30 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
   SoilNSteps age{};
   age[0] = age[1] = AgeFactorOf(in.CultivationKind[1]);
 
+  // A pool that starts with nothing in it releases nothing at any step (a release leaves a pool at
+  // or below zero as it is), so only the pools that hold something are followed.
+  // Nutrient N always runs: its step carries the fixed-rate pool and the cohort N of the step.
+  std::array<int, NutrientCount> heldNutrients{};
+  int heldNutrientCount = 0;
+  for (int k = 1; k <= NutrientCount; ++k)
+    if (k == kNutrientN || HoldsAny(aged, k) || HoldsAny(plain, k)) heldNutrients[heldNutrientCount++] = k;
+  const bool grossHeld = HoldsAny(gross), pool1Held = HoldsAny(pool1);
+  // The pools whose release is the step's pool release, in the order they add up; the first two
+  // age with their cohort.
+  struct ReleasePool {
+    SoilNSteps* Pool;
+    double Rate;
+    bool Aged;
+  };
+  const ReleasePool releasePools[] = {{&pool2, in.RatePool2, true},      {&pool6, in.RatePool6, true},
+                                      {&pool3, in.RatePools3to5, false}, {&pool4, in.RatePools3to5, false},
+                                      {&pool5, in.RatePools3to5, false}, {&pool7, in.RatePools7and8, false},
+                                      {&pool8, in.RatePools7and8, false}};
+  std::array<ReleasePool, std::size(releasePools)> heldPools{};
+  std::size_t heldPoolCount = 0;
+  for (const ReleasePool& r : releasePools)
+    if (HoldsAny(*r.Pool)) heldPools[heldPoolCount++] = r;
+
   double carried = in.InitialMineralN, deficit = 0, previousImmediate = 0;
   double rateFactor = (std::exp(-kPastureDisturbanceAge) + kRateOffset) * baseRate;
   const double spread = in.AnnualSpreadInput / 12;
@@ -164,12 +199,18 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     for (int j = 0; j <= s; ++j) {
       const double t = j == s ? temp / 2 : temp;
       if (in.DisturbanceAge[s] == 1 && disturbedAge > age[j]) age[j] = disturbedAge;
-      for (int k = 1; k <= NutrientCount; ++k) {
-        const double a = ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
-        const double p = ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
-        if (k == kNutrientN) {
-          cohortRelease += a + p;
-          cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
+      // N first, with the fixed-rate pool of the cohort, then the other nutrients held.
+      const double a =
+          ReleaseFromPool(kNutrientN, aged[j][kNutrientN], in.AgedCohortRates[j], water, t, age[j]);
+      const double p =
+          ReleaseFromPool(kNutrientN, plain[j][kNutrientN], in.PlainCohortRates[j], water, t, 1.0);
+      cohortRelease += a + p;
+      cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
+      for (int n = 0; n < heldNutrientCount; ++n) {
+        const int k = heldNutrients[n];
+        if (k != kNutrientN) {
+          ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
+          ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
         }
         if (s == 12) out.PoolsAtStep12[k] += aged[j][k] + plain[j][k];
         if (s == SoilNStepCount) out.PoolsAtStep24[k] += aged[j][k] + plain[j][k];
@@ -181,15 +222,14 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
 
     double grossRelease = 0, poolRelease = 0;
     for (int j = 1; j <= s; ++j) {
-      grossRelease += ReleaseFromPool(kNutrientN, gross[j], in.GrossPoolRates[j], water, temp, age[j]);
-      cohortRelease += ReleaseFromPool(kNutrientN, pool1[j], in.RatePool1, water, temp, age[j]);
-      poolRelease += ReleaseFromPool(kNutrientN, pool2[j], in.RatePool2, water, temp, age[j]);
-      poolRelease += ReleaseFromPool(kNutrientN, pool6[j], in.RatePool6, water, temp, age[j]);
-      poolRelease += ReleaseFromPool(kNutrientN, pool3[j], in.RatePools3to5, water, temp, 1.0);
-      poolRelease += ReleaseFromPool(kNutrientN, pool4[j], in.RatePools3to5, water, temp, 1.0);
-      poolRelease += ReleaseFromPool(kNutrientN, pool5[j], in.RatePools3to5, water, temp, 1.0);
-      poolRelease += ReleaseFromPool(kNutrientN, pool7[j], in.RatePools7and8, water, temp, 1.0);
-      poolRelease += ReleaseFromPool(kNutrientN, pool8[j], in.RatePools7and8, water, temp, 1.0);
+      if (grossHeld)
+        grossRelease += ReleaseFromPool(kNutrientN, gross[j], in.GrossPoolRates[j], water, temp, age[j]);
+      if (pool1Held)
+        cohortRelease += ReleaseFromPool(kNutrientN, pool1[j], in.RatePool1, water, temp, age[j]);
+      for (std::size_t i = 0; i < heldPoolCount; ++i) {
+        const ReleasePool& r = heldPools[i];
+        poolRelease += ReleaseFromPool(kNutrientN, (*r.Pool)[j], r.Rate, water, temp, r.Aged ? age[j] : 1.0);
+      }
     }
 
     double withdrawn = 0;

@@ -1,7 +1,10 @@
 #include "farm/processes/urine_patch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
@@ -30,6 +33,7 @@ const double LeachShapeB[3][13] = {
 namespace {
 
 constexpr int kSteps = 24;
+constexpr std::size_t kRunsReserved = 12;  // a pass has a patch a start month
 constexpr char kBreakpointPicture[] = "0.0";
 
 // Pore volume of the water contents and the breakpoints of the leaching curve.
@@ -62,6 +66,9 @@ constexpr double kFertImmobShare = 0.05;
 int MonthOf(int month) { return month >= 1 && month <= 12 ? month : 1; }
 void AdvanceMonth(int& m) { m = m >= 12 ? 1 : m + 1; }
 
+// CompareFloat(a, b) > 0, with the tolerant test only where a is above b at all.
+bool Above(double a, double b) { return a > b && CompareFloat(a, b) > 0; }
+
 double Override(const TUrineParametersV6* p, double TUrineParametersV6::*field) {
   if (p == nullptr) return 0.0;
   return IsPositive(p->*field) ? p->*field : 0.0;
@@ -69,11 +76,13 @@ double Override(const TUrineParametersV6* p, double TUrineParametersV6::*field) 
 
 }  // namespace
 
-LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,
-                                            const MonthValues& sixMonthSeries, double lowerBreakpointDriver,
-                                            const MonthValues& monthTemperature, double waterContentUpper,
-                                            double waterContentLower, double waterContentMid,
-                                            bool altShapeRow, double breakpointScale) {
+namespace {
+
+LeachingPoreVolumes PoreVolumesOf(const TUrineParametersV6* params, int startMonth,
+                                  const MonthValues& sixMonthSeries, double lowerBreakpointDriver,
+                                  const MonthValues& monthTemperature, double waterContentUpper,
+                                  double waterContentLower, double waterContentMid, bool altShapeRow,
+                                  double breakpointScale) {
   LeachingPoreVolumes pv;
   const int start = MonthOf(startMonth);
   // Callers supply distinct water contents; equal ones surface as a floating-point error of the run.
@@ -120,11 +129,35 @@ LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, in
     pv.Mid *= f;
     pv.Upper *= f;
   }
+  return pv;
+}
+
+void StoreBreakpoints(const LeachingPoreVolumes& pv) {
   auto& texts = RunResultTables.UrineBreakpointTexts;
   texts[0] = platform::FormatFloat(kBreakpointPicture, pv.Lower);
   texts[1] = platform::FormatFloat(kBreakpointPicture, pv.Mid);
   texts[2] = platform::FormatFloat(kBreakpointPicture, pv.K);
   texts[3] = platform::FormatFloat(kBreakpointPicture, pv.Upper);
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool SameBits(const MonthValues& a, const MonthValues& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(MonthValues)) == 0;
+}
+
+}  // namespace
+
+LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,
+                                            const MonthValues& sixMonthSeries, double lowerBreakpointDriver,
+                                            const MonthValues& monthTemperature, double waterContentUpper,
+                                            double waterContentLower, double waterContentMid,
+                                            bool altShapeRow, double breakpointScale) {
+  const LeachingPoreVolumes pv =
+      PoreVolumesOf(params, startMonth, sixMonthSeries, lowerBreakpointDriver, monthTemperature,
+                    waterContentUpper, waterContentLower, waterContentMid, altShapeRow, breakpointScale);
+  StoreBreakpoints(pv);
   return pv;
 }
 
@@ -157,7 +190,7 @@ UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, d
   // A demand given as it stands may be a net series below 0; a plant never hands N to the patch.
   split.Demand = std::max(0.0, split.Demand);
   const double sum = pools.N[0] + pools.N[1] + pools.N[2];
-  const double taken = CompareFloat(split.Demand, sum) > 0 ? sum : split.Demand;
+  const double taken = Above(split.Demand, sum) ? sum : split.Demand;
   split.Shortfall = split.Demand - taken;
   if (IsPositive(sum))
     for (int i = 0; i < 3; ++i) split.Shares[i] = taken * pools.N[i] / sum;
@@ -165,8 +198,8 @@ UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, d
 }
 
 double PoreVolumeLeachFraction(double x, double lower, double mid, double upper, double k) {
-  if (CompareFloat(x, mid) > 0) return k + (x - mid) / (upper - mid) * (1 - k);
-  if (CompareFloat(x, lower) > 0) return k * (x - lower) / (mid - lower);
+  if (Above(x, mid)) return k + (x - mid) / (upper - mid) * (1 - k);
+  if (Above(x, lower)) return k * (x - lower) / (mid - lower);
   return 0.0;
 }
 
@@ -188,7 +221,7 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
   }
   const double x = cumulativeDrainage * kPoreVolumeScale / pv.D;
   const double o = PoreVolumeLeachFraction(x, pv.Lower, pv.Mid, pv.Upper, pv.K);
-  if (CompareFloat(o, 1) > 0) {
+  if (Above(o, 1)) {
     leached = pool;
     pool = 0;
   } else {
@@ -200,7 +233,7 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
     }
   }
   leachedFraction = o;
-  if (CompareFloat(x, pv.Upper) > 0) {
+  if (Above(x, pv.Upper)) {
     leached += pool;
     pool = 0;
   }
@@ -219,14 +252,14 @@ double GetResidueKindFactor(int kind, double x) {
   return 0.55;
 }
 
-void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResults& out) {
-  out = UrinePatchNResults{};
-  if (!IsPositive(in.UrineNLoad)) return;
+void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
+  run = UrinePatchRun{};
   const TUrineParametersV6* params = in.UrineParameters;
   const int start = MonthOf(in.StartMonth);
-  const LeachingPoreVolumes pv = CalcLeachingPoreVolumes(
-      params, start, in.SixMonthSeries, in.LowerBreakpointDriver, in.MonthTemperature, in.WaterContentUpper,
-      in.WaterContentLower, in.WaterContentMid, in.AltShapeRow, in.BreakpointScale);
+  run.PoreVolumes = PoreVolumesOf(params, start, in.SixMonthSeries, in.LowerBreakpointDriver,
+                                  in.MonthTemperature, in.WaterContentUpper, in.WaterContentLower,
+                                  in.WaterContentMid, in.AltShapeRow, in.BreakpointScale);
+  const LeachingPoreVolumes& pv = run.PoreVolumes;
 
   const double paddock = Override(params, &TUrineParametersV6::PaddockFactor);
   const double pf = paddock > 0 ? paddock : 1.0;
@@ -252,10 +285,12 @@ void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResu
           : std::max(kVolatMin, kVolatA * (1 - std::exp(-kVolatB * (in.MonthTemperature[start] - kVolatC))));
   if (IsPositive(in.LossReductionPercent)) {
     const double t = kVolatReductionShare * in.LossReductionPercent / 100;
-    out.AvoidedVolatilisation = in.UrineNLoad * v * t;
+    run.VolatilisationReduced = true;
+    run.UnreducedVolatilisedShare = v;
+    run.VolatilisationReduction = t;
     v *= 1 - t;
   }
-  out.Volatilised = in.UrineNLoad * v;
+  run.VolatilisedShare = v;
 
   // Denitrification at deposition.
   double dn = in.DenitrificationFraction * df;
@@ -269,12 +304,14 @@ void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResu
   const double dn0 = denitOverride > 0 ? denitOverride : dn;
   if (IsPositive(in.DenitrificationReductionPercent)) {
     const double s = std::min(1.0, kDenitReductionScale * in.DenitrificationReductionPercent / 100);
-    out.AvoidedDenitrification = in.UrineNLoad * dn0 * s;
+    run.DenitrificationReduced = true;
+    run.UnreducedDenitrifiedShare = dn0;
+    run.DenitrificationReduction = s;
     dn = (1 - s) * dn0;
   } else {
     dn = dn0;
   }
-  out.Denitrified = in.UrineNLoad * dn;
+  run.DenitrifiedShare = dn;
 
   const double uptakeOverride = Override(params, &TUrineParametersV6::BaseUptake);
   double u = uptakeOverride > 0 ? uptakeOverride
@@ -285,12 +322,12 @@ void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResu
   const double np = in.PatchLoad > 0 ? in.PatchLoad : kDefaultPatchLoad;
   const double a0 = np * (1 - v - dn - ii);
   double ammonium = a0;
-  out.InitialImmobilised = np * ii;
+  run.InitialImmobilised = np * ii;
   double immobTotal = np * ii, leachTotal = 0, nitrified = 0;
   NitratePools pools;
-  std::array<double, 3> drainage{}, leachedFraction{};
-  RunResultTables.UrineLeachSteps.Fill(0);
-  RunResultTables.UrineUptakeSteps.Fill(0);
+  // Every pool has drained the same since deposition.
+  double drainage = 0;
+  std::array<double, 3> leachedFraction{};
   const double leachScale = pf * in.LeachScaleA * in.LeachScaleB;
 
   int m = start;
@@ -328,28 +365,108 @@ void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResu
     ammonium -= split.Shortfall;
     const double uptake = split.Demand - std::max(0.0, -ammonium);
 
-    const double drained = s == 1 ? in.MonthDrainage[m] / 2 : in.MonthDrainage[m];
-    for (double& c : drainage) c += drained;
+    drainage += s == 1 ? in.MonthDrainage[m] / 2 : in.MonthDrainage[m];
     for (int i = 0; i < 3; ++i) {
       if (!IsPositive(pools.N[i])) continue;
       double immobilised = 0, leached = 0;
-      LeachNitratePool(pools.N[i], leachedFraction[i], drainage[i], split.Shares[i], pv,
+      LeachNitratePool(pools.N[i], leachedFraction[i], drainage, split.Shares[i], pv,
                        in.MonthImmobilisationFactor[m], im, immobilised, leached);
       immobTotal += immobilised;
       leachTotal += leached;
     }
-    RunResultTables.UrineLeachSteps(s) = leachTotal * leachScale;
-    RunResultTables.UrineUptakeSteps(s) = uptake;
-    out.PlantUptake += uptake;
+    run.LeachSteps[s] = leachTotal * leachScale;
+    run.UptakeSteps[s] = uptake;
+    run.PlantUptake += uptake;
     if (IsZeroOrNegative(ammonium + pools.N[0] + pools.N[1] + pools.N[2])) break;
   }
 
-  out.Leached = in.UrineNLoad * (leachTotal / np) * leachScale;
-  out.LaterImmobilised = immobTotal - out.InitialImmobilised;
+  run.LeachedShare = leachTotal / np;
+  run.LeachScale = leachScale;
+  run.LaterImmobilised = immobTotal - run.InitialImmobilised;
+}
+
+void ApplyUrinePatchRun(const UrinePatchNInputs& in, const UrinePatchRun& run, UrinePatchNResults& out) {
+  out = UrinePatchNResults{};
+  if (run.VolatilisationReduced)
+    out.AvoidedVolatilisation = in.UrineNLoad * run.UnreducedVolatilisedShare * run.VolatilisationReduction;
+  out.Volatilised = in.UrineNLoad * run.VolatilisedShare;
+  if (run.DenitrificationReduced)
+    out.AvoidedDenitrification = in.UrineNLoad * run.UnreducedDenitrifiedShare * run.DenitrificationReduction;
+  out.Denitrified = in.UrineNLoad * run.DenitrifiedShare;
+  out.InitialImmobilised = run.InitialImmobilised;
+  out.PlantUptake = run.PlantUptake;
+
+  out.Leached = in.UrineNLoad * run.LeachedShare * run.LeachScale;
+  out.LaterImmobilised = run.LaterImmobilised;
   if (IsPositive(in.LossReductionPercent)) {
     out.AvoidedLeaching = out.Leached * in.LossReductionPercent / 100;
     out.Leached *= 1 - in.LossReductionPercent / 100;
   }
+}
+
+void StoreUrinePatchRun(const UrinePatchRun& run) {
+  StoreBreakpoints(run.PoreVolumes);
+  for (int s = 0; s <= kSteps; ++s) {
+    RunResultTables.UrineLeachSteps(s) = run.LeachSteps[s];
+    RunResultTables.UrineUptakeSteps(s) = run.UptakeSteps[s];
+  }
+}
+
+void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResults& out) {
+  out = UrinePatchNResults{};
+  if (!IsPositive(in.UrineNLoad)) return;
+  UrinePatchRun run;
+  RunUrinePatch(in, run);
+  StoreUrinePatchRun(run);
+  ApplyUrinePatchRun(in, run, out);
+}
+
+// An input added to the record must be compared below too.
+static_assert(sizeof(UrinePatchNInputs) == 1088, "compare every urine patch input in SameUrinePatch");
+
+bool SameUrinePatch(const UrinePatchNInputs& a, const UrinePatchNInputs& b) {
+  return a.UrineParameters == b.UrineParameters && a.ClimateIndex == b.ClimateIndex &&
+         a.BlockType == b.BlockType && a.PatchLoad == b.PatchLoad && a.StartMonth == b.StartMonth &&
+         a.NImmobPotential == b.NImmobPotential && SameBits(a.LossReductionPercent, b.LossReductionPercent) &&
+         SameBits(a.LowerBreakpointDriver, b.LowerBreakpointDriver) &&
+         SameBits(a.WaterContentUpper, b.WaterContentUpper) &&
+         SameBits(a.WaterContentLower, b.WaterContentLower) &&
+         SameBits(a.WaterContentMid, b.WaterContentMid) && SameBits(a.BreakpointScale, b.BreakpointScale) &&
+         a.AltShapeRow == b.AltShapeRow && SameBits(a.LeachScaleA, b.LeachScaleA) &&
+         SameBits(a.LeachScaleB, b.LeachScaleB) &&
+         SameBits(a.DenitrificationReductionPercent, b.DenitrificationReductionPercent) &&
+         SameBits(a.DenitrificationFraction, b.DenitrificationFraction) && a.DirectUptake == b.DirectUptake &&
+         a.DenitrificationFactorOn == b.DenitrificationFactorOn && a.PugOccurrence == b.PugOccurrence &&
+         SameBits(a.DenitrificationFactor, b.DenitrificationFactor) &&
+         SameBits(a.SixMonthSeries, b.SixMonthSeries) && SameBits(a.MonthTemperature, b.MonthTemperature) &&
+         SameBits(a.MonthDrainage, b.MonthDrainage) &&
+         SameBits(a.MonthImmobilisationFactor, b.MonthImmobilisationFactor) &&
+         SameBits(a.MonthUptakeShare, b.MonthUptakeShare) &&
+         SameBits(a.MonthWaterDemand, b.MonthWaterDemand) &&
+         SameBits(a.MonthWaterSupply, b.MonthWaterSupply) &&
+         SameBits(a.MonthFertiliserN, b.MonthFertiliserN) &&
+         SameBits(a.MonthUptakeDemand, b.MonthUptakeDemand);
+}
+
+void UrinePatchRunCache::Calc(const UrinePatchNInputs& in, UrinePatchNResults& out) {
+  out = UrinePatchNResults{};
+  if (!IsPositive(in.UrineNLoad)) return;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (SameUrinePatch(entries_[i].In, in)) {
+      last_ = static_cast<int>(i);
+      ApplyUrinePatchRun(in, entries_[i].Run, out);
+      return;
+    }
+  if (entries_.empty()) entries_.reserve(kRunsReserved);
+  Entry& e = entries_.emplace_back();
+  e.In = in;
+  RunUrinePatch(in, e.Run);
+  last_ = static_cast<int>(entries_.size()) - 1;
+  ApplyUrinePatchRun(in, e.Run, out);
+}
+
+void UrinePatchRunCache::StoreLast() const {
+  if (last_ >= 0) StoreUrinePatchRun(entries_[static_cast<std::size_t>(last_)].Run);
 }
 
 }  // namespace tarvo::farm

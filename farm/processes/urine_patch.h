@@ -5,6 +5,7 @@
 // accumulates in pore volumes of the soil. Patch amounts are kg N/ha at the patch loading; block amounts
 // are scaled to the block's urine N. Also two small factors the same block models use.
 #include <array>
+#include <vector>
 
 #include "farm/data/UdataBlock.h"
 #include "farm/science/climate.h"
@@ -67,6 +68,51 @@ extern const double LeachShapeA[3][13];
 extern const double LeachShapeB[3][13];
 
 void CalcMonthlySoilNTransformation(const UrinePatchNInputs& in, UrinePatchNResults& out);
+
+// What a patch does at its own loading, before it is scaled to the block's urine N: it reads every
+// input but UrineNLoad, so one run serves every load of the same patch.
+struct UrinePatchRun {
+  LeachingPoreVolumes PoreVolumes;
+  double VolatilisedShare = 0;  // of the urine N, after the loss reduction
+  double UnreducedVolatilisedShare = 0;
+  double VolatilisationReduction = 0;  // share of the volatilisation avoided
+  double DenitrifiedShare = 0;         // after the denitrification reduction
+  double UnreducedDenitrifiedShare = 0;
+  double DenitrificationReduction = 0;
+  bool VolatilisationReduced = false, DenitrificationReduced = false;
+  double LeachedShare = 0;  // leached over the patch load
+  double LeachScale = 1;
+  double InitialImmobilised = 0, LaterImmobilised = 0, PlantUptake = 0;  // patch
+  std::array<double, 25> LeachSteps{}, UptakeSteps{};                    // steps 1..24
+};
+// The patch of a block with urine N (UrineNLoad is not read); writes no shared table.
+void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run);
+// Scales a run to the block's urine N.
+void ApplyUrinePatchRun(const UrinePatchNInputs& in, const UrinePatchRun& run, UrinePatchNResults& out);
+// Stores the step tables and the four breakpoint texts of a run, as the transformation does.
+void StoreUrinePatchRun(const UrinePatchRun& run);
+
+// The transformation over the animal classes and start months of one pass: a patch run is kept and
+// reused for a later call whose inputs, all but the urine N load, are the same bit for bit. The urine
+// parameters are compared by address, so a cache lives no longer than a pass that does not edit them.
+class UrinePatchRunCache {
+ public:
+  // As CalcMonthlySoilNTransformation, but the step tables and breakpoint texts wait for StoreLast.
+  void Calc(const UrinePatchNInputs& in, UrinePatchNResults& out);
+  // Stores the tables of the patch of the last call with urine N, as the transformation of each
+  // call in turn would have left them; nothing when no call had urine N.
+  void StoreLast() const;
+
+ private:
+  struct Entry {
+    UrinePatchNInputs In;
+    UrinePatchRun Run;
+  };
+  std::vector<Entry> entries_;
+  int last_ = -1;
+};
+// Every input but the urine N load the same bit for bit (the urine parameters by address).
+bool SameUrinePatch(const UrinePatchNInputs& a, const UrinePatchNInputs& b);
 
 // Also writes the four breakpoint texts of the run (lower, mid, K, upper).
 LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,

@@ -129,6 +129,63 @@ TEST(SoilNPools, NitrogenOnlyPoolsReleaseIntoTheirOwnFlows) {
   EXPECT_NEAR(out.StepImmediateAndGross[7], 5, kWhole);
 }
 
+TEST(SoilNPools, EachPoolReleasesWhenItAloneHoldsN) {
+  // Only the pool of the case holds N and only its own rate is set: a pool followed at the wrong
+  // rate, or not at all, releases nothing.
+  struct Case {
+    const char* name;
+    SoilNSteps SoilNPoolInputs::*pool;
+    double SoilNPoolInputs::*rate;
+    SoilNSteps SoilNPoolResults::*flow;
+  };
+  const Case cases[] = {
+      {"pool 1", &SoilNPoolInputs::NPoolInput1, &SoilNPoolInputs::RatePool1,
+       &SoilNPoolResults::StepCohortRelease},
+      {"pool 2", &SoilNPoolInputs::NPoolInput2, &SoilNPoolInputs::RatePool2,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 3", &SoilNPoolInputs::NPoolInput3, &SoilNPoolInputs::RatePools3to5,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 4", &SoilNPoolInputs::NPoolInput4, &SoilNPoolInputs::RatePools3to5,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 5", &SoilNPoolInputs::NPoolInput5, &SoilNPoolInputs::RatePools3to5,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 6", &SoilNPoolInputs::NPoolInput6, &SoilNPoolInputs::RatePool6,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 7", &SoilNPoolInputs::NPoolInput7, &SoilNPoolInputs::RatePools7and8,
+       &SoilNPoolResults::StepPoolRelease},
+      {"pool 8", &SoilNPoolInputs::NPoolInput8, &SoilNPoolInputs::RatePools7and8,
+       &SoilNPoolResults::StepPoolRelease},
+  };
+  for (const Case& c : cases) {
+    SoilNPoolInputs in = MoistBlock();
+    (in.*c.pool)[5] = 100;
+    in.*c.rate = 1e6;
+    SoilNPoolResults out;
+    CalcBlockSoilNPools(in, out);
+    EXPECT_NEAR((out.*c.flow)[5], 100, 1e-6) << c.name;
+    EXPECT_NEAR(Sum(out.StepCohortRelease) + Sum(out.StepPoolRelease), 100, 1e-6) << c.name;
+  }
+}
+
+TEST(SoilNPools, CohortNutrientsBesidesNKeepTheirOwnAmounts) {
+  // P decays at the cohort rate, K halves every step, and an amount below zero stays as it is; the
+  // pools at steps 12 and 24 report each.
+  SoilNPoolInputs in = MoistBlock();
+  in.PlainCohorts[12][2] = 50;
+  in.PlainCohortRates[12] = 0.2;
+  in.AgedCohorts[11][3] = 8;
+  in.AgedCohorts[0][5] = -3;
+  SoilNPoolResults out;
+  CalcBlockSoilNPools(in, out);
+  const double t = TemperatureGrowthResponse(15);
+  EXPECT_NEAR(out.PoolsAtStep12[2], 50 - 50 * 0.2 * 0.9 * t / 2, kTol);
+  EXPECT_NEAR(out.PoolsAtStep12[3], 2, kTol);  // released at steps 11 and 12
+  EXPECT_EQ(out.PoolsAtStep12[5], -3);
+  EXPECT_EQ(out.PoolsAtStep24[5], -3);
+  EXPECT_EQ(out.PoolsAtStep24[3], 0);
+  EXPECT_EQ(out.PoolsAtStep12[1], 0);
+}
+
 TEST(SoilNPools, FixedRatePoolStartsWithTheFirstStepsInputAsCohortZero) {
   // Step 1 releases cohort 0 (at the full temperature factor) and cohort 1 (at half), both holding
   // step 1's input, at twice the age factor of each.

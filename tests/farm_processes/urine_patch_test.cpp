@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "farm/data/model_state.h"
 
@@ -217,6 +222,157 @@ TEST(UrinePatch, SmallFactors) {
   EXPECT_EQ(GetResidueKindFactor(2, 40), 1.0);
   EXPECT_DOUBLE_EQ(GetResidueKindFactor(4, 40), 0.675 * 0.4 + 0.8 * 0.6);
   EXPECT_EQ(GetResidueKindFactor(3, 40), 0.55);
+}
+
+// Every field of the two results and the tables a call leaves, bit for bit.
+void ExpectSameResults(const UrinePatchNResults& a, const UrinePatchNResults& b, const std::string& what) {
+  const double UrinePatchNResults::*fields[] = {&UrinePatchNResults::Volatilised,
+                                                &UrinePatchNResults::Denitrified,
+                                                &UrinePatchNResults::Leached,
+                                                &UrinePatchNResults::InitialImmobilised,
+                                                &UrinePatchNResults::LaterImmobilised,
+                                                &UrinePatchNResults::PlantUptake,
+                                                &UrinePatchNResults::AvoidedVolatilisation,
+                                                &UrinePatchNResults::AvoidedDenitrification,
+                                                &UrinePatchNResults::AvoidedLeaching};
+  for (auto f : fields)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.*f), std::bit_cast<std::uint64_t>(b.*f)) << what;
+}
+
+struct StoredTables {
+  std::array<double, 25> leach{}, uptake{};
+  std::array<std::string, 4> texts;
+};
+StoredTables Stored() {
+  StoredTables t;
+  for (int k = 0; k <= 24; ++k) {
+    t.leach[k] = RunResultTables.UrineLeachSteps(k);
+    t.uptake[k] = RunResultTables.UrineUptakeSteps(k);
+  }
+  t.texts = RunResultTables.UrineBreakpointTexts;
+  return t;
+}
+void ExpectSameTables(const StoredTables& a, const StoredTables& b) {
+  EXPECT_EQ(a.leach, b.leach);
+  EXPECT_EQ(a.uptake, b.uptake);
+  EXPECT_EQ(a.texts, b.texts);
+}
+
+TEST(UrinePatchRunCache, GivesTheTransformationOfEveryCallAndItsLastTables) {
+  // Loads, start months and loss reductions in the order of a pass: classes, then reference patches,
+  // with repeats that the cache serves from a kept run.
+  struct Call {
+    int start;
+    double load, reduction;
+  };
+  const Call calls[] = {{5, 40, 0},  {6, 35, 0},  {5, 12.5, 0}, {5, 40, 30}, {6, 0, 0},
+                        {5, 100, 0}, {6, 100, 0}, {5, 40, 30},  {7, 100, 0}, {6, 100, 0}};
+  UrinePatchNInputs in = WarmBlock();
+  in.DenitrificationFraction = 0.2;
+  in.MonthFertiliserN[6] = 30;
+  for (int m = 1; m <= 12; ++m) in.MonthDrainage[m] = 10.0 * m;
+  UrinePatchRunCache cache;
+  std::vector<UrinePatchNResults> direct;
+  for (const Call& c : calls) {
+    in.StartMonth = c.start;
+    in.UrineNLoad = c.load;
+    in.LossReductionPercent = c.reduction;
+    UrinePatchNResults r;
+    CalcMonthlySoilNTransformation(in, r);
+    direct.push_back(r);
+  }
+  const StoredTables left = Stored();
+  RunResultTables.UrineLeachSteps.Fill(-1);
+  RunResultTables.UrineUptakeSteps.Fill(-1);
+  RunResultTables.UrineBreakpointTexts.fill("none");
+  for (std::size_t i = 0; i < std::size(calls); ++i) {
+    in.StartMonth = calls[i].start;
+    in.UrineNLoad = calls[i].load;
+    in.LossReductionPercent = calls[i].reduction;
+    UrinePatchNResults r;
+    r.Leached = 9;
+    cache.Calc(in, r);
+    ExpectSameResults(r, direct[i], "call " + std::to_string(i));
+  }
+  EXPECT_EQ(RunResultTables.UrineLeachSteps(3), -1);  // the tables wait for the last call
+  cache.StoreLast();
+  ExpectSameTables(Stored(), left);
+
+  // A cache that met no urine N stores nothing.
+  UrinePatchRunCache unused;
+  in.UrineNLoad = 0;
+  UrinePatchNResults r;
+  unused.Calc(in, r);
+  unused.StoreLast();
+  ExpectSameTables(Stored(), left);
+}
+
+TEST(UrinePatchRunCache, ReusesARunOnlyWhenEveryOtherInputIsTheSame) {
+  // One input changes at a time, and the cache keeps every earlier patch: a call that differs from
+  // the one before it in a single input must still get its own transformation.
+  TUrineParametersV6 params(nullptr);
+  params.Volatilisation = 0.15;
+  using Change = void (*)(UrinePatchNInputs&, TUrineParametersV6*);
+  const std::pair<const char*, Change> changes[] = {
+      {"urine parameters", [](UrinePatchNInputs& in, TUrineParametersV6* p) { in.UrineParameters = p; }},
+      {"climate", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.ClimateIndex = 9; }},
+      {"block type", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.BlockType = 11; }},
+      {"patch load", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.PatchLoad = 500; }},
+      {"start month", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.StartMonth = 8; }},
+      {"immobilisation", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.NImmobPotential = 2; }},
+      {"lower driver", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.LowerBreakpointDriver = 400; }},
+      {"six months", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.SixMonthSeries[9] = 300; }},
+      {"temperature", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthTemperature[8] = 18; }},
+      {"upper water", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.WaterContentUpper = 45; }},
+      {"lower water", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.WaterContentLower = 12; }},
+      {"mid water", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.WaterContentMid = 25; }},
+      {"breakpoint scale", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.BreakpointScale = 0.3; }},
+      {"shape row", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.AltShapeRow = true; }},
+      {"drainage", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthDrainage[9] = 90; }},
+      {"immobilisation factor",
+       [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthImmobilisationFactor[9] = 2; }},
+      {"uptake share", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthUptakeShare[9] = 0.5; }},
+      {"water demand", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthWaterDemand[9] = 20; }},
+      {"water supply", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthWaterSupply[9] = 10; }},
+      {"leach scale a", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.LeachScaleA = 0.5; }},
+      {"leach scale b", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.LeachScaleB = 0.5; }},
+      {"loss reduction", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.LossReductionPercent = 40; }},
+      {"denitrification reduction",
+       [](UrinePatchNInputs& in, TUrineParametersV6*) { in.DenitrificationReductionPercent = 40; }},
+      {"denitrification",
+       [](UrinePatchNInputs& in, TUrineParametersV6*) { in.DenitrificationFraction = 0.3; }},
+      {"denitrification factor",
+       [](UrinePatchNInputs& in, TUrineParametersV6*) { in.DenitrificationFactor = 1.5; }},
+      {"pugging", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.PugOccurrence = 2; }},
+      {"factor off", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.DenitrificationFactorOn = false; }},
+      {"fertiliser", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthFertiliserN[9] = 50; }},
+      {"zero of the other sign",
+       [](UrinePatchNInputs& in, TUrineParametersV6*) { in.SixMonthSeries[2] = -0.0; }},
+      {"direct uptake", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.DirectUptake = true; }},
+      {"uptake demand", [](UrinePatchNInputs& in, TUrineParametersV6*) { in.MonthUptakeDemand[9] = 25; }},
+  };
+  UrinePatchNInputs in = WarmBlock();
+  in.StartMonth = 6;
+  in.DenitrificationFraction = 0.2;
+  in.DenitrificationFactorOn = true;
+  in.DenitrificationFactor = 1.2;
+  in.PugOccurrence = 4;
+  UrinePatchRunCache cache;
+  UrinePatchNResults first;
+  cache.Calc(in, first);
+  for (const auto& [name, change] : changes) {
+    const UrinePatchNInputs before = in;
+    change(in, &params);
+    EXPECT_FALSE(SameUrinePatch(before, in)) << name;
+    UrinePatchNResults cached, direct;
+    cache.Calc(in, cached);
+    CalcMonthlySoilNTransformation(in, direct);
+    ExpectSameResults(cached, direct, name);
+  }
+  // The urine N load alone leaves the run as it was.
+  UrinePatchNInputs other = in;
+  other.UrineNLoad = 3;
+  EXPECT_TRUE(SameUrinePatch(in, other));
 }
 
 }  // namespace
