@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -627,9 +629,10 @@ ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
   return setup;
 }
 
-void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+namespace {
+
+void StepAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const int32_t type = in.Type;
-  if (type < 1 || type > 6) return;
   const ClassSetup setup = PrepareAnimalClass(in);
   double weight = in.FirstWeight;
   int32_t month = setup.FirstMonth;
@@ -658,6 +661,94 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
     weight += in.Gain(month);
     month = month == 12 ? 1 : month + 1;
   }
+}
+
+// The class figures are a pure function of the class description, and a run asks for the same
+// classes again (the second animal pass, a farm called again for another scenario): the last
+// few descriptions and their figures are kept. Inputs match only bit for bit.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameMonths(const PerMonth& a, const PerMonth& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(double) * PerMonth::size()) == 0;
+}
+bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b) {
+  // A new member of AnimalClassInput must be compared here.
+  static_assert(sizeof(AnimalClassInput) == 4 * sizeof(PerMonth) + 184, "compare every member");
+  return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
+         a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
+         a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
+         a.Mated == b.Mated && a.Breeding == b.Breeding && SameBits(a.AnnualMilk, b.AnnualMilk) &&
+         SameBits(a.MilkFat, b.MilkFat) && SameBits(a.MilkProtein, b.MilkProtein) &&
+         SameBits(a.WalkHorizontal, b.WalkHorizontal) && SameBits(a.WalkVertical, b.WalkVertical) &&
+         SameBits(a.Liveweight, b.Liveweight) && SameBits(a.MatureWeight, b.MatureWeight) &&
+         SameBits(a.FirstWeight, b.FirstWeight) && SameBits(a.ReferenceWeight, b.ReferenceWeight) &&
+         SameBits(a.TerrainFactor, b.TerrainFactor) && SameBits(a.BirthFigure, b.BirthFigure) &&
+         SameBits(a.BreedConstant, b.BreedConstant) && SameBits(a.Wool, b.Wool) &&
+         SameBits(a.ConditionFactor, b.ConditionFactor) && SameBits(a.MilkScale, b.MilkScale) &&
+         SameBits(a.DamCondition, b.DamCondition) && SameBits(a.LactationFactor, b.LactationFactor) &&
+         SameMonths(a.DietME, b.DietME) && SameMonths(a.PadFraction, b.PadFraction) &&
+         SameMonths(a.Gain, b.Gain) && SameMonths(a.LactationCurve, b.LactationCurve);
+}
+
+// Months 1..12 of every table: what a class call writes.
+void CopyClassMonths(const AnimalClassMonths& from, AnimalClassMonths& to) {
+  for (int m = 1; m <= 12; ++m) {
+    to.ME(m) = from.ME(m);
+    to.LactationShare(m) = from.LactationShare(m);
+    to.YoungAtFootME(m) = from.YoungAtFootME(m);
+    to.YoungMilkME(m) = from.YoungMilkME(m);
+    to.Basal(m) = from.Basal(m);
+    to.GrazingActivity(m) = from.GrazingActivity(m);
+    to.GrazingWalk(m) = from.GrazingWalk(m);
+    to.TerrainMovement(m) = from.TerrainMovement(m);
+    to.Growth(m) = from.Growth(m);
+    to.Lactation(m) = from.Lactation(m);
+    to.Wool(m) = from.Wool(m);
+    to.Pregnancy(m) = from.Pregnancy(m);
+    to.PregnancyDays(m) = from.PregnancyDays(m);
+    to.Liveweight(m) = from.Liveweight(m);
+  }
+}
+
+struct ClassMonthsMemo {
+  static constexpr int kEntries = 16;
+  std::array<AnimalClassInput, kEntries> Input{};
+  std::array<AnimalClassMonths, kEntries> Months{};
+  int Count = 0, Next = 0;
+};
+ClassMonthsMemo& Memo() {
+  static ClassMonthsMemo memo;
+  return memo;
+}
+
+// A run fails on these; a stored result must not hide them from a later run.
+constexpr int kRunFloatingPointErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+}  // namespace
+
+void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+  const int32_t type = in.Type;
+  if (type < 1 || type > 6) return;
+  ClassMonthsMemo& memo = Memo();
+  for (int i = 0; i < memo.Count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (SameClassInput(memo.Input[k], in)) {
+      CopyClassMonths(memo.Months[k], out);
+      return;
+    }
+  }
+  AnimalClassMonths fresh;
+  StepAnimalClassMonths(in, fresh);
+  CopyClassMonths(fresh, out);
+  // Only a computation that raised no floating-point error is kept: repeating it raises it again.
+  if (std::fetestexcept(kRunFloatingPointErrors) != 0) return;
+  const auto k = static_cast<std::size_t>(memo.Next);
+  memo.Input[k] = in;
+  memo.Months[k] = fresh;
+  memo.Count = std::max(memo.Count, memo.Next + 1);
+  memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
 }
 
 }  // namespace tarvo::farm

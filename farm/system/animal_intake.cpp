@@ -96,11 +96,29 @@ double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 // Working tables of one intake calculation.
 struct AnimalIntakeState {
   TypeByNutrient AnnualNutrientIntake, AnnualProductNutrients;
-  std::array<TypeByNutrientByMonth, 6> R;  // returns of the feeding places [1..5]
+  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are cleared
+  // and read.
+  std::array<TypeByNutrientByMonth, 6> R;
+  PerType<bool> Ran;
   PerNutrient ImportedPaddockConc, StoredPaddockConc, RemovedPaddockConc;  // kg per kg DM
   double Ds = 0.0, Df = 0.0, Dp = 0.0;  // digestibility of shed, feed-pad and pad feed, %
 };
-AnimalIntakeState s;
+AnimalIntakeState s{};
+
+void ResetIntakeState() {
+  s.AnnualNutrientIntake.Fill(0.0);
+  s.AnnualProductNutrients.Fill(0.0);
+  s.Ran.Fill(false);
+  s.ImportedPaddockConc.Fill(0.0);
+  s.StoredPaddockConc.Fill(0.0);
+  s.RemovedPaddockConc.Fill(0.0);
+  s.Ds = s.Df = s.Dp = 0.0;
+}
+
+void StartIntakeType(int t) {
+  s.Ran(t) = true;
+  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)].FillFirst(t, 0.0);
+}
 
 // DM of one type and month by place, kg.
 struct MonthDM {
@@ -287,8 +305,11 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
                            total};
   for (int c = 1; c <= 8; ++c) {
     w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
-    const double sum = ParseOrZero(w.AnimalDMIntakeReport(t, kReportRows, c)) + cells[c];
-    w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
+    std::string& total = w.AnimalDMIntakeReport(t, kReportRows, c);
+    // A written total plus nothing reads and writes back as the same text.
+    if (cells[c] == 0.0 && !total.empty()) continue;
+    const double sum = ParseOrZero(total) + cells[c];
+    total = IntakeCellText(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
@@ -479,10 +500,11 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
   for (int k = 1; k <= 5; ++k) {
     BlockByNutrient& Y = w.BlockFeedingAreaNutrients[k];
     Y.Fill(0.0);
-    for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      if (!s.Ran(t)) continue;  // no returns
       for (int n = 1; n <= kNutrients; ++n)
         for (int m = 1; m <= 12; ++m) {
-          const double X = s.R[k](t, n, m);
+          const double X = s.R[static_cast<std::size_t>(k)](t, n, m);
           if (!(X > 0.0)) continue;
           if (g.TypeMonthIntakeTotal(t, m) > 0.0) {
             for (int b = 1; b <= blocks; ++b)
@@ -492,6 +514,7 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
               Y(b, n) += X * g.BlockTypeMonthPastoralArea(b, t, m) / g.TypeMonthPastoralArea(t, m);
           }
         }
+    }
   }
 }
 
@@ -499,7 +522,7 @@ void IntakeCalculation::Run() {
   TModelWorkingArrays& w = W();
   message_.clear();
   ResetAnimalIntake();
-  s = AnimalIntakeState{};
+  ResetIntakeState();
   for (int t = 1; t <= kAnimalTypes; ++t) {
     for (int r = 1; r <= kReportRows; ++r)
       for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
@@ -509,6 +532,7 @@ void IntakeCalculation::Run() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     // Outdoor pigs have their own model.
     if (!w.AnimalTypePresent(t) || t == kOutdoorPigs) continue;
+    StartIntakeType(t);
     s.Ds =
         PlaceDigestibility(t, w.ImportedShedDM(t), w.StoredShedDM(t), w.RemovedShedDM(t), PlaceMilkingShed);
     s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t),
