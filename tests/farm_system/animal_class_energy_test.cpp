@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 namespace tarvo::farm {
@@ -232,6 +233,57 @@ TEST(CalcAnimalClassMonths, MilkingCowLactatesAndCarriesACalf) {
     EXPECT_LE(out.LactationShare(m), 1.0);
     EXPECT_GE(out.ME(m), 0.0);
   }
+}
+
+// Figures kept from an earlier call serve only a description equal to it in every member.
+TEST(CalcAnimalClassMonths, AClassAskedForAgainGetsTheSameFiguresAndAChangedOneItsOwn) {
+  AnimalClassMonths first;
+  CalcAnimalClassMonths(MilkingCow(), first);
+  AnimalClassInput richer = MilkingCow();
+  richer.MilkFat = 5.2;
+  AnimalClassInput later = MilkingCow();
+  later.LactationCurve(10) = 0.2;
+  AnimalClassMonths richerOut, laterOut;
+  CalcAnimalClassMonths(richer, richerOut);
+  CalcAnimalClassMonths(later, laterOut);
+  EXPECT_GT(richerOut.Lactation(10), first.Lactation(10));
+  EXPECT_GT(laterOut.Lactation(10), first.Lactation(10));
+  EXPECT_EQ(laterOut.Lactation(9), first.Lactation(9));
+  // More classes than are kept, then the first again.
+  for (int k = 0; k < 20; ++k) {
+    AnimalClassInput other = Steer();
+    other.FirstWeight = 400 + k;
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(other, out);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    AnimalClassMonths again;
+    again.ME(0) = -5;  // month 0 is not the class's to write
+    CalcAnimalClassMonths(MilkingCow(), again);
+    EXPECT_EQ(again.ME(0), -5.0);
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_EQ(again.ME(m), first.ME(m)) << m;
+      EXPECT_EQ(again.Lactation(m), first.Lactation(m)) << m;
+      EXPECT_EQ(again.Liveweight(m), first.Liveweight(m)) << m;
+      EXPECT_EQ(again.PregnancyDays(m), first.PregnancyDays(m)) << m;
+    }
+  }
+}
+
+// A run fails on a floating-point error raised in it: a class whose figures overflow must raise it
+// every time it is worked out, not only the first.
+TEST(CalcAnimalClassMonths, AClassThatOverflowsRaisesTheErrorEachTime) {
+  constexpr int kErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  AnimalClassInput in = Steer();
+  in.FirstWeight = 1e308;
+  in.Gain.Fill(1e308);
+  for (int call = 0; call < 2; ++call) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(in, out);
+    EXPECT_NE(std::fetestexcept(kErrors), 0) << "call " << call;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(CalcAnimalClassMonths, TypesOutsideTheRangeWriteNothing) {

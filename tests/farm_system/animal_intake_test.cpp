@@ -237,6 +237,20 @@ TEST_F(AnimalIntake, CropFedInTheShedIsShedFeed) {
             "or the feed from crops already exceeds animal requirements   for the month of March.");
 }
 
+// The feeding-place returns of a type worked out in one call reach no block in a later call
+// without that type.
+TEST_F(AnimalIntake, ReturnsOfATypeNoLongerPresentReachNoBlock) {
+  ASSERT_EQ(Run(), "");
+  double before = 0.0;
+  for (int k = 1; k <= 5; ++k) before += w().BlockFeedingAreaNutrients[k](1, kN);
+  ASSERT_GT(before, 0.0);
+  w().AnimalTypePresent(kDairy) = false;
+  ASSERT_EQ(Run(), "");
+  for (int k = 1; k <= 5; ++k)
+    for (int b = 1; b <= 2; ++b)
+      for (int n = 1; n <= 8; ++n) EXPECT_EQ(w().BlockFeedingAreaNutrients[k](b, n), 0.0) << k << b << n;
+}
+
 // Crop eaten at each place adds its DM to the month's intake and report column, and its nutrients
 // to the intake, which still leaves wholly in products, deposits and paddock excreta.
 TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
