@@ -217,6 +217,31 @@ std::string IntakeCellText(double value) {
   return platform::FormatFloat("0.000", value);
 }
 
+}  // namespace
+
+// Below 1e9 and away from a rounding tie the cell's rounding is worked out in binary: the text's
+// own rounding (to 15 significant digits, then to three decimals half away from zero) moves a value
+// by less than kCellTieMargin thousandths, so only values that near a tie go through the text.
+double IntakeCellValue(double value) {
+  constexpr double kCellDirectLimit = 1e9;
+  constexpr double kCellTieMargin = 1e-3;  // thousandths
+  constexpr double kThousandths = 1000.0;
+  const double a = std::fabs(value);
+  if (a < kCellDirectLimit) {
+    const double scaled = a * kThousandths;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > kCellTieMargin) {
+      const double n = fraction > 0.5 ? whole + 1.0 : whole;
+      if (n == 0.0) return 0.0;
+      return std::signbit(value) ? -(n / kThousandths) : n / kThousandths;
+    }
+  }
+  return ParseOrZero(IntakeCellText(value));
+}
+
+namespace {
+
 // The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
 struct Parts {
   double shed = 0, standoff = 0, feedPad = 0, yard = 0;
@@ -293,6 +318,7 @@ class IntakeCalculation {
   const PerType<double>& annualME_;
   std::string& message_;
   MonthDM dm_;
+  std::array<double, 9> totalRead_{};  // the year's DM columns so far, as their cells read back
 };
 
 void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
@@ -303,13 +329,16 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   const double cells[9] = {0,        dm_.shed,    dm_.feedPad,  dm_.pad,
                            dm_.crop, dm_.pasture, dm_.imported, dm_.stored + dm_.removed,
                            total};
+  // The year's column adds each month to the total as its cell reads back; the total's text is
+  // written once, in the last month.
+  if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
     w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
-    std::string& total = w.AnimalDMIntakeReport(t, kReportRows, c);
-    // A written total plus nothing reads and writes back as the same text.
-    if (cells[c] == 0.0 && !total.empty()) continue;
-    const double sum = ParseOrZero(total) + cells[c];
-    total = IntakeCellText(sum);
+    const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
+    if (m < 12)
+      totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
+    else
+      w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
