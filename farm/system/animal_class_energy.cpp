@@ -357,6 +357,50 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   total = sums;
 }
 
+namespace {
+
+// The sums CalcClassDayEnergy gives the young at foot (milk-fed, not growing, not breeding, of the
+// age of the day: AgeDays = firstDay) from the day terms of the cache, in the same order.
+void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day, const AnimalClassInput& in,
+                        const ClassSetup& setup, YoungAtFootCache& cache, DayEnergySums& total) {
+  const int32_t type = day.Type;
+  const double mature = in.MatureWeight;
+  const std::array<double, kAgeTermDays>& ageTable = AgeTermTable();
+  // The weight stays that of the first day, and with it the metabolic weight (the day loop starts
+  // from a last weight of -1 and a metabolic weight of 0).
+  const double wb = std::max(day.Weight, 0.01 * mature);
+  double wbScale = 0.0;
+  if (wb != -1.0) {
+    const double root = std::sqrt(wb);
+    wbScale = root * std::sqrt(root);
+  }
+  for (int32_t n = cache.TermDays + 1; n <= lastDay; ++n) {
+    const double a = n;
+    double factor = 1.0, milkFraction = 0.0;
+    if (a < setup.DaysToReference) {
+      const double m = 1.0 + 0.26 - a / 7.0 * (IsCattle(type) ? 0.01 : 0.015);
+      if (m >= 1.0) {
+        milkFraction = (m - 1.0) / 0.26;
+        factor = m;
+      }
+    }
+    const double ageTerm = n < kAgeTermDays ? ageTable[static_cast<std::size_t>(n)] : kAgeTermFloor;
+    const auto k = static_cast<std::size_t>(n);
+    cache.Milk[k] = milkFraction;
+    cache.Basal[k] = kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * ageTerm;
+  }
+  cache.TermDays = std::max(cache.TermDays, lastDay);
+  DayEnergySums sums = total;
+  for (int32_t n = firstDay; n <= lastDay; ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    sums.MilkFraction += cache.Milk[k];
+    sums.Basal += cache.Basal[k];
+  }
+  total = sums;
+}
+
+}  // namespace
+
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
                     const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache) {
   out = ClassMonthResult{};
@@ -518,7 +562,10 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
         ys = cache->Sums[static_cast<std::size_t>(hit)];
       } else {
         // Not milk-producing, not growing and not breeding: the young's sums depend on their days only.
-        CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+        if (cache != nullptr && youngFirst >= 1 && youngLast <= YoungAtFootCache::kTermDays)
+          SumYoungAtFootDays(youngFirst, youngLast, yi, in, setup, *cache, ys);
+        else
+          CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
         if (cache != nullptr && cache->Count < YoungAtFootCache::kEntries) {
           const auto i = static_cast<std::size_t>(cache->Count++);
           cache->First[i] = youngFirst, cache->Last[i] = youngLast, cache->Sums[i] = ys;

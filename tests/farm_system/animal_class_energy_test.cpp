@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvo::farm {
 namespace {
@@ -284,6 +286,47 @@ TEST(CalcAnimalClassMonths, AClassThatOverflowsRaisesTheErrorEachTime) {
     EXPECT_NE(std::fetestexcept(kErrors), 0) << "call " << call;
   }
   std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The young at foot summed from the day terms a class call keeps are the young worked out day by
+// day: cows, ewes with lambs, beef cows and does, every month, bit for bit.
+TEST(CalcClassMonth, YoungAtFootFromKeptDayTermsAreTheDayByDaySums) {
+  AnimalClassInput ewe;
+  ewe.Type = 3;
+  ewe.Breeding = ewe.Adult = true;
+  ewe.Liveweight = ewe.MatureWeight = ewe.FirstWeight = 60;
+  ewe.BirthDay = 258;
+  ewe.ReferenceDay = 350;
+  ewe.BirthFigure = 125;
+  ewe.DietME.Fill(10.5);
+  AnimalClassInput beefCow = Steer();
+  beefCow.Male = false;
+  beefCow.Breeding = beefCow.Adult = true;
+  AnimalClassInput doe = ewe;
+  doe.Type = 6;
+  doe.LactationLength = 280;
+  doe.AnnualMilk = 600;
+  AnimalClassInput longCow = MilkingCow();
+  longCow.LactationLength = 420;  // past the days kept
+  const AnimalClassInput classes[] = {MilkingCow(), longCow, ewe, beefCow, doe};
+  for (const AnimalClassInput& in : classes) {
+    SCOPED_TRACE(in.Type);
+    const ClassSetup setup = PrepareAnimalClass(in);
+    YoungAtFootCache cache;
+    bool young = false;
+    for (int pass = 0; pass < 2; ++pass)
+      for (int month = 1; month <= 12; ++month) {
+        ClassMonthResult kept, daily;
+        CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, kept, &cache);
+        CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, daily, nullptr);
+        young = young || daily.YoungMilkME > 0;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungMilkME), std::bit_cast<uint64_t>(daily.YoungMilkME)) << month;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungAtFootME), std::bit_cast<uint64_t>(daily.YoungAtFootME))
+            << month;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.ME), std::bit_cast<uint64_t>(daily.ME)) << month;
+      }
+    EXPECT_TRUE(young);
+  }
 }
 
 TEST(CalcAnimalClassMonths, TypesOutsideTheRangeWriteNothing) {
