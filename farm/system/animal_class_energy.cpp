@@ -241,6 +241,7 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const int32_t gestation = kGestationDays[type];
   const int32_t lactationEnd = LactationEnd(type, in, setup);
   const bool countsPregnancy = day.MayBreed && !day.MilkFed && gestation > 0;
+  const bool standardCondition = in.ConditionFactor == 1.0;
   const bool dairyClass = type == 1 || type == 2 || type == 6;
   double a = day.AgeDays;
   double w = day.Weight;
@@ -276,6 +277,12 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
             const double b = lit.BirthWeight[k];
             const double s = (*cc.standard)[k] * mature;
             if (!(b > 0) || !(s > 0)) continue;
+            // A dam of standard condition leaves the conceptus weight as it is: the condition term
+            // is exactly 1 for any finite birth weight.
+            if (standardCondition && std::isfinite(b)) {
+              sums.Pregnancy += lit.Fraction[k] * hr * b * (k + 1) * cc.c / gestation;
+              continue;
+            }
             sums.Pregnancy += lit.Fraction[k] * hr * b * (k + 1) *
                               (1.0 + (in.ConditionFactor - 1.0) * b * gr / s) * cc.c / gestation;
           }

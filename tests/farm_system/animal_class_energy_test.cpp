@@ -329,6 +329,21 @@ TEST(CalcClassMonth, YoungAtFootFromKeptDayTermsAreTheDayByDaySums) {
   }
 }
 
+// The dam's condition scales the conceptus: better condition, more pregnancy energy; standard
+// condition gives the standard figures.
+TEST(CalcAnimalClassMonths, DamConditionScalesThePregnancy) {
+  AnimalClassMonths standard, better, poorer;
+  CalcAnimalClassMonths(MilkingCow(), standard);
+  AnimalClassInput cow = MilkingCow();
+  cow.ConditionFactor = 1.2;
+  CalcAnimalClassMonths(cow, better);
+  cow.ConditionFactor = 0.8;
+  CalcAnimalClassMonths(cow, poorer);
+  EXPECT_GT(better.Pregnancy(6), standard.Pregnancy(6));
+  EXPECT_LT(poorer.Pregnancy(6), standard.Pregnancy(6));
+  EXPECT_GT(standard.Pregnancy(6), 0.0);
+}
+
 TEST(CalcAnimalClassMonths, TypesOutsideTheRangeWriteNothing) {
   for (int type : {0, 7, -1}) {
     AnimalClassInput in = Steer();
