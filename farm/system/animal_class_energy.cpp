@@ -230,6 +230,17 @@ const ConceptusTerms& ConceptusTermsOf(int32_t type) {
   return terms[static_cast<std::size_t>(std::clamp(type, 0, 6))];
 }
 
+// mature^0.75, asked for by every month of a class with the same mature weight.
+double MatureScale(double mature) {
+  static double lastMature = 0.0, lastScale = 0.0;
+  if (!(mature > 0)) return 0.0;
+  if (mature != lastMature) {
+    lastScale = std::pow(mature, 0.75);
+    lastMature = mature;
+  }
+  return lastScale;
+}
+
 }  // namespace
 
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
@@ -245,7 +256,7 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const bool dairyClass = type == 1 || type == 2 || type == 6;
   double a = day.AgeDays;
   double w = day.Weight;
-  const double matureScale = mature > 0 ? std::pow(mature, 0.75) : 0.0;
+  const double matureScale = MatureScale(mature);
   double lastWb = -1.0, wbScale = 0.0;  // metabolic weight of the last weight seen
   // The maturity term exp(-6 (w / mature - 0.4)) of the growth energy, carried from day to day by the
   // constant factor of the daily gain.
