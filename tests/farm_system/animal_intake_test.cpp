@@ -258,9 +258,10 @@ TEST_F(AnimalIntake, ReturnsOfATypeNoLongerPresentReachNoBlock) {
       for (int n = 1; n <= 8; ++n) EXPECT_EQ(w().BlockFeedingAreaNutrients[k](b, n), 0.0) << k << b << n;
 }
 
-// A report cell read back, worked out without its text, is the value its text reads as: near ties,
-// at halves the 15-digit rounding carries, for large, tiny, negative and not-finite values.
-TEST(IntakeCellValue, IsTheValueTheCellsTextReadsAs) {
+// A report cell written and read back without the number picture is the picture's text and the
+// value that text reads as: near ties, at halves the 15-digit rounding carries, for large, tiny,
+// negative and not-finite values.
+TEST(IntakeCellValue, IsTheNumberPicturesTextAndTheValueItReadsAs) {
   const auto readBack = [](double x) {
     const std::string text = platform::FormatFloat("0.000", x);
     double v = 0.0;
@@ -282,6 +283,7 @@ TEST(IntakeCellValue, IsTheValueTheCellsTextReadsAs) {
     values.push_back(std::nextafter(std::round(x * 1000.0) / 1000.0 + 0.0005, 0.0));
   }
   for (double x : values) {
+    EXPECT_EQ(IntakeCellText(x), platform::FormatFloat("0.000", x)) << std::hexfloat << x;
     const double expected = readBack(x), got = IntakeCellValue(x);
     if (std::isnan(expected)) {
       EXPECT_TRUE(std::isnan(got)) << x;
