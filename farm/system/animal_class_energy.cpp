@@ -267,21 +267,24 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const bool grows = day.Grows && mature > 0;
   double maturity = grows ? std::exp(-6.0 * (w / mature - 0.4)) : 0.0;
   const double maturityStep = grows ? std::exp(-6.0 * day.DailyGain / mature) : 1.0;
+  // What every day of the loop reads of the class.
+  const LitterTerms& lit = setup.Litter;
+  const ConceptusCurve& cc = IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
+  const ConceptusTerms& terms = ConceptusTermsOf(type);
+  const int32_t pregnancyAge = kMinPregnancyAgeDays[type], lactationAge = kMinLactationAgeDays[type];
+  const bool milks = day.MayBreed && !day.MilkFed;
+  const double sg = in.MilkScale * 1000.0;
   for (int32_t n = firstDay; n <= lastDay; ++n) {
     const int32_t doy = (n - 1) % kDaysInYear + 1;
     // Pregnancy.
-    if (countsPregnancy && a >= kMinPregnancyAgeDays[type]) {
+    if (countsPregnancy && a >= pregnancyAge) {
       const int32_t g = PregnancyDay(doy, in.BirthDay, gestation);
       if (g > 0) {
         ++sums.PregnantDays;
-        const LitterTerms& lit = setup.Litter;
         if (type == 5) {
           sums.Pregnancy +=
               lit.Fraction[0] * std::max(0.0, 0.2 * std::exp(0.0173 * g) - 0.2) * lit.BirthWeight[0] / 8.0;
         } else {
-          const ConceptusCurve& cc =
-              IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
-          const ConceptusTerms& terms = ConceptusTermsOf(type);
           const double gr = terms.G[static_cast<std::size_t>(g)];
           const double hr = terms.H[static_cast<std::size_t>(g)];
           for (int k = 0; k < cc.litters; ++k) {
@@ -303,13 +306,12 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
     // Lactation.
     bool lactating = false;
     // Only a class that may breed milks: a steer or a ram never does.
-    if (day.MayBreed && !day.MilkFed && a >= kMinLactationAgeDays[type]) {
+    if (milks && a >= lactationAge) {
       const int32_t d = LactationDay(doy, in.BirthDay, lactationEnd);
       if (d > 0) {
         lactating = true;
         ++sums.LactatingDays;
         double term = 0.0;
-        const double sg = in.MilkScale * 1000.0;
         if (type == 3) {
           term = (std::pow(d, 0.41) * std::exp(-0.0287 * d) * 1.01 * setup.Litter.BirthWeightFactor *
                       setup.Litter.YoungPerBirth * 1000.0 +
