@@ -269,7 +269,8 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const double maturityStep = grows ? std::exp(-6.0 * day.DailyGain / mature) : 1.0;
   // What every day of the loop reads of the class.
   const LitterTerms& lit = setup.Litter;
-  const ConceptusCurve& cc = IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
+  const ConceptusCurve& cc =
+      IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
   const ConceptusTerms& terms = ConceptusTermsOf(type);
   const int32_t pregnancyAge = kMinPregnancyAgeDays[type], lactationAge = kMinLactationAgeDays[type];
   const bool milks = day.MayBreed && !day.MilkFed;
@@ -381,8 +382,9 @@ namespace {
 
 // The sums CalcClassDayEnergy gives the young at foot (milk-fed, not growing, not breeding, of the
 // age of the day: AgeDays = firstDay) from the day terms of the cache, in the same order.
-void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day, const AnimalClassInput& in,
-                        const ClassSetup& setup, YoungAtFootCache& cache, DayEnergySums& total) {
+void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
+                        const AnimalClassInput& in, const ClassSetup& setup, YoungAtFootCache& cache,
+                        DayEnergySums& total) {
   const int32_t type = day.Type;
   const double mature = in.MatureWeight;
   const std::array<double, kAgeTermDays>& ageTable = AgeTermTable();

@@ -320,7 +320,8 @@ TEST(CalcClassMonth, YoungAtFootFromKeptDayTermsAreTheDayByDaySums) {
         CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, kept, &cache);
         CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, daily, nullptr);
         young = young || daily.YoungMilkME > 0;
-        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungMilkME), std::bit_cast<uint64_t>(daily.YoungMilkME)) << month;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungMilkME), std::bit_cast<uint64_t>(daily.YoungMilkME))
+            << month;
         EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungAtFootME), std::bit_cast<uint64_t>(daily.YoungAtFootME))
             << month;
         EXPECT_EQ(std::bit_cast<uint64_t>(kept.ME), std::bit_cast<uint64_t>(daily.ME)) << month;

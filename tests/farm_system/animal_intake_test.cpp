@@ -268,11 +268,12 @@ TEST(IntakeCellValue, IsTheNumberPicturesTextAndTheValueItReadsAs) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0.0;
   };
-  std::vector<double> values = {0.0,         -0.0,       0.0005,          0.0015,          0.00049999999999999,
-                                0.0004999999999999999,   1.2345,          -1.2345,         2.0005,
-                                1234.5675,   999999999.9995, 999999999.9994, 1e9,            123456789012.3456,
-                                1e-9,        -1e-9,      4.35e-4,         1e300,           -1e300,
-                                std::numeric_limits<double>::infinity(), std::nan("")};
+  const double ties[] = {0.0005,  0.0015, 0.00049999999999999, 0.0004999999999999999, 1.2345,
+                         -1.2345, 2.0005, 1234.5675,           999999999.9995,        999999999.9994};
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double edges[] = {0.0, -0.0, 1e9, 123456789012.3456, 1e-9, -1e-9, 4.35e-4, 1e300, -1e300, kInf, NAN};
+  std::vector<double> values(std::begin(ties), std::end(ties));
+  values.insert(values.end(), std::begin(edges), std::end(edges));
   std::mt19937_64 random(25);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int k = 0; k < 20000; ++k) {
