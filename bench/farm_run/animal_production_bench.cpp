@@ -110,8 +110,22 @@ void BM_AnimalProductionDairyFarmFromMilkInputs(benchmark::State& state) {
   for (auto _ : state) stage.Run(message);
 }
 
+// The same herd of a milk yield that changes from call to call, over more yields than the stage keeps
+// class figures for: every class is worked out afresh, as on a catchment of farms all unlike.
+void BM_AnimalProductionDairyFarmFromMilkInputsUnlikeFarms(benchmark::State& state) {
+  Stage stage;
+  stage.Prepare(false);
+  std::string message;
+  int call = 0;
+  for (auto _ : state) {
+    stage.farm->MilkSolids = 160000 + 100 * (call++ % 64);
+    stage.Run(message);
+  }
+}
+
 BENCHMARK(BM_AnimalProductionStockReconciliationFarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimalProductionDairyFarmFromMilkInputs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimalProductionDairyFarmFromMilkInputsUnlikeFarms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvo::farm

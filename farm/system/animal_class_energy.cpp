@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -228,6 +230,17 @@ const ConceptusTerms& ConceptusTermsOf(int32_t type) {
   return terms[static_cast<std::size_t>(std::clamp(type, 0, 6))];
 }
 
+// mature^0.75, asked for by every month of a class with the same mature weight.
+double MatureScale(double mature) {
+  static double lastMature = 0.0, lastScale = 0.0;
+  if (!(mature > 0)) return 0.0;
+  if (mature != lastMature) {
+    lastScale = std::pow(mature, 0.75);
+    lastMature = mature;
+  }
+  return lastScale;
+}
+
 }  // namespace
 
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
@@ -239,10 +252,11 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const int32_t gestation = kGestationDays[type];
   const int32_t lactationEnd = LactationEnd(type, in, setup);
   const bool countsPregnancy = day.MayBreed && !day.MilkFed && gestation > 0;
+  const bool standardCondition = in.ConditionFactor == 1.0;
   const bool dairyClass = type == 1 || type == 2 || type == 6;
   double a = day.AgeDays;
   double w = day.Weight;
-  const double matureScale = mature > 0 ? std::pow(mature, 0.75) : 0.0;
+  const double matureScale = MatureScale(mature);
   double lastWb = -1.0, wbScale = 0.0;  // metabolic weight of the last weight seen
   // The maturity term exp(-6 (w / mature - 0.4)) of the growth energy, carried from day to day by the
   // constant factor of the daily gain.
@@ -253,27 +267,37 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   const bool grows = day.Grows && mature > 0;
   double maturity = grows ? std::exp(-6.0 * (w / mature - 0.4)) : 0.0;
   const double maturityStep = grows ? std::exp(-6.0 * day.DailyGain / mature) : 1.0;
+  // What every day of the loop reads of the class.
+  const LitterTerms& lit = setup.Litter;
+  const ConceptusCurve& cc =
+      IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
+  const ConceptusTerms& terms = ConceptusTermsOf(type);
+  const int32_t pregnancyAge = kMinPregnancyAgeDays[type], lactationAge = kMinLactationAgeDays[type];
+  const bool milks = day.MayBreed && !day.MilkFed;
+  const double sg = in.MilkScale * 1000.0;
   for (int32_t n = firstDay; n <= lastDay; ++n) {
     const int32_t doy = (n - 1) % kDaysInYear + 1;
     // Pregnancy.
-    if (countsPregnancy && a >= kMinPregnancyAgeDays[type]) {
+    if (countsPregnancy && a >= pregnancyAge) {
       const int32_t g = PregnancyDay(doy, in.BirthDay, gestation);
       if (g > 0) {
         ++sums.PregnantDays;
-        const LitterTerms& lit = setup.Litter;
         if (type == 5) {
           sums.Pregnancy +=
               lit.Fraction[0] * std::max(0.0, 0.2 * std::exp(0.0173 * g) - 0.2) * lit.BirthWeight[0] / 8.0;
         } else {
-          const ConceptusCurve& cc =
-              IsCattle(type) ? kCattleConceptus : (type == 6 ? kGoatConceptus : kSheepConceptus);
-          const ConceptusTerms& terms = ConceptusTermsOf(type);
           const double gr = terms.G[static_cast<std::size_t>(g)];
           const double hr = terms.H[static_cast<std::size_t>(g)];
           for (int k = 0; k < cc.litters; ++k) {
             const double b = lit.BirthWeight[k];
             const double s = (*cc.standard)[k] * mature;
             if (!(b > 0) || !(s > 0)) continue;
+            // A dam of standard condition leaves the conceptus weight as it is: the condition term
+            // is exactly 1 for any finite birth weight.
+            if (standardCondition && std::isfinite(b)) {
+              sums.Pregnancy += lit.Fraction[k] * hr * b * (k + 1) * cc.c / gestation;
+              continue;
+            }
             sums.Pregnancy += lit.Fraction[k] * hr * b * (k + 1) *
                               (1.0 + (in.ConditionFactor - 1.0) * b * gr / s) * cc.c / gestation;
           }
@@ -283,13 +307,12 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
     // Lactation.
     bool lactating = false;
     // Only a class that may breed milks: a steer or a ram never does.
-    if (day.MayBreed && !day.MilkFed && a >= kMinLactationAgeDays[type]) {
+    if (milks && a >= lactationAge) {
       const int32_t d = LactationDay(doy, in.BirthDay, lactationEnd);
       if (d > 0) {
         lactating = true;
         ++sums.LactatingDays;
         double term = 0.0;
-        const double sg = in.MilkScale * 1000.0;
         if (type == 3) {
           term = (std::pow(d, 0.41) * std::exp(-0.0287 * d) * 1.01 * setup.Litter.BirthWeightFactor *
                       setup.Litter.YoungPerBirth * 1000.0 +
@@ -354,6 +377,51 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   }
   total = sums;
 }
+
+namespace {
+
+// The sums CalcClassDayEnergy gives the young at foot (milk-fed, not growing, not breeding, of the
+// age of the day: AgeDays = firstDay) from the day terms of the cache, in the same order.
+void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
+                        const AnimalClassInput& in, const ClassSetup& setup, YoungAtFootCache& cache,
+                        DayEnergySums& total) {
+  const int32_t type = day.Type;
+  const double mature = in.MatureWeight;
+  const std::array<double, kAgeTermDays>& ageTable = AgeTermTable();
+  // The weight stays that of the first day, and with it the metabolic weight (the day loop starts
+  // from a last weight of -1 and a metabolic weight of 0).
+  const double wb = std::max(day.Weight, 0.01 * mature);
+  double wbScale = 0.0;
+  if (wb != -1.0) {
+    const double root = std::sqrt(wb);
+    wbScale = root * std::sqrt(root);
+  }
+  for (int32_t n = cache.TermDays + 1; n <= lastDay; ++n) {
+    const double a = n;
+    double factor = 1.0, milkFraction = 0.0;
+    if (a < setup.DaysToReference) {
+      const double m = 1.0 + 0.26 - a / 7.0 * (IsCattle(type) ? 0.01 : 0.015);
+      if (m >= 1.0) {
+        milkFraction = (m - 1.0) / 0.26;
+        factor = m;
+      }
+    }
+    const double ageTerm = n < kAgeTermDays ? ageTable[static_cast<std::size_t>(n)] : kAgeTermFloor;
+    const auto k = static_cast<std::size_t>(n);
+    cache.Milk[k] = milkFraction;
+    cache.Basal[k] = kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * ageTerm;
+  }
+  cache.TermDays = std::max(cache.TermDays, lastDay);
+  DayEnergySums sums = total;
+  for (int32_t n = firstDay; n <= lastDay; ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    sums.MilkFraction += cache.Milk[k];
+    sums.Basal += cache.Basal[k];
+  }
+  total = sums;
+}
+
+}  // namespace
 
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
                     const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache) {
@@ -516,7 +584,10 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
         ys = cache->Sums[static_cast<std::size_t>(hit)];
       } else {
         // Not milk-producing, not growing and not breeding: the young's sums depend on their days only.
-        CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+        if (cache != nullptr && youngFirst >= 1 && youngLast <= YoungAtFootCache::kTermDays)
+          SumYoungAtFootDays(youngFirst, youngLast, yi, in, setup, *cache, ys);
+        else
+          CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
         if (cache != nullptr && cache->Count < YoungAtFootCache::kEntries) {
           const auto i = static_cast<std::size_t>(cache->Count++);
           cache->First[i] = youngFirst, cache->Last[i] = youngLast, cache->Sums[i] = ys;
@@ -627,9 +698,10 @@ ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
   return setup;
 }
 
-void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+namespace {
+
+void StepAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const int32_t type = in.Type;
-  if (type < 1 || type > 6) return;
   const ClassSetup setup = PrepareAnimalClass(in);
   double weight = in.FirstWeight;
   int32_t month = setup.FirstMonth;
@@ -658,6 +730,94 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
     weight += in.Gain(month);
     month = month == 12 ? 1 : month + 1;
   }
+}
+
+// The class figures are a pure function of the class description, and a run asks for the same
+// classes again (the second animal pass, a farm called again for another scenario): the last
+// few descriptions and their figures are kept. Inputs match only bit for bit.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameMonths(const PerMonth& a, const PerMonth& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(double) * PerMonth::size()) == 0;
+}
+bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b) {
+  // A new member of AnimalClassInput must be compared here.
+  static_assert(sizeof(AnimalClassInput) == 4 * sizeof(PerMonth) + 184, "compare every member");
+  return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
+         a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
+         a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
+         a.Mated == b.Mated && a.Breeding == b.Breeding && SameBits(a.AnnualMilk, b.AnnualMilk) &&
+         SameBits(a.MilkFat, b.MilkFat) && SameBits(a.MilkProtein, b.MilkProtein) &&
+         SameBits(a.WalkHorizontal, b.WalkHorizontal) && SameBits(a.WalkVertical, b.WalkVertical) &&
+         SameBits(a.Liveweight, b.Liveweight) && SameBits(a.MatureWeight, b.MatureWeight) &&
+         SameBits(a.FirstWeight, b.FirstWeight) && SameBits(a.ReferenceWeight, b.ReferenceWeight) &&
+         SameBits(a.TerrainFactor, b.TerrainFactor) && SameBits(a.BirthFigure, b.BirthFigure) &&
+         SameBits(a.BreedConstant, b.BreedConstant) && SameBits(a.Wool, b.Wool) &&
+         SameBits(a.ConditionFactor, b.ConditionFactor) && SameBits(a.MilkScale, b.MilkScale) &&
+         SameBits(a.DamCondition, b.DamCondition) && SameBits(a.LactationFactor, b.LactationFactor) &&
+         SameMonths(a.DietME, b.DietME) && SameMonths(a.PadFraction, b.PadFraction) &&
+         SameMonths(a.Gain, b.Gain) && SameMonths(a.LactationCurve, b.LactationCurve);
+}
+
+// Months 1..12 of every table: what a class call writes.
+void CopyClassMonths(const AnimalClassMonths& from, AnimalClassMonths& to) {
+  for (int m = 1; m <= 12; ++m) {
+    to.ME(m) = from.ME(m);
+    to.LactationShare(m) = from.LactationShare(m);
+    to.YoungAtFootME(m) = from.YoungAtFootME(m);
+    to.YoungMilkME(m) = from.YoungMilkME(m);
+    to.Basal(m) = from.Basal(m);
+    to.GrazingActivity(m) = from.GrazingActivity(m);
+    to.GrazingWalk(m) = from.GrazingWalk(m);
+    to.TerrainMovement(m) = from.TerrainMovement(m);
+    to.Growth(m) = from.Growth(m);
+    to.Lactation(m) = from.Lactation(m);
+    to.Wool(m) = from.Wool(m);
+    to.Pregnancy(m) = from.Pregnancy(m);
+    to.PregnancyDays(m) = from.PregnancyDays(m);
+    to.Liveweight(m) = from.Liveweight(m);
+  }
+}
+
+struct ClassMonthsMemo {
+  static constexpr int kEntries = 16;
+  std::array<AnimalClassInput, kEntries> Input{};
+  std::array<AnimalClassMonths, kEntries> Months{};
+  int Count = 0, Next = 0;
+};
+ClassMonthsMemo& Memo() {
+  static ClassMonthsMemo memo;
+  return memo;
+}
+
+// A run fails on these; a stored result must not hide them from a later run.
+constexpr int kRunFloatingPointErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+}  // namespace
+
+void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+  const int32_t type = in.Type;
+  if (type < 1 || type > 6) return;
+  ClassMonthsMemo& memo = Memo();
+  for (int i = 0; i < memo.Count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (SameClassInput(memo.Input[k], in)) {
+      CopyClassMonths(memo.Months[k], out);
+      return;
+    }
+  }
+  AnimalClassMonths fresh;
+  StepAnimalClassMonths(in, fresh);
+  CopyClassMonths(fresh, out);
+  // Only a computation that raised no floating-point error is kept: repeating it raises it again.
+  if (std::fetestexcept(kRunFloatingPointErrors) != 0) return;
+  const auto k = static_cast<std::size_t>(memo.Next);
+  memo.Input[k] = in;
+  memo.Months[k] = fresh;
+  memo.Count = std::max(memo.Count, memo.Next + 1);
+  memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
 }
 
 }  // namespace tarvo::farm

@@ -114,11 +114,17 @@ struct DayEnergyInput {
 
 // Daily sums of the young at foot of one class by their first and last day: the same for every month
 // whose lactating days are the same, so one class call works them out once.
+// Each day's basal and milk terms of the young depend on that day alone, so they are worked out once
+// for days 1..TermDays and summed for each span.
 struct YoungAtFootCache {
   static constexpr int kEntries = 8;
+  static constexpr int kTermDays = 400;
   std::array<int32_t, kEntries> First{}, Last{};
   std::array<DayEnergySums, kEntries> Sums{};
   int Count = 0;
+  int32_t TermDays = 0;                     // days whose terms are worked out
+  std::array<double, kTermDays + 1> Basal;  // left unset beyond TermDays
+  std::array<double, kTermDays + 1> Milk;
 };
 
 ClassSetup PrepareAnimalClass(const AnimalClassInput& in);

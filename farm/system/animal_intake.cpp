@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -96,11 +97,29 @@ double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 // Working tables of one intake calculation.
 struct AnimalIntakeState {
   TypeByNutrient AnnualNutrientIntake, AnnualProductNutrients;
-  std::array<TypeByNutrientByMonth, 6> R;  // returns of the feeding places [1..5]
+  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are cleared
+  // and read.
+  std::array<TypeByNutrientByMonth, 6> R;
+  PerType<bool> Ran;
   PerNutrient ImportedPaddockConc, StoredPaddockConc, RemovedPaddockConc;  // kg per kg DM
   double Ds = 0.0, Df = 0.0, Dp = 0.0;  // digestibility of shed, feed-pad and pad feed, %
 };
-AnimalIntakeState s;
+AnimalIntakeState s{};
+
+void ResetIntakeState() {
+  s.AnnualNutrientIntake.Fill(0.0);
+  s.AnnualProductNutrients.Fill(0.0);
+  s.Ran.Fill(false);
+  s.ImportedPaddockConc.Fill(0.0);
+  s.StoredPaddockConc.Fill(0.0);
+  s.RemovedPaddockConc.Fill(0.0);
+  s.Ds = s.Df = s.Dp = 0.0;
+}
+
+void StartIntakeType(int t) {
+  s.Ran(t) = true;
+  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)].FillFirst(t, 0.0);
+}
 
 // DM of one type and month by place, kg.
 struct MonthDM {
@@ -193,11 +212,57 @@ double ParseOrZero(const std::string& text) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0.0;
 }
 
-// A report cell of three decimals; most cells of a farm are a plain zero, which needs no formatting.
-std::string IntakeCellText(double value) {
-  if (value == 0.0 && !std::signbit(value)) return "0.000";
-  return platform::FormatFloat("0.000", value);
+}  // namespace
+
+// A report cell ("0.000") is its value rounded to 15 significant digits, then to three decimals half
+// away from zero. Below 1e9 those two roundings move a value by less than kCellTieMargin
+// thousandths, so away from a tie the thousandths are worked out in binary and only values that
+// near a tie go through the number picture.
+namespace {
+
+constexpr double kCellDirectLimit = 1e9;
+constexpr double kCellTieMargin = 1e-3;  // thousandths
+constexpr double kThousandths = 1000.0;
+
+bool CellThousandths(double value, double& thousandths) {
+  const double a = std::fabs(value);
+  if (!(a < kCellDirectLimit)) return false;
+  const double scaled = a * kThousandths;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (!(std::fabs(fraction - 0.5) > kCellTieMargin)) return false;
+  thousandths = fraction > 0.5 ? whole + 1.0 : whole;
+  return true;
 }
+
+}  // namespace
+
+std::string IntakeCellText(double value) {
+  if (value == 0.0 && !std::signbit(value)) return "0.000";  // most cells of a farm
+  double n = 0.0;
+  if (!CellThousandths(value, n)) return platform::FormatFloat("0.000", value);
+  auto k = static_cast<uint64_t>(n);
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  for (int d = 0; d < 3; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + k % 10);
+    k /= 10;
+  } while (k > 0);
+  if (value < 0 && n != 0.0) *--p = '-';
+  return std::string(p, end);
+}
+
+double IntakeCellValue(double value) {
+  double n = 0.0;
+  if (!CellThousandths(value, n)) return ParseOrZero(IntakeCellText(value));
+  if (n == 0.0) return 0.0;
+  return std::signbit(value) ? -(n / kThousandths) : n / kThousandths;
+}
+
+namespace {
 
 // The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
 struct Parts {
@@ -275,6 +340,7 @@ class IntakeCalculation {
   const PerType<double>& annualME_;
   std::string& message_;
   MonthDM dm_;
+  std::array<double, 9> totalRead_{};  // the year's DM columns so far, as their cells read back
 };
 
 void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
@@ -285,10 +351,16 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   const double cells[9] = {0,        dm_.shed,    dm_.feedPad,  dm_.pad,
                            dm_.crop, dm_.pasture, dm_.imported, dm_.stored + dm_.removed,
                            total};
+  // The year's column adds each month to the total as its cell reads back; the total's text is
+  // written once, in the last month.
+  if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
     w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
-    const double sum = ParseOrZero(w.AnimalDMIntakeReport(t, kReportRows, c)) + cells[c];
-    w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
+    const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
+    if (m < 12)
+      totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
+    else
+      w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
@@ -479,10 +551,11 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
   for (int k = 1; k <= 5; ++k) {
     BlockByNutrient& Y = w.BlockFeedingAreaNutrients[k];
     Y.Fill(0.0);
-    for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      if (!s.Ran(t)) continue;  // no returns
       for (int n = 1; n <= kNutrients; ++n)
         for (int m = 1; m <= 12; ++m) {
-          const double X = s.R[k](t, n, m);
+          const double X = s.R[static_cast<std::size_t>(k)](t, n, m);
           if (!(X > 0.0)) continue;
           if (g.TypeMonthIntakeTotal(t, m) > 0.0) {
             for (int b = 1; b <= blocks; ++b)
@@ -492,6 +565,7 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
               Y(b, n) += X * g.BlockTypeMonthPastoralArea(b, t, m) / g.TypeMonthPastoralArea(t, m);
           }
         }
+    }
   }
 }
 
@@ -499,7 +573,7 @@ void IntakeCalculation::Run() {
   TModelWorkingArrays& w = W();
   message_.clear();
   ResetAnimalIntake();
-  s = AnimalIntakeState{};
+  ResetIntakeState();
   for (int t = 1; t <= kAnimalTypes; ++t) {
     for (int r = 1; r <= kReportRows; ++r)
       for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
@@ -509,6 +583,7 @@ void IntakeCalculation::Run() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     // Outdoor pigs have their own model.
     if (!w.AnimalTypePresent(t) || t == kOutdoorPigs) continue;
+    StartIntakeType(t);
     s.Ds =
         PlaceDigestibility(t, w.ImportedShedDM(t), w.StoredShedDM(t), w.RemovedShedDM(t), PlaceMilkingShed);
     s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t),

@@ -15,5 +15,8 @@ void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME
 // The year's nutrient intake and products of a type as the last intake pass counted them, kg.
 double AnnualNutrientIntakeOf(int AnimalType, int Nutrient);
 double AnnualProductNutrientsOf(int AnimalType, int Nutrient);
+// The text of a DM intake report cell ("0.000") of `value`, and the value it reads back as.
+std::string IntakeCellText(double value);
+double IntakeCellValue(double value);
 
 }  // namespace tarvo::farm

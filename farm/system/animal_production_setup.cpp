@@ -1,6 +1,7 @@
 #include "farm/system/animal_production_setup.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,10 @@ void GetCalvingPattern(TFarmDataV6& Farm, std::array<int32_t, 3>& HerdPercent,
   }
 }
 
+namespace {
+void LactationCurveOfDays(int32_t Kind, int32_t LactationLength, int32_t CalvingDay, PerMonth& Monthly);
+}  // namespace
+
 void CalcLactationCurve(int32_t Kind, int32_t LactationLength, int32_t CalvingDay, PerMonth& Monthly) {
   if (Kind != kDairy && Kind != kGoats) return;
   double entered = 0.0;
@@ -293,6 +298,32 @@ void CalcLactationCurve(int32_t Kind, int32_t LactationLength, int32_t CalvingDa
     for (int m = 1; m <= 12; ++m) Monthly(m) /= entered;
     return;
   }
+  // The curve's months depend on the kind, length and calving day alone (and their sums raise no
+  // floating-point error): both animal passes and a farm called again ask for the same ones.
+  struct KeptCurve {
+    int32_t kind = 0, length = 0, calvingDay = 0;
+    PerMonth monthly{};
+  };
+  static std::array<KeptCurve, 4> kept{};
+  static int keptCount = 0, keptNext = 0;
+  for (int i = 0; i < keptCount; ++i) {
+    const KeptCurve& k = kept[static_cast<std::size_t>(i)];
+    if (k.kind == Kind && k.length == LactationLength && k.calvingDay == CalvingDay) {
+      for (int m = 1; m <= 12; ++m) Monthly(m) = k.monthly(m);
+      return;
+    }
+  }
+  LactationCurveOfDays(Kind, LactationLength, CalvingDay, Monthly);
+  KeptCurve& k = kept[static_cast<std::size_t>(keptNext)];
+  k.kind = Kind, k.length = LactationLength, k.calvingDay = CalvingDay;
+  for (int m = 1; m <= 12; ++m) k.monthly(m) = Monthly(m);
+  keptCount = std::max(keptCount, keptNext + 1);
+  keptNext = (keptNext + 1) % static_cast<int>(kept.size());
+}
+
+namespace {
+
+void LactationCurveOfDays(int32_t Kind, int32_t LactationLength, int32_t CalvingDay, PerMonth& Monthly) {
   // Longer lactations lie outside the 365-day curves and are cut to a year.
   const int32_t length = std::min(LactationLength, kDaysInYear);
   std::array<double, kDaysInYear + 1> daily{};
@@ -316,6 +347,8 @@ void CalcLactationCurve(int32_t Kind, int32_t LactationLength, int32_t CalvingDa
   // A lactation that puts no day in milk gives no month any milk.
   for (int m = 1; m <= 12; ++m) Monthly(m) = total > 0.0 ? sums(m) / total : 0.0;
 }
+
+}  // namespace
 
 void LoadMonthlyAnimalPlacement(TFarmDataV6& Farm) {
   TModelWorkingArrays& w = W();

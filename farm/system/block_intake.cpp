@@ -37,6 +37,7 @@ constexpr double kHoursPerDay = 24.0;
 
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 BlockDistributionTotals g;
+int gBlockRows = kMaxBlocks;  // block rows of g that may hold figures; the rest are zero
 
 int Blocks() { return std::clamp(W().ModelBlockCount, 0, kMaxBlocks); }
 double Area(int b) { return W().ModelBlockAreas(b); }
@@ -235,8 +236,17 @@ void AllocateIntakeToBlocks() {
 
 void SumBlockIntakes() {
   const TModelWorkingArrays& w = W();
-  g = BlockDistributionTotals{};
   const int blocks = Blocks();
+  // Only the rows of the blocks of a run are written: the rows cleared are those and any an earlier
+  // run wrote.
+  for (int b = 1; b <= std::max(gBlockRows, blocks); ++b) {
+    g.BlockTypeMonthIntake.FillFirst(b, 0.0);
+    g.BlockTypeMonthPastoralArea.FillFirst(b, 0.0);
+  }
+  gBlockRows = blocks;
+  g.TypeMonthIntakeTotal.Fill(0.0);
+  g.TypeMonthPastoralArea.Fill(0.0);
+  g.TypeAnnualIntakeTotal.Fill(0.0);
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int m = 1; m <= 12; ++m)
       for (int b = 1; b <= blocks; ++b) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvo::farm {
 namespace {
@@ -232,6 +235,114 @@ TEST(CalcAnimalClassMonths, MilkingCowLactatesAndCarriesACalf) {
     EXPECT_LE(out.LactationShare(m), 1.0);
     EXPECT_GE(out.ME(m), 0.0);
   }
+}
+
+// Figures kept from an earlier call serve only a description equal to it in every member.
+TEST(CalcAnimalClassMonths, AClassAskedForAgainGetsTheSameFiguresAndAChangedOneItsOwn) {
+  AnimalClassMonths first;
+  CalcAnimalClassMonths(MilkingCow(), first);
+  AnimalClassInput richer = MilkingCow();
+  richer.MilkFat = 5.2;
+  AnimalClassInput later = MilkingCow();
+  later.LactationCurve(10) = 0.2;
+  AnimalClassMonths richerOut, laterOut;
+  CalcAnimalClassMonths(richer, richerOut);
+  CalcAnimalClassMonths(later, laterOut);
+  EXPECT_GT(richerOut.Lactation(10), first.Lactation(10));
+  EXPECT_GT(laterOut.Lactation(10), first.Lactation(10));
+  EXPECT_EQ(laterOut.Lactation(9), first.Lactation(9));
+  // More classes than are kept, then the first again.
+  for (int k = 0; k < 20; ++k) {
+    AnimalClassInput other = Steer();
+    other.FirstWeight = 400 + k;
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(other, out);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    AnimalClassMonths again;
+    again.ME(0) = -5;  // month 0 is not the class's to write
+    CalcAnimalClassMonths(MilkingCow(), again);
+    EXPECT_EQ(again.ME(0), -5.0);
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_EQ(again.ME(m), first.ME(m)) << m;
+      EXPECT_EQ(again.Lactation(m), first.Lactation(m)) << m;
+      EXPECT_EQ(again.Liveweight(m), first.Liveweight(m)) << m;
+      EXPECT_EQ(again.PregnancyDays(m), first.PregnancyDays(m)) << m;
+    }
+  }
+}
+
+// A run fails on a floating-point error raised in it: a class whose figures overflow must raise it
+// every time it is worked out, not only the first.
+TEST(CalcAnimalClassMonths, AClassThatOverflowsRaisesTheErrorEachTime) {
+  constexpr int kErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  AnimalClassInput in = Steer();
+  in.FirstWeight = 1e308;
+  in.Gain.Fill(1e308);
+  for (int call = 0; call < 2; ++call) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(in, out);
+    EXPECT_NE(std::fetestexcept(kErrors), 0) << "call " << call;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The young at foot summed from the day terms a class call keeps are the young worked out day by
+// day: cows, ewes with lambs, beef cows and does, every month, bit for bit.
+TEST(CalcClassMonth, YoungAtFootFromKeptDayTermsAreTheDayByDaySums) {
+  AnimalClassInput ewe;
+  ewe.Type = 3;
+  ewe.Breeding = ewe.Adult = true;
+  ewe.Liveweight = ewe.MatureWeight = ewe.FirstWeight = 60;
+  ewe.BirthDay = 258;
+  ewe.ReferenceDay = 350;
+  ewe.BirthFigure = 125;
+  ewe.DietME.Fill(10.5);
+  AnimalClassInput beefCow = Steer();
+  beefCow.Male = false;
+  beefCow.Breeding = beefCow.Adult = true;
+  AnimalClassInput doe = ewe;
+  doe.Type = 6;
+  doe.LactationLength = 280;
+  doe.AnnualMilk = 600;
+  AnimalClassInput longCow = MilkingCow();
+  longCow.LactationLength = 420;  // past the days kept
+  const AnimalClassInput classes[] = {MilkingCow(), longCow, ewe, beefCow, doe};
+  for (const AnimalClassInput& in : classes) {
+    SCOPED_TRACE(in.Type);
+    const ClassSetup setup = PrepareAnimalClass(in);
+    YoungAtFootCache cache;
+    bool young = false;
+    for (int pass = 0; pass < 2; ++pass)
+      for (int month = 1; month <= 12; ++month) {
+        ClassMonthResult kept, daily;
+        CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, kept, &cache);
+        CalcClassMonth(month, in.Type, 2000, in.FirstWeight, in, setup, daily, nullptr);
+        young = young || daily.YoungMilkME > 0;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungMilkME), std::bit_cast<uint64_t>(daily.YoungMilkME))
+            << month;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.YoungAtFootME), std::bit_cast<uint64_t>(daily.YoungAtFootME))
+            << month;
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.ME), std::bit_cast<uint64_t>(daily.ME)) << month;
+      }
+    EXPECT_TRUE(young);
+  }
+}
+
+// The dam's condition scales the conceptus: better condition, more pregnancy energy; standard
+// condition gives the standard figures.
+TEST(CalcAnimalClassMonths, DamConditionScalesThePregnancy) {
+  AnimalClassMonths standard, better, poorer;
+  CalcAnimalClassMonths(MilkingCow(), standard);
+  AnimalClassInput cow = MilkingCow();
+  cow.ConditionFactor = 1.2;
+  CalcAnimalClassMonths(cow, better);
+  cow.ConditionFactor = 0.8;
+  CalcAnimalClassMonths(cow, poorer);
+  EXPECT_GT(better.Pregnancy(6), standard.Pregnancy(6));
+  EXPECT_LT(poorer.Pregnancy(6), standard.Pregnancy(6));
+  EXPECT_GT(standard.Pregnancy(6), 0.0);
 }
 
 TEST(CalcAnimalClassMonths, TypesOutsideTheRangeWriteNothing) {

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/feed_pass_tables.h"
 #include "farm/data/model_state.h"
 #include "farm/system/block_intake.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -235,6 +242,56 @@ TEST_F(AnimalIntake, CropFedInTheShedIsShedFeed) {
   EXPECT_EQ(shedOnlyCrop(3),
             "Dairy animals are fed in the milking shed but no supplements or crops are been fed to these animals, "
             "or the feed from crops already exceeds animal requirements   for the month of March.");
+}
+
+// The feeding-place returns of a type worked out in one call reach no block in a later call
+// without that type.
+TEST_F(AnimalIntake, ReturnsOfATypeNoLongerPresentReachNoBlock) {
+  ASSERT_EQ(Run(), "");
+  double before = 0.0;
+  for (int k = 1; k <= 5; ++k) before += w().BlockFeedingAreaNutrients[k](1, kN);
+  ASSERT_GT(before, 0.0);
+  w().AnimalTypePresent(kDairy) = false;
+  ASSERT_EQ(Run(), "");
+  for (int k = 1; k <= 5; ++k)
+    for (int b = 1; b <= 2; ++b)
+      for (int n = 1; n <= 8; ++n) EXPECT_EQ(w().BlockFeedingAreaNutrients[k](b, n), 0.0) << k << b << n;
+}
+
+// A report cell written and read back without the number picture is the picture's text and the
+// value that text reads as: near ties, at halves the 15-digit rounding carries, for large, tiny,
+// negative and not-finite values.
+TEST(IntakeCellValue, IsTheNumberPicturesTextAndTheValueItReadsAs) {
+  const auto readBack = [](double x) {
+    const std::string text = platform::FormatFloat("0.000", x);
+    double v = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0.0;
+  };
+  const double ties[] = {0.0005,  0.0015, 0.00049999999999999, 0.0004999999999999999, 1.2345,
+                         -1.2345, 2.0005, 1234.5675,           999999999.9995,        999999999.9994};
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double edges[] = {0.0, -0.0, 1e9, 123456789012.3456, 1e-9, -1e-9, 4.35e-4, 1e300, -1e300, kInf, NAN};
+  std::vector<double> values(std::begin(ties), std::end(ties));
+  values.insert(values.end(), std::begin(edges), std::end(edges));
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int k = 0; k < 20000; ++k) {
+    const double scale = std::pow(10.0, std::floor(unit(random) * 12.0) - 3.0);
+    const double x = (unit(random) - 0.3) * scale;
+    values.push_back(x);
+    values.push_back(std::round(x * 1000.0) / 1000.0 + 0.0005);  // on or next to a tie
+    values.push_back(std::nextafter(std::round(x * 1000.0) / 1000.0 + 0.0005, 0.0));
+  }
+  for (double x : values) {
+    EXPECT_EQ(IntakeCellText(x), platform::FormatFloat("0.000", x)) << std::hexfloat << x;
+    const double expected = readBack(x), got = IntakeCellValue(x);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(got)) << x;
+      continue;
+    }
+    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(expected)) << std::hexfloat << x;
+  }
 }
 
 // Crop eaten at each place adds its DM to the month's intake and report column, and its nutrients

@@ -103,6 +103,25 @@ TEST_F(AnimalSetup, EnteredLactationProportionsAreNormalised) {
   EXPECT_EQ(other(4), 3.0);
 }
 
+// A curve asked for again, straight after or after several others, is the same curve; a curve of
+// another kind, length or calving day is its own.
+TEST_F(AnimalSetup, ALactationCurveAskedForAgainIsTheSameCurve) {
+  const PerMonth first = Curve(1, 270, 200);
+  EXPECT_NE(Curve(1, 270, 201)(3), first(3));
+  EXPECT_NE(Curve(1, 271, 200)(3), first(3));
+  EXPECT_NE(Curve(6, 270, 200)(3), first(3));
+  for (int day = 1; day <= 6; ++day) Curve(1, 300, day);
+  for (int pass = 0; pass < 2; ++pass) {
+    const PerMonth again = Curve(1, 270, 200);
+    for (int m = 0; m <= 12; ++m) EXPECT_EQ(again(m), first(m)) << m;
+  }
+  PerMonth entered{};
+  entered(5) = 2;
+  CalcLactationCurve(1, 270, 200, entered);  // entered proportions are not the kept curve
+  EXPECT_EQ(entered(5), 1.0);
+  EXPECT_EQ(entered(3), 0.0);
+}
+
 TEST_F(AnimalSetup, LactationCurvesSumToOneAndWrapOverTheYearEnd) {
   for (int kind : {1, 6})
     for (int length : {22, 150, 270, 300, 344, 345, 365, 400})

@@ -96,6 +96,28 @@ TEST_F(BlockIntake, ExcretaLandOnTheBlocksWithoutLoss) {
   EXPECT_NEAR(w().BlockUrineExcreta(1, kDairy, 5, kN) * 40, 3000.0 * 12000 / 18000, 1e-9);
 }
 
+// A farm of fewer blocks than the one before leaves nothing of the earlier farm's last blocks in the
+// intake totals.
+TEST_F(BlockIntake, FewerBlocksLeaveNoTotalsOfTheBlocksDropped) {
+  for (int m = 1; m <= 12; ++m) w().BlockPastureIntake(3, kDairy, m) = 50;
+  w().BlockMonthlyAnimalPresence(3, kDairy, 6) = true;
+  w().ModelBlockTypes(3) = 1;
+  SumBlockIntakes();
+  ASSERT_GT(BlockIntakeTotals().BlockTypeMonthIntake(3, kDairy, 6), 0.0);
+  ASSERT_GT(BlockIntakeTotals().BlockTypeMonthPastoralArea(3, kDairy, 6), 0.0);
+  w().ModelBlockCount = 2;
+  SumBlockIntakes();
+  const BlockDistributionTotals& g = BlockIntakeTotals();
+  for (int b = 3; b <= kMaxBlocks; ++b)
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_EQ(g.BlockTypeMonthIntake(b, kDairy, m), 0.0) << b << " " << m;
+      EXPECT_EQ(g.BlockTypeMonthPastoralArea(b, kDairy, m), 0.0) << b << " " << m;
+    }
+  double year = 0.0;
+  for (int m = 1; m <= 12; ++m) year += g.TypeMonthIntakeTotal(kDairy, m);
+  EXPECT_NEAR(g.TypeAnnualIntakeTotal(kDairy), year, 1e-9 * year);
+}
+
 // Crop the herd eats on a block is intake there: grazed on the crop block in June (500 kg DM/ha of
 // its 10 ha beside 100 kg/ha of pasture on 100 ha) or fed out on the first pastoral block in
 // September (50 kg DM/ha), and the excreta follow it.
