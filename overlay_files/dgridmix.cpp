@@ -54,6 +54,12 @@ class FileZoneCells : public ZoneCellSource {
     if (status == 1) cell = {fields[0], fields[1], fields[2]};
     return status;
   }
+  size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error) override {
+    size_t count = 0;
+    status = 1;
+    while (count < capacity && (status = FileZoneCells::Next(cells[count], error)) == 1) ++count;
+    return count;
+  }
 
  private:
   SequentialRecordReader records_;  // many records a read
