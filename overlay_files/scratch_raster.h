@@ -22,9 +22,11 @@ class ScratchRaster {
   // costs no storage for rows that can never be copied.
   bool Create(const std::string& directory, int64_t columns, int64_t rows, int64_t rowsHeld, std::string& error);
 
-  // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes) until the
-  // grid's rows are copied or a row cannot be read. A base code at or above `refusedFrom` would read
-  // as an overlay cell later: the copy is refused (false, error set).
+  // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes, from the
+  // stream's place on) until the grid's rows are copied or a row cannot be read. A base code at or
+  // above `refusedFrom` would read as an overlay cell later: the copy is refused (false, error set).
+  // A raster in a regular file is mapped and written to the scratch file from the mapping, so it
+  // must not shrink while it is copied (as any mapped input); anything else is read.
   bool CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error);
 
   int64_t Columns() const { return columns_; }
@@ -35,6 +37,9 @@ class ScratchRaster {
   const int32_t* Cells() const { return cells_; }
 
  private:
+  // The copy from a base raster that can be mapped: 1 done, -1 refused (error set), 0 not mapped.
+  int CopyMappedRows(std::FILE* base, int32_t refusedFrom, std::string& error);
+
   int fd_ = -1;
   int32_t* cells_ = nullptr;
   size_t bytes_ = 0;

@@ -134,6 +134,7 @@ class BlockedCells {
 
  private:
   static constexpr size_t kBlock = 4096;
+  static constexpr size_t kAhead = 64;
 
   void Refill() {
     count_ = source_.NextBlock(cells_.data(), kBlock, status_, error_);
@@ -141,12 +142,16 @@ class BlockedCells {
     const int32_t* raster = raster_.cells;
     const int64_t columns = raster_.columns;
     const int64_t rows = raster_.rowsCopied;
+    auto inside = [&](const ZoneCell& c) {
+      return c.row >= 1 && c.row <= rows && c.column >= 1 && c.column <= columns;
+    };
+    auto at = [&](const ZoneCell& c) {
+      return static_cast<size_t>(c.row - 1) * static_cast<size_t>(columns) + static_cast<size_t>(c.column - 1);
+    };
     for (size_t k = 0; k < count_; ++k) {
-      const ZoneCell& c = cells_[k];
-      const bool inside = c.row >= 1 && c.row <= rows && c.column >= 1 && c.column <= columns;
-      codes_[k] = inside ? raster[static_cast<size_t>(c.row - 1) * static_cast<size_t>(columns) +
-                                  static_cast<size_t>(c.column - 1)]
-                         : 0;
+      // The cell some records on is asked of memory now, so that it has arrived when it is read.
+      if (k + kAhead < count_ && inside(cells_[k + kAhead])) __builtin_prefetch(raster + at(cells_[k + kAhead]));
+      codes_[k] = inside(cells_[k]) ? raster[at(cells_[k])] : 0;
     }
   }
 

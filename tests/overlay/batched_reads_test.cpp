@@ -1,6 +1,8 @@
 // The base raster is copied, and the zone-cell list read, many rows and records at a time: the
 // rows copied, the records read and every message stay those of a row-by-row, record-by-record read.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,8 +28,27 @@ std::string Ints(const std::vector<int32_t>& v) {
   return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
 }
 
+// The raster through a pipe: a stream that cannot be mapped.
+std::FILE* PipeOf(const std::string& bytes) {
+  int ends[2];
+  if (::pipe(ends) != 0) return nullptr;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    for (size_t at = 0; at < bytes.size();) {
+      const ssize_t put = ::write(ends[1], bytes.data() + at, bytes.size() - at);
+      if (put <= 0) std::_Exit(1);
+      at += static_cast<size_t>(put);
+    }
+    std::_Exit(0);
+  }
+  ::close(ends[1]);
+  return ::fdopen(ends[0], "rb");
+}
+
 // A raster of several copy batches (3,000 columns: 12 kB a row), each cell telling its row and
-// column apart, possibly cut inside a row or holding a refused code.
+// column apart, possibly cut inside a row or holding a refused code; read from a file (mapped) and
+// from a pipe (read).
 TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   constexpr int64_t kColumns = 3000, kRows = 300;
   constexpr int32_t kRefused = 10000000;
@@ -52,20 +73,27 @@ TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   };
   const tarvo::testing::TempDir dir;
   for (const Case& c : cases) {
-    std::vector<int32_t> cells = full;
-    if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
-    std::FILE* base = FileOf(Ints(cells).substr(0, c.bytes));
-    ScratchRaster scratch;
-    std::string error;
-    ASSERT_TRUE(scratch.Create(dir.path().string(), kColumns, kRows, kRows, error)) << error;
-    EXPECT_EQ(scratch.CopyRows(base, kRefused, error), c.ok) << c.what;
-    std::fclose(base);
-    EXPECT_EQ(error, c.error) << c.what;
-    if (!c.ok) continue;
-    ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << c.what;
-    for (int64_t r = 1; r <= scratch.RowsCopied(); r += 37) {
-      EXPECT_EQ(scratch.Row(r)[0], cell(r, 1)) << c.what << " row " << r;
-      EXPECT_EQ(scratch.Row(r)[kColumns - 1], cell(r, kColumns)) << c.what << " row " << r;
+    for (const bool piped : {false, true}) {
+      std::vector<int32_t> cells = full;
+      if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
+      const std::string bytes = Ints(cells).substr(0, c.bytes);
+      const std::string what = std::string(c.what) + (piped ? " (pipe)" : " (file)");
+      std::FILE* base = piped ? PipeOf(bytes) : FileOf(bytes);
+      ASSERT_NE(base, nullptr) << what;
+      ScratchRaster scratch;
+      std::string error;
+      ASSERT_TRUE(scratch.Create(dir.path().string(), kColumns, kRows, kRows, error)) << error;
+      EXPECT_EQ(scratch.CopyRows(base, kRefused, error), c.ok) << what;
+      std::fclose(base);
+      if (piped) ::wait(nullptr);
+      EXPECT_EQ(error, c.error) << what;
+      if (!c.ok) continue;
+      ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << what;
+      for (int64_t r = 1; r <= scratch.RowsCopied(); r += 37) {
+        EXPECT_EQ(scratch.Row(r)[0], cell(r, 1)) << what << " row " << r;
+        EXPECT_EQ(scratch.Row(r)[kColumns - 1], cell(r, kColumns)) << what << " row " << r;
+      }
+      EXPECT_EQ(scratch.Row(scratch.RowsCopied())[kColumns - 1], cell(scratch.RowsCopied(), kColumns)) << what;
     }
   }
 }
