@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "overlay_files/class_attributes.h"
@@ -55,10 +56,9 @@ class FileZoneCells : public ZoneCellSource {
     return status;
   }
   size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error) override {
-    size_t count = 0;
-    status = 1;
-    while (count < capacity && (status = FileZoneCells::Next(cells[count], error)) == 1) ++count;
-    return count;
+    static_assert(sizeof(ZoneCell) == kZoneCellBytes && std::is_trivially_copyable_v<ZoneCell>,
+                  "a zone cell is laid out as its record");
+    return records_.NextMany(cells, kZoneCellBytes, capacity, status, error);
   }
 
  private:

@@ -19,6 +19,10 @@ class SequentialRecordReader {
  public:
   explicit SequentialRecordReader(std::FILE* file) : file_(file) {}
   int Next(void* data, size_t bytes, std::string& error);
+  // Up to `count` records of `bytes` bytes each into `data`, one after another; returns how many.
+  // `status` is what Next would return after the last of them: 1 while more may follow, else 0 or
+  // -1 (error set).
+  size_t NextMany(void* data, size_t bytes, size_t count, int& status, std::string& error);
 
  private:
   // Makes at least `bytes` bytes available unless the file ends first; the bytes available.

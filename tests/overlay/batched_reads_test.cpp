@@ -105,7 +105,7 @@ std::string Framed(const std::vector<int32_t>& fields, int32_t head, int32_t tai
   return s;
 }
 
-// Each file read by both readers: the same records, statuses and messages, in the same order.
+// Each file read by the readers: the same records, statuses and messages, in the same order.
 TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
   std::string many;  // more records than one read of the batched reader holds
   for (int32_t k = 0; k < 5000; ++k) many += Framed({k, k + 1, k + 2}, 12, 12);
@@ -138,6 +138,33 @@ TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
     }
     std::fclose(one);
     std::fclose(batched);
+    // Many records a call, in calls that end inside a read of the file and across its edges.
+    std::FILE* again = FileOf(c.bytes);
+    SequentialRecordReader manyReader(again);
+    std::FILE* single = FileOf(c.bytes);
+    for (int k = 0;;) {
+      int32_t got[7][3];
+      int status = 0;
+      std::string error;
+      const size_t count = manyReader.NextMany(got, sizeof got[0], 7, status, error);
+      for (size_t i = 0; i < count; ++i, ++k) {
+        int32_t a[3];
+        std::string errorA;
+        ASSERT_EQ(ReadSequentialRecord(single, a, sizeof a, errorA), 1) << c.what << " record " << k;
+        EXPECT_EQ(std::memcmp(a, got[i], sizeof a), 0) << c.what << " record " << k;
+      }
+      if (status == 1) {
+        ASSERT_EQ(count, 7u) << c.what;
+        continue;
+      }
+      int32_t a[3];
+      std::string errorA;
+      EXPECT_EQ(ReadSequentialRecord(single, a, sizeof a, errorA), status) << c.what << " after record " << k;
+      EXPECT_EQ(error, errorA) << c.what << " after record " << k;
+      break;
+    }
+    std::fclose(again);
+    std::fclose(single);
   }
 }
 
