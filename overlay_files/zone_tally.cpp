@@ -132,6 +132,14 @@ class BlockedCells {
     return 1;
   }
 
+  // The records read but not yet taken (and their codes), without reading more.
+  size_t Buffered(const ZoneCell*& cells, const int32_t*& codes) const {
+    cells = cells_.data() + at_;
+    codes = codes_.data() + at_;
+    return count_ - at_;
+  }
+  void Take(size_t records) { at_ += records; }
+
  private:
   static constexpr size_t kBlock = 4096;
   static constexpr size_t kAhead = 64;
@@ -190,14 +198,27 @@ class Tally {
       return false;
     }
     sums_.zoneArea += settings_.cellArea;
-    LayerRows* layer = &baseRows_;
-    if (code >= kOverlayMarker) {
-      code -= kOverlayMarker;
-      layer = &overlayRows_;
-    }
-    if (code == kNotAClass || code == settings_.noData) return true;
-    if (const SumRow* row = layer->Find(code)) sums_.Add(*row);
+    if (const SumRow* row = RowFor(code)) sums_.Add(*row);
     return true;
+  }
+
+  // Adds the leading cells of the current zone that AddCell would add without an error, all in
+  // one loop; returns how many. The cell it stops at is AddCell's.
+  size_t AddRun(const ZoneCell* cells, const int32_t* codes, size_t count) {
+    const float cellArea = settings_.cellArea;
+    ZoneSums sums = sums_;
+    size_t k = 0;
+    for (; k < count; ++k) {
+      const ZoneCell& cell = cells[k];
+      if (cell.zone != current_ || cell.row < 1 || cell.row > raster_.rowsCopied || cell.row > raster_.gridRows ||
+          cell.column < 1 || cell.column > raster_.columns) {
+        break;
+      }
+      sums.zoneArea += cellArea;
+      if (const SumRow* row = RowFor(codes[k])) sums.Add(*row);
+    }
+    sums_ = sums;
+    return k;
   }
 
   void Start(int32_t zone) {
@@ -228,6 +249,17 @@ class Tally {
   }
 
  private:
+  // The row a cell of raster code `code` adds; null for a cell that adds only to the zone's area.
+  const SumRow* RowFor(int32_t code) {
+    LayerRows* layer = &baseRows_;
+    if (code >= kOverlayMarker) {
+      code -= kOverlayMarker;
+      layer = &overlayRows_;
+    }
+    if (code == kNotAClass || code == settings_.noData) return nullptr;
+    return layer->Find(code);
+  }
+
   const std::vector<int32_t>& zoneList_;
   const RasterView& raster_;
   const TallySettings& settings_;
@@ -267,6 +299,10 @@ bool TallyZones(const std::vector<int32_t>& zoneList, ZoneCellSource& source, co
   tally.Start(cell.zone);
   if (!tally.AddCell(cell, code, error)) return false;
   for (;;) {
+    const ZoneCell* run = nullptr;
+    const int32_t* runCodes = nullptr;
+    const size_t buffered = cells.Buffered(run, runCodes);
+    cells.Take(tally.AddRun(run, runCodes, buffered));
     status = cells.Next(cell, code, error);
     if (status < 0) return false;
     if (status == 0) return tally.Close(error);  // later zone-list entries get no record
