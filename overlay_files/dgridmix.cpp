@@ -58,7 +58,7 @@ class FileZoneCells : public ZoneCellSource {
   size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error) override {
     static_assert(sizeof(ZoneCell) == kZoneCellBytes && std::is_trivially_copyable_v<ZoneCell>,
                   "a zone cell is laid out as its record");
-    return records_.NextMany(cells, kZoneCellBytes, capacity, status, error);
+    return records_.NextMany<kZoneCellBytes>(cells, capacity, status, error);
   }
 
  private:

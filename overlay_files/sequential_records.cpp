@@ -56,33 +56,6 @@ int SequentialRecordReader::Next(void* data, size_t bytes, std::string& error) {
   return 1;
 }
 
-size_t SequentialRecordReader::NextMany(void* data, size_t bytes, size_t count, int& status, std::string& error) {
-  const size_t record = bytes + 2 * sizeof(int32_t);
-  const auto length = static_cast<int32_t>(bytes);
-  auto* out = static_cast<char*>(data);
-  size_t done = 0;
-  status = 1;
-  while (done < count) {
-    // The records wholly in the buffer are taken straight from it; a record that crosses its end
-    // (or any that is not framed as expected) goes through Next.
-    const char* p = buffer_.data() + at_;
-    size_t whole = std::min((buffer_.size() - at_) / record, count - done);
-    for (; whole > 0; --whole, ++done, p += record, out += bytes) {
-      int32_t head = 0, tail = 0;
-      std::memcpy(&head, p, sizeof head);
-      std::memcpy(&tail, p + sizeof head + bytes, sizeof tail);
-      if (head != length || tail != length) break;
-      std::memcpy(out, p + sizeof head, bytes);
-    }
-    at_ = static_cast<size_t>(p - buffer_.data());
-    if (done == count) break;
-    if ((status = Next(out, bytes, error)) != 1) break;
-    ++done;
-    out += bytes;
-  }
-  return done;
-}
-
 void AppendSequentialRecord(std::string& out, const void* data, size_t bytes) {
   const auto length = static_cast<int32_t>(bytes);
   char marker[sizeof length];

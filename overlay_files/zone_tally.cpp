@@ -1,5 +1,6 @@
 #include "overlay_files/zone_tally.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tarvo::overlay {
@@ -114,7 +115,7 @@ ZoneLandUseRecord ZeroRecord(int32_t zone) {
 class BlockedCells {
  public:
   BlockedCells(ZoneCellSource& source, const RasterView& raster)
-      : source_(source), raster_(raster), cells_(kBlock), codes_(kBlock) {}
+      : source_(source), raster_(raster), cells_(kBlock), place_(kBlock), codes_(kBlock) {}
 
   // As ZoneCellSource::Next; `code` is the record's raster cell when the record lies within the
   // rows copied.
@@ -143,29 +144,30 @@ class BlockedCells {
  private:
   static constexpr size_t kBlock = 4096;
   static constexpr size_t kAhead = 64;
+  static constexpr uint64_t kOutside = ~uint64_t{0};  // a record outside the rows copied
 
   void Refill() {
     count_ = source_.NextBlock(cells_.data(), kBlock, status_, error_);
     at_ = 0;
     const int32_t* raster = raster_.cells;
-    const int64_t columns = raster_.columns;
-    const int64_t rows = raster_.rowsCopied;
-    auto inside = [&](const ZoneCell& c) {
-      return c.row >= 1 && c.row <= rows && c.column >= 1 && c.column <= columns;
-    };
-    auto at = [&](const ZoneCell& c) {
-      return static_cast<size_t>(c.row - 1) * static_cast<size_t>(columns) + static_cast<size_t>(c.column - 1);
-    };
+    const auto columns = static_cast<uint64_t>(std::max<int64_t>(raster_.columns, 0));
+    const auto rows = static_cast<uint64_t>(std::max<int64_t>(raster_.rowsCopied, 0));
+    for (size_t k = 0; k < count_; ++k) {
+      const auto row = static_cast<uint64_t>(static_cast<int64_t>(cells_[k].row) - 1);
+      const auto column = static_cast<uint64_t>(static_cast<int64_t>(cells_[k].column) - 1);
+      place_[k] = row < rows && column < columns ? row * columns + column : kOutside;
+    }
     for (size_t k = 0; k < count_; ++k) {
       // The cell some records on is asked of memory now, so that it has arrived when it is read.
-      if (k + kAhead < count_ && inside(cells_[k + kAhead])) __builtin_prefetch(raster + at(cells_[k + kAhead]));
-      codes_[k] = inside(cells_[k]) ? raster[at(cells_[k])] : 0;
+      if (k + kAhead < count_ && place_[k + kAhead] != kOutside) __builtin_prefetch(raster + place_[k + kAhead]);
+      codes_[k] = place_[k] != kOutside ? raster[place_[k]] : 0;
     }
   }
 
   ZoneCellSource& source_;
   const RasterView& raster_;
   std::vector<ZoneCell> cells_;
+  std::vector<uint64_t> place_;  // of each record's cell in the raster
   std::vector<int32_t> codes_;
   size_t count_ = 0;
   size_t at_ = 0;
@@ -206,12 +208,14 @@ class Tally {
   // one loop; returns how many. The cell it stops at is AddCell's.
   size_t AddRun(const ZoneCell* cells, const int32_t* codes, size_t count) {
     const float cellArea = settings_.cellArea;
+    const auto rows = static_cast<uint64_t>(std::max<int64_t>(std::min(raster_.rowsCopied, raster_.gridRows), 0));
+    const auto columns = static_cast<uint64_t>(std::max<int64_t>(raster_.columns, 0));
     ZoneSums sums = sums_;
     size_t k = 0;
     for (; k < count; ++k) {
       const ZoneCell& cell = cells[k];
-      if (cell.zone != current_ || cell.row < 1 || cell.row > raster_.rowsCopied || cell.row > raster_.gridRows ||
-          cell.column < 1 || cell.column > raster_.columns) {
+      if (cell.zone != current_ || static_cast<uint64_t>(static_cast<int64_t>(cell.row) - 1) >= rows ||
+          static_cast<uint64_t>(static_cast<int64_t>(cell.column) - 1) >= columns) {
         break;
       }
       sums.zoneArea += cellArea;

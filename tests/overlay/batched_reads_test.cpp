@@ -146,7 +146,7 @@ TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
       int32_t got[7][3];
       int status = 0;
       std::string error;
-      const size_t count = manyReader.NextMany(got, sizeof got[0], 7, status, error);
+      const size_t count = manyReader.NextMany<sizeof got[0]>(got, 7, status, error);
       for (size_t i = 0; i < count; ++i, ++k) {
         int32_t a[3];
         std::string errorA;
