@@ -5,20 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <algorithm>
 #include <vector>
 
 namespace tarvo::overlay {
 namespace {
 
 // Bytes of base rows copied at a time: a piece stays in the cache between its search and its
-// write, and the kernel gives its pages small folios, which it clears and fills in the cache (fresh
-// large folios cost several times more, most of all the first ones after the machine has idled).
-// Far smaller pieces cost more in calls than they save.
+// write, and the page-cache folios the kernel gives it are small enough to be cleared and filled
+// while in the cache (whole 2 MB pieces get folios that cost far more, and erratically so). Much
+// smaller pieces cost more in calls than they save.
 constexpr size_t kCopyBytes = 256 << 10;
 
 }  // namespace
