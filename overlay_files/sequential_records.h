@@ -4,9 +4,9 @@
 // sequential unformatted files of the tools that write and read these lists.
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace tarvo::overlay {
