@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,51 +98,6 @@ std::string WriteFailedMessage(size_t at, size_t rowBytes, int failure) {
 
 }  // namespace
 
-int ScratchRaster::CopyMappedRows(std::FILE* base, int32_t refusedFrom, std::string& error) {
-  const int in = ::fileno(base);
-  struct stat info {};
-  if (in < 0 || ::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  const off_t start = ::ftello(base);
-  if (start < 0 || start % static_cast<off_t>(sizeof(int32_t)) != 0) return 0;  // cells read in place
-  const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
-  const int64_t bytesLeft = info.st_size > start ? static_cast<int64_t>(info.st_size - start) : 0;
-  const auto rows = static_cast<size_t>(std::min<int64_t>(rowsAllocated_, bytesLeft / static_cast<int64_t>(rowBytes)));
-  if (rows == 0) return 1;  // not one whole row
-  const auto page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
-  const off_t mapFrom = start / page * page;
-  const size_t total = rows * rowBytes;
-  const size_t mapBytes = static_cast<size_t>(start - mapFrom) + total;
-  void* map = ::mmap(nullptr, mapBytes, PROT_READ, MAP_SHARED, in, mapFrom);
-  if (map == MAP_FAILED) return 0;
-  const char* from = static_cast<const char*>(map) + (start - mapFrom);
-  // Each piece is searched through the mapping, then written from it while it is still in the
-  // cache: no copy through a buffer, and whole pieces at piece-aligned places of the file.
-  int result = 1;
-  for (size_t at = 0; result > 0 && at < total; at += kCopyBytes) {
-    const size_t piece = std::min(kCopyBytes, total - at);
-    const auto* cells = reinterpret_cast<const int32_t*>(from + at);
-    const size_t count = piece / sizeof(int32_t);
-    if (const size_t k = FirstRefused(cells, count, refusedFrom); k < count) {
-      error = RefusedMessage(static_cast<int64_t>(at / sizeof(int32_t) + k), columns_, cells[k], refusedFrom);
-      result = -1;
-      break;
-    }
-    for (size_t done = 0; done < piece;) {
-      const ssize_t put = ::pwrite(fd_, from + at + done, piece - done, static_cast<off_t>(at + done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        error = WriteFailedMessage(at + done, rowBytes, put < 0 ? errno : ENOSPC);
-        result = -1;
-        break;
-      }
-      done += static_cast<size_t>(put);
-    }
-    if (result > 0) rowsCopied_ = static_cast<int64_t>((at + piece) / rowBytes);
-  }
-  ::munmap(map, mapBytes);
-  return result;
-}
-
 bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error) {
   rowsCopied_ = 0;
   if (columns_ == 0) {
@@ -151,8 +105,7 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
     return true;
   }
   if (rowsAllocated_ == 0) return true;
-  if (const int mapped = CopyMappedRows(base, refusedFrom, error); mapped != 0) return mapped > 0;
-  // A raster that cannot be mapped (a pipe) is read many rows at a time.
+  // Many rows at a time, searched while they are in the cache.
   const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
   const size_t batchRows = std::max<size_t>(1, kCopyBytes / rowBytes);
   std::vector<int32_t> buffer(batchRows * static_cast<size_t>(columns_));

@@ -25,8 +25,8 @@ class ScratchRaster {
   // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes, from the
   // stream's place on) until the grid's rows are copied or a row cannot be read. A base code at or
   // above `refusedFrom` would read as an overlay cell later: the copy is refused (false, error set).
-  // A raster in a regular file is mapped and written to the scratch file from the mapping, so it
-  // must not shrink while it is copied (as any mapped input); anything else is read.
+  // The base is read, never mapped: a raster another process shrinks during the copy then gives a
+  // short copy, where a mapping would end the host process with a bus error.
   bool CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error);
 
   int64_t Columns() const { return columns_; }
@@ -37,9 +37,6 @@ class ScratchRaster {
   const int32_t* Cells() const { return cells_; }
 
  private:
-  // The copy from a base raster that can be mapped: 1 done, -1 refused (error set), 0 not mapped.
-  int CopyMappedRows(std::FILE* base, int32_t refusedFrom, std::string& error);
-
   int fd_ = -1;
   int32_t* cells_ = nullptr;
   size_t bytes_ = 0;

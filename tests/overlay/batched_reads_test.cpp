@@ -47,8 +47,8 @@ std::FILE* PipeOf(const std::string& bytes) {
 }
 
 // A raster of several copy batches (3,000 columns: 12 kB a row), each cell telling its row and
-// column apart, possibly cut inside a row or holding a refused code; read from a file (mapped) and
-// from a pipe (read).
+// column apart, possibly cut inside a row or holding a refused code; read from a file and from a
+// pipe.
 TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   constexpr int64_t kColumns = 3000, kRows = 300;
   constexpr int32_t kRefused = 10000000;
