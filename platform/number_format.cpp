@@ -25,19 +25,20 @@ struct Decimal {
   int exponent = 0;                 // power of ten of the first digit
 };
 
-
 using Wide = UInt128;
 
 // The exact decimal expansion correctly rounded to 15 digits (ties to even), as printf's "%.14e"
-// gives it. Values from 1e-8 to below 1e15 are worked in 128-bit integers: |value| = m x 2^-s
-// exactly, so digits = m x 10^(14 - exponent) / 2^s, rounded on its exact remainder.
-bool ToDecimalExact(double value, Decimal& d) {
+// gives it, as an integer: |value| ~ digits x 10^(exponent - 14), 10^14 <= digits < 10^15 (digits
+// and exponent 0 for a zero). Values from 1e-8 to below 1e15 are worked in 128-bit integers:
+// |value| = m x 2^-s exactly, so digits = m x 10^(14 - exponent) / 2^s, rounded on its exact
+// remainder. False for any other value.
+bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   bits &= ~(uint64_t{1} << 63);
   if (bits == 0) {  // either zero
-    std::memset(d.digits, '0', sizeof d.digits);
-    d.exponent = 0;
+    digits = 0;
+    exponentOut = 0;
     return true;
   }
   const double a = std::fabs(value);
@@ -70,20 +71,46 @@ bool ToDecimalExact(double value, Decimal& d) {
       q = kPow10[kSignificantDigits - 1];
       ++exponent;
     }
-    uint64_t digits = static_cast<uint64_t>(q);
-    for (int k = kSignificantDigits - 1; k >= 0; --k) {
-      d.digits[k] = static_cast<char>('0' + digits % 10);
-      digits /= 10;
-    }
-    d.exponent = exponent;
+    digits = static_cast<uint64_t>(q);
+    exponentOut = exponent;
     return true;
   }
   return false;
 }
 
+// Writes the decimal digits of n ending just before `end`, at least `minDigits` of them (zeros in
+// front); returns the first one written.
+char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = end;
+  while (n >= 100) {
+    const unsigned pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  while (end - p < minDigits) *--p = '0';
+  return p;
+}
+
 Decimal ToDecimal(double value) {
   Decimal d;
-  if (ToDecimalExact(value, d)) return d;
+  uint64_t digits = 0;
+  if (ToDigitsExact(value, digits, d.exponent)) {
+    char buf[kSignificantDigits];
+    WriteDigitsBackwards(digits, kSignificantDigits, buf + kSignificantDigits);
+    std::memcpy(d.digits, buf, sizeof d.digits);
+    return d;
+  }
   char buf[40];
   const auto written = std::to_chars(buf, buf + sizeof(buf) - 1, std::fabs(value), std::chars_format::scientific,
                                      kSignificantDigits - 1);
@@ -107,7 +134,8 @@ constexpr int kRoundRoom = 320;
 
 // Digits of |value| rounded half away from zero to `decimals` places, written to `out` as the whole
 // part without leading zeros followed by exactly `decimals` fraction digits; returns the length of
-// the whole part. `out` and `scratch` each hold decimals + kRoundRoom characters.
+// the whole part. `out` and `scratch` each hold decimals + kRoundRoom characters. Works on the
+// digit characters, for any value and any number of decimals.
 int RoundDecimal(double value, int decimals, char* out, char* scratch) {
   const Decimal d = ToDecimal(value);
   // Digit k of d.digits has place value 10^(exponent - k); keep those down to 10^-decimals.
@@ -144,6 +172,40 @@ int RoundDecimal(double value, int decimals, char* out, char* scratch) {
   return w;
 }
 
+// Most report values: the 15 digits and the rounded result both fit a 64-bit integer. The same
+// rounding as RoundDecimal in integer arithmetic: |value| x 10^decimals rounded half away from zero
+// on the 15 digits, its digits written to `out` as RoundDecimal writes them (`out` holds at least
+// kFastRoom characters). False where the value or the number of decimals is out of its reach.
+constexpr int kFastDecimals = 18;
+constexpr int kFastRoom = 24;
+bool RoundDecimalFast(double value, int decimals, char* out, int& wholeLength) {
+  if (decimals > kFastDecimals) return false;
+  uint64_t digits = 0;
+  int exponent = 0;
+  if (!ToDigitsExact(value, digits, exponent)) return false;
+  uint64_t scaled = 0;  // |value| x 10^decimals, rounded
+  if (digits != 0) {
+    const int keep = exponent + 1 + decimals;  // digits of the 15 down to 10^-decimals
+    if (keep > 19) return false;               // 10^19 is the last power of ten under 2^64
+    const int drop = kSignificantDigits - keep;
+    if (drop <= 0) {
+      scaled = digits * kPow10[-drop];
+    } else if (drop <= kSignificantDigits) {
+      const uint64_t unit = kPow10[drop];
+      scaled = digits / unit;
+      if (digits - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
+    }
+  }
+  char buf[kFastRoom];
+  char* const end = buf + kFastRoom;
+  const char* first = WriteDigitsBackwards(scaled, decimals + 1, end);
+  const char* fraction = end - decimals;
+  while (first < fraction && *first == '0') ++first;
+  wholeLength = static_cast<int>(fraction - first);
+  std::memcpy(out, first, static_cast<size_t>(end - first));
+  return true;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
@@ -163,42 +225,47 @@ bool IsPictureChar(char c) { return c == '0' || c == '#' || c == ',' || c == '.'
 std::string FormatFloat(std::string_view picture, double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  const size_t first = std::min(
-      picture.size(),
-      static_cast<size_t>(std::find_if(picture.begin(), picture.end(), IsPictureChar) - picture.begin()));
+  // The picture in one pass: text before, the run of picture characters, text after.
+  size_t first = 0;
+  while (first < picture.size() && !IsPictureChar(picture[first])) ++first;
   size_t last = first;
-  while (last < picture.size() && IsPictureChar(picture[last])) ++last;
+  int minWhole = 0, decimals = 0, required = 0;
+  bool grouped = false, inFraction = false;
+  for (; last < picture.size() && IsPictureChar(picture[last]); ++last) {
+    const char c = picture[last];
+    if (inFraction) {
+      if (c != '0' && c != '#') continue;
+      ++decimals;
+      if (c == '0') required = decimals;
+    } else if (c == '.') {
+      inFraction = true;
+    } else if (c == '0') {
+      ++minWhole;
+    } else if (c == ',') {
+      grouped = true;
+    }
+  }
   const std::string_view prefix = picture.substr(0, first);
-  const std::string_view body = picture.substr(first, last - first);
   const std::string_view suffix = picture.substr(last);
 
-  const size_t point = body.find('.');
-  const std::string_view wholePart = body.substr(0, point);
-  const std::string_view fractionPart =
-      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
-  const int minWhole = static_cast<int>(std::count(wholePart.begin(), wholePart.end(), '0'));
-  const bool grouped = wholePart.find(',') != std::string_view::npos;
-  int required = 0;
-  int decimals = 0;
-  for (char c : fractionPart) {
-    if (c != '0' && c != '#') continue;
-    ++decimals;
-    if (c == '0') required = decimals;
-  }
-
-  // Report cells use a few decimals; a picture with very many takes its room from the heap.
+  // Report cells use a few decimals and values that the integer rounding takes; the others go
+  // through the digit characters, a picture with very many decimals taking its room from the heap.
   constexpr int kSmall = 64;
-  char outSmall[kSmall + kRoundRoom], scratchSmall[kSmall + kRoundRoom];
+  char outSmall[kSmall + kRoundRoom];
   std::string outLarge, scratchLarge;
   char* digits = outSmall;
-  char* scratch = scratchSmall;
-  if (decimals > kSmall) {
-    outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
-    scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
-    digits = outLarge.data();
-    scratch = scratchLarge.data();
+  int wholeLength = 0;
+  if (!RoundDecimalFast(value, decimals, digits, wholeLength)) {
+    char scratchSmall[kSmall + kRoundRoom];
+    char* scratch = scratchSmall;
+    if (decimals > kSmall) {
+      outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+      scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+      digits = outLarge.data();
+      scratch = scratchLarge.data();
+    }
+    wholeLength = RoundDecimal(value, decimals, digits, scratch);
   }
-  const int wholeLength = RoundDecimal(value, decimals, digits, scratch);
   const char* fraction = digits + wholeLength;
   int fractionLength = decimals;
   while (fractionLength > required && fraction[fractionLength - 1] == '0') --fractionLength;
@@ -215,9 +282,14 @@ std::string FormatFloat(std::string_view picture, double value) {
   p = std::copy(prefix.begin(), prefix.end(), p);
   if (value < 0 && !isZero) *p++ = '-';
   // The whole part, with a ',' before every group of three counted from the right when grouped.
-  for (int k = 0; k < wholeWritten; ++k) {
-    if (grouped && k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';
-    *p++ = k < wholeZeros ? '0' : digits[k - wholeZeros];
+  if (grouped) {
+    for (int k = 0; k < wholeWritten; ++k) {
+      if (k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';
+      *p++ = k < wholeZeros ? '0' : digits[k - wholeZeros];
+    }
+  } else {
+    for (int k = 0; k < wholeZeros; ++k) *p++ = '0';
+    p = std::copy(digits, digits + wholeLength, p);
   }
   if (fractionLength > 0) {
     *p++ = '.';
