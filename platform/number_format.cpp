@@ -174,35 +174,37 @@ int RoundDecimal(double value, int decimals, char* out, char* scratch) {
 
 // Most report values: the 15 digits and the rounded result both fit a 64-bit integer. The same
 // rounding as RoundDecimal in integer arithmetic: |value| x 10^decimals rounded half away from zero
-// on the 15 digits, its digits written to `out` as RoundDecimal writes them (`out` holds at least
-// kFastRoom characters). False where the value or the number of decimals is out of its reach.
+// on the 15 digits. Its digits are written into `buf` (kFastRoom characters) ending kFastSpare
+// places before its end, so that a fixed-size copy of kFastSpare characters from any of them stays
+// inside it; `digits` is set to the whole part without leading zeros, which the exactly `decimals`
+// fraction digits follow. False where the value or the number of decimals is out of its reach.
 constexpr int kFastDecimals = 18;
-constexpr int kFastRoom = 24;
-bool RoundDecimalFast(double value, int decimals, char* out, int& wholeLength) {
+constexpr int kFastSpare = 24;                   // more than the 20 digits of a 64-bit integer
+constexpr int kFastRoom = 2 * kFastSpare;
+bool RoundDecimalFast(double value, int decimals, char* buf, const char*& digits, int& wholeLength) {
   if (decimals > kFastDecimals) return false;
-  uint64_t digits = 0;
+  uint64_t fifteen = 0;
   int exponent = 0;
-  if (!ToDigitsExact(value, digits, exponent)) return false;
+  if (!ToDigitsExact(value, fifteen, exponent)) return false;
   uint64_t scaled = 0;  // |value| x 10^decimals, rounded
-  if (digits != 0) {
+  if (fifteen != 0) {
     const int keep = exponent + 1 + decimals;  // digits of the 15 down to 10^-decimals
     if (keep > 19) return false;               // 10^19 is the last power of ten under 2^64
     const int drop = kSignificantDigits - keep;
     if (drop <= 0) {
-      scaled = digits * kPow10[-drop];
+      scaled = fifteen * kPow10[-drop];
     } else if (drop <= kSignificantDigits) {
       const uint64_t unit = kPow10[drop];
-      scaled = digits / unit;
-      if (digits - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
+      scaled = fifteen / unit;
+      if (fifteen - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
     }
   }
-  char buf[kFastRoom];
-  char* const end = buf + kFastRoom;
+  char* const end = buf + kFastSpare;
   const char* first = WriteDigitsBackwards(scaled, decimals + 1, end);
   const char* fraction = end - decimals;
   while (first < fraction && *first == '0') ++first;
+  digits = first;
   wholeLength = static_cast<int>(fraction - first);
-  std::memcpy(out, first, static_cast<size_t>(end - first));
   return true;
 }
 
@@ -250,21 +252,26 @@ std::string FormatFloat(std::string_view picture, double value) {
 
   // Report cells use a few decimals and values that the integer rounding takes; the others go
   // through the digit characters, a picture with very many decimals taking its room from the heap.
+  char fast[kFastRoom];
+  const char* digits = nullptr;
+  int wholeLength = 0;
+  const bool isFast = RoundDecimalFast(value, decimals, fast, digits, wholeLength);
   constexpr int kSmall = 64;
   char outSmall[kSmall + kRoundRoom];
-  std::string outLarge, scratchLarge;
-  char* digits = outSmall;
-  int wholeLength = 0;
-  if (!RoundDecimalFast(value, decimals, digits, wholeLength)) {
+  std::string outLarge;
+  if (!isFast) {
     char scratchSmall[kSmall + kRoundRoom];
+    std::string scratchLarge;
+    char* out = outSmall;
     char* scratch = scratchSmall;
     if (decimals > kSmall) {
       outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
       scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
-      digits = outLarge.data();
+      out = outLarge.data();
       scratch = scratchLarge.data();
     }
-    wholeLength = RoundDecimal(value, decimals, digits, scratch);
+    wholeLength = RoundDecimal(value, decimals, out, scratch);
+    digits = out;
   }
   const char* fraction = digits + wholeLength;
   int fractionLength = decimals;
@@ -273,23 +280,38 @@ std::string FormatFloat(std::string_view picture, double value) {
   for (int k = 0; k < fractionLength && isZero; ++k) isZero = fraction[k] == '0';
   const int wholeZeros = std::max(0, minWhole - wholeLength);
   const int wholeWritten = wholeZeros + wholeLength;
-
-  // The text is built in place and copied out once.
+  const bool negative = value < 0 && !isZero;
   const size_t length = prefix.size() + 1 + static_cast<size_t>(wholeWritten + wholeWritten / 3 + 1 + fractionLength) +
                         suffix.size();
+
+  // The common cell: no grouping, built on the stack with fixed-size copies of the digits (each
+  // reads kFastSpare characters of `fast` and keeps only its own).
+  char text[96];
+  if (isFast && !grouped && length + kFastSpare <= sizeof text) {
+    char* p = text;
+    if (!prefix.empty()) p = std::copy(prefix.begin(), prefix.end(), p);
+    if (negative) *p++ = '-';
+    for (int k = 0; k < wholeZeros; ++k) *p++ = '0';
+    std::memcpy(p, digits, kFastSpare);
+    p += wholeLength;
+    if (fractionLength > 0) {
+      *p++ = '.';
+      std::memcpy(p, fraction, kFastSpare);
+      p += fractionLength;
+    }
+    if (!suffix.empty()) p = std::copy(suffix.begin(), suffix.end(), p);
+    return std::string(text, static_cast<size_t>(p - text));
+  }
+
+  // Any other: the text is built in place and copied out once.
   std::string out(length, '\0');
   char* p = out.data();
   p = std::copy(prefix.begin(), prefix.end(), p);
-  if (value < 0 && !isZero) *p++ = '-';
+  if (negative) *p++ = '-';
   // The whole part, with a ',' before every group of three counted from the right when grouped.
-  if (grouped) {
-    for (int k = 0; k < wholeWritten; ++k) {
-      if (k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';
-      *p++ = k < wholeZeros ? '0' : digits[k - wholeZeros];
-    }
-  } else {
-    for (int k = 0; k < wholeZeros; ++k) *p++ = '0';
-    p = std::copy(digits, digits + wholeLength, p);
+  for (int k = 0; k < wholeWritten; ++k) {
+    if (grouped && k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';
+    *p++ = k < wholeZeros ? '0' : digits[k - wholeZeros];
   }
   if (fractionLength > 0) {
     *p++ = '.';
