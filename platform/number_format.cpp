@@ -1,6 +1,7 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -173,39 +174,33 @@ int RoundDecimal(double value, int decimals, char* out, char* scratch) {
 }
 
 // Most report values: the 15 digits and the rounded result both fit a 64-bit integer. The same
-// rounding as RoundDecimal in integer arithmetic: |value| x 10^decimals rounded half away from zero
-// on the 15 digits. Its digits are written into `buf` (kFastRoom characters) ending kFastSpare
-// places before its end, so that a fixed-size copy of kFastSpare characters from any of them stays
-// inside it; `digits` is set to the whole part without leading zeros, which the exactly `decimals`
-// fraction digits follow. False where the value or the number of decimals is out of its reach.
+// rounding as RoundDecimal in integer arithmetic: `scaled` = |value| x 10^decimals rounded half away
+// from zero on the 15 digits. False where the value or the number of decimals is out of its reach.
 constexpr int kFastDecimals = 18;
-constexpr int kFastSpare = 24;                   // more than the 20 digits of a 64-bit integer
-constexpr int kFastRoom = 2 * kFastSpare;
-bool RoundDecimalFast(double value, int decimals, char* buf, const char*& digits, int& wholeLength) {
+bool ScaleDecimalFast(double value, int decimals, uint64_t& scaled) {
   if (decimals > kFastDecimals) return false;
   uint64_t fifteen = 0;
   int exponent = 0;
   if (!ToDigitsExact(value, fifteen, exponent)) return false;
-  uint64_t scaled = 0;  // |value| x 10^decimals, rounded
-  if (fifteen != 0) {
-    const int keep = exponent + 1 + decimals;  // digits of the 15 down to 10^-decimals
-    if (keep > 19) return false;               // 10^19 is the last power of ten under 2^64
-    const int drop = kSignificantDigits - keep;
-    if (drop <= 0) {
-      scaled = fifteen * kPow10[-drop];
-    } else if (drop <= kSignificantDigits) {
-      const uint64_t unit = kPow10[drop];
-      scaled = fifteen / unit;
-      if (fifteen - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
-    }
+  scaled = 0;
+  if (fifteen == 0) return true;
+  const int keep = exponent + 1 + decimals;  // digits of the 15 down to 10^-decimals
+  if (keep > 19) return false;               // 10^19 is the last power of ten under 2^64
+  const int drop = kSignificantDigits - keep;
+  if (drop <= 0) {
+    scaled = fifteen * kPow10[-drop];
+  } else if (drop <= kSignificantDigits) {
+    const uint64_t unit = kPow10[drop];
+    scaled = fifteen / unit;
+    if (fifteen - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
   }
-  char* const end = buf + kFastSpare;
-  const char* first = WriteDigitsBackwards(scaled, decimals + 1, end);
-  const char* fraction = end - decimals;
-  while (first < fraction && *first == '0') ++first;
-  digits = first;
-  wholeLength = static_cast<int>(fraction - first);
   return true;
+}
+
+// Decimal digits of n, at least 1.
+int DigitCount(uint64_t n) {
+  const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // 1233 / 2^12 is just above log10(2)
+  return estimate - (n < kPow10[estimate] ? 1 : 0) + 1;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -250,16 +245,55 @@ std::string FormatFloat(std::string_view picture, double value) {
   const std::string_view prefix = picture.substr(0, first);
   const std::string_view suffix = picture.substr(last);
 
-  // Report cells use a few decimals and values that the integer rounding takes; the others go
-  // through the digit characters, a picture with very many decimals taking its room from the heap.
-  char fast[kFastRoom];
-  const char* digits = nullptr;
-  int wholeLength = 0;
-  const bool isFast = RoundDecimalFast(value, decimals, fast, digits, wholeLength);
+  uint64_t scaled = 0;
+  const bool isFast = ScaleDecimalFast(value, decimals, scaled);
+  // The common cell: no grouping, a few decimals and a value that the integer rounding takes. Its
+  // text is written in place on the stack, the digits from the last one back.
+  char text[96];
+  // Room: the affixes, a sign, the whole part (at most 20 digits or the picture's zeros), a point and
+  // at most kFastDecimals decimals.
+  if (isFast && !grouped &&
+      prefix.size() + suffix.size() + static_cast<size_t>(std::max(minWhole, 20) + 2 + kFastDecimals) <= sizeof text) {
+    const int digitCount = DigitCount(scaled);
+    const int wholeLength = scaled == 0 ? 0 : std::max(0, digitCount - decimals);
+    // Trailing zeros of the fraction are dropped down to the required decimals.
+    int fractionLength = decimals;
+    uint64_t shown = scaled;
+    while (fractionLength > required && shown % 10 == 0) {
+      shown /= 10;
+      --fractionLength;
+    }
+    char* p = text;
+    if (!prefix.empty()) p = std::copy(prefix.begin(), prefix.end(), p);
+    if (scaled != 0 && value < 0) *p++ = '-';
+    for (int k = wholeLength; k < minWhole; ++k) *p++ = '0';
+    char* const end = p + wholeLength + (fractionLength > 0 ? 1 + fractionLength : 0);
+    char* q = end;
+    for (int k = 0; k < fractionLength; ++k) {
+      *--q = static_cast<char>('0' + shown % 10);
+      shown /= 10;
+    }
+    if (fractionLength > 0) *--q = '.';
+    if (wholeLength > 0) WriteDigitsBackwards(shown, wholeLength, q);
+    p = end;
+    if (!suffix.empty()) p = std::copy(suffix.begin(), suffix.end(), p);
+    return std::string(text, static_cast<size_t>(p - text));
+  }
+
+  // Any other: the digits as characters, then the text built in place and copied out once.
   constexpr int kSmall = 64;
   char outSmall[kSmall + kRoundRoom];
   std::string outLarge;
-  if (!isFast) {
+  const char* digits = outSmall;
+  int wholeLength = 0;
+  if (isFast) {
+    char* const digitsEnd = outSmall + sizeof outSmall;
+    const char* firstDigit = WriteDigitsBackwards(scaled, decimals + 1, digitsEnd);
+    const char* fractionStart = digitsEnd - decimals;
+    while (firstDigit < fractionStart && *firstDigit == '0') ++firstDigit;
+    digits = firstDigit;
+    wholeLength = static_cast<int>(fractionStart - firstDigit);
+  } else {
     char scratchSmall[kSmall + kRoundRoom];
     std::string scratchLarge;
     char* out = outSmall;
@@ -280,34 +314,12 @@ std::string FormatFloat(std::string_view picture, double value) {
   for (int k = 0; k < fractionLength && isZero; ++k) isZero = fraction[k] == '0';
   const int wholeZeros = std::max(0, minWhole - wholeLength);
   const int wholeWritten = wholeZeros + wholeLength;
-  const bool negative = value < 0 && !isZero;
   const size_t length = prefix.size() + 1 + static_cast<size_t>(wholeWritten + wholeWritten / 3 + 1 + fractionLength) +
                         suffix.size();
-
-  // The common cell: no grouping, built on the stack with fixed-size copies of the digits (each
-  // reads kFastSpare characters of `fast` and keeps only its own).
-  char text[96];
-  if (isFast && !grouped && length + kFastSpare <= sizeof text) {
-    char* p = text;
-    if (!prefix.empty()) p = std::copy(prefix.begin(), prefix.end(), p);
-    if (negative) *p++ = '-';
-    for (int k = 0; k < wholeZeros; ++k) *p++ = '0';
-    std::memcpy(p, digits, kFastSpare);
-    p += wholeLength;
-    if (fractionLength > 0) {
-      *p++ = '.';
-      std::memcpy(p, fraction, kFastSpare);
-      p += fractionLength;
-    }
-    if (!suffix.empty()) p = std::copy(suffix.begin(), suffix.end(), p);
-    return std::string(text, static_cast<size_t>(p - text));
-  }
-
-  // Any other: the text is built in place and copied out once.
   std::string out(length, '\0');
   char* p = out.data();
   p = std::copy(prefix.begin(), prefix.end(), p);
-  if (negative) *p++ = '-';
+  if (value < 0 && !isZero) *p++ = '-';
   // The whole part, with a ',' before every group of three counted from the right when grouped.
   for (int k = 0; k < wholeWritten; ++k) {
     if (grouped && k > 0 && (wholeWritten - k) % 3 == 0) *p++ = ',';

@@ -72,6 +72,9 @@ constexpr Picture kPictures[] = {
     // Around the most decimals that the integer rounding takes, and past it.
     {"0.000000000000000000", 1, 18, 18, false}, {"0.0000000000000000000", 1, 19, 19, false},
     {"0.00000000000000000000", 1, 20, 20, false}, {"#,##0.00", 1, 2, 2, true}, {"000.0###", 3, 4, 1, false},
+    // Pictures with many whole zeros, on the stack and past its room.
+    {"000000000000000000000000000000.0", 30, 1, 1, false},
+    {"000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", 90, 0, 0, false},
 };
 
 void ExpectLikeTheOracle(double value) {
