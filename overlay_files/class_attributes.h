@@ -43,6 +43,8 @@ class ClassAttributeLayer {
     return it == other_.end() ? nullptr : &it->second;
   }
   ClassAttributes& Slot(int32_t code);
+  // Codes below this one (from 1) are held directly; those from it to 280000 are not listed.
+  size_t DirectCodes() const { return direct_.size(); }
 
  private:
   static const ClassAttributes kNone;  // a class in range that no table lists

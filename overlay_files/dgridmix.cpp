@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "overlay_files/class_attributes.h"
@@ -53,6 +54,11 @@ class FileZoneCells : public ZoneCellSource {
     const int status = records_.Next(fields, kZoneCellBytes, error);
     if (status == 1) cell = {fields[0], fields[1], fields[2]};
     return status;
+  }
+  size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error) override {
+    static_assert(sizeof(ZoneCell) == kZoneCellBytes && std::is_trivially_copyable_v<ZoneCell>,
+                  "a zone cell is laid out as its record");
+    return records_.NextMany<kZoneCellBytes>(cells, capacity, status, error);
   }
 
  private:

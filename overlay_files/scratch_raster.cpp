@@ -4,17 +4,21 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <algorithm>
 #include <vector>
 
 namespace tarvo::overlay {
 namespace {
 
-constexpr size_t kCopyBytes = 1 << 20;  // base rows read and written at a time
+// Bytes of base rows copied at a time: a piece stays in the cache between its search and its
+// write, and the page-cache folios the kernel gives it are small enough to be cleared and filled
+// while in the cache (whole 2 MB pieces get folios that cost far more, and erratically so). Much
+// smaller pieces cost more in calls than they save.
+constexpr size_t kCopyBytes = 256 << 10;
 
 }  // namespace
 
@@ -69,15 +73,39 @@ bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_
   return true;
 }
 
+namespace {
+
+// Place of the first code at or above `refusedFrom` among `count` cells; `count` when there is none.
+// The largest code first (a loop the compiler runs many codes at a time); only cells that hold a
+// refused code are searched for the first one.
+size_t FirstRefused(const int32_t* cells, size_t count, int32_t refusedFrom) {
+  int32_t largest = std::numeric_limits<int32_t>::min();
+  for (size_t k = 0; k < count; ++k) largest = std::max(largest, cells[k]);
+  if (largest < refusedFrom) return count;
+  size_t k = 0;
+  while (cells[k] < refusedFrom) ++k;
+  return k;
+}
+
+std::string RefusedMessage(int64_t cell, int64_t columns, int32_t code, int32_t refusedFrom) {
+  return "base raster row " + std::to_string(cell / columns + 1) + ", column " + std::to_string(cell % columns + 1) +
+         " holds class " + std::to_string(code) + ", which is not below " + std::to_string(refusedFrom);
+}
+
+std::string WriteFailedMessage(size_t at, size_t rowBytes, int failure) {
+  return "scratch raster row " + std::to_string(at / rowBytes + 1) + " cannot be written: " + std::strerror(failure);
+}
+
+}  // namespace
+
 bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error) {
   rowsCopied_ = 0;
   if (columns_ == 0) {
     rowsCopied_ = rows_;
     return true;
   }
-  // Rows go to the file by writes of many rows, not through the mapping: a page first touched
-  // through a mapping is zero-filled by the kernel before the copy overwrites it, a page written
-  // whole is not. The mapping sees the same pages afterwards.
+  if (rowsAllocated_ == 0) return true;
+  // Many rows at a time, searched while they are in the cache.
   const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
   const size_t batchRows = std::max<size_t>(1, kCopyBytes / rowBytes);
   std::vector<int32_t> buffer(batchRows * static_cast<size_t>(columns_));
@@ -85,18 +113,10 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
     const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
     const size_t rows = std::fread(buffer.data(), rowBytes, want, base);  // whole rows read
     const size_t cells = rows * static_cast<size_t>(columns_);
-    // The largest code of the batch first (a loop the compiler runs many codes at a time); only a
-    // batch that holds a refused code is searched for the first one.
-    int32_t largest = std::numeric_limits<int32_t>::min();
-    for (size_t k = 0; k < cells; ++k) largest = std::max(largest, buffer[k]);
-    for (size_t k = 0; largest >= refusedFrom && k < cells; ++k) {
-      if (buffer[k] >= refusedFrom) {
-        const int64_t r = first + static_cast<int64_t>(k / static_cast<size_t>(columns_));
-        error = "base raster row " + std::to_string(r) + ", column " +
-                std::to_string(k % static_cast<size_t>(columns_) + 1) + " holds class " + std::to_string(buffer[k]) +
-                ", which is not below " + std::to_string(refusedFrom);
-        return false;  // rows before this batch are the ones copied
-      }
+    if (const size_t k = FirstRefused(buffer.data(), cells, refusedFrom); k < cells) {
+      error = RefusedMessage(static_cast<int64_t>(static_cast<size_t>(first - 1) * static_cast<size_t>(columns_) + k),
+                             columns_, buffer[k], refusedFrom);
+      return false;  // rows before this batch are the ones copied
     }
     const char* from = reinterpret_cast<const char*>(buffer.data());
     size_t left = rows * rowBytes;
@@ -105,8 +125,7 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
       const ssize_t put = ::pwrite(fd_, from, left, at);
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) {
-        error = "scratch raster row " + std::to_string(static_cast<size_t>(at) / rowBytes + 1) +
-                " cannot be written: " + std::strerror(put < 0 ? errno : ENOSPC);
+        error = WriteFailedMessage(static_cast<size_t>(at), rowBytes, put < 0 ? errno : ENOSPC);
         return false;
       }
       from += put;

@@ -22,9 +22,11 @@ class ScratchRaster {
   // costs no storage for rows that can never be copied.
   bool Create(const std::string& directory, int64_t columns, int64_t rows, int64_t rowsHeld, std::string& error);
 
-  // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes) until the
-  // grid's rows are copied or a row cannot be read. A base code at or above `refusedFrom` would read
-  // as an overlay cell later: the copy is refused (false, error set).
+  // Copies rows 1.. from the base raster (fixed-length records of columns x 4 bytes, from the
+  // stream's place on) until the grid's rows are copied or a row cannot be read. A base code at or
+  // above `refusedFrom` would read as an overlay cell later: the copy is refused (false, error set).
+  // The base is read, never mapped: a raster another process shrinks during the copy then gives a
+  // short copy, where a mapping would end the host process with a bus error.
   bool CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error);
 
   int64_t Columns() const { return columns_; }

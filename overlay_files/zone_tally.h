@@ -2,6 +2,7 @@
 // Zone tally: the land-use composition of every zone of a zone list, from the zone's cells in the
 // scratch raster and the class attributes of the two layers.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class ZoneCellSource {
   virtual ~ZoneCellSource() = default;
   // 1: a record; 0: end of the list; -1: the list cannot be read (error set).
   virtual int Next(ZoneCell& cell, std::string& error) = 0;
+  // The next records, up to `capacity` of them, into `cells`; returns how many. `status` is what
+  // Next would return after the last of them: 1 while more may follow, else 0 or -1 (error set).
+  virtual size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error);
 };
 
 // The scratch raster as the tally sees it: the rows copied from the base raster, row by row.

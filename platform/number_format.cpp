@@ -1,6 +1,7 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -25,19 +26,20 @@ struct Decimal {
   int exponent = 0;                 // power of ten of the first digit
 };
 
-
 using Wide = UInt128;
 
 // The exact decimal expansion correctly rounded to 15 digits (ties to even), as printf's "%.14e"
-// gives it. Values from 1e-8 to below 1e15 are worked in 128-bit integers: |value| = m x 2^-s
-// exactly, so digits = m x 10^(14 - exponent) / 2^s, rounded on its exact remainder.
-bool ToDecimalExact(double value, Decimal& d) {
+// gives it, as an integer: |value| ~ digits x 10^(exponent - 14), 10^14 <= digits < 10^15 (digits
+// and exponent 0 for a zero). Values from 1e-8 to below 1e15 are worked in 128-bit integers:
+// |value| = m x 2^-s exactly, so digits = m x 10^(14 - exponent) / 2^s, rounded on its exact
+// remainder. False for any other value.
+bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   bits &= ~(uint64_t{1} << 63);
   if (bits == 0) {  // either zero
-    std::memset(d.digits, '0', sizeof d.digits);
-    d.exponent = 0;
+    digits = 0;
+    exponentOut = 0;
     return true;
   }
   const double a = std::fabs(value);
@@ -70,20 +72,46 @@ bool ToDecimalExact(double value, Decimal& d) {
       q = kPow10[kSignificantDigits - 1];
       ++exponent;
     }
-    uint64_t digits = static_cast<uint64_t>(q);
-    for (int k = kSignificantDigits - 1; k >= 0; --k) {
-      d.digits[k] = static_cast<char>('0' + digits % 10);
-      digits /= 10;
-    }
-    d.exponent = exponent;
+    digits = static_cast<uint64_t>(q);
+    exponentOut = exponent;
     return true;
   }
   return false;
 }
 
+// Writes the decimal digits of n ending just before `end`, at least `minDigits` of them (zeros in
+// front); returns the first one written.
+char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = end;
+  while (n >= 100) {
+    const unsigned pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  while (end - p < minDigits) *--p = '0';
+  return p;
+}
+
 Decimal ToDecimal(double value) {
   Decimal d;
-  if (ToDecimalExact(value, d)) return d;
+  uint64_t digits = 0;
+  if (ToDigitsExact(value, digits, d.exponent)) {
+    char buf[kSignificantDigits];
+    WriteDigitsBackwards(digits, kSignificantDigits, buf + kSignificantDigits);
+    std::memcpy(d.digits, buf, sizeof d.digits);
+    return d;
+  }
   char buf[40];
   const auto written = std::to_chars(buf, buf + sizeof(buf) - 1, std::fabs(value), std::chars_format::scientific,
                                      kSignificantDigits - 1);
@@ -107,7 +135,8 @@ constexpr int kRoundRoom = 320;
 
 // Digits of |value| rounded half away from zero to `decimals` places, written to `out` as the whole
 // part without leading zeros followed by exactly `decimals` fraction digits; returns the length of
-// the whole part. `out` and `scratch` each hold decimals + kRoundRoom characters.
+// the whole part. `out` and `scratch` each hold decimals + kRoundRoom characters. Works on the
+// digit characters, for any value and any number of decimals.
 int RoundDecimal(double value, int decimals, char* out, char* scratch) {
   const Decimal d = ToDecimal(value);
   // Digit k of d.digits has place value 10^(exponent - k); keep those down to 10^-decimals.
@@ -144,6 +173,36 @@ int RoundDecimal(double value, int decimals, char* out, char* scratch) {
   return w;
 }
 
+// Most report values: the 15 digits and the rounded result both fit a 64-bit integer. The same
+// rounding as RoundDecimal in integer arithmetic: `scaled` = |value| x 10^decimals rounded half away
+// from zero on the 15 digits. False where the value or the number of decimals is out of its reach.
+constexpr int kFastDecimals = 18;
+bool ScaleDecimalFast(double value, int decimals, uint64_t& scaled) {
+  if (decimals > kFastDecimals) return false;
+  uint64_t fifteen = 0;
+  int exponent = 0;
+  if (!ToDigitsExact(value, fifteen, exponent)) return false;
+  scaled = 0;
+  if (fifteen == 0) return true;
+  const int keep = exponent + 1 + decimals;  // digits of the 15 down to 10^-decimals
+  if (keep > 19) return false;               // 10^19 is the last power of ten under 2^64
+  const int drop = kSignificantDigits - keep;
+  if (drop <= 0) {
+    scaled = fifteen * kPow10[-drop];
+  } else if (drop <= kSignificantDigits) {
+    const uint64_t unit = kPow10[drop];
+    scaled = fifteen / unit;
+    if (fifteen - scaled * unit >= unit / 2) ++scaled;  // the first dropped digit is 5 or more
+  }
+  return true;
+}
+
+// Decimal digits of n, at least 1.
+int DigitCount(uint64_t n) {
+  const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // 1233 / 2^12 is just above log10(2)
+  return estimate - (n < kPow10[estimate] ? 1 : 0) + 1;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
@@ -163,42 +222,91 @@ bool IsPictureChar(char c) { return c == '0' || c == '#' || c == ',' || c == '.'
 std::string FormatFloat(std::string_view picture, double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  const size_t first = std::min(
-      picture.size(),
-      static_cast<size_t>(std::find_if(picture.begin(), picture.end(), IsPictureChar) - picture.begin()));
+  // The picture in one pass: text before, the run of picture characters, text after.
+  size_t first = 0;
+  while (first < picture.size() && !IsPictureChar(picture[first])) ++first;
   size_t last = first;
-  while (last < picture.size() && IsPictureChar(picture[last])) ++last;
+  int minWhole = 0, decimals = 0, required = 0;
+  bool grouped = false, inFraction = false;
+  for (; last < picture.size() && IsPictureChar(picture[last]); ++last) {
+    const char c = picture[last];
+    if (inFraction) {
+      if (c != '0' && c != '#') continue;
+      ++decimals;
+      if (c == '0') required = decimals;
+    } else if (c == '.') {
+      inFraction = true;
+    } else if (c == '0') {
+      ++minWhole;
+    } else if (c == ',') {
+      grouped = true;
+    }
+  }
   const std::string_view prefix = picture.substr(0, first);
-  const std::string_view body = picture.substr(first, last - first);
   const std::string_view suffix = picture.substr(last);
 
-  const size_t point = body.find('.');
-  const std::string_view wholePart = body.substr(0, point);
-  const std::string_view fractionPart =
-      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
-  const int minWhole = static_cast<int>(std::count(wholePart.begin(), wholePart.end(), '0'));
-  const bool grouped = wholePart.find(',') != std::string_view::npos;
-  int required = 0;
-  int decimals = 0;
-  for (char c : fractionPart) {
-    if (c != '0' && c != '#') continue;
-    ++decimals;
-    if (c == '0') required = decimals;
+  uint64_t scaled = 0;
+  const bool isFast = ScaleDecimalFast(value, decimals, scaled);
+  // The common cell: no grouping, a few decimals and a value that the integer rounding takes. Its
+  // text is written in place on the stack, the digits from the last one back.
+  char text[96];
+  // Room: the affixes, a sign, the whole part (at most 20 digits or the picture's zeros), a point and
+  // at most kFastDecimals decimals.
+  if (isFast && !grouped &&
+      prefix.size() + suffix.size() + static_cast<size_t>(std::max(minWhole, 20) + 2 + kFastDecimals) <= sizeof text) {
+    const int digitCount = DigitCount(scaled);
+    const int wholeLength = scaled == 0 ? 0 : std::max(0, digitCount - decimals);
+    // Trailing zeros of the fraction are dropped down to the required decimals.
+    int fractionLength = decimals;
+    uint64_t shown = scaled;
+    while (fractionLength > required && shown % 10 == 0) {
+      shown /= 10;
+      --fractionLength;
+    }
+    char* p = text;
+    if (!prefix.empty()) p = std::copy(prefix.begin(), prefix.end(), p);
+    if (scaled != 0 && value < 0) *p++ = '-';
+    for (int k = wholeLength; k < minWhole; ++k) *p++ = '0';
+    char* const end = p + wholeLength + (fractionLength > 0 ? 1 + fractionLength : 0);
+    char* q = end;
+    for (int k = 0; k < fractionLength; ++k) {
+      *--q = static_cast<char>('0' + shown % 10);
+      shown /= 10;
+    }
+    if (fractionLength > 0) *--q = '.';
+    if (wholeLength > 0) WriteDigitsBackwards(shown, wholeLength, q);
+    p = end;
+    if (!suffix.empty()) p = std::copy(suffix.begin(), suffix.end(), p);
+    return std::string(text, static_cast<size_t>(p - text));
   }
 
-  // Report cells use a few decimals; a picture with very many takes its room from the heap.
+  // Any other: the digits as characters, then the text built in place and copied out once.
   constexpr int kSmall = 64;
-  char outSmall[kSmall + kRoundRoom], scratchSmall[kSmall + kRoundRoom];
-  std::string outLarge, scratchLarge;
-  char* digits = outSmall;
-  char* scratch = scratchSmall;
-  if (decimals > kSmall) {
-    outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
-    scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
-    digits = outLarge.data();
-    scratch = scratchLarge.data();
+  char outSmall[kSmall + kRoundRoom];
+  std::string outLarge;
+  const char* digits = outSmall;
+  int wholeLength = 0;
+  if (isFast) {
+    char* const digitsEnd = outSmall + sizeof outSmall;
+    const char* firstDigit = WriteDigitsBackwards(scaled, decimals + 1, digitsEnd);
+    const char* fractionStart = digitsEnd - decimals;
+    while (firstDigit < fractionStart && *firstDigit == '0') ++firstDigit;
+    digits = firstDigit;
+    wholeLength = static_cast<int>(fractionStart - firstDigit);
+  } else {
+    char scratchSmall[kSmall + kRoundRoom];
+    std::string scratchLarge;
+    char* out = outSmall;
+    char* scratch = scratchSmall;
+    if (decimals > kSmall) {
+      outLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+      scratchLarge.resize(static_cast<size_t>(decimals + kRoundRoom));
+      out = outLarge.data();
+      scratch = scratchLarge.data();
+    }
+    wholeLength = RoundDecimal(value, decimals, out, scratch);
+    digits = out;
   }
-  const int wholeLength = RoundDecimal(value, decimals, digits, scratch);
   const char* fraction = digits + wholeLength;
   int fractionLength = decimals;
   while (fractionLength > required && fraction[fractionLength - 1] == '0') --fractionLength;
@@ -206,8 +314,6 @@ std::string FormatFloat(std::string_view picture, double value) {
   for (int k = 0; k < fractionLength && isZero; ++k) isZero = fraction[k] == '0';
   const int wholeZeros = std::max(0, minWhole - wholeLength);
   const int wholeWritten = wholeZeros + wholeLength;
-
-  // The text is built in place and copied out once.
   const size_t length = prefix.size() + 1 + static_cast<size_t>(wholeWritten + wholeWritten / 3 + 1 + fractionLength) +
                         suffix.size();
   std::string out(length, '\0');

@@ -24,15 +24,34 @@ void ThrowTableIndexError(int index, std::size_t extent) {
 
 namespace {
 
+// Empties n elements from p: a text is cleared in place (its storage is kept for the next run),
+// any other value set to its zero.
+template <class T>
+void ZeroRange(T* p, std::size_t n) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    for (std::size_t k = 0; k < n; ++k) p[k].clear();
+  } else {
+    std::fill_n(p, n, T{});
+  }
+}
+
 template <class... Ts>
 void Zero(Ts&... tables) {
-  (tables.Fill(typename Ts::value_type{}), ...);
+  (ZeroRange(tables.data(), Ts::size()), ...);
 }
 
 // One case of each case-outermost table.
 template <class... Ts>
 void ZeroCase(int c, Ts&... tables) {
-  (tables.FillFirst(c, typename Ts::value_type{}), ...);
+  (
+      [&](auto& t) {
+        using T = std::remove_reference_t<decltype(t)>;
+        const std::size_t caseStride = T::size() / T::Extent(0);
+        if constexpr (kCheckedTables)
+          if (c < 0 || static_cast<std::size_t>(c) >= T::Extent(0)) ThrowTableIndexError(c, T::Extent(0));
+        ZeroRange(t.data() + static_cast<std::size_t>(c) * caseStride, caseStride);
+      }(tables),
+      ...);
 }
 
 // Slots 0..blocks of one case of case-outermost tables indexed [case][slot or block]...: the part
@@ -45,8 +64,8 @@ void ZeroCaseSlots(int c, int blocks, Ts&... tables) {
         static_assert(T::Extent(1) == kSlotDim, "the second index must be the slot or block");
         const std::size_t caseStride = T::size() / T::Extent(0);
         const std::size_t slotStride = caseStride / T::Extent(1);
-        std::fill_n(t.data() + static_cast<std::size_t>(c) * caseStride,
-                    static_cast<std::size_t>(blocks + 1) * slotStride, typename T::value_type{});
+        ZeroRange(t.data() + static_cast<std::size_t>(c) * caseStride,
+                  static_cast<std::size_t>(blocks + 1) * slotStride);
       }(tables),
       ...);
 }
@@ -59,8 +78,7 @@ void ZeroBlocks(int blocks, Ts&... tables) {
       [&](auto& t) {
         using T = std::remove_reference_t<decltype(t)>;
         static_assert(T::Extent(0) == kBlockDim, "the first index must be the block");
-        std::fill_n(t.data(), static_cast<std::size_t>(blocks + 1) * (T::size() / T::Extent(0)),
-                    typename T::value_type{});
+        ZeroRange(t.data(), static_cast<std::size_t>(blocks + 1) * (T::size() / T::Extent(0)));
       }(tables),
       ...);
 }

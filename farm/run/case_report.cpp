@@ -159,10 +159,16 @@ bool IsRotationBlock(TFarmDataV6& farm, int k) {
   return ChildOfClass<TBlockV6>(&farm, k - 1)->PastureBlockType == kRotationPasture;
 }
 
-std::string BlockLabel(TFarmDataV6& farm, int c, int k) {
-  std::string name = ReportStringTables.CaseBlockNames(c, k);
-  if (IsRotationBlock(farm, k)) name += text::BlockOnRotation;
-  return name;
+// The block's name, marked when the block is on the fodder rotation, written into its cell.
+void PutBlockLabel(std::string& cell, TFarmDataV6& farm, int c, int k) {
+  const std::string& name = ReportStringTables.CaseBlockNames(c, k);
+  if (!IsRotationBlock(farm, k)) {
+    cell = name;
+    return;
+  }
+  cell.clear();
+  cell.reserve(name.size() + text::BlockOnRotation.size());
+  cell.append(name).append(text::BlockOnRotation);
 }
 
 std::string_view FileNamePart(std::string_view path) {
@@ -250,7 +256,7 @@ void FillBlockNLossTable(TFarmDataV6& Farm, int c) {
     const double loss = SumRows(c, k, N, kLossToWaterRows);  // kg N/ha
     const double kg = loss * w.ModelBlockAreas(k);
     blockSum += kg;
-    r.BlockNLossTexts(c, k, 0) = BlockLabel(Farm, c, k);
+    PutBlockLabel(r.BlockNLossTexts(c, k, 0), Farm, c, k);
     r.BlockNLossTexts(c, k, 1) = Picture("##0", kg);
     r.BlockNLossTexts(c, k, 2) = Picture("##0", loss);
     const int type = w.ModelBlockTypes(k);
@@ -296,7 +302,7 @@ void FillFarmPTotals(TFarmDataV6& Farm, int c) {
   TReportStringTables& r = ReportStringTables;
   double blockKg = 0.0, riparian = 0.0;
   for (int k = 1; k <= BlockCount(); ++k) {
-    r.BlockPLossTexts(c, k, 0) = BlockLabel(Farm, c, k);
+    PutBlockLabel(r.BlockPLossTexts(c, k, 0), Farm, c, k);
     blockKg += w.BlockPLossTotal(k);
     riparian += RiparianStripResults.Removed(k);
   }
@@ -365,8 +371,8 @@ void FillFarmPSummary(int c) {
   if (c == 1) {
     for (int row = 0; row < 10; ++row) {
       const bool pastoralOnly = row >= text::kFirstPastoralPRow;
-      t.CasePSummaryLabels(row) = pastoralOnly ? "" : std::string(text::PSummary[row].label);
-      t.CasePSummaryUnits(row) = pastoralOnly ? "" : std::string(text::PSummary[row].unit);
+      t.CasePSummaryLabels(row) = pastoralOnly ? std::string_view() : text::PSummary[row].label;
+      t.CasePSummaryUnits(row) = pastoralOnly ? std::string_view() : text::PSummary[row].unit;
       t.CasePSummaryRanges(row).clear();
     }
   }

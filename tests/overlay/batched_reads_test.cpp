@@ -1,6 +1,8 @@
 // The base raster is copied, and the zone-cell list read, many rows and records at a time: the
 // rows copied, the records read and every message stay those of a row-by-row, record-by-record read.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,8 +28,27 @@ std::string Ints(const std::vector<int32_t>& v) {
   return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
 }
 
+// The raster through a pipe: a stream that cannot be mapped.
+std::FILE* PipeOf(const std::string& bytes) {
+  int ends[2];
+  if (::pipe(ends) != 0) return nullptr;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    for (size_t at = 0; at < bytes.size();) {
+      const ssize_t put = ::write(ends[1], bytes.data() + at, bytes.size() - at);
+      if (put <= 0) std::_Exit(1);
+      at += static_cast<size_t>(put);
+    }
+    std::_Exit(0);
+  }
+  ::close(ends[1]);
+  return ::fdopen(ends[0], "rb");
+}
+
 // A raster of several copy batches (3,000 columns: 12 kB a row), each cell telling its row and
-// column apart, possibly cut inside a row or holding a refused code.
+// column apart, possibly cut inside a row or holding a refused code; read from a file and from a
+// pipe.
 TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   constexpr int64_t kColumns = 3000, kRows = 300;
   constexpr int32_t kRefused = 10000000;
@@ -52,20 +73,27 @@ TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   };
   const tarvo::testing::TempDir dir;
   for (const Case& c : cases) {
-    std::vector<int32_t> cells = full;
-    if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
-    std::FILE* base = FileOf(Ints(cells).substr(0, c.bytes));
-    ScratchRaster scratch;
-    std::string error;
-    ASSERT_TRUE(scratch.Create(dir.path().string(), kColumns, kRows, kRows, error)) << error;
-    EXPECT_EQ(scratch.CopyRows(base, kRefused, error), c.ok) << c.what;
-    std::fclose(base);
-    EXPECT_EQ(error, c.error) << c.what;
-    if (!c.ok) continue;
-    ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << c.what;
-    for (int64_t r = 1; r <= scratch.RowsCopied(); r += 37) {
-      EXPECT_EQ(scratch.Row(r)[0], cell(r, 1)) << c.what << " row " << r;
-      EXPECT_EQ(scratch.Row(r)[kColumns - 1], cell(r, kColumns)) << c.what << " row " << r;
+    for (const bool piped : {false, true}) {
+      std::vector<int32_t> cells = full;
+      if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
+      const std::string bytes = Ints(cells).substr(0, c.bytes);
+      const std::string what = std::string(c.what) + (piped ? " (pipe)" : " (file)");
+      std::FILE* base = piped ? PipeOf(bytes) : FileOf(bytes);
+      ASSERT_NE(base, nullptr) << what;
+      ScratchRaster scratch;
+      std::string error;
+      ASSERT_TRUE(scratch.Create(dir.path().string(), kColumns, kRows, kRows, error)) << error;
+      EXPECT_EQ(scratch.CopyRows(base, kRefused, error), c.ok) << what;
+      std::fclose(base);
+      if (piped) ::wait(nullptr);
+      EXPECT_EQ(error, c.error) << what;
+      if (!c.ok) continue;
+      ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << what;
+      for (int64_t r = 1; r <= scratch.RowsCopied(); r += 37) {
+        EXPECT_EQ(scratch.Row(r)[0], cell(r, 1)) << what << " row " << r;
+        EXPECT_EQ(scratch.Row(r)[kColumns - 1], cell(r, kColumns)) << what << " row " << r;
+      }
+      EXPECT_EQ(scratch.Row(scratch.RowsCopied())[kColumns - 1], cell(scratch.RowsCopied(), kColumns)) << what;
     }
   }
 }
@@ -77,7 +105,7 @@ std::string Framed(const std::vector<int32_t>& fields, int32_t head, int32_t tai
   return s;
 }
 
-// Each file read by both readers: the same records, statuses and messages, in the same order.
+// Each file read by the readers: the same records, statuses and messages, in the same order.
 TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
   std::string many;  // more records than one read of the batched reader holds
   for (int32_t k = 0; k < 5000; ++k) many += Framed({k, k + 1, k + 2}, 12, 12);
@@ -110,6 +138,33 @@ TEST(BatchedZoneCells, SameRecordsStatusesAndMessagesAsOneRecordARead) {
     }
     std::fclose(one);
     std::fclose(batched);
+    // Many records a call, in calls that end inside a read of the file and across its edges.
+    std::FILE* again = FileOf(c.bytes);
+    SequentialRecordReader manyReader(again);
+    std::FILE* single = FileOf(c.bytes);
+    for (int k = 0;;) {
+      int32_t got[7][3];
+      int status = 0;
+      std::string error;
+      const size_t count = manyReader.NextMany<sizeof got[0]>(got, 7, status, error);
+      for (size_t i = 0; i < count; ++i, ++k) {
+        int32_t a[3];
+        std::string errorA;
+        ASSERT_EQ(ReadSequentialRecord(single, a, sizeof a, errorA), 1) << c.what << " record " << k;
+        EXPECT_EQ(std::memcmp(a, got[i], sizeof a), 0) << c.what << " record " << k;
+      }
+      if (status == 1) {
+        ASSERT_EQ(count, 7u) << c.what;
+        continue;
+      }
+      int32_t a[3];
+      std::string errorA;
+      EXPECT_EQ(ReadSequentialRecord(single, a, sizeof a, errorA), status) << c.what << " after record " << k;
+      EXPECT_EQ(error, errorA) << c.what << " after record " << k;
+      break;
+    }
+    std::fclose(again);
+    std::fclose(single);
   }
 }
 

@@ -157,5 +157,46 @@ TEST(TallyZones, RowsNotCopiedFromTheBaseEndTheTallyKeepingEarlierRecords) {
   EXPECT_NE(error.find("row 2"), std::string::npos) << error;
 }
 
+// Records are read many at a time ahead of the tally: a list longer than one such read still
+// reports, of a tally error and a later read error, the one met first, and keeps the records
+// tallied before it.
+TEST(TallyZones, ErrorsOfALongListComeInFileOrder) {
+  class FailingCells : public ListedCells {
+   public:
+    using ListedCells::ListedCells;
+    int Next(ZoneCell& cell, std::string& error) override {
+      const int status = ListedCells::Next(cell, error);
+      if (status == 0) error = "the list cannot be read";
+      return status == 0 ? -1 : status;
+    }
+  };
+  constexpr int kLong = 10000;
+  struct Case {
+    const char* what;
+    int32_t badRowAt;  // a record at this place lies outside the grid; -1: none
+    const char* expected;
+    size_t records;
+  } cases[] = {
+      {"read error after the last record", -1, "the list cannot be read", 1},
+      {"a cell outside the grid in the second zone", kLong + 5000, "outside the base grid", 1},
+      {"a cell outside the grid in the first zone", 5000, "outside the base grid", 0},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    std::vector<ZoneCell> list(kLong, {1, 1, 1});
+    for (int k = 0; k < kLong; ++k) list.push_back({2, 1, 2});
+    if (c.badRowAt >= 0) list[static_cast<size_t>(c.badRowAt)].row = 3;
+    FailingCells source(list);
+    std::vector<ZoneLandUseRecord> records;
+    std::string error, note;
+    EXPECT_FALSE(TallyZones({1, 2}, source, f.raster, *f.attributes, f.settings, records, error, note)) << c.what;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+    ASSERT_EQ(records.size(), c.records) << c.what;
+    if (!records.empty()) {
+      EXPECT_FLOAT_EQ(records[0].values[0], kLong * kCellArea) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::overlay

@@ -69,6 +69,12 @@ constexpr Picture kPictures[] = {
     {"#0", 1, 0, 0, false},        {"##0.0", 1, 1, 1, false},     {"0.#", 1, 1, 0, false},
     {"#,##0", 1, 0, 0, true},      {"#.##", 0, 2, 0, false},      {"0.000000", 1, 6, 6, false},
     {"0.##############", 1, 14, 0, false},
+    // Around the most decimals that the integer rounding takes, and past it.
+    {"0.000000000000000000", 1, 18, 18, false}, {"0.0000000000000000000", 1, 19, 19, false},
+    {"0.00000000000000000000", 1, 20, 20, false}, {"#,##0.00", 1, 2, 2, true}, {"000.0###", 3, 4, 1, false},
+    // Pictures with many whole zeros, on the stack and past its room.
+    {"000000000000000000000000000000.0", 30, 1, 1, false},
+    {"000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", 90, 0, 0, false},
 };
 
 void ExpectLikeTheOracle(double value) {
@@ -116,6 +122,56 @@ TEST(NumberPictureDigits, TiesBoundariesAndTinyValuesMatchPrintf) {
     const double p = std::pow(10.0, e);
     for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) ExpectLikeTheOracle(v);
   }
+}
+
+TEST(NumberPictureDigits, HalvesAtThePicturesDecimalsAndTheirNeighboursMatchPrintf) {
+  // k/2 x 10^-d lands on a half of the last decimal of a picture with d decimals; most are not
+  // exact in binary, so the 15-digit rounding decides, and the neighbours test the digit below.
+  std::mt19937_64 random(77);
+  std::uniform_int_distribution<int64_t> whole(0, 2'000'000'000);
+  for (int d = 0; d <= 6; ++d) {
+    for (int k = 0; k < 1000; ++k) {
+      const double v = (static_cast<double>(whole(random)) * 2 + 1) / 2 / std::pow(10.0, d) / (k % 3 == 0 ? 1e6 : 1);
+      for (double x : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) {
+        ExpectLikeTheOracle(x);
+        ExpectLikeTheOracle(-x);
+      }
+    }
+  }
+}
+
+TEST(NumberPictureDigits, WholeNumbersAndTheEdgesOfTheIntegerRoundingMatchPrintf) {
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int64_t> wide(0, int64_t{1} << 53);
+  for (int k = 0; k < 5000; ++k) ExpectLikeTheOracle(static_cast<double>(wide(random)));
+  // 15 digits times 10^decimals: up to 19 digits stay in 64 bits, a 20th does not.
+  for (double v : {99999999999999.99, 999999999999999.9, 123456789012345.6, 98765432109876.54,
+                   9999999999999.999, 1e-8, 1.5e-8, 9.5e-9, 4.99999999999999e-9, 5e-9, 1e-7})
+    for (double x : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) {
+      ExpectLikeTheOracle(x);
+      ExpectLikeTheOracle(-x);
+    }
+}
+
+std::string Affixed(std::string_view prefix, const std::string& number, std::string_view suffix) {
+  std::string out(prefix);
+  out.append(number).append(suffix);
+  return out;
+}
+
+TEST(NumberPictureDigits, TextAroundThePictureStaysAsItIs) {
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> value(-2000.0, 2000.0);
+  for (int k = 0; k < 2000; ++k) {
+    const double v = value(random);
+    ASSERT_EQ(FormatFloat("$ #,##0.00 kg/ha", v), Affixed("$ ", OracleFormat(v, 1, 2, 2, true), " kg/ha")) << v;
+    ASSERT_EQ(FormatFloat("(0.0)", v), Affixed("(", OracleFormat(v, 1, 1, 1, false), ")")) << v;
+  }
+  // Not a number and the infinities ignore the picture.
+  EXPECT_EQ(FormatFloat("$ 0.00 kg", std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatFloat("$ 0.00 kg", -std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatFloat("$ 0.00 kg", std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(FormatFloat("$ 0.00 kg", -std::numeric_limits<double>::infinity()), "-INF");
 }
 
 }  // namespace
