@@ -40,13 +40,6 @@ int CompareFloat(double a, double b) {
 bool FloatGreaterOrEqual(double a, double b) { return Same(a, b) || a > b; }
 bool FloatLessOrEqual(double a, double b) { return Same(a, b) || a < b; }
 
-bool IsNonZero(double x) { return std::fabs(x) > kFloatTolerance; }
-bool IsPositive(double x) { return IsNonZero(x) && x > 0; }
-bool IsNegative(double x) { return IsNonZero(x) && x < 0; }
-bool IsZeroOrNegative(double x) { return std::fabs(x) <= kFloatTolerance || x < 0; }
-
-bool IsZero(double x, double epsilon) { return std::fabs(x) <= (epsilon > 0 ? epsilon : kFloatTolerance); }
-
 bool SameValue(double a, double b, double epsilon) {
   if (epsilon <= 0) return Same(a, b);
   return std::fabs(static_cast<long double>(a) - static_cast<long double>(b)) <=

@@ -4,6 +4,7 @@
 //  - A value is zero when its magnitude is at most 1e-12.
 //  - Rounding to a whole number, or to a power of ten, sends halves to the even neighbour.
 // All are pure functions.
+#include <cmath>
 #include <cstdint>
 
 namespace tarvo::farm {
@@ -15,12 +16,15 @@ int CompareFloat(double a, double b);
 bool FloatGreaterOrEqual(double a, double b);  // same, or A > B
 bool FloatLessOrEqual(double a, double b);     // same, or A < B
 
-bool IsNonZero(double x);         // |x| > 1e-12
-bool IsPositive(double x);        // x > 1e-12
-bool IsNegative(double x);        // x < -1e-12
-bool IsZeroOrNegative(double x);  // x <= 1e-12
+// Inline: the model stages ask these in their inner loops.
+inline bool IsNonZero(double x) { return std::fabs(x) > kFloatTolerance; }                   // |x| > 1e-12
+inline bool IsPositive(double x) { return IsNonZero(x) && x > 0; }                           // x > 1e-12
+inline bool IsNegative(double x) { return IsNonZero(x) && x < 0; }                           // x < -1e-12
+inline bool IsZeroOrNegative(double x) { return std::fabs(x) <= kFloatTolerance || x < 0; }  // x <= 1e-12
 // |x| <= epsilon; an epsilon of 0 or less means 1e-12.
-bool IsZero(double x, double epsilon = 0.0);
+inline bool IsZero(double x, double epsilon = 0.0) {
+  return std::fabs(x) <= (epsilon > 0 ? epsilon : kFloatTolerance);
+}
 // |a - b| <= epsilon; an epsilon of 0 or less means the tolerance of CompareFloat.
 bool SameValue(double a, double b, double epsilon = 0.0);
 
