@@ -12,6 +12,7 @@
 
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/inputs/input_predicates.h"
+#include "farm/science/kept_results.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/tolerance.h"
@@ -511,8 +512,8 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
 
 // Runs with the same inputs give the same results, and a block's water balance is asked for with
 // the same inputs by the prepass, the block model and its re-run, and by the next call of a farm
-// with the same soils and climate. The last few runs are kept and put back on an exact match of
-// every input bit (two values that compare equal but differ in sign of zero are different inputs).
+// with the same soils and climate. The last few runs are kept and put back when every byte of the
+// inputs matches.
 struct KeptRun {
   DailyWaterBalanceInputs In;  // padding cleared, so that the bytes compare
   bool Crop = false;
@@ -527,30 +528,6 @@ std::vector<std::unique_ptr<KeptRun>>& KeptRuns() {
   static std::vector<std::unique_ptr<KeptRun>> runs;
   return runs;
 }
-
-// The flags that make a run an error of the model's run wrapper. A water balance that raised one is
-// not kept: a later run must raise it again.
-constexpr int kRunErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
-// Clears the error flags for the span of one water balance and sets again, at the end, those that
-// were raised before it (the ones the water balance raises stay raised).
-class RunErrorFlagsScope {
- public:
-  RunErrorFlagsScope() : before_(std::fetestexcept(kRunErrorFlags)) {
-    std::fegetexceptflag(&saved_, kRunErrorFlags);
-    std::feclearexcept(kRunErrorFlags);
-  }
-  ~RunErrorFlagsScope() {
-    if (before_ != 0) std::fesetexceptflag(&saved_, before_);
-  }
-  RunErrorFlagsScope(const RunErrorFlagsScope&) = delete;
-  RunErrorFlagsScope& operator=(const RunErrorFlagsScope&) = delete;
-  static bool Raised() { return std::fetestexcept(kRunErrorFlags) != 0; }
-
- private:
-  int before_;
-  std::fexcept_t saved_{};
-};
 
 // The results of a run for the caller: the wetness factors of a block type without a soil model
 // are left as the caller had them.
@@ -576,7 +553,7 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   // The inputs with their padding bytes cleared, so that equal inputs have equal bytes.
   static DailyWaterBalanceInputs key;
   key = in;
-  __builtin_clear_padding(&key);
+  ClearPadding(key);
   const int rounding = std::fegetround();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     KeptRun& run = *runs[i];
@@ -598,11 +575,11 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   KeptRun& run = *runs.front();
   run.Valid = false;
   run.In = key;
-  __builtin_clear_padding(&run.In);
+  ClearPadding(run.In);
   run.Crop = crop;
   run.Rounding = rounding;
   {
-    RunErrorFlagsScope flags;
+    FloatErrorScope flags;
     RunWaterBalance(in, run.Monthly, run.Annual, run.Daily, crop);
     PublishDailyRecord(run.Daily, in.BlockNumber);
     DailyWaterBalanceMonthly& mo = run.Monthly;
@@ -610,7 +587,7 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
       CalcMonthlySoilWetnessFactors(in.SoilGroup, in.SubsoilClay, in.Temperature, SafeRatio(in.FC1, in.SAT1),
                                     mo.WetnessARaw, mo.WetnessBRaw, mo.FractionSum, mo.WetnessANormalised,
                                     mo.WetnessBNormalised);
-    run.Valid = !RunErrorFlagsScope::Raised();
+    run.Valid = !FloatErrorScope::Raised();
   }
   CopyResults(run, monthly, annual);
 }

@@ -1,11 +1,16 @@
 #include "farm/science/climate.h"
 
+#include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_results.h"
 
 namespace tarvo::farm {
 
@@ -817,11 +822,13 @@ double GetClimateTotalRatio(int climateDataSource, const MonthValues& months, do
   return enteredTotal / sum;
 }
 
-void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
-                              double annualPET, int dailyRainCategory, double annualRain,
-                              int climateDataSource, const ClimateStationValues& station,
-                              MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
-                              double& totalPET) {
+namespace {
+
+void WorkOutMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
+                                  double annualPET, int dailyRainCategory, double annualRain,
+                                  int climateDataSource, const ClimateStationValues& station,
+                                  MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
+                                  double& totalPET) {
   monthRain.fill(0.0);
   monthPET.fill(0.0);
   if (IsStationClimateSource(climateDataSource)) {
@@ -868,6 +875,74 @@ void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass
     monthPET[month] += pet;
     totalPET += pet;
   }
+}
+
+// Every argument of one series, compared by its bytes.
+struct RainfallAndPETArgs {
+  int Region = 0, Town = 0, RainSeason = 0, PETClass = 0, PETSeason = 0;
+  double AnnualPET = 0;
+  int DailyRainCategory = 0;
+  double AnnualRain = 0;
+  int ClimateDataSource = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  ClimateStationValues Station;
+};
+
+struct KeptRainfallAndPET {
+  RainfallAndPETArgs Args;
+  MonthValues Rain{}, PET{};
+  double TotalRain = 0, TotalPET = 0;
+};
+
+// The series of the last few sites: every block's site set-up asks for its series in the block
+// prepass, the block model and the re-run, and the next call of a farm asks again. Most recent first.
+constexpr std::size_t kKeptSeries = 8;
+std::vector<KeptRainfallAndPET>& KeptSeries() {
+  static std::vector<KeptRainfallAndPET> kept;
+  return kept;
+}
+
+}  // namespace
+
+void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
+                              double annualPET, int dailyRainCategory, double annualRain,
+                              int climateDataSource, const ClimateStationValues& station,
+                              MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
+                              double& totalPET) {
+  RainfallAndPETArgs args;
+  args.Region = region, args.Town = town, args.RainSeason = rainSeason, args.PETClass = petClass;
+  args.PETSeason = petSeason, args.AnnualPET = annualPET, args.DailyRainCategory = dailyRainCategory;
+  args.AnnualRain = annualRain, args.ClimateDataSource = climateDataSource, args.Rounding = std::fegetround();
+  args.Station = station;
+  ClearPadding(args);
+  std::vector<KeptRainfallAndPET>& kept = KeptSeries();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    monthRain = kept.front().Rain;
+    monthPET = kept.front().PET;
+    totalRain = kept.front().TotalRain;
+    totalPET = kept.front().TotalPET;
+    return;
+  }
+  KeptRainfallAndPET series;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyRainfallAndPET(region, town, rainSeason, petClass, petSeason, annualPET, dailyRainCategory,
+                                 annualRain, climateDataSource, station, series.Rain, series.PET,
+                                 series.TotalRain, series.TotalPET);
+    if (!FloatErrorScope::Raised()) {
+      series.Args = args;
+      ClearPadding(series.Args);
+      if (kept.size() == kKeptSeries) kept.pop_back();
+      kept.insert(kept.begin(), series);
+    }
+  }
+  monthRain = series.Rain;
+  monthPET = series.PET;
+  totalRain = series.TotalRain;
+  totalPET = series.TotalPET;
 }
 
 double EstimateMonthlyTemperature(int month, int region, int town, double coast, double altitude,
