@@ -207,6 +207,49 @@ inline void DrainStore(StoreConstants& k, bool pugged, bool secondStore, double 
   store = std::max(s + waterInput - et - runoff - d, k.Wp);
 }
 
+// The schedule of one managed day, worked out in the day loop itself.
+inline double ScheduledIrrigationDepthOf(int counter, int system, int smAssessment, double deficit,
+                                         double awc1, int smUse, double specifiedDepth, double maximumDepth,
+                                         int returnPeriod, int criticalMethod, double triggerPoint,
+                                         double targetPoint) {
+  double depth = 0.0;
+  if (system == kControlledFlood || system == kBorderDyke || smAssessment == 1 || smAssessment == 2) {
+    if (counter >= returnPeriod) depth = specifiedDepth;
+  } else if (smUse == 1) {
+    if (IsBelowTrigger(criticalMethod, triggerPoint, deficit, awc1) &&
+        (returnPeriod < 1 || counter >= returnPeriod))
+      depth = specifiedDepth;
+  } else if (smUse == 2) {
+    if (counter >= returnPeriod) {
+      const double t = DepthToTarget(criticalMethod, targetPoint, deficit, awc1);
+      depth = t;
+      if (specifiedDepth > 0 && specifiedDepth > t) depth = specifiedDepth;
+      if (maximumDepth > 0 && depth > maximumDepth) depth = maximumDepth;
+    }
+  } else if (smUse == 3) {
+    depth = DepthFromTriggerToTarget(criticalMethod, triggerPoint, targetPoint, deficit, awc1);
+  }
+  if (depth < 0) depth = 0.0;
+  return depth;
+}
+
+inline void ScheduleManagedDay(double lossPct, double evaporationPct, int system, double fc1, double s1,
+                               double awc1, double outwashFraction, const IrrigationMonthSettings& month,
+                               int& counter, double& depth, double& loss, double& evaporation,
+                               double& outwash) {
+  const double deficit = std::max(fc1 - s1, 0.0);
+  depth = ScheduledIrrigationDepthOf(counter, system, month.SMassessment, deficit, awc1, month.SMuse,
+                                     month.SpecifiedDepth, month.MaximumDepth, month.ReturnPeriod,
+                                     month.CriticalMethod, month.TriggerPoint, month.TargetPoint);
+  if (IsZero(depth)) {
+    ++counter;
+  } else {
+    counter = 1;
+    SplitIrrigationLosses(system, lossPct, evaporationPct, depth, outwashFraction, loss, evaporation,
+                          outwash);
+  }
+}
+
 // TranspirationRatio with the test of RAW against zero made once a month.
 inline double TranspirationRatioOf(double r, double rwp, double raw, bool rawZero, double e, double emin,
                                    double pet) {
@@ -222,6 +265,7 @@ inline double TranspirationRatioOf(double r, double rwp, double raw, bool rawZer
 struct DailyWaterRecord {
   std::array<double, WaterBalanceDays + 1> Runoff{}, Drainage{}, WaterInput{}, Fraction{};
   std::array<bool, WaterBalanceDays + 1> Written{};
+  int WrittenCount = 0;                                                         // slots marked in Written
   std::array<std::array<std::string, 3>, MonthsPerYear + 1> IrrigationTexts{};  // [month][text 1..2]
 };
 
@@ -233,6 +277,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   ZeroExceptWetness(mo);
   an = {};
   daily.Written.fill(false);
+  daily.WrittenCount = 0;
   for (auto& texts : daily.IrrigationTexts)
     for (std::string& text : texts) text.clear();
   const bool modelled = IsModelledBlockType(in.BlockType);
@@ -314,8 +359,10 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   const auto& monthOfDay = MonthOfDayTable();
   const int firstDay = MonthStartDay[firstCalendarMonth];
   const int lastDay = crop ? firstDay + WaterBalanceDays - 1 : WaterBalanceDays;
+  // The day of the year of calendar day c, stepped with c.
+  int y = FoldDay(firstDay) - 1;
   for (int c = firstDay, k = 1; c <= lastDay; ++c, ++k) {
-    const int y = FoldDay(c);
+    if (++y > DaysPerYear) y -= DaysPerYear;
     const int m = MonthOfDay(monthOfDay, c);
     const bool monthStart = m != prevMonth;
     if (monthStart) {
@@ -389,8 +436,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
         ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], depth, loss,
                                     evaporation, outwash);
       else if (s.Inputmethod == 1 && managed[p])
-        ScheduleManagedIrrigation(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter,
-                                  depth, loss, evaporation, outwash);
+        ScheduleManagedDay(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter, depth,
+                           loss, evaporation, outwash);
       appliedSum[p] += depth;
     }
     const double w = depth - outwash + rain + snow + effluent;
@@ -427,6 +474,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
     daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
+    if (!daily.Written[slot]) ++daily.WrittenCount;
     daily.Written[slot] = true;
     if (reported) {
       mo.Runoff[p] += runoff;
@@ -495,14 +543,25 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 // fraction, and its irrigation texts into the block's row (all twelve months are rewritten).
 void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
   const bool hasColumn = blockNumber >= 1 && blockNumber <= kMaxBlocks;
-  for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
-    if (!daily.Written[slot]) continue;
-    if (hasColumn) {
+  // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
+  const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
+  if (everyDay && hasColumn) {
+    for (int slot = 1; slot <= WaterBalanceDays; ++slot) {
       DailyBlockRunoff(slot, blockNumber) = daily.Runoff[slot];
       DailyBlockDrainage(slot, blockNumber) = daily.Drainage[slot];
       DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
+      DailySoilWaterFraction(slot) = daily.Fraction[slot];
     }
-    DailySoilWaterFraction(slot) = daily.Fraction[slot];
+  } else {
+    for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
+      if (!daily.Written[slot]) continue;
+      if (hasColumn) {
+        DailyBlockRunoff(slot, blockNumber) = daily.Runoff[slot];
+        DailyBlockDrainage(slot, blockNumber) = daily.Drainage[slot];
+        DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
+      }
+      DailySoilWaterFraction(slot) = daily.Fraction[slot];
+    }
   }
   if (hasColumn)
     for (int t = 1; t <= MonthsPerYear; ++t)
@@ -669,41 +728,16 @@ void ScheduleManagedIrrigation(double lossPct, double evaporationPct, int system
                                double awc1, double outwashFraction, const IrrigationMonthSettings& month,
                                int& counter, double& depth, double& loss, double& evaporation,
                                double& outwash) {
-  const double deficit = std::max(fc1 - s1, 0.0);
-  CalcScheduledIrrigationDepth(counter, system, month.SMassessment, deficit, awc1, month.SMuse,
-                               month.SpecifiedDepth, month.MaximumDepth, month.ReturnPeriod,
-                               month.CriticalMethod, month.TriggerPoint, month.TargetPoint, depth);
-  if (IsZero(depth)) {
-    ++counter;
-  } else {
-    counter = 1;
-    SplitIrrigationLosses(system, lossPct, evaporationPct, depth, outwashFraction, loss, evaporation,
-                          outwash);
-  }
+  ScheduleManagedDay(lossPct, evaporationPct, system, fc1, s1, awc1, outwashFraction, month, counter, depth,
+                     loss, evaporation, outwash);
 }
 
 void CalcScheduledIrrigationDepth(int counter, int system, int smAssessment, double deficit, double awc1,
                                   int smUse, double specifiedDepth, double maximumDepth, int returnPeriod,
                                   int criticalMethod, double triggerPoint, double targetPoint,
                                   double& depth) {
-  depth = 0.0;
-  if (system == kControlledFlood || system == kBorderDyke || smAssessment == 1 || smAssessment == 2) {
-    if (counter >= returnPeriod) depth = specifiedDepth;
-  } else if (smUse == 1) {
-    if (IsBelowTrigger(criticalMethod, triggerPoint, deficit, awc1) &&
-        (returnPeriod < 1 || counter >= returnPeriod))
-      depth = specifiedDepth;
-  } else if (smUse == 2) {
-    if (counter >= returnPeriod) {
-      const double t = DepthToTarget(criticalMethod, targetPoint, deficit, awc1);
-      depth = t;
-      if (specifiedDepth > 0 && specifiedDepth > t) depth = specifiedDepth;
-      if (maximumDepth > 0 && depth > maximumDepth) depth = maximumDepth;
-    }
-  } else if (smUse == 3) {
-    depth = DepthFromTriggerToTarget(criticalMethod, triggerPoint, targetPoint, deficit, awc1);
-  }
-  if (depth < 0) depth = 0.0;
+  depth = ScheduledIrrigationDepthOf(counter, system, smAssessment, deficit, awc1, smUse, specifiedDepth,
+                                     maximumDepth, returnPeriod, criticalMethod, triggerPoint, targetPoint);
 }
 
 bool IsBelowTrigger(int criticalMethod, double triggerPoint, double deficit, double awc) {
