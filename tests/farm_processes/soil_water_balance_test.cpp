@@ -424,9 +424,20 @@ DailyWaterBalanceInputs UnusedBlock(double januaryRain) {
 }
 
 TEST(DailyWaterBalance, ARepeatedRunPutsBackWhatItsFirstRunLeft) {
-  for (bool crop : {false, true}) {
-    SCOPED_TRACE(crop ? "crop calendar" : "plain year");
-    DailyWaterBalanceInputs a = UnusedBlock(crop ? 61.0625 : 61.125);
+  struct Case {
+    const char* name;
+    bool crop;
+    int block;  // 0: no column of its own, only the soil water fraction
+    double januaryRain;
+  };
+  const Case cases[] = {{"plain year", false, 3, 61.125},
+                        {"crop calendar", true, 3, 61.0625},
+                        {"no block column", false, 0, 61.1875}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool crop = c.crop;
+    DailyWaterBalanceInputs a = UnusedBlock(c.januaryRain);
+    a.BlockNumber = c.block;
     a.CropStartMonth = 6;
     DailyWaterBalanceInputs b = a;
     b.Rainfall[1] += 40;
