@@ -1,4 +1,7 @@
-// The daily water balance is the inner loop of every block: 730 days of one block per call.
+// The daily water balance is the inner loop of every block: 730 days of one block per call. A run
+// with the inputs of one of the last few runs is put back rather than worked out again, so the
+// benchmarks of the computation give each call another block column (30 blocks, more than are kept)
+// and one benchmark measures the put-back run alone.
 #include <benchmark/benchmark.h>
 
 #include "farm/processes/soil_water_balance.h"
@@ -39,11 +42,15 @@ DailyWaterBalanceInputs IrrigatedBlock(double rootingDepth) {
   return in;
 }
 
+// The next block column, so that no two runs in a row of the last kMaxBlocks have the same inputs.
+void NextBlock(DailyWaterBalanceInputs& in) { in.BlockNumber = in.BlockNumber % kMaxBlocks + 1; }
+
 void BM_DailyWaterBalance(benchmark::State& state) {
-  const DailyWaterBalanceInputs in = IrrigatedBlock(static_cast<double>(state.range(0)));
+  DailyWaterBalanceInputs in = IrrigatedBlock(static_cast<double>(state.range(0)));
   DailyWaterBalanceMonthly monthly;
   DailyWaterBalanceAnnual annual;
   for (auto _ : state) {
+    NextBlock(in);
     CalcDailyWaterBalance(in, monthly, annual);
     benchmark::DoNotOptimize(annual);
   }
@@ -57,12 +64,26 @@ void BM_DailyWaterBalanceCrop(benchmark::State& state) {
   DailyWaterBalanceMonthly monthly;
   DailyWaterBalanceAnnual annual;
   for (auto _ : state) {
+    NextBlock(in);
     CalcDailyWaterBalanceCrop(in, monthly, annual);
     benchmark::DoNotOptimize(annual);
   }
   state.SetItemsProcessed(state.iterations() * WaterBalanceDays);
 }
 BENCHMARK(BM_DailyWaterBalanceCrop);
+
+// The same block again and again: every run after the first is put back from the kept runs.
+void BM_DailyWaterBalanceRepeated(benchmark::State& state) {
+  const DailyWaterBalanceInputs in = IrrigatedBlock(90);
+  DailyWaterBalanceMonthly monthly;
+  DailyWaterBalanceAnnual annual;
+  for (auto _ : state) {
+    CalcDailyWaterBalance(in, monthly, annual);
+    benchmark::DoNotOptimize(annual);
+  }
+  state.SetItemsProcessed(state.iterations() * WaterBalanceDays);
+}
+BENCHMARK(BM_DailyWaterBalanceRepeated);
 
 }  // namespace
 }  // namespace tarvo::farm

@@ -1,11 +1,18 @@
 #include "farm/processes/soil_water_balance.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/inputs/input_predicates.h"
+#include "farm/science/kept_results.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
 #include "farm/science/tolerance.h"
@@ -103,12 +110,176 @@ void ZeroExceptWetness(DailyWaterBalanceMonthly& mo) {
     v->fill(0.0);
 }
 
-// One run of either variant. The crop variant walks calendar days from the first day of the month
-// after the start month until crop month 25 would begin; the plain one walks days 1..730.
+// DayToMonth of every day the runs reach (calendar days 1..1095), looked up once rather than
+// searched for each of the 730 days of a run.
+constexpr int kMonthTableDays = 3 * DaysPerYear;
+const std::array<int8_t, kMonthTableDays + 1>& MonthOfDayTable() {
+  static const auto table = [] {
+    std::array<int8_t, kMonthTableDays + 1> t{};
+    for (int d = 0; d <= kMonthTableDays; ++d) t[d] = static_cast<int8_t>(DayToMonth(d));
+    return t;
+  }();
+  return table;
+}
+
+int MonthOfDay(const std::array<int8_t, kMonthTableDays + 1>& table, int day) {
+  return day >= 0 && day <= kMonthTableDays ? table[day] : DayToMonth(day);
+}
+
+// The constants of one store's drainage and runoff, worked out once a run instead of every day.
+struct StoreConstants {
+  double Fc = 0, Wp = 0, Ud = 0, Ksat = 0;
+  double Gap = 0;                 // UD - FC
+  double HalfFc = 0;              // 0.5 FC
+  double HydrophobicFc = 0;       // FC x the hydrophobicity coefficient
+  double SaturationExcessAt = 0;  // 1.1 SAT
+  bool FcPositive = false;
+  // 1 - exp(-KSAT / gap): worked out on the first day that needs it, so that a store which never
+  // drains that way raises no floating-point flag that the day-by-day form would not.
+  double DrainShare = 0;
+  bool DrainShareKnown = false;
+};
+
+StoreConstants StoreConstantsOf(double fc, double wp, double sat, double ud, double ksat,
+                                double hydrophobicityCoefficient) {
+  StoreConstants k;
+  k.Fc = fc, k.Wp = wp, k.Ud = ud, k.Ksat = ksat;
+  k.Gap = ud - fc;
+  k.HalfFc = 0.5 * fc;
+  k.HydrophobicFc = fc * hydrophobicityCoefficient;
+  k.SaturationExcessAt = kSaturationExcessFactor * sat;
+  k.FcPositive = IsPositive(fc);
+  return k;
+}
+
+bool IsPuggedMonth(int puggingOccurrence, int month) {
+  return (puggingOccurrence == 3 && month >= 5 && month <= 8) || puggingOccurrence == 4;
+}
+
+// CalcLayerDrainageAndRunoff over a store's constants.
+inline void DrainStore(StoreConstants& k, bool pugged, bool secondStore, double waterInput, double rain,
+                       double infiltrationCapacity, double et, double runoffIn, double& runoff,
+                       double& drainage, double& store) {
+  const double s = store;
+  const double fc = k.Fc;
+  // Infiltration excess.
+  if (secondStore) {
+    runoff = runoffIn;
+  } else if (rain > 0) {
+    double capacity = 0.0;
+    if (k.FcPositive) {
+      const double f = SafeRatio(s, s + k.HydrophobicFc);
+      const double v = std::min(((fc - s) / (std::fabs(fc - s) + k.HalfFc) + 1) / 2, 1.0);
+      capacity = infiltrationCapacity * v * f;
+      if (pugged) capacity *= kPuggedCapacityFactor;
+    }
+    runoff = std::max(waterInput - capacity, 0.0);
+  } else {
+    runoff = 0.0;
+  }
+  // Drainage above field capacity. Equal field capacity and upper drainage point (saturation at
+  // field capacity) drain the whole excess or the conductivity's share at once.
+  double d = 0.0;
+  const double ksat = k.Ksat;
+  if (s > fc && ksat > 0) {
+    const double gap = k.Gap, ud = k.Ud;
+    const double a = s > ud ? (s - ud) / ksat : 0.0;
+    if (a <= 0) {
+      if (gap > 0) {
+        if (!k.DrainShareKnown) {
+          k.DrainShare = 1 - std::exp(-ksat / gap);
+          k.DrainShareKnown = true;
+        }
+        d = k.DrainShare * (s - fc);
+      } else {
+        d = s - fc;
+      }
+    } else if (a < 1) {
+      d = (gap > 0 ? gap * (1 - std::exp(-ksat * (1 - a) / gap)) : 0.0) + ksat * a;
+    } else {
+      d = ksat;
+    }
+    d = std::max(d, 0.0);
+  }
+  drainage = d;
+  // Saturation excess.
+  if (s - d > k.SaturationExcessAt) runoff += s - d - k.SaturationExcessAt;
+  store = std::max(s + waterInput - et - runoff - d, k.Wp);
+}
+
+// The schedule of one managed day, worked out in the day loop itself.
+inline double ScheduledIrrigationDepthOf(int counter, int system, int smAssessment, double deficit,
+                                         double awc1, int smUse, double specifiedDepth, double maximumDepth,
+                                         int returnPeriod, int criticalMethod, double triggerPoint,
+                                         double targetPoint) {
+  double depth = 0.0;
+  if (system == kControlledFlood || system == kBorderDyke || smAssessment == 1 || smAssessment == 2) {
+    if (counter >= returnPeriod) depth = specifiedDepth;
+  } else if (smUse == 1) {
+    if (IsBelowTrigger(criticalMethod, triggerPoint, deficit, awc1) &&
+        (returnPeriod < 1 || counter >= returnPeriod))
+      depth = specifiedDepth;
+  } else if (smUse == 2) {
+    if (counter >= returnPeriod) {
+      const double t = DepthToTarget(criticalMethod, targetPoint, deficit, awc1);
+      depth = t;
+      if (specifiedDepth > 0 && specifiedDepth > t) depth = specifiedDepth;
+      if (maximumDepth > 0 && depth > maximumDepth) depth = maximumDepth;
+    }
+  } else if (smUse == 3) {
+    depth = DepthFromTriggerToTarget(criticalMethod, triggerPoint, targetPoint, deficit, awc1);
+  }
+  if (depth < 0) depth = 0.0;
+  return depth;
+}
+
+inline void ScheduleManagedDay(double lossPct, double evaporationPct, int system, double fc1, double s1,
+                               double awc1, double outwashFraction, const IrrigationMonthSettings& month,
+                               int& counter, double& depth, double& loss, double& evaporation,
+                               double& outwash) {
+  const double deficit = std::max(fc1 - s1, 0.0);
+  depth = ScheduledIrrigationDepthOf(counter, system, month.SMassessment, deficit, awc1, month.SMuse,
+                                     month.SpecifiedDepth, month.MaximumDepth, month.ReturnPeriod,
+                                     month.CriticalMethod, month.TriggerPoint, month.TargetPoint);
+  if (IsZero(depth)) {
+    ++counter;
+  } else {
+    counter = 1;
+    SplitIrrigationLosses(system, lossPct, evaporationPct, depth, outwashFraction, loss, evaporation,
+                          outwash);
+  }
+}
+
+// TranspirationRatio with the test of RAW against zero made once a month.
+inline double TranspirationRatioOf(double r, double rwp, double raw, bool rawZero, double e, double emin,
+                                   double pet) {
+  const double a = r - rwp;
+  if (r < rwp || rawZero) return 0.0;
+  if (a < pet) return a * std::min(1.0, a / raw) / pet;
+  if (e - emin > pet || a > raw) return 1.0;
+  return a / raw;
+}
+
+// What a run leaves in the shared tables besides its results: the daily values of the block's
+// column and of the soil water fraction, by slot, and the monthly irrigation texts.
+struct DailyWaterRecord {
+  std::array<double, WaterBalanceDays + 1> Runoff{}, Drainage{}, WaterInput{}, Fraction{};
+  std::array<bool, WaterBalanceDays + 1> Written{};
+  int WrittenCount = 0;                                                         // slots marked in Written
+  std::array<std::array<std::string, 3>, MonthsPerYear + 1> IrrigationTexts{};  // [month][text 1..2]
+};
+
+// One run of either variant into `mo`, `an` and `daily`; the shared tables are left alone. The crop
+// variant walks calendar days from the first day of the month after the start month until crop
+// month 25 would begin; the plain one walks days 1..730. The wetness factors are not worked out here.
 void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
-                     DailyWaterBalanceAnnual& an, bool crop) {
+                     DailyWaterBalanceAnnual& an, DailyWaterRecord& daily, bool crop) {
   ZeroExceptWetness(mo);
   an = {};
+  daily.Written.fill(false);
+  daily.WrittenCount = 0;
+  for (auto& texts : daily.IrrigationTexts)
+    for (std::string& text : texts) text.clear();
   const bool modelled = IsModelledBlockType(in.BlockType);
   const bool hasColumn = in.BlockNumber >= 1 && in.BlockNumber <= kMaxBlocks;
   const int periods = crop ? CropCalendarMonths : MonthsPerYear;
@@ -133,10 +304,14 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   if (in.EnteredPET < 1)
     annualPET = (in.PETClass >= 1 && in.PETClass <= PETClassCount) ? DefaultAnnualPET[in.PETClass] : 0.0;
   const double petScale = CalcDailyPETScale(annualPET, in.PETClass, in.PETSeasonality, monthlyPET ? 2 : 0);
+  const PETYearCurves* petCurves = monthlyPET ? nullptr : PETCurvesOf(in.PETClass, in.PETSeasonality);
   double coefficient = 0.0;
   const double infiltration =
       CalcInfiltrationCapacity(in.HydrophobicityClass, in.TopsoilClay, in.Topography, in.FC1,
                                in.TopsoilCompacted, in.DrainageFraction, coefficient);
+  StoreConstants topsoil = StoreConstantsOf(in.FC1, in.WP1, in.SAT1, ud1, ksat, coefficient);
+  StoreConstants profile = StoreConstantsOf(in.FC2, in.WP2, in.SAT2, ud2, ksat, coefficient);
+  const bool sat1Positive = IsPositive(in.SAT1);
   const auto& rz = in.RootZoneWater;
   double rwp = SafeRatio(in.WP2 * rz[1], awc2);
   double raw = kReadilyAvailableShare * rz[1];
@@ -144,13 +319,13 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   double s1 = in.WP1 + f0 * awc1, s2 = in.WP2 + f0 * awc2;
   double e = in.EMIN + f0 * (in.EMAX - in.EMIN), r = rwp + f0 * rz[1];
   const bool profileStore = in.RootingDepth > kProfileStoreRootDepth;
+  // The daily rain series of the block's category; another category has no rain.
+  const int category = in.RainfallCategory;
+  const bool rainSeries = category >= 1 && category <= DailyRainfallCategoryCount;
 
   // Step 2: monthly set-up.
   PeriodValues monthDepth{}, appliedSum{}, outwashSum{}, lossSum{}, evapSum{};
   std::array<bool, CropCalendarMonths + 1> managed{};
-  if (hasColumn)
-    for (int t = 1; t <= MonthsPerYear; ++t)
-      for (int k = 1; k <= 2; ++k) RunResultTables.IrrigationMonthTexts(in.BlockNumber, t, k).clear();
   if (modelled) {
     for (int p = 1; p <= periods; ++p) {
       const IrrigationMonthSettings& s = in.Irrigation[p];
@@ -171,15 +346,24 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   // Steps 4..15: the day loop.
   double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0;
   double rainScale = 1.0, outwashFraction = 0.0;
+  // Values that hold for a whole month.
+  double snowOfDay = 0.0, surfaceShare = 0.0;
+  bool pugged = false, rawZero = false;
+  // A month's rain scale depends on the month alone, and both years see each month.
+  MonthValues rainScaleOf{};
+  MonthFlags rainScaleKnown{};
   bool effluentPending = false;
   int prevMonth = 0, p = 0;
   std::array<double, DaysPerYear + 1> petOfDay;
   std::array<bool, DaysPerYear + 1> petKnown{};
+  const auto& monthOfDay = MonthOfDayTable();
   const int firstDay = MonthStartDay[firstCalendarMonth];
   const int lastDay = crop ? firstDay + WaterBalanceDays - 1 : WaterBalanceDays;
+  // The day of the year of calendar day c, stepped with c.
+  int y = FoldDay(firstDay) - 1;
   for (int c = firstDay, k = 1; c <= lastDay; ++c, ++k) {
-    const int y = FoldDay(c);
-    const int m = DayToMonth(c);
+    if (++y > DaysPerYear) y -= DaysPerYear;
+    const int m = MonthOfDay(monthOfDay, c);
     const bool monthStart = m != prevMonth;
     if (monthStart) {
       if (crop) {
@@ -199,7 +383,11 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     const IrrigationMonthSettings& s = in.Irrigation[p];
     if (monthStart) {
       prevMonth = m;
-      rainScale = GetMonthRainfallScale(m, in.RainfallCategory, in.Rainfall);
+      if (!rainScaleKnown[m]) {
+        rainScaleOf[m] = GetMonthRainfallScale(m, category, in.Rainfall);
+        rainScaleKnown[m] = true;
+      }
+      rainScale = rainScaleOf[m];
       effluentPending = modelled && IsNonZero(in.EffluentWater[m]);
       outwashFraction = 0.0;
       if (system == kBorderDyke && s.UseOutwash == 1)
@@ -216,24 +404,29 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
         raw = kReadilyAvailableShare * rz[p];
         r += SafeRatio(s2 * (rz[p] - rz[p - 1]), awc2);
       }
+      if (modelled) snowOfDay = in.Snow[m] / MonthLength[m];
+      surfaceShare = SafeRatio(rz[p], awc2);
+      pugged = IsPuggedMonth(in.PuggingOccurrence, m);
+      rawZero = IsZero(raw);
     }
 
     // Water reaching the soil.
-    const double rain = GetDailyRainfall(y, in.RainfallCategory) * rainScale;
+    const double rain = (rainSeries ? DailyRainfallSeries[y][category] : 0.0) * rainScale;
     double depth = 0.0, loss = 0.0, evaporation = 0.0, outwash = 0.0, snow = 0.0, effluent = 0.0;
     // Both years see the same rain on a day of the year, and so the same PET.
     if (!petKnown[y]) {
-      petOfDay[y] = monthlyPET ? DailyPETFromMonthly(m, rain, in.PET[m])
-                               : DailyPETModel(y, in.PETClass, in.PETSeasonality, rain) * petScale;
+      petOfDay[y] = monthlyPET
+                        ? DailyPETFromMonthly(m, rain, in.PET[m])
+                        : (petCurves != nullptr ? DailyPETOfCurves(*petCurves, y, rain) : 0.0) * petScale;
       petKnown[y] = true;
     }
     const double pet = petOfDay[y];
     if (modelled) {
-      snow = in.Snow[m] / MonthLength[m];
+      snow = snowOfDay;
       if (effluentPending) {
-        const double next3 = GetDailyRainfall(WrapDay(y + 1), in.RainfallCategory) +
-                             GetDailyRainfall(WrapDay(y + 2), in.RainfallCategory) +
-                             GetDailyRainfall(WrapDay(y + 3), in.RainfallCategory);
+        const double next3 = GetDailyRainfall(WrapDay(y + 1), category) +
+                             GetDailyRainfall(WrapDay(y + 2), category) +
+                             GetDailyRainfall(WrapDay(y + 3), category);
         if (IsZero(next3)) {
           effluent = in.EffluentWater[m];
           effluentPending = false;
@@ -243,8 +436,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
         ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], depth, loss,
                                     evaporation, outwash);
       else if (s.Inputmethod == 1 && managed[p])
-        ScheduleManagedIrrigation(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter,
-                                  depth, loss, evaporation, outwash);
+        ScheduleManagedDay(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter, depth,
+                           loss, evaporation, outwash);
       appliedSum[p] += depth;
     }
     const double w = depth - outwash + rain + snow + effluent;
@@ -253,37 +446,36 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     double soilDemand = 0.0, plantDemand = 0.0;
     SplitEvaporationDemand(soilDemand, plantDemand, pet, w, in.Cover[p]);
     double es = LimitSoilEvaporation(e, in.EMIN, soilDemand);
-    double tr = TranspirationRatio(r, rwp, raw, e, in.EMIN, pet) * plantDemand;
+    double tr = TranspirationRatioOf(r, rwp, raw, rawZero, e, in.EMIN, pet) * plantDemand;
     double et = es + tr;
     if (s2 - et < in.WP1) es = tr = et = 0.0;
 
     // Runoff and drainage of the stores.
     double runoff = 0.0, drainage = 0.0;
-    CalcLayerDrainageAndRunoff(in.PuggingOccurrence, m, false, w, rain, infiltration, coefficient, in.FC1,
-                               in.WP1, in.SAT1, ud1, ksat, et, 0.0, runoff, drainage, s1);
+    DrainStore(topsoil, pugged, false, w, rain, infiltration, et, 0.0, runoff, drainage, s1);
     double profileDrainage = drainage;
     if (profileStore) {
       double profileRunoff = 0.0;
-      CalcLayerDrainageAndRunoff(in.PuggingOccurrence, m, true, w, rain, infiltration, coefficient, in.FC2,
-                                 in.WP2, in.SAT2, ud2, ksat, et, runoff, profileRunoff, profileDrainage, s2);
+      DrainStore(profile, pugged, true, w, rain, infiltration, et, runoff, profileRunoff, profileDrainage,
+                 s2);
     } else {
       s2 = s1;
     }
 
     // Surface and root-zone stores.
-    e = e + w - es - tr * SafeRatio(rz[p], awc2) * kSurfaceStoreTranspiration - runoff;
+    e = e + w - es - tr * surfaceShare * kSurfaceStoreTranspiration - runoff;
     e = std::max(std::min(e, in.EMAX), in.EMIN);
     r = r + w - es - tr - runoff;
     r = std::max(std::min(r, rwp + rz[p]), rwp);
 
-    // Daily tables and the reported sums.
+    // Daily values and the reported sums.
     const int slot = crop ? CropDayArrayIndex(k, c) : c;
-    if (hasColumn) {
-      DailyBlockRunoff(slot, in.BlockNumber) = runoff;
-      DailyBlockDrainage(slot, in.BlockNumber) = drainage;
-      DailyBlockWaterInput(slot, in.BlockNumber) = w;
-    }
-    DailySoilWaterFraction(slot) = SafeRatio(s1, in.SAT1);
+    daily.Runoff[slot] = runoff;
+    daily.Drainage[slot] = drainage;
+    daily.WaterInput[slot] = w;
+    daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
+    if (!daily.Written[slot]) ++daily.WrittenCount;
+    daily.Written[slot] = true;
     if (reported) {
       mo.Runoff[p] += runoff;
       mo.MeanProfileStore[p] += s2;
@@ -324,10 +516,9 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     }
     if (hasColumn) {
       const int t = q - firstReported + 1;
-      RunResultTables.IrrigationMonthTexts(in.BlockNumber, t, 1) =
+      daily.IrrigationTexts[t][1] =
           platform::FormatFloat("0", appliedSum[q] + outwashSum[q] + lossSum[q] + evapSum[q]);
-      RunResultTables.IrrigationMonthTexts(in.BlockNumber, t, 2) =
-          platform::FormatFloat("0", mo.IrrigationApplied[q]);
+      daily.IrrigationTexts[t][2] = platform::FormatFloat("0", mo.IrrigationApplied[q]);
     }
   }
   an.SnowWater = snowTotal;
@@ -346,23 +537,130 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     et = 0.0;
   }
   an.Evapotranspiration = et;
+}
 
-  if (modelled)
-    CalcMonthlySoilWetnessFactors(in.SoilGroup, in.SubsoilClay, in.Temperature, SafeRatio(in.FC1, in.SAT1),
-                                  mo.WetnessARaw, mo.WetnessBRaw, mo.FractionSum, mo.WetnessANormalised,
-                                  mo.WetnessBNormalised);
+// The daily values of a run into the block's column of the daily tables and the soil water
+// fraction, and its irrigation texts into the block's row (all twelve months are rewritten).
+void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
+  const bool hasColumn = blockNumber >= 1 && blockNumber <= kMaxBlocks;
+  // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
+  const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
+  if (everyDay && hasColumn) {
+    for (int slot = 1; slot <= WaterBalanceDays; ++slot) {
+      DailyBlockRunoff(slot, blockNumber) = daily.Runoff[slot];
+      DailyBlockDrainage(slot, blockNumber) = daily.Drainage[slot];
+      DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
+      DailySoilWaterFraction(slot) = daily.Fraction[slot];
+    }
+  } else {
+    for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
+      if (!daily.Written[slot]) continue;
+      if (hasColumn) {
+        DailyBlockRunoff(slot, blockNumber) = daily.Runoff[slot];
+        DailyBlockDrainage(slot, blockNumber) = daily.Drainage[slot];
+        DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
+      }
+      DailySoilWaterFraction(slot) = daily.Fraction[slot];
+    }
+  }
+  if (hasColumn)
+    for (int t = 1; t <= MonthsPerYear; ++t)
+      for (int k = 1; k <= 2; ++k)
+        RunResultTables.IrrigationMonthTexts(blockNumber, t, k) = daily.IrrigationTexts[t][k];
+}
+
+// Runs with the same inputs give the same results, and a block's water balance is asked for with
+// the same inputs by the prepass, the block model and its re-run, and by the next call of a farm
+// with the same soils and climate. The last few runs are kept and put back when every byte of the
+// inputs matches.
+struct KeptRun {
+  DailyWaterBalanceInputs In;  // padding cleared, so that the bytes compare
+  bool Crop = false;
+  int Rounding = 0;  // the floating-point rounding mode of the run
+  bool Valid = false;
+  DailyWaterBalanceMonthly Monthly;
+  DailyWaterBalanceAnnual Annual;
+  DailyWaterRecord Daily;
+};
+constexpr std::size_t kKeptRuns = 8;  // most recent first; about 30 KB each
+std::vector<std::unique_ptr<KeptRun>>& KeptRuns() {
+  static std::vector<std::unique_ptr<KeptRun>> runs;
+  return runs;
+}
+
+// The results of a run for the caller: the wetness factors of a block type without a soil model
+// are left as the caller had them.
+void CopyResults(const KeptRun& run, DailyWaterBalanceMonthly& monthly, DailyWaterBalanceAnnual& annual) {
+  if (IsModelledBlockType(run.In.BlockType)) {
+    monthly = run.Monthly;
+  } else {
+    monthly.MeanProfileStore = run.Monthly.MeanProfileStore;
+    monthly.ProfileDrainage = run.Monthly.ProfileDrainage;
+    monthly.MeanTopsoilStore = run.Monthly.MeanTopsoilStore;
+    monthly.TopsoilDrainage = run.Monthly.TopsoilDrainage;
+    monthly.IrrigationApplied = run.Monthly.IrrigationApplied;
+    monthly.Runoff = run.Monthly.Runoff;
+    monthly.Transpiration = run.Monthly.Transpiration;
+    monthly.SoilEvaporation = run.Monthly.SoilEvaporation;
+  }
+  annual = run.Annual;
+}
+
+void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
+                             DailyWaterBalanceAnnual& annual, bool crop) {
+  auto& runs = KeptRuns();
+  // The inputs with their padding bytes cleared, so that equal inputs have equal bytes.
+  static DailyWaterBalanceInputs key;
+  key = in;
+  ClearPadding(key);
+  const int rounding = std::fegetround();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    KeptRun& run = *runs[i];
+    if (!run.Valid || run.Crop != crop || run.Rounding != rounding ||
+        std::memcmp(&run.In, &key, sizeof(DailyWaterBalanceInputs)) != 0)
+      continue;
+    std::rotate(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(i),
+                runs.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    PublishDailyRecord(run.Daily, in.BlockNumber);
+    CopyResults(run, monthly, annual);
+    return;
+  }
+
+  // Not kept: the oldest run's storage takes the new one, at the front.
+  if (runs.size() < kKeptRuns)
+    runs.insert(runs.begin(), std::make_unique<KeptRun>());
+  else
+    std::rotate(runs.begin(), runs.end() - 1, runs.end());
+  KeptRun& run = *runs.front();
+  run.Valid = false;
+  run.In = key;
+  ClearPadding(run.In);
+  run.Crop = crop;
+  run.Rounding = rounding;
+  {
+    FloatErrorScope flags;
+    RunWaterBalance(in, run.Monthly, run.Annual, run.Daily, crop);
+    PublishDailyRecord(run.Daily, in.BlockNumber);
+    DailyWaterBalanceMonthly& mo = run.Monthly;
+    if (IsModelledBlockType(in.BlockType))
+      CalcMonthlySoilWetnessFactors(in.SoilGroup, in.SubsoilClay, in.Temperature, SafeRatio(in.FC1, in.SAT1),
+                                    mo.WetnessARaw, mo.WetnessBRaw, mo.FractionSum, mo.WetnessANormalised,
+                                    mo.WetnessBNormalised);
+    run.Valid = !FloatErrorScope::Raised();
+  }
+  CopyResults(run, monthly, annual);
 }
 
 }  // namespace
 
 void CalcDailyWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
                            DailyWaterBalanceAnnual& annual) {
-  RunWaterBalance(in, monthly, annual, false);
+  CalcOrReuseWaterBalance(in, monthly, annual, false);
 }
 
 void CalcDailyWaterBalanceCrop(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
                                DailyWaterBalanceAnnual& annual) {
-  RunWaterBalance(in, monthly, annual, true);
+  CalcOrReuseWaterBalance(in, monthly, annual, true);
 }
 
 void UpdateSoilWaterStore(const MonthValues& rainfall, const MonthValues& soilEvaporation,
@@ -430,41 +728,16 @@ void ScheduleManagedIrrigation(double lossPct, double evaporationPct, int system
                                double awc1, double outwashFraction, const IrrigationMonthSettings& month,
                                int& counter, double& depth, double& loss, double& evaporation,
                                double& outwash) {
-  const double deficit = std::max(fc1 - s1, 0.0);
-  CalcScheduledIrrigationDepth(counter, system, month.SMassessment, deficit, awc1, month.SMuse,
-                               month.SpecifiedDepth, month.MaximumDepth, month.ReturnPeriod,
-                               month.CriticalMethod, month.TriggerPoint, month.TargetPoint, depth);
-  if (IsZero(depth)) {
-    ++counter;
-  } else {
-    counter = 1;
-    SplitIrrigationLosses(system, lossPct, evaporationPct, depth, outwashFraction, loss, evaporation,
-                          outwash);
-  }
+  ScheduleManagedDay(lossPct, evaporationPct, system, fc1, s1, awc1, outwashFraction, month, counter, depth,
+                     loss, evaporation, outwash);
 }
 
 void CalcScheduledIrrigationDepth(int counter, int system, int smAssessment, double deficit, double awc1,
                                   int smUse, double specifiedDepth, double maximumDepth, int returnPeriod,
                                   int criticalMethod, double triggerPoint, double targetPoint,
                                   double& depth) {
-  depth = 0.0;
-  if (system == kControlledFlood || system == kBorderDyke || smAssessment == 1 || smAssessment == 2) {
-    if (counter >= returnPeriod) depth = specifiedDepth;
-  } else if (smUse == 1) {
-    if (IsBelowTrigger(criticalMethod, triggerPoint, deficit, awc1) &&
-        (returnPeriod < 1 || counter >= returnPeriod))
-      depth = specifiedDepth;
-  } else if (smUse == 2) {
-    if (counter >= returnPeriod) {
-      const double t = DepthToTarget(criticalMethod, targetPoint, deficit, awc1);
-      depth = t;
-      if (specifiedDepth > 0 && specifiedDepth > t) depth = specifiedDepth;
-      if (maximumDepth > 0 && depth > maximumDepth) depth = maximumDepth;
-    }
-  } else if (smUse == 3) {
-    depth = DepthFromTriggerToTarget(criticalMethod, triggerPoint, targetPoint, deficit, awc1);
-  }
-  if (depth < 0) depth = 0.0;
+  depth = ScheduledIrrigationDepthOf(counter, system, smAssessment, deficit, awc1, smUse, specifiedDepth,
+                                     maximumDepth, returnPeriod, criticalMethod, triggerPoint, targetPoint);
 }
 
 bool IsBelowTrigger(int criticalMethod, double triggerPoint, double deficit, double awc) {
@@ -506,11 +779,7 @@ double LimitSoilEvaporation(double e, double emin, double soilDemand) {
 }
 
 double TranspirationRatio(double r, double rwp, double raw, double e, double emin, double pet) {
-  const double a = r - rwp;
-  if (r < rwp || IsZero(raw)) return 0.0;
-  if (a < pet) return a * std::min(1.0, a / raw) / pet;
-  if (e - emin > pet || a > raw) return 1.0;
-  return a / raw;
+  return TranspirationRatioOf(r, rwp, raw, IsZero(raw), e, emin, pet);
 }
 
 double CalcInfiltrationCapacity(int hydrophobicityClass, double topsoilClay, int topography, double fc1,
@@ -533,41 +802,9 @@ void CalcLayerDrainageAndRunoff(int puggingOccurrence, int month, bool secondSto
                                 double rain, double infiltrationCapacity, double hydrophobicityCoefficient,
                                 double fc, double wp, double sat, double ud, double ksat, double et,
                                 double runoffIn, double& runoff, double& drainage, double& store) {
-  const double s = store;
-  // Infiltration excess.
-  if (secondStore) {
-    runoff = runoffIn;
-  } else if (rain > 0) {
-    double capacity = 0.0;
-    if (IsPositive(fc)) {
-      const double f = SafeRatio(s, s + fc * hydrophobicityCoefficient);
-      const double v = std::min(((fc - s) / (std::fabs(fc - s) + 0.5 * fc) + 1) / 2, 1.0);
-      capacity = infiltrationCapacity * v * f;
-      if ((puggingOccurrence == 3 && month >= 5 && month <= 8) || puggingOccurrence == 4)
-        capacity *= kPuggedCapacityFactor;
-    }
-    runoff = std::max(waterInput - capacity, 0.0);
-  } else {
-    runoff = 0.0;
-  }
-  // Drainage above field capacity. Equal field capacity and upper drainage point (saturation at
-  // field capacity) drain the whole excess or the conductivity's share at once.
-  double d = 0.0;
-  if (s > fc && ksat > 0) {
-    const double gap = ud - fc;
-    const double a = s > ud ? (s - ud) / ksat : 0.0;
-    if (a <= 0)
-      d = gap > 0 ? (1 - std::exp(-ksat / gap)) * (s - fc) : s - fc;
-    else if (a < 1)
-      d = (gap > 0 ? gap * (1 - std::exp(-ksat * (1 - a) / gap)) : 0.0) + ksat * a;
-    else
-      d = ksat;
-    d = std::max(d, 0.0);
-  }
-  drainage = d;
-  // Saturation excess.
-  if (s - d > kSaturationExcessFactor * sat) runoff += s - d - kSaturationExcessFactor * sat;
-  store = std::max(s + waterInput - et - runoff - d, wp);
+  StoreConstants k = StoreConstantsOf(fc, wp, sat, ud, ksat, hydrophobicityCoefficient);
+  DrainStore(k, IsPuggedMonth(puggingOccurrence, month), secondStore, waterInput, rain, infiltrationCapacity,
+             et, runoffIn, runoff, drainage, store);
 }
 
 // Wetness factors ----------------------------------------------------------------------------------
@@ -589,8 +826,9 @@ void CalcMonthlySoilWetnessFactors(int soilGroup, double subsoilClay, const Mont
   MonthValues tempFactor{};
   for (int m = 1; m <= MonthsPerYear; ++m)
     tempFactor[m] = (kWetnessTemperatureTop - temperature[m]) * temperature[m] / kWetnessTemperatureScale;
+  const auto& monthOfDay = MonthOfDayTable();
   for (int y = 1; y <= DaysPerYear; ++y) {
-    const int m = DayToMonth(y);
+    const int m = monthOfDay[y];
     const double f = DailySoilWaterFraction(y + DaysPerYear);
     fractionSum[m] += f;
     if (f <= theta || theta >= 1) continue;

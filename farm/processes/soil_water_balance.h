@@ -89,6 +89,8 @@ struct DailyWaterBalanceAnnual {
          FrostIrrigation = 0, IrrigationLoss = 0, Outwash = 0, SnowWater = 0;
 };
 
+// A run whose inputs match, byte for byte, those of one of the last few runs is not worked out
+// again: its results, daily table values and irrigation texts are put back as that run left them.
 void CalcDailyWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& monthly,
                            DailyWaterBalanceAnnual& annual);
 // The crop calendar's variant: starts with the calendar month after in.CropStartMonth and runs 24

@@ -1,11 +1,16 @@
 #include "farm/science/climate.h"
 
+#include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_results.h"
 
 namespace tarvo::farm {
 
@@ -624,8 +629,8 @@ namespace {
 enum Regression { Intercept, LatitudeCoef, AltitudeCoef, CoastCoef, CoastDecay, RegionShift };
 
 constexpr int FirstSouthernRegion = 11;  // row 3 of the season patterns from here on
-constexpr double HeavyRainDay = 5.0;     // mm: at or above, the rain-day PET curve holds
-constexpr double CoastDecayRate = 0.1;   // per km
+constexpr double HeavyRainDay = PETHeavyRainDay;
+constexpr double CoastDecayRate = 0.1;  // per km
 constexpr int ShiftUpRegions[] = {10, 13, 14};
 
 bool ValidRegion(int region) { return region >= 1 && region <= ClimateRegionCount; }
@@ -738,33 +743,45 @@ void PETOfDay(int day, int petClass, int petSeason, double& base, double& dry) {
   if (dry < base) dry = RainDayPETRatio[MonthOfDay(day)] * base;
 }
 
-// The two curves of a class and seasonality over the days of a year, worked out once on first use:
-// the daily water balance asks for them for every day of every block pass.
-struct PETYear {
-  std::array<double, DaysPerYear + 1> base{}, dry{};
+// The two curves of every class and seasonality over the days of a year, and the sum of each dry
+// curve (a dry year's PET), worked out once on first use: the daily water balance and the monthly
+// PET ask for them for every day of every block pass.
+struct PETCurveTable {
+  std::array<std::array<PETYearCurves, PETSeasonCount + 1>, PETClassCount + 1> Curves{};
+  std::array<std::array<double, PETSeasonCount + 1>, PETClassCount + 1> DryYear{};
 };
-const PETYear& PETYearOf(int petClass, int petSeason) {
-  static std::array<std::array<std::unique_ptr<PETYear>, PETSeasonCount + 1>, PETClassCount + 1> years;
-  std::unique_ptr<PETYear>& year = years[petClass][petSeason];
-  if (!year) {
-    year = std::make_unique<PETYear>();
-    for (int d = 1; d <= DaysPerYear; ++d) PETOfDay(d, petClass, petSeason, year->base[d], year->dry[d]);
-  }
-  return *year;
+const PETCurveTable& PETCurves() {
+  static const std::unique_ptr<const PETCurveTable> table = [] {
+    auto t = std::make_unique<PETCurveTable>();
+    for (int c = 1; c <= PETClassCount; ++c)
+      for (int s = 1; s <= PETSeasonCount; ++s) {
+        PETYearCurves& year = t->Curves[c][s];
+        for (int d = 1; d <= DaysPerYear; ++d) PETOfDay(d, c, s, year.Base[d], year.Dry[d]);
+        double dryYear = 0;
+        for (int d = 1; d <= DaysPerYear; ++d) dryYear += DailyPETOfCurves(year, d, 0.0);
+        t->DryYear[c][s] = dryYear;
+      }
+    return t;
+  }();
+  return *table;
+}
+
+bool ValidPETCodes(int petClass, int petSeason) {
+  return petClass >= 1 && petClass <= PETClassCount && petSeason >= 1 && petSeason <= PETSeasonCount;
 }
 
 }  // namespace
 
+const PETYearCurves* PETCurvesOf(int petClass, int petSeason) {
+  return ValidPETCodes(petClass, petSeason) ? &PETCurves().Curves[petClass][petSeason] : nullptr;
+}
+
 double DailyPETModel(int day, int petClass, int petSeason, double rainfall) {
-  if (petClass < 1 || petClass > PETClassCount || petSeason < 1 || petSeason > PETSeasonCount) return 0.0;
+  const PETYearCurves* curves = PETCurvesOf(petClass, petSeason);
+  if (curves == nullptr) return 0.0;
+  if (day >= 1 && day <= DaysPerYear) return DailyPETOfCurves(*curves, day, rainfall);
   double base = 0, dry = 0;
-  if (day >= 1 && day <= DaysPerYear) {
-    const PETYear& year = PETYearOf(petClass, petSeason);
-    base = year.base[day];
-    dry = year.dry[day];
-  } else {
-    PETOfDay(day, petClass, petSeason, base, dry);
-  }
+  PETOfDay(day, petClass, petSeason, base, dry);
   if (rainfall >= HeavyRainDay) return base;
   if (!IsNonZero(rainfall)) return dry;
   return dry - (rainfall / HeavyRainDay) * (dry - base);
@@ -773,21 +790,9 @@ double DailyPETModel(int day, int petClass, int petSeason, double rainfall) {
 namespace {
 
 // A dry year's PET of a class and seasonality: a sum over 365 days that depends on the two codes
-// alone, so it is worked out once per pair (the water balance asks for it twice a block pass).
+// alone (the water balance asks for it twice a block pass).
 double DryYearPET(int petClass, int petSeason) {
-  auto sum = [](int c, int s) {
-    double dryYear = 0;
-    for (int d = 1; d <= DaysPerYear; ++d) dryYear += DailyPETModel(d, c, s, 0.0);
-    return dryYear;
-  };
-  if (petClass < 1 || petClass > PETClassCount || petSeason < 1 || petSeason > PETSeasonCount) return 0.0;
-  static const auto table = [&] {
-    std::array<std::array<double, PETSeasonCount + 1>, PETClassCount + 1> t{};
-    for (int c = 1; c <= PETClassCount; ++c)
-      for (int s = 1; s <= PETSeasonCount; ++s) t[c][s] = sum(c, s);
-    return t;
-  }();
-  return table[petClass][petSeason];
+  return ValidPETCodes(petClass, petSeason) ? PETCurves().DryYear[petClass][petSeason] : 0.0;
 }
 
 }  // namespace
@@ -817,11 +822,13 @@ double GetClimateTotalRatio(int climateDataSource, const MonthValues& months, do
   return enteredTotal / sum;
 }
 
-void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
-                              double annualPET, int dailyRainCategory, double annualRain,
-                              int climateDataSource, const ClimateStationValues& station,
-                              MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
-                              double& totalPET) {
+namespace {
+
+void WorkOutMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
+                                  double annualPET, int dailyRainCategory, double annualRain,
+                                  int climateDataSource, const ClimateStationValues& station,
+                                  MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
+                                  double& totalPET) {
   monthRain.fill(0.0);
   monthPET.fill(0.0);
   if (IsStationClimateSource(climateDataSource)) {
@@ -858,13 +865,84 @@ void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass
   // The curve that the days follow is the one that is scaled to the year's PET.
   const double scale = CalcDailyPETScale(yearPET, dayClass, petSeason, climateDataSource);
   totalPET = 0.0;
+  const PETYearCurves* curves = PETCurvesOf(dayClass, petSeason);
   int month = 0;
   for (int d = 1; d <= DaysPerYear; ++d) {
     if (month < MonthsPerYear && d == MonthStartDay[month + 1]) ++month;
-    const double pet = DailyPETModel(d, dayClass, petSeason, GetDailyRainfall(d, category)) * scale;
+    const double dayPET =
+        curves != nullptr ? DailyPETOfCurves(*curves, d, GetDailyRainfall(d, category)) : 0.0;
+    const double pet = dayPET * scale;
     monthPET[month] += pet;
     totalPET += pet;
   }
+}
+
+// Every argument of one series, compared by its bytes.
+struct RainfallAndPETArgs {
+  int Region = 0, Town = 0, RainSeason = 0, PETClass = 0, PETSeason = 0;
+  double AnnualPET = 0;
+  int DailyRainCategory = 0;
+  double AnnualRain = 0;
+  int ClimateDataSource = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  ClimateStationValues Station;
+};
+
+struct KeptRainfallAndPET {
+  RainfallAndPETArgs Args;
+  MonthValues Rain{}, PET{};
+  double TotalRain = 0, TotalPET = 0;
+};
+
+// The series of the last few sites: every block's site set-up asks for its series in the block
+// prepass, the block model and the re-run, and the next call of a farm asks again. Most recent first.
+constexpr std::size_t kKeptSeries = 8;
+std::vector<KeptRainfallAndPET>& KeptSeries() {
+  static std::vector<KeptRainfallAndPET> kept;
+  return kept;
+}
+
+}  // namespace
+
+void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
+                              double annualPET, int dailyRainCategory, double annualRain,
+                              int climateDataSource, const ClimateStationValues& station,
+                              MonthValues& monthRain, MonthValues& monthPET, double& totalRain,
+                              double& totalPET) {
+  RainfallAndPETArgs args;
+  args.Region = region, args.Town = town, args.RainSeason = rainSeason, args.PETClass = petClass;
+  args.PETSeason = petSeason, args.AnnualPET = annualPET, args.DailyRainCategory = dailyRainCategory;
+  args.AnnualRain = annualRain, args.ClimateDataSource = climateDataSource, args.Rounding = std::fegetround();
+  args.Station = station;
+  ClearPadding(args);
+  std::vector<KeptRainfallAndPET>& kept = KeptSeries();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    monthRain = kept.front().Rain;
+    monthPET = kept.front().PET;
+    totalRain = kept.front().TotalRain;
+    totalPET = kept.front().TotalPET;
+    return;
+  }
+  KeptRainfallAndPET series;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyRainfallAndPET(region, town, rainSeason, petClass, petSeason, annualPET, dailyRainCategory,
+                                 annualRain, climateDataSource, station, series.Rain, series.PET,
+                                 series.TotalRain, series.TotalPET);
+    if (!FloatErrorScope::Raised()) {
+      series.Args = args;
+      ClearPadding(series.Args);
+      if (kept.size() == kKeptSeries) kept.pop_back();
+      kept.insert(kept.begin(), series);
+    }
+  }
+  monthRain = series.Rain;
+  monthPET = series.PET;
+  totalRain = series.TotalRain;
+  totalPET = series.TotalPET;
 }
 
 double EstimateMonthlyTemperature(int month, int region, int town, double coast, double altitude,

@@ -3,6 +3,8 @@
 // climate-station values entered on the block or estimated from annual rainfall and location.
 #include <array>
 
+#include "farm/data/float_compare.h"
+
 namespace tarvo::farm {
 
 // Months 1..12 (January..December); element 0 is unused so that month numbers index directly.
@@ -58,6 +60,21 @@ double GetDailyRainfall(int day, int category);
 double GetMonthRainfallScale(int month, int category, const MonthValues& monthRain);
 double DayWeightedAnnualMean(const MonthValues& months);
 double DailyPETModel(int day, int petClass, int petSeason, double rainfall);
+
+inline constexpr double PETHeavyRainDay = 5.0;  // mm: at or above, the rain-day PET curve holds
+// The rain-day (Base) and dry-day PET curves of a class and seasonality over days 1..365, mm a day.
+struct PETYearCurves {
+  std::array<double, DaysPerYear + 1> Base{}, Dry{};
+};
+// Worked out once for every class and seasonality; null for a pair outside the tables.
+const PETYearCurves* PETCurvesOf(int petClass, int petSeason);
+// DailyPETModel of day 1..365 from the curves of its class and seasonality.
+inline double DailyPETOfCurves(const PETYearCurves& curves, int day, double rainfall) {
+  const double base = curves.Base[day], dry = curves.Dry[day];
+  if (rainfall >= PETHeavyRainDay) return base;
+  if (!IsNonZero(rainfall)) return dry;
+  return dry - (rainfall / PETHeavyRainDay) * (dry - base);
+}
 double CalcDailyPETScale(double annualPET, int petClass, int petSeason, int climateDataSource);
 double DailyPETFromMonthly(int month, double dayRainfall, double monthPET);
 double GetClimateTotalRatio(int climateDataSource, const MonthValues& months, double enteredTotal,

@@ -4,6 +4,11 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "farm/data/float_compare.h"
@@ -366,6 +371,150 @@ TEST(DailyWaterBalance, MoreWaterOutThanInLowersTheDrainageAndLeavesNoEvapotrans
       mo.TopsoilDrainage[13],
       SumDays(366, 396, [](int d) { return DailyBlockDrainage(d, 3); }) * (drained + closure) / drained,
       1e-9);
+}
+
+// Everything a run leaves behind, as bits: its results, the block's column of the daily tables, the
+// soil water fraction and the block's irrigation texts.
+struct RunTrace {
+  std::vector<uint64_t> bits;
+  std::vector<std::string> texts;
+  bool operator==(const RunTrace&) const = default;
+};
+
+template <class T>
+void AppendBits(std::vector<uint64_t>& bits, const T& doubles) {
+  static_assert(sizeof(T) % sizeof(double) == 0);
+  const size_t n = sizeof(T) / sizeof(double);
+  const size_t at = bits.size();
+  bits.resize(at + n);
+  std::memcpy(bits.data() + at, &doubles, sizeof(T));
+}
+
+RunTrace TraceRun(const DailyWaterBalanceInputs& in, bool crop, DailyWaterBalanceMonthly mo = {}) {
+  DailyWaterBalanceAnnual an;
+  if (crop)
+    CalcDailyWaterBalanceCrop(in, mo, an);
+  else
+    CalcDailyWaterBalance(in, mo, an);
+  RunTrace t;
+  AppendBits(t.bits, mo);
+  AppendBits(t.bits, an);
+  for (int d = 1; d <= WaterBalanceDays; ++d)
+    for (double v : {DailyBlockRunoff(d, in.BlockNumber), DailyBlockDrainage(d, in.BlockNumber),
+                     DailyBlockWaterInput(d, in.BlockNumber), DailySoilWaterFraction(d)})
+      AppendBits(t.bits, v);
+  for (int m = 1; m <= MonthsPerYear; ++m)
+    for (int k = 1; k <= 2; ++k)
+      t.texts.push_back(RunResultTables.IrrigationMonthTexts(in.BlockNumber, m, k));
+  return t;
+}
+
+// An irrigated, snowy block with effluent whose rain no other test uses, so that its first run is
+// worked out rather than put back.
+DailyWaterBalanceInputs UnusedBlock(double januaryRain) {
+  DailyWaterBalanceInputs in = TwoStoreSoil();
+  in.Rainfall[1] = januaryRain;
+  in.RootingDepth = 90;
+  in.IrrigationSystem = 1;
+  in.Snow = Filled(5);
+  in.EffluentWater = Filled(3);
+  for (int m = 1; m <= 12; ++m) SetMonth(in, m, FixedSchedule(25, 3));
+  SetMonth(in, 7, MonthlyDepth(40));
+  return in;
+}
+
+TEST(DailyWaterBalance, ARepeatedRunPutsBackWhatItsFirstRunLeft) {
+  struct Case {
+    const char* name;
+    bool crop;
+    int block;  // 0: no column of its own, only the soil water fraction
+    double januaryRain;
+  };
+  const Case cases[] = {{"plain year", false, 3, 61.125},
+                        {"crop calendar", true, 3, 61.0625},
+                        {"no block column", false, 0, 61.1875}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool crop = c.crop;
+    DailyWaterBalanceInputs a = UnusedBlock(c.januaryRain);
+    a.BlockNumber = c.block;
+    a.CropStartMonth = 6;
+    DailyWaterBalanceInputs b = a;
+    b.Rainfall[1] += 40;
+    const RunTrace first = TraceRun(a, crop);
+    const RunTrace other = TraceRun(b, crop);
+    ASSERT_NE(first, other);
+    // b overwrote the block's column; the repeat of a brings a's back.
+    EXPECT_EQ(TraceRun(a, crop), first);
+    EXPECT_EQ(TraceRun(b, crop), other);
+  }
+}
+
+TEST(DailyWaterBalance, AChangeOfAnyOneInputIsAnotherRun) {
+  struct Case {
+    const char* name;
+    void (*change)(DailyWaterBalanceInputs&);
+  };
+  const Case cases[] = {
+      {"compacted topsoil", [](DailyWaterBalanceInputs& in) { in.TopsoilCompacted = true; }},
+      {"December rain", [](DailyWaterBalanceInputs& in) { in.Rainfall[12] += 1; }},
+      {"December cover", [](DailyWaterBalanceInputs& in) { in.Cover[12] = 0.5; }},
+      {"December temperature", [](DailyWaterBalanceInputs& in) { in.Temperature[12] = 16; }},
+      {"December frost protection",
+       [](DailyWaterBalanceInputs& in) {
+         in.Irrigation[12].Inputmethod = 2;
+         in.Irrigation[12].FrostHours = 2, in.Irrigation[12].FrostDays = 3,
+         in.Irrigation[12].FrostDegree = 1.5;
+       }},
+  };
+  const DailyWaterBalanceInputs base = UnusedBlock(61.25);
+  const RunTrace before = TraceRun(base, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DailyWaterBalanceInputs in = base;
+    c.change(in);
+    const RunTrace changed = TraceRun(in, false);
+    EXPECT_NE(changed, before);
+    // Both stay kept and come back as they were.
+    EXPECT_EQ(TraceRun(base, false), before);
+    EXPECT_EQ(TraceRun(in, false), changed);
+  }
+}
+
+TEST(DailyWaterBalance, ARepeatOfAnUnmodelledBlockLeavesTheCallersWetnessFactors) {
+  DailyWaterBalanceInputs in = UnusedBlock(61.375);
+  in.BlockType = 8;
+  for (int pass = 0; pass < 2; ++pass) {
+    DailyWaterBalanceMonthly mo;
+    mo.WetnessARaw[4] = -7 - pass;
+    mo.WetnessBNormalised[9] = 3 + pass;
+    DailyWaterBalanceAnnual an;
+    CalcDailyWaterBalance(in, mo, an);
+    EXPECT_EQ(mo.WetnessARaw[4], -7 - pass) << pass;
+    EXPECT_EQ(mo.WetnessBNormalised[9], 3 + pass) << pass;
+  }
+}
+
+TEST(DailyWaterBalance, FloatingPointErrorsAreRaisedByEveryRunAndEarlierOnesKept) {
+  constexpr int kErrors = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+  DailyWaterBalanceInputs bad = UnusedBlock(61.5);
+  bad.FC1 = std::numeric_limits<double>::quiet_NaN();
+  for (int pass = 0; pass < 2; ++pass) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    TraceRun(bad, false);
+    EXPECT_NE(std::fetestexcept(FE_INVALID), 0) << "pass " << pass;
+  }
+  // A clean run, worked out or put back, neither raises an error nor clears one raised before it.
+  const DailyWaterBalanceInputs good = UnusedBlock(61.75);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    TraceRun(good, false);
+    EXPECT_EQ(std::fetestexcept(kErrors), 0) << "pass " << pass;
+    std::feraiseexcept(FE_DIVBYZERO);
+    TraceRun(good, false);
+    EXPECT_EQ(std::fetestexcept(kErrors), FE_DIVBYZERO) << "pass " << pass;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(CropDayArrayIndex, FoldsTheThirdCalendarYearIntoTheReportedHalf) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace tarvo::farm {
 namespace {
@@ -117,6 +122,43 @@ TEST(MonthlyPET, DryYearSumsToItsAnnualPET) {
   // No class and no PET: no curve to follow.
   EXPECT_EQ(Estimate(3, 0, 1, 0, 0, 1000).totalPET, 0);
   EXPECT_EQ(Estimate(3, 0, 1, 6, 0, 1000).totalPET, 0);
+}
+
+// A site's series is kept and put back when asked for again: the same bits each time, another
+// site in between or not, and a floating-point error raised by every call that meets it.
+TEST(MonthlyRainfall, RepeatedSeriesAreTheSameAndErrorsAreRaisedAgain) {
+  auto bits = [](const Estimated& e) {
+    std::vector<uint64_t> v(sizeof(Estimated) / sizeof(double));
+    std::memcpy(v.data(), &e, sizeof(Estimated));
+    return v;
+  };
+  const auto first = bits(Estimate(4, 0, 2, 3, 0, 1234.5));
+  const auto other = bits(Estimate(4, 0, 2, 3, 0, 1234.25));
+  ASSERT_NE(first, other);
+  EXPECT_EQ(bits(Estimate(4, 0, 2, 3, 0, 1234.5)), first);
+  EXPECT_EQ(bits(Estimate(4, 0, 2, 3, 0, 1234.25)), other);
+  // A station month of the other zero is another site: its sign reaches the month's rain, which a
+  // series kept for an equal-comparing +0 would lose.
+  ClimateStationValues station;
+  station.PETMonths[5] = 10;
+  const auto plus = bits(Estimate(4, 0, 2, 3, 0, 1234.5, 2, station));
+  station.RainMonths[3] = -0.0;
+  const Estimated minus = Estimate(4, 0, 2, 3, 0, 1234.5, 2, station);
+  EXPECT_TRUE(std::signbit(minus.rain[3]));
+  EXPECT_NE(bits(minus), plus);
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int pass = 0; pass < 2; ++pass) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Estimate(4, 0, 2, 3, 0, nan);
+    EXPECT_NE(std::fetestexcept(FE_INVALID), 0) << pass;
+    // A flag raised before a call stays raised, whether the series is worked out or put back.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_DIVBYZERO);
+    Estimate(4, 0, 2, 3, 0, 987.5);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), FE_DIVBYZERO) << pass;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(MonthlyRainfall, StationValues) {

@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the computations that keep their last results and put them back when asked again
+// with the same inputs. Inputs are the same when their bytes are: padding is cleared first, and two
+// doubles that compare equal with other bits (0 and -0) are other inputs. Kept results must not
+// hide a floating-point error from the farm model's run wrapper, which fails a run that raised an
+// invalid operation, a division by zero or an overflow: a computation that raised one is not
+// kept, so that a later run raises it again.
+#include <cfenv>
+
+namespace tarvo::farm {
+
+// Sets the padding bytes of `value` to zero. Without the builtin they are left as they are, and
+// equal inputs may then compare unequal: a result is worked out again, never a wrong one reused.
+template <class T>
+void ClearPadding(T& value) {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_clear_padding)
+  __builtin_clear_padding(&value);
+#endif
+#endif
+  (void)value;
+}
+
+inline constexpr int kRunFloatErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Clears the error flags for the span of one computation and, at its end, sets again those that
+// were raised before it; the ones the computation raised stay raised.
+class FloatErrorScope {
+ public:
+  FloatErrorScope() : before_(std::fetestexcept(kRunFloatErrorFlags)) {
+    std::fegetexceptflag(&saved_, kRunFloatErrorFlags);
+    std::feclearexcept(kRunFloatErrorFlags);
+  }
+  ~FloatErrorScope() {
+    if (before_ != 0) std::fesetexceptflag(&saved_, before_);
+  }
+  FloatErrorScope(const FloatErrorScope&) = delete;
+  FloatErrorScope& operator=(const FloatErrorScope&) = delete;
+  // Whether the computation so far raised an error flag.
+  static bool Raised() { return std::fetestexcept(kRunFloatErrorFlags) != 0; }
+
+ private:
+  int before_;
+  std::fexcept_t saved_{};
+};
+
+}  // namespace tarvo::farm
