@@ -53,15 +53,46 @@ void RunFarm(benchmark::State& state, int32_t scenario, double dairy, double she
   state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A new parcel every call: rainfall and stocking rate change each time, so no result of an
+// earlier call can be put back (the catchment driver's worst case; parcels alike gain more).
+void RunNewParcels(benchmark::State& state, int32_t scenario, double dairy) {
+  TarvoFrvEntry entry = Model().entry;
+  if (entry == nullptr) {
+    state.SkipWithError("libFrvTarvo.so not loaded");
+    return;
+  }
+  double n = 0, p = 0;
+  uint8_t message[256];
+  int64_t k = 0;
+  for (auto _ : state) {
+    const double rainfall = 900 + static_cast<double>(k % 600);
+    const double stocking = dairy > 0 ? dairy + 0.001 * static_cast<double>(k % 500) : 0;
+    ++k;
+    const int32_t result =
+        entry(scenario, 4, 1, 1, rainfall, 1, stocking, 0, 0, 0, 0, 1, 2, 0, &n, &p, message);
+    if (result != -1) {
+      state.SkipWithError("TarvoFrv failed");
+      break;
+    }
+    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(p);
+  }
+  state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_DairyFarm(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 0); }
+void BM_DairyFarmNewParcelEachCall(benchmark::State& state) { RunNewParcels(state, 1, 2.8); }
+void BM_SheepAndBeefFarmNewParcelEachCall(benchmark::State& state) { RunNewParcels(state, 2, 0); }
 void BM_DairyFarmFromTableFile(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 1); }
 void BM_SheepAndBeefFarm(benchmark::State& state) { RunFarm(state, 2, 0, 0, 0, 0, 0); }
 void BM_DeerFarm(benchmark::State& state) { RunFarm(state, 5, 0, 0, 0, 0, 0); }
 
 // Medians over repetitions: the pastoral model now runs every stage of both catchment farms.
 BENCHMARK(BM_DairyFarm)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DairyFarmNewParcelEachCall)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DairyFarmFromTableFile);
 BENCHMARK(BM_SheepAndBeefFarm)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SheepAndBeefFarmNewParcelEachCall)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DeerFarm);
 
 }  // namespace
