@@ -80,6 +80,8 @@ class TComponent {
   void InsertComponent(TComponent* child);
   void RemoveComponent(TComponent* child);  // detaches without freeing; nothing when not owned here
   void MoveComponent(int from, int to);     // reorders the owned list
+  // Makes room for `count` owned components in all, for a caller that knows how many it will add.
+  void ReserveComponents(int count) { components_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
   void ExchangeComponents(int a, int b);    // raises EError "List index out of bounds (<i>)"
   // Counts every change of the owned list, so that look-ups over it can keep what they found.
   uint64_t ComponentChanges() const { return changes_; }

@@ -1,10 +1,11 @@
 #include "farm/data/defstream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
-#include <deque>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 #include "platform/error.h"
@@ -66,10 +67,43 @@ TDefinedStream* AsDataNode(platform::TComponent* node) {
                                                                                : nullptr;
 }
 
+// Where a property's value lies in a node: the same for every node of the class, so it is
+// measured once, on the first node met, and clearing and copying then need no address calls.
+struct Slot {
+  ptrdiff_t offset;  // from the start of the node
+  PropKind kind;
+  bool hasDefault;
+  int32_t defaultValue;
+};
+using Slots = std::vector<Slot>;
+
 // Per-class facts of the data tree, kept beside the class's own.
 struct DataClassFacts {
   std::vector<const PropInfo*> listed;  // every published property but "Name" and "Tag"
+  mutable std::atomic<const Slots*> listedSlots{nullptr};
+  mutable std::atomic<const Slots*> publishedSlots{nullptr};  // of every published property
 };
+
+const Slots& SlotsOf(std::atomic<const Slots*>& kept, const std::vector<const PropInfo*>& props,
+                     platform::TComponent& sample) {
+  if (const Slots* known = kept.load(std::memory_order_acquire)) return *known;
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const Slots* known = kept.load(std::memory_order_relaxed)) return *known;
+  auto* slots = new Slots;  // lives as long as the library, like the class
+  slots->reserve(props.size());
+  const auto start = reinterpret_cast<uintptr_t>(&sample);
+  for (const PropInfo* p : props)
+    slots->push_back({static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(p->address(&sample)) - start), p->kind,
+                      p->hasDefault, p->defaultValue});
+  kept.store(slots, std::memory_order_release);
+  return *slots;
+}
+
+template <class T>
+T& ValueAt(platform::TComponent& node, ptrdiff_t offset) {
+  return *std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&node) + offset));
+}
 
 const DataClassFacts& DataFactsOf(const ClassInfo& cls) {
   const platform::ClassFacts& facts = platform::FactsOf(cls);
@@ -109,7 +143,7 @@ struct TDefinedStream::ChildIndex {
   size_t groupsUsed = 0;   // groups [0, groupsUsed) hold children; the rest keep their storage
   std::vector<Group> groups;
   std::vector<Answer> answers;
-  std::deque<std::vector<TDefinedStream*>> mixed;  // answers that take children of several groups
+  std::vector<std::unique_ptr<std::vector<TDefinedStream*>>> mixed;  // answers over several groups
 };
 
 namespace {
@@ -140,6 +174,30 @@ void TDefinedStream::BuildPropertyList() { propertyList_ = &DataFactsOf(ClassTyp
 
 void TDefinedStream::ClearProperties() {
   BuildPropertyList();
+  const DataClassFacts& facts = DataFactsOf(ClassType());
+  if (propertyList_ == &facts.listed) {
+    for (const Slot& slot : SlotsOf(facts.listedSlots, facts.listed, *this)) {
+      switch (slot.kind) {
+        case PropKind::Int32:
+          ValueAt<int32_t>(*this, slot.offset) = 0;
+          break;
+        case PropKind::Double:
+        case PropKind::DateTime:
+          ValueAt<double>(*this, slot.offset) = 0.0;
+          break;
+        case PropKind::Single:
+          ValueAt<float>(*this, slot.offset) = 0.0f;
+          break;
+        case PropKind::Text:
+          ValueAt<std::string>(*this, slot.offset).clear();
+          break;
+        case PropKind::Bool:
+          ValueAt<bool>(*this, slot.offset) = false;
+          break;
+      }
+    }
+    return;
+  }
   for (const PropInfo* p : *propertyList_) {
     void* a = p->address(this);
     switch (p->kind) {
@@ -308,36 +366,37 @@ bool CopiesDirectly(const platform::TComponent& node, int depth) {
 // stream leaves out a value at its declared default, a zero number and an empty text, so those
 // keep the destination's value.
 void CopyStreamedProperties(const platform::TComponent& source, platform::TComponent& destination) {
-  // The address table takes a mutable object; the source is only read through it.
+  // The slots are measured on a mutable node; the source is only read through them.
   auto& from = const_cast<platform::TComponent&>(source);
-  for (const PropInfo* p : platform::PublishedProperties(source.ClassType())) {
-    void* a = p->address(&from);
-    void* b = p->address(&destination);
-    switch (p->kind) {
+  const ClassInfo& cls = source.ClassType();
+  const DataClassFacts& facts = DataFactsOf(cls);
+  for (const Slot& slot : SlotsOf(facts.publishedSlots, platform::PublishedProperties(cls), from)) {
+    switch (slot.kind) {
       case PropKind::Int32: {
-        const int32_t v = *static_cast<const int32_t*>(a);
-        if (!(p->hasDefault && v == p->defaultValue)) *static_cast<int32_t*>(b) = v;
+        const int32_t v = ValueAt<int32_t>(from, slot.offset);
+        if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
         break;
       }
       case PropKind::Bool: {
-        const bool v = *static_cast<const bool*>(a);
-        if (!(p->hasDefault && static_cast<int32_t>(v) == p->defaultValue)) *static_cast<bool*>(b) = v;
+        const bool v = ValueAt<bool>(from, slot.offset);
+        if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue))
+          ValueAt<bool>(destination, slot.offset) = v;
         break;
       }
       case PropKind::Double:
       case PropKind::DateTime: {
-        const double v = *static_cast<const double*>(a);
-        if (v != 0.0) *static_cast<double*>(b) = v;
+        const double v = ValueAt<double>(from, slot.offset);
+        if (v != 0.0) ValueAt<double>(destination, slot.offset) = v;
         break;
       }
       case PropKind::Single: {
-        const float v = *static_cast<const float*>(a);
-        if (v != 0.0f) *static_cast<float*>(b) = v;
+        const float v = ValueAt<float>(from, slot.offset);
+        if (v != 0.0f) ValueAt<float>(destination, slot.offset) = v;
         break;
       }
       case PropKind::Text: {
-        const std::string& v = *static_cast<const std::string*>(a);
-        if (!v.empty()) *static_cast<std::string*>(b) = v;
+        const std::string& v = ValueAt<std::string>(from, slot.offset);
+        if (!v.empty()) ValueAt<std::string>(destination, slot.offset) = v;
         break;
       }
     }
@@ -347,6 +406,7 @@ void CopyStreamedProperties(const platform::TComponent& source, platform::TCompo
 // The children of `source`, made anew under `destination` as a stream read makes them.
 void CopyChildren(const platform::TComponent& source, platform::TComponent& destination) {
   TDefinedStream* owner = AsDataNode(&destination);
+  if (source.ComponentCount() > 0) destination.ReserveComponents(destination.ComponentCount() + source.ComponentCount());
   for (int k = 0; k < source.ComponentCount(); ++k) {
     const platform::TComponent& child = *source.Component(k);
     platform::TComponent* made = child.ClassType().create(&destination);
@@ -468,9 +528,15 @@ size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
 void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
 
 const std::vector<TDefinedStream*>& TDefinedStream::IndexedChildrenOfClass(const ClassInfo& cls) const {
+  const int n = ChildCount();
+  if (n == 0 && !childIndex_) {
+    // A node without children needs no index (most leaves are asked once for a child to create).
+    lastClass_ = &cls;
+    lastChanges_ = ComponentChanges();
+    return *(lastChildren_ = &kNoChildren);
+  }
   if (!childIndex_) childIndex_ = std::make_unique<ChildIndex>();
   ChildIndex& index = *childIndex_;
-  const int n = ChildCount();
   if (index.changes != ComponentChanges()) {
     const bool onlyAppended = ComponentChanges() - index.changes == ComponentAppends() - index.appends &&
                               index.grouped <= static_cast<size_t>(n);
@@ -513,7 +579,7 @@ const std::vector<TDefinedStream*>& TDefinedStream::IndexedChildrenOfClass(const
       ++groupsOfClass;
     }
   if (groupsOfClass > 1) {
-    std::vector<TDefinedStream*>& all = index.mixed.emplace_back();
+    std::vector<TDefinedStream*>& all = *index.mixed.emplace_back(std::make_unique<std::vector<TDefinedStream*>>());
     for (int k = 0; k < n; ++k) {
       auto* child = static_cast<TDefinedStream*>(Component(k));
       if (child->InheritsFrom(cls)) all.push_back(child);
