@@ -317,6 +317,21 @@ TEST_F(DefinedStreamTest, ClearPropertiesKeepsNamesAndTagResetAlsoFreesChildren)
   EXPECT_EQ(root.Title, "");
   EXPECT_EQ(root.Mode, 0);
   EXPECT_EQ(root.Ratio, 0.0f);
+
+  // Every node of a class keeps its values in the same places, its ancestors' ones included.
+  TTreeLeaf plain(nullptr);
+  auto* special = plain.AddNewChild<TTreeSpecialLeaf>();
+  for (TTreeLeaf* leaf : {&plain, static_cast<TTreeLeaf*>(special), static_cast<TTreeLeaf*>(special)}) {
+    leaf->Value = 5;
+    leaf->Label = "y";
+    leaf->Tag = 3;
+    special->Special = true;
+    leaf->ClearProperties();
+    EXPECT_EQ(leaf->Value, 0);
+    EXPECT_EQ(leaf->Label, "");
+    EXPECT_EQ(leaf->Tag, 3);
+    EXPECT_EQ(special->Special, leaf != special);
+  }
 }
 
 TEST_F(DefinedStreamTest, SortsOrderChildrenOnlyWhenAsked) {
