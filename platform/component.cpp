@@ -53,12 +53,6 @@ ClassRegistry& Registry() {
 
 }  // namespace
 
-bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
-  for (const ClassInfo* c = this; c != nullptr; c = c->parent)
-    if (c == &other) return true;
-  return false;
-}
-
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info{"TComponent", nullptr, nullptr, std::span<const PropInfo>(kComponentProps)};
   return info;

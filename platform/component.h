@@ -35,7 +35,11 @@ struct ClassInfo {
   const ClassInfo* parent;                   // null for the root class
   TComponent* (*create)(TComponent* owner);  // null for an abstract class
   std::span<const PropInfo> own;             // this class's own published properties, in order
-  bool InheritsFrom(const ClassInfo& other) const;
+  bool InheritsFrom(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c != nullptr; c = c->parent)
+      if (c == &other) return true;
+    return false;
+  }
   // Not part of the description: what it implies, worked out on first use (see FactsOf), and
   // whether the registry holds the class under its own name (a name is never taken back).
   mutable std::atomic<const ClassFacts*> facts{nullptr};
