@@ -82,7 +82,14 @@ struct DataClassFacts {
   std::vector<const PropInfo*> listed;  // every published property but "Name" and "Tag"
   mutable std::atomic<const Slots*> listedSlots{nullptr};
   mutable std::atomic<const Slots*> publishedSlots{nullptr};  // of every published property
+  // The published slots again, one list per kind of value, for the copy: each property is set on
+  // its own, so the order of setting does not matter.
+  struct ByKind {
+    Slots int32s, bools, doubles, singles, texts;
+  };
+  mutable std::atomic<const ByKind*> publishedByKind{nullptr};
 };
+
 
 const Slots& SlotsOf(std::atomic<const Slots*>& kept, const std::vector<const PropInfo*>& props,
                      platform::TComponent& sample) {
@@ -98,6 +105,38 @@ const Slots& SlotsOf(std::atomic<const Slots*>& kept, const std::vector<const Pr
                       p->hasDefault, p->defaultValue});
   kept.store(slots, std::memory_order_release);
   return *slots;
+}
+
+const DataClassFacts::ByKind& ByKindOf(const DataClassFacts& facts, const std::vector<const PropInfo*>& props,
+                                       platform::TComponent& sample) {
+  if (const DataClassFacts::ByKind* known = facts.publishedByKind.load(std::memory_order_acquire)) return *known;
+  const Slots& slots = SlotsOf(facts.publishedSlots, props, sample);
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const DataClassFacts::ByKind* known = facts.publishedByKind.load(std::memory_order_relaxed)) return *known;
+  auto* byKind = new DataClassFacts::ByKind;  // lives as long as the library, like the class
+  for (const Slot& slot : slots) {
+    switch (slot.kind) {
+      case PropKind::Int32:
+        byKind->int32s.push_back(slot);
+        break;
+      case PropKind::Bool:
+        byKind->bools.push_back(slot);
+        break;
+      case PropKind::Double:
+      case PropKind::DateTime:
+        byKind->doubles.push_back(slot);
+        break;
+      case PropKind::Single:
+        byKind->singles.push_back(slot);
+        break;
+      case PropKind::Text:
+        byKind->texts.push_back(slot);
+        break;
+    }
+  }
+  facts.publishedByKind.store(byKind, std::memory_order_release);
+  return *byKind;
 }
 
 template <class T>
@@ -369,37 +408,26 @@ void CopyStreamedProperties(const platform::TComponent& source, platform::TCompo
   // The slots are measured on a mutable node; the source is only read through them.
   auto& from = const_cast<platform::TComponent&>(source);
   const ClassInfo& cls = source.ClassType();
-  const DataClassFacts& facts = DataFactsOf(cls);
-  for (const Slot& slot : SlotsOf(facts.publishedSlots, platform::PublishedProperties(cls), from)) {
-    switch (slot.kind) {
-      case PropKind::Int32: {
-        const int32_t v = ValueAt<int32_t>(from, slot.offset);
-        if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
-        break;
-      }
-      case PropKind::Bool: {
-        const bool v = ValueAt<bool>(from, slot.offset);
-        if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue))
-          ValueAt<bool>(destination, slot.offset) = v;
-        break;
-      }
-      case PropKind::Double:
-      case PropKind::DateTime: {
-        const double v = ValueAt<double>(from, slot.offset);
-        if (v != 0.0) ValueAt<double>(destination, slot.offset) = v;
-        break;
-      }
-      case PropKind::Single: {
-        const float v = ValueAt<float>(from, slot.offset);
-        if (v != 0.0f) ValueAt<float>(destination, slot.offset) = v;
-        break;
-      }
-      case PropKind::Text: {
-        const std::string& v = ValueAt<std::string>(from, slot.offset);
-        if (!v.empty()) ValueAt<std::string>(destination, slot.offset) = v;
-        break;
-      }
-    }
+  const DataClassFacts::ByKind& slots = ByKindOf(DataFactsOf(cls), platform::PublishedProperties(cls), from);
+  for (const Slot& slot : slots.int32s) {
+    const int32_t v = ValueAt<int32_t>(from, slot.offset);
+    if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.bools) {
+    const bool v = ValueAt<bool>(from, slot.offset);
+    if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue)) ValueAt<bool>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.doubles) {
+    const double v = ValueAt<double>(from, slot.offset);
+    if (v != 0.0) ValueAt<double>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.singles) {
+    const float v = ValueAt<float>(from, slot.offset);
+    if (v != 0.0f) ValueAt<float>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.texts) {
+    const std::string& v = ValueAt<std::string>(from, slot.offset);
+    if (!v.empty()) ValueAt<std::string>(destination, slot.offset) = v;
   }
 }
 
