@@ -181,7 +181,9 @@ const ClassFacts& FactsOf(const ClassInfo& cls) {
   static std::mutex guard;
   const std::lock_guard<std::mutex> lock(guard);
   if (const ClassFacts* known = cls.facts.load(std::memory_order_relaxed)) return *known;
-  auto* facts = new ClassFacts;
+  // Freed with the library: a class description does not outlive the library that holds it.
+  static std::vector<std::unique_ptr<ClassFacts>> kept;
+  auto* facts = kept.emplace_back(std::make_unique<ClassFacts>()).get();
   facts->properties = CollectProperties(cls);
   facts->namesDistinctInAnyCase = NamesDistinctInAnyCase(facts->properties);
   facts->nameLength = std::string_view(cls.name).size();

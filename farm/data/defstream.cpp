@@ -67,6 +67,14 @@ TDefinedStream* AsDataNode(platform::TComponent* node) {
                                                                                : nullptr;
 }
 
+// Per-class facts are made once and freed with the library, as the class descriptions are; each
+// kind is made under its own lock.
+template <class T>
+T* KeepForTheLibrary() {
+  static std::vector<std::unique_ptr<T>> kept;
+  return kept.emplace_back(std::make_unique<T>()).get();
+}
+
 // Where a property's value lies in a node: the same for every node of the class, so it is
 // measured once, on the first node met, and clearing and copying then need no address calls.
 struct Slot {
@@ -97,7 +105,7 @@ const Slots& SlotsOf(std::atomic<const Slots*>& kept, const std::vector<const Pr
   static std::mutex guard;
   const std::lock_guard<std::mutex> lock(guard);
   if (const Slots* known = kept.load(std::memory_order_relaxed)) return *known;
-  auto* slots = new Slots;  // lives as long as the library, like the class
+  auto* slots = KeepForTheLibrary<Slots>();
   slots->reserve(props.size());
   const auto start = reinterpret_cast<uintptr_t>(&sample);
   for (const PropInfo* p : props)
@@ -114,7 +122,7 @@ const DataClassFacts::ByKind& ByKindOf(const DataClassFacts& facts, const std::v
   static std::mutex guard;
   const std::lock_guard<std::mutex> lock(guard);
   if (const DataClassFacts::ByKind* known = facts.publishedByKind.load(std::memory_order_relaxed)) return *known;
-  auto* byKind = new DataClassFacts::ByKind;  // lives as long as the library, like the class
+  auto* byKind = KeepForTheLibrary<DataClassFacts::ByKind>();
   for (const Slot& slot : slots) {
     switch (slot.kind) {
       case PropKind::Int32:
@@ -152,7 +160,7 @@ const DataClassFacts& DataFactsOf(const ClassInfo& cls) {
   const std::lock_guard<std::mutex> lock(guard);
   if (const void* known = facts.extension.load(std::memory_order_relaxed))
     return *static_cast<const DataClassFacts*>(known);
-  auto* data = new DataClassFacts;  // lives as long as the library, like the class
+  auto* data = KeepForTheLibrary<DataClassFacts>();
   for (const PropInfo* p : facts.properties) {
     const std::string_view name(p->name);
     if (name == "Name" || name == "Tag") continue;
