@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/error.h"
 
@@ -19,24 +21,37 @@ const PropInfo kComponentProps[] = {
     PropInfo{"Tag", PropKind::Int32, true, 0, [](TComponent* o) -> void* { return &o->Tag; }},
 };
 
-std::string FoldCase(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
+char FoldChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-std::unordered_map<std::string, const ClassInfo*>& Registry() {
-  static std::unordered_map<std::string, const ClassInfo*> registry;
+// Class names are keys in any letter case; the hash and the test fold case as they go, so that a
+// look-up builds no folded copy of the name.
+struct FoldedHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const {
+    size_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(FoldChar(c))) * 1099511628211ull;
+    return h;
+  }
+};
+
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+      if (FoldChar(a[k]) != FoldChar(b[k])) return false;
+    return true;
+  }
+};
+
+using ClassRegistry = std::unordered_map<std::string, const ClassInfo*, FoldedHash, FoldedEqual>;
+
+ClassRegistry& Registry() {
+  static ClassRegistry registry;
   return registry;
 }
 
 }  // namespace
-
-bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
-  for (const ClassInfo* c = this; c != nullptr; c = c->parent)
-    if (c == &other) return true;
-  return false;
-}
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info{"TComponent", nullptr, nullptr, std::span<const PropInfo>(kComponentProps)};
@@ -80,14 +95,16 @@ void TComponent::InsertComponent(TComponent* child) {
   if (child->owner_ != nullptr) child->owner_->RemoveComponent(child);
   components_.push_back(child);
   ++changes_;
+  ++appends_;
   child->owner_ = this;
   Notification(child, Operation::Insert);
 }
 
 void TComponent::RemoveComponent(TComponent* child) {
-  const int index = ComponentIndex(child);
-  if (index < 0) return;
-  components_.erase(components_.begin() + index);
+  // A child is in the list once; owners free their children last first, so look from the end.
+  auto it = std::find(components_.rbegin(), components_.rend(), child);
+  if (it == components_.rend()) return;
+  components_.erase(std::next(it).base());
   ++changes_;
   child->owner_ = nullptr;
   Notification(child, Operation::Remove);
@@ -112,13 +129,14 @@ void TComponent::ExchangeComponents(int a, int b) {
 }
 
 void RegisterClass(const ClassInfo& cls) {
-  auto [it, inserted] = Registry().emplace(FoldCase(cls.name), &cls);
+  auto [it, inserted] = Registry().emplace(std::string(cls.name), &cls);
   if (!inserted && it->second != &cls)
     throw EError(std::string("A class named ") + cls.name + " already exists");
+  cls.registered.store(true, std::memory_order_release);
 }
 
 const ClassInfo* FindClass(std::string_view name) {
-  auto it = Registry().find(FoldCase(name));
+  auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
 }
 
@@ -132,26 +150,47 @@ std::vector<const PropInfo*> CollectProperties(const ClassInfo& cls) {
   std::vector<const ClassInfo*> chain;
   for (const ClassInfo* c = &cls; c != nullptr; c = c->parent) chain.push_back(c);
   std::vector<const PropInfo*> props;
+  std::unordered_map<std::string_view, size_t> at;  // where each name stands in the list
   for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
     for (const PropInfo& p : (*c)->own) {
-      auto same = std::find_if(props.begin(), props.end(),
-                               [&](const PropInfo* q) { return std::string_view(q->name) == p.name; });
-      if (same != props.end())
-        *same = &p;
-      else
+      auto [same, added] = at.emplace(p.name, props.size());
+      if (added)
         props.push_back(&p);
+      else
+        props[same->second] = &p;
     }
   }
   return props;
 }
 
-const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls) {
-  static std::mutex guard;
-  static std::unordered_map<const ClassInfo*, std::unique_ptr<const std::vector<const PropInfo*>>> cache;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto& entry = cache[&cls];
-  if (!entry) entry = std::make_unique<const std::vector<const PropInfo*>>(CollectProperties(cls));
-  return *entry;
+namespace {
+
+bool NamesDistinctInAnyCase(const std::vector<const PropInfo*>& props) {
+  std::unordered_set<std::string_view, FoldedHash, FoldedEqual> seen;
+  seen.reserve(props.size());
+  for (const PropInfo* p : props)
+    if (!seen.insert(p->name).second) return false;
+  return true;
 }
+
+}  // namespace
+
+const ClassFacts& FactsOf(const ClassInfo& cls) {
+  if (const ClassFacts* known = cls.facts.load(std::memory_order_acquire)) return *known;
+  // Worked out once per class; the facts live as long as the library.
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const ClassFacts* known = cls.facts.load(std::memory_order_relaxed)) return *known;
+  // Freed with the library: a class description does not outlive the library that holds it.
+  static std::vector<std::unique_ptr<ClassFacts>> kept;
+  auto* facts = kept.emplace_back(std::make_unique<ClassFacts>()).get();
+  facts->properties = CollectProperties(cls);
+  facts->namesDistinctInAnyCase = NamesDistinctInAnyCase(facts->properties);
+  facts->nameLength = std::string_view(cls.name).size();
+  cls.facts.store(facts, std::memory_order_release);
+  return *facts;
+}
+
+const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls) { return FactsOf(cls).properties; }
 
 }  // namespace tarvo::platform

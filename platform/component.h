@@ -4,9 +4,11 @@
 // itself, and keeps them in the order they were added. Classes describe themselves through a
 // ClassInfo (name, base, factory, published properties) so that object streams can create nodes
 // by class name and walk their properties without a schema.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +28,36 @@ struct PropInfo {
   void* (*address)(TComponent* object);  // where the value lives in an object of the class
 };
 
+struct ClassFacts;
+
 struct ClassInfo {
   const char* name;
   const ClassInfo* parent;                   // null for the root class
   TComponent* (*create)(TComponent* owner);  // null for an abstract class
   std::span<const PropInfo> own;             // this class's own published properties, in order
-  bool InheritsFrom(const ClassInfo& other) const;
+  bool InheritsFrom(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c != nullptr; c = c->parent)
+      if (c == &other) return true;
+    return false;
+  }
+  // Not part of the description: what it implies, worked out on first use (see FactsOf), and
+  // whether the registry holds the class under its own name (a name is never taken back).
+  mutable std::atomic<const ClassFacts*> facts{nullptr};
+  mutable std::atomic<bool> registered{false};
 };
+
+// What a class description implies, worked out once per class: building, copying and streaming
+// a tree ask these for every node.
+struct ClassFacts {
+  // All published properties, ancestors' first, a redeclared name taking the ancestor's place.
+  std::vector<const PropInfo*> properties;
+  // No two of those names differ in letter case alone (a stream reader matches names in any case).
+  bool namesDistinctInAnyCase = true;
+  size_t nameLength = 0;  // of the class name
+  // Kept for the layer that builds on the class (the data tree's own per-class facts).
+  mutable std::atomic<const void*> extension{nullptr};
+};
+const ClassFacts& FactsOf(const ClassInfo& cls);
 
 enum class Operation { Insert, Remove };
 
@@ -59,9 +84,14 @@ class TComponent {
   void InsertComponent(TComponent* child);
   void RemoveComponent(TComponent* child);  // detaches without freeing; nothing when not owned here
   void MoveComponent(int from, int to);     // reorders the owned list
+  // Makes room for `count` owned components in all, for a caller that knows how many it will add.
+  void ReserveComponents(int count) { components_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
   void ExchangeComponents(int a, int b);    // raises EError "List index out of bounds (<i>)"
   // Counts every change of the owned list, so that look-ups over it can keep what they found.
   uint64_t ComponentChanges() const { return changes_; }
+  // Counts the changes that appended a component: when both counts grew alike, the list only grew
+  // at its end.
+  uint64_t ComponentAppends() const { return appends_; }
 
   std::string ComponentName;  // the component name (empty for nodes made by the data tree)
   int32_t Tag = 0;
@@ -73,11 +103,14 @@ class TComponent {
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
   uint64_t changes_ = 0;
+  uint64_t appends_ = 0;
 };
 
 // Registry of classes by name, filled by the library's start-up.
 void RegisterClass(const ClassInfo& cls);
 const ClassInfo* FindClass(std::string_view name);
+// Whether FindClass(cls.name) gives cls itself, without a search.
+inline bool IsRegistered(const ClassInfo& cls) { return cls.registered.load(std::memory_order_acquire); }
 // Names are matched without regard to letter case, as the class library does. Registering a
 // second, different class under a name already taken raises EError; registering the same class
 // again does nothing.
@@ -121,6 +154,7 @@ const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls);
       [](::tarvo::platform::TComponent* o) -> void* { return &static_cast<Self*>(o)->name; }},
 
 #define TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, Factory)                                           \
+  static_assert(std::is_base_of_v<Base, Cls>, #Cls " must derive from " #Base);                            \
   namespace {                                                                                               \
   struct Cls##_PropTable {                                                                                  \
     using Self = Cls;                                                                                       \

@@ -1,5 +1,6 @@
-// The farm builder copies a block through an in-memory stream on every model run, and the model
-// stages read comma-list elements inside their monthly loops.
+// The farm builder and the maintenance solver copy blocks on every model run, every call builds
+// and frees a farm, the model stages look up children by class and read comma-list elements
+// inside their monthly loops.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -26,6 +27,35 @@ void BM_AssignBlock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AssignBlock);
+
+// A new farm with its defaults, built and freed: what every model call does around its run.
+void BM_NewFarmWithDefaults(benchmark::State& state) {
+  FarmLibraryStartup();
+  for (auto _ : state) {
+    TFarmDataV6 farm(nullptr);
+    farm.SetDefaults();
+    benchmark::DoNotOptimize(farm.ChildCount());
+  }
+}
+BENCHMARK(BM_NewFarmWithDefaults);
+
+// Look-ups of several classes in turn among one block's children, as the model stages make them.
+void BM_BlockChildLookups(benchmark::State& state) {
+  FarmLibraryStartup();
+  TFarmDataV6 farm(nullptr);
+  farm.SetDefaults();
+  TBlockV6* block = FirstBlock(farm);
+  for (auto _ : state) {
+    for (int m = 0; m < 12; ++m) {
+      benchmark::DoNotOptimize(ChildOfClass<TBlockMonthV6>(block, m));
+      benchmark::DoNotOptimize(ChildOfClass<TCropBlockMonthV6>(block, m));
+      benchmark::DoNotOptimize(ChildOfClass<THortBlockMonthV6>(block, m));
+      benchmark::DoNotOptimize(block->GetSmapSibling());
+      benchmark::DoNotOptimize(block->GetLime());
+    }
+  }
+}
+BENCHMARK(BM_BlockChildLookups);
 
 void BM_FarmStreamRoundTrip(benchmark::State& state) {
   FarmLibraryStartup();

@@ -28,6 +28,7 @@ void TBlockV6::Reset() {
   FreeBlockMonths();
   FreeCropMonths();
   FreeHortMonths();
+  ReserveComponents(ComponentCount() + 2 * kMonthsPerYear + kCropCalendarMonths);
   AddBlockMonths();
   AddCropMonths();
   AddHortMonths();

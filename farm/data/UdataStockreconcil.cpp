@@ -52,7 +52,10 @@ constexpr GridList kGoatGrid[kGridFields] = TARVO_GRID_FIELDS(TStockReconV6, goa
 int32_t GridValue(const TStockReconV6& recon, const GridList (&grid)[kGridFields], int32_t field,
                   int32_t row) {
   if (field < 1 || field > kGridFields) return 0;
-  return TStockReconV6::GetGridValue(recon.*grid[field - 1], row);
+  const std::string& list = recon.*grid[field - 1];
+  // Most grids are left empty, and an empty list gives 0 in every row: no need to go further.
+  if (list.empty()) return 0;
+  return TStockReconV6::GetGridValue(list, row);
 }
 
 using PigList = std::string TOutDoorPigNumbersV6::*;

@@ -1,9 +1,11 @@
 #include "farm/data/defstream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 #include "platform/error.h"
@@ -57,12 +59,148 @@ bool ClassNameGreater(const TDefinedStream* a, const TDefinedStream* b) {
   return std::string_view(a->ClassName()) > std::string_view(b->ClassName());
 }
 
+// The node as a data-tree node, or null. The class description answers without a dynamic_cast;
+// while a node's own constructor has not yet run (or its destructor has), it reports the class of
+// the part that exists, as a cast would.
+TDefinedStream* AsDataNode(platform::TComponent* node) {
+  return node != nullptr && node->InheritsFrom(TDefinedStream::StaticClass()) ? static_cast<TDefinedStream*>(node)
+                                                                               : nullptr;
+}
+
+// Per-class facts are made once and freed with the library, as the class descriptions are; each
+// kind is made under its own lock.
+template <class T>
+T* KeepForTheLibrary() {
+  static std::vector<std::unique_ptr<T>> kept;
+  return kept.emplace_back(std::make_unique<T>()).get();
+}
+
+// Where a property's value lies in a node: the same for every node of the class, so it is
+// measured once, on the first node met, and clearing and copying then need no address calls.
+struct Slot {
+  ptrdiff_t offset;  // from the start of the node
+  PropKind kind;
+  bool hasDefault;
+  int32_t defaultValue;
+};
+using Slots = std::vector<Slot>;
+
+// Per-class facts of the data tree, kept beside the class's own.
+struct DataClassFacts {
+  std::vector<const PropInfo*> listed;  // every published property but "Name" and "Tag"
+  mutable std::atomic<const Slots*> listedSlots{nullptr};
+  mutable std::atomic<const Slots*> publishedSlots{nullptr};  // of every published property
+  // The published slots again, one list per kind of value, for the copy: each property is set on
+  // its own, so the order of setting does not matter.
+  struct ByKind {
+    Slots int32s, bools, doubles, singles, texts;
+  };
+  mutable std::atomic<const ByKind*> publishedByKind{nullptr};
+};
+
+
+const Slots& SlotsOf(std::atomic<const Slots*>& kept, const std::vector<const PropInfo*>& props,
+                     platform::TComponent& sample) {
+  if (const Slots* known = kept.load(std::memory_order_acquire)) return *known;
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const Slots* known = kept.load(std::memory_order_relaxed)) return *known;
+  auto* slots = KeepForTheLibrary<Slots>();
+  slots->reserve(props.size());
+  const auto start = reinterpret_cast<uintptr_t>(&sample);
+  for (const PropInfo* p : props)
+    slots->push_back({static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(p->address(&sample)) - start), p->kind,
+                      p->hasDefault, p->defaultValue});
+  kept.store(slots, std::memory_order_release);
+  return *slots;
+}
+
+const DataClassFacts::ByKind& ByKindOf(const DataClassFacts& facts, const std::vector<const PropInfo*>& props,
+                                       platform::TComponent& sample) {
+  if (const DataClassFacts::ByKind* known = facts.publishedByKind.load(std::memory_order_acquire)) return *known;
+  const Slots& slots = SlotsOf(facts.publishedSlots, props, sample);
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const DataClassFacts::ByKind* known = facts.publishedByKind.load(std::memory_order_relaxed)) return *known;
+  auto* byKind = KeepForTheLibrary<DataClassFacts::ByKind>();
+  for (const Slot& slot : slots) {
+    switch (slot.kind) {
+      case PropKind::Int32:
+        byKind->int32s.push_back(slot);
+        break;
+      case PropKind::Bool:
+        byKind->bools.push_back(slot);
+        break;
+      case PropKind::Double:
+      case PropKind::DateTime:
+        byKind->doubles.push_back(slot);
+        break;
+      case PropKind::Single:
+        byKind->singles.push_back(slot);
+        break;
+      case PropKind::Text:
+        byKind->texts.push_back(slot);
+        break;
+    }
+  }
+  facts.publishedByKind.store(byKind, std::memory_order_release);
+  return *byKind;
+}
+
+template <class T>
+T& ValueAt(platform::TComponent& node, ptrdiff_t offset) {
+  return *std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(&node) + offset));
+}
+
+const DataClassFacts& DataFactsOf(const ClassInfo& cls) {
+  const platform::ClassFacts& facts = platform::FactsOf(cls);
+  if (const void* known = facts.extension.load(std::memory_order_acquire))
+    return *static_cast<const DataClassFacts*>(known);
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const void* known = facts.extension.load(std::memory_order_relaxed))
+    return *static_cast<const DataClassFacts*>(known);
+  auto* data = KeepForTheLibrary<DataClassFacts>();
+  for (const PropInfo* p : facts.properties) {
+    const std::string_view name(p->name);
+    if (name == "Name" || name == "Tag") continue;
+    data->listed.push_back(p);
+  }
+  facts.extension.store(data, std::memory_order_release);
+  return *data;
+}
+
+}  // namespace
+
+// The children grouped by their own class, in list order, and the answers given since the list
+// last changed. A class asked for is matched against the groups, not against every child, and
+// children appended later join their groups without a new pass.
+struct TDefinedStream::ChildIndex {
+  struct Group {
+    const ClassInfo* cls = nullptr;
+    std::vector<TDefinedStream*> children;
+  };
+  struct Answer {
+    const ClassInfo* cls;
+    const std::vector<TDefinedStream*>* children;
+  };
+  uint64_t changes = 0;    // of the owned list, when last brought up to date
+  uint64_t appends = 0;
+  size_t grouped = 0;      // children [0, grouped) are in groups
+  size_t groupsUsed = 0;   // groups [0, groupsUsed) hold children; the rest keep their storage
+  std::vector<Group> groups;
+  std::vector<Answer> answers;
+  std::vector<std::unique_ptr<std::vector<TDefinedStream*>>> mixed;  // answers over several groups
+};
+
+namespace {
+const std::vector<TDefinedStream*> kNoChildren;
 }  // namespace
 
 TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TComponent(owner) {
   // The owner's insertion notice ran while this object was still being built, so the link is
   // made here; nodes created by a stream read get theirs from the reader.
-  if (auto* parent = dynamic_cast<TDefinedStream*>(owner); parent != nullptr && !parent->IsDesigning())
+  if (auto* parent = AsDataNode(owner); parent != nullptr && !parent->IsDesigning())
     SetParent(parent);
   Initialize();
 }
@@ -70,7 +208,7 @@ TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TCompone
 TDefinedStream::~TDefinedStream() = default;
 
 void TDefinedStream::Notification(platform::TComponent* component, platform::Operation operation) {
-  auto* child = dynamic_cast<TDefinedStream*>(component);
+  auto* child = AsDataNode(component);
   if (child == nullptr) return;
   if (operation == platform::Operation::Insert) {
     if (!designing_ && child->Owner() == this) child->SetParent(this);
@@ -79,18 +217,35 @@ void TDefinedStream::Notification(platform::TComponent* component, platform::Ope
   }
 }
 
-void TDefinedStream::BuildPropertyList() {
-  propertyList_.clear();
-  for (const PropInfo* p : platform::PublishedProperties(ClassType())) {
-    const std::string_view name(p->name);
-    if (name == "Name" || name == "Tag") continue;
-    propertyList_.push_back(p);
-  }
-}
+void TDefinedStream::BuildPropertyList() { propertyList_ = &DataFactsOf(ClassType()).listed; }
 
 void TDefinedStream::ClearProperties() {
   BuildPropertyList();
-  for (const PropInfo* p : propertyList_) {
+  const DataClassFacts& facts = DataFactsOf(ClassType());
+  if (propertyList_ == &facts.listed) {
+    for (const Slot& slot : SlotsOf(facts.listedSlots, facts.listed, *this)) {
+      switch (slot.kind) {
+        case PropKind::Int32:
+          ValueAt<int32_t>(*this, slot.offset) = 0;
+          break;
+        case PropKind::Double:
+        case PropKind::DateTime:
+          ValueAt<double>(*this, slot.offset) = 0.0;
+          break;
+        case PropKind::Single:
+          ValueAt<float>(*this, slot.offset) = 0.0f;
+          break;
+        case PropKind::Text:
+          ValueAt<std::string>(*this, slot.offset).clear();
+          break;
+        case PropKind::Bool:
+          ValueAt<bool>(*this, slot.offset) = false;
+          break;
+      }
+    }
+    return;
+  }
+  for (const PropInfo* p : *propertyList_) {
     void* a = p->address(this);
     switch (p->kind) {
       case PropKind::Int32:
@@ -113,11 +268,13 @@ void TDefinedStream::ClearProperties() {
   }
 }
 
-int TDefinedStream::PropertyCount() { return static_cast<int>(propertyList_.size()); }
+int TDefinedStream::PropertyCount() {
+  return propertyList_ == nullptr ? 0 : static_cast<int>(propertyList_->size());
+}
 
 const PropInfo& TDefinedStream::PropertyInfo(int index) {
   if (index < 0 || index >= PropertyCount()) throw EError(kPropertyIndex);
-  return *propertyList_[static_cast<size_t>(index)];
+  return *(*propertyList_)[static_cast<size_t>(index)];
 }
 
 int TDefinedStream::ChildCount() const { return ComponentCount(); }
@@ -219,7 +376,7 @@ TDefinedStream* TDefinedStream::AddNewChild(const ClassInfo& cls) {
   if (cls.create == nullptr)
     throw EError(std::string("Cannot create an instance of abstract class ") + cls.name);
   platform::TComponent* made = cls.create(this);
-  auto* child = dynamic_cast<TDefinedStream*>(made);
+  auto* child = AsDataNode(made);
   if (child == nullptr) {
     delete made;
     throw EError(std::string("Class ") + cls.name + " is not a data-tree class");
@@ -235,40 +392,18 @@ void TDefinedStream::Assign(const TDefinedStream& source) { source.AssignTo(*thi
 
 namespace {
 
-bool SameLettersAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k)
-    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
-      return false;
-  return true;
-}
-
-// A stream reader finds a property by its name in any letter case; the direct copy below gives the
-// same result only when no two names of the class differ in case alone. Found once per class.
-bool NamesDistinctInAnyCase(const ClassInfo& cls) {
-  static std::mutex guard;
-  static std::unordered_map<const ClassInfo*, bool> known;
-  const std::lock_guard<std::mutex> lock(guard);
-  const auto found = known.find(&cls);
-  if (found != known.end()) return found->second;
-  const std::vector<const PropInfo*>& props = platform::PublishedProperties(cls);
-  bool distinct = true;
-  for (size_t a = 0; a < props.size() && distinct; ++a)
-    for (size_t b = a + 1; b < props.size() && distinct; ++b)
-      if (SameLettersAscii(props[a]->name, props[b]->name)) distinct = false;
-  known.emplace(&cls, distinct);
-  return distinct;
-}
-
 // Whether a tree copies exactly without a stream: a reader would create every node through the
 // class registered under its class name, find every property by its own name, and refuse nothing.
+// A reader finds a property by its name in any letter case, so the direct copy gives the same
+// result only when no two names of the class differ in case alone.
 bool CopiesDirectly(const platform::TComponent& node, int depth) {
   if (depth > platform::kMaxObjectDepth) return false;
   const ClassInfo& cls = node.ClassType();
-  if (depth > 0 && (cls.create == nullptr || platform::FindClass(cls.name) != &cls)) return false;
+  const platform::ClassFacts& facts = platform::FactsOf(cls);
+  if (depth > 0 && (cls.create == nullptr || !platform::IsRegistered(cls))) return false;
   // The stream's length byte bounds the names; a longer one makes the stream refuse the copy.
-  if (node.ComponentName.size() > 255 || std::string_view(cls.name).size() > 255) return false;
-  if (!NamesDistinctInAnyCase(cls)) return false;
+  if (node.ComponentName.size() > 255 || facts.nameLength > 255) return false;
+  if (!facts.namesDistinctInAnyCase) return false;
   for (int k = 0; k < node.ComponentCount(); ++k)
     if (!CopiesDirectly(*node.Component(k), depth + 1)) return false;
   return true;
@@ -278,51 +413,42 @@ bool CopiesDirectly(const platform::TComponent& node, int depth) {
 // stream leaves out a value at its declared default, a zero number and an empty text, so those
 // keep the destination's value.
 void CopyStreamedProperties(const platform::TComponent& source, platform::TComponent& destination) {
-  // The address table takes a mutable object; the source is only read through it.
+  // The slots are measured on a mutable node; the source is only read through them.
   auto& from = const_cast<platform::TComponent&>(source);
-  for (const PropInfo* p : platform::PublishedProperties(source.ClassType())) {
-    void* a = p->address(&from);
-    void* b = p->address(&destination);
-    switch (p->kind) {
-      case PropKind::Int32: {
-        const int32_t v = *static_cast<const int32_t*>(a);
-        if (!(p->hasDefault && v == p->defaultValue)) *static_cast<int32_t*>(b) = v;
-        break;
-      }
-      case PropKind::Bool: {
-        const bool v = *static_cast<const bool*>(a);
-        if (!(p->hasDefault && static_cast<int32_t>(v) == p->defaultValue)) *static_cast<bool*>(b) = v;
-        break;
-      }
-      case PropKind::Double:
-      case PropKind::DateTime: {
-        const double v = *static_cast<const double*>(a);
-        if (v != 0.0) *static_cast<double*>(b) = v;
-        break;
-      }
-      case PropKind::Single: {
-        const float v = *static_cast<const float*>(a);
-        if (v != 0.0f) *static_cast<float*>(b) = v;
-        break;
-      }
-      case PropKind::Text: {
-        const std::string& v = *static_cast<const std::string*>(a);
-        if (!v.empty()) *static_cast<std::string*>(b) = v;
-        break;
-      }
-    }
+  const ClassInfo& cls = source.ClassType();
+  const DataClassFacts::ByKind& slots = ByKindOf(DataFactsOf(cls), platform::PublishedProperties(cls), from);
+  for (const Slot& slot : slots.int32s) {
+    const int32_t v = ValueAt<int32_t>(from, slot.offset);
+    if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.bools) {
+    const bool v = ValueAt<bool>(from, slot.offset);
+    if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue)) ValueAt<bool>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.doubles) {
+    const double v = ValueAt<double>(from, slot.offset);
+    if (v != 0.0) ValueAt<double>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.singles) {
+    const float v = ValueAt<float>(from, slot.offset);
+    if (v != 0.0f) ValueAt<float>(destination, slot.offset) = v;
+  }
+  for (const Slot& slot : slots.texts) {
+    const std::string& v = ValueAt<std::string>(from, slot.offset);
+    if (!v.empty()) ValueAt<std::string>(destination, slot.offset) = v;
   }
 }
 
 // The children of `source`, made anew under `destination` as a stream read makes them.
 void CopyChildren(const platform::TComponent& source, platform::TComponent& destination) {
+  TDefinedStream* owner = AsDataNode(&destination);
+  if (source.ComponentCount() > 0) destination.ReserveComponents(destination.ComponentCount() + source.ComponentCount());
   for (int k = 0; k < source.ComponentCount(); ++k) {
     const platform::TComponent& child = *source.Component(k);
     platform::TComponent* made = child.ClassType().create(&destination);
     made->ComponentName = child.ComponentName;
-    auto* node = dynamic_cast<TDefinedStream*>(made);
-    auto* owner = dynamic_cast<TDefinedStream*>(&destination);
-    if (node != nullptr && owner != nullptr) node->SetParent(owner);
+    if (owner != nullptr)
+      if (TDefinedStream* node = AsDataNode(made)) node->SetParent(owner);
     CopyStreamedProperties(child, *made);
     CopyChildren(child, *made);
   }
@@ -364,13 +490,13 @@ void TDefinedStream::LoadFromStream(const std::vector<uint8_t>& stream) {
   } mark(designing_);
   platform::ObjectReader reader(stream);
   reader.SetErrorHandler([&reader](const std::string& message) {
-    auto* node = dynamic_cast<TDefinedStream*>(reader.Current());
+    auto* node = AsDataNode(reader.Current());
     return node != nullptr && node->ReaderError(message);
   });
   reader.SetReadStateHook(
       [](platform::ObjectReader&, platform::TComponent* node, platform::TComponent* parent) {
-        auto* self = dynamic_cast<TDefinedStream*>(node);
-        auto* owner = dynamic_cast<TDefinedStream*>(parent);
+        auto* self = AsDataNode(node);
+        auto* owner = AsDataNode(parent);
         if (self != nullptr && owner != nullptr) self->SetParent(owner);
       });
   reader.ReadRoot(*this);
@@ -437,30 +563,72 @@ size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
 
 void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
 
-const std::vector<TDefinedStream*>& TDefinedStream::ChildrenOfClass(const ClassInfo& cls) const {
-  for (ClassChildren& kept : classChildren_)
-    if (kept.cls == &cls && kept.changes == ComponentChanges()) return kept.children;
-  ClassChildren& kept = classChildren_[static_cast<size_t>(nextClassChildren_)];
-  nextClassChildren_ = (nextClassChildren_ + 1) % kClassChildrenKept;
-  kept.cls = &cls;
-  kept.changes = ComponentChanges();
-  kept.children.clear();
-  for (int k = 0; k < ChildCount(); ++k) {
-    TDefinedStream* child = GetChild(k);
-    if (child->InheritsFrom(cls)) kept.children.push_back(child);
+const std::vector<TDefinedStream*>& TDefinedStream::IndexedChildrenOfClass(const ClassInfo& cls) const {
+  const int n = ChildCount();
+  if (n == 0 && !childIndex_) {
+    // A node without children needs no index (most leaves are asked once for a child to create).
+    lastClass_ = &cls;
+    lastChanges_ = ComponentChanges();
+    return *(lastChildren_ = &kNoChildren);
   }
-  return kept.children;
+  if (!childIndex_) childIndex_ = std::make_unique<ChildIndex>();
+  ChildIndex& index = *childIndex_;
+  if (index.changes != ComponentChanges()) {
+    const bool onlyAppended = ComponentChanges() - index.changes == ComponentAppends() - index.appends &&
+                              index.grouped <= static_cast<size_t>(n);
+    if (!onlyAppended) {
+      for (size_t g = 0; g < index.groupsUsed; ++g) index.groups[g].children.clear();
+      index.groupsUsed = 0;
+      index.grouped = 0;
+    }
+    index.answers.clear();
+    index.mixed.clear();
+    size_t group = 0;
+    for (int k = static_cast<int>(index.grouped); k < n; ++k) {
+      auto* child = static_cast<TDefinedStream*>(Component(k));
+      const ClassInfo* own = &child->ClassType();
+      // Children of one class mostly stand together: try the group of the child before first.
+      if (group >= index.groupsUsed || index.groups[group].cls != own) {
+        group = 0;
+        while (group < index.groupsUsed && index.groups[group].cls != own) ++group;
+        if (group == index.groupsUsed) {
+          if (group == index.groups.size()) index.groups.emplace_back();
+          index.groups[group].cls = own;
+          ++index.groupsUsed;
+        }
+      }
+      index.groups[group].children.push_back(child);
+    }
+    index.grouped = static_cast<size_t>(n);
+    index.changes = ComponentChanges();
+    index.appends = ComponentAppends();
+  }
+  lastClass_ = &cls;
+  lastChanges_ = ComponentChanges();
+  for (const ChildIndex::Answer& answer : index.answers)
+    if (answer.cls == &cls) return *(lastChildren_ = answer.children);
+  const std::vector<TDefinedStream*>* children = &kNoChildren;
+  int groupsOfClass = 0;
+  for (size_t g = 0; g < index.groupsUsed; ++g)
+    if (index.groups[g].cls->InheritsFrom(cls)) {
+      children = &index.groups[g].children;
+      ++groupsOfClass;
+    }
+  if (groupsOfClass > 1) {
+    std::vector<TDefinedStream*>& all = *index.mixed.emplace_back(std::make_unique<std::vector<TDefinedStream*>>());
+    for (int k = 0; k < n; ++k) {
+      auto* child = static_cast<TDefinedStream*>(Component(k));
+      if (child->InheritsFrom(cls)) all.push_back(child);
+    }
+    children = &all;
+  }
+  index.answers.push_back({&cls, children});
+  return *(lastChildren_ = children);
 }
 
-int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls) {
-  return static_cast<int>(parent->ChildrenOfClass(cls).size());
-}
-
-TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index) {
-  const std::vector<TDefinedStream*>& children = parent->ChildrenOfClass(cls);
-  if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
-  throw EError("Index out of bounds: " + parent->ComponentName + "." + cls.name + " (" +
-               std::to_string(index) + ")");
+void RaiseChildIndexError(const TDefinedStream* parent, const ClassInfo& cls, int index) {
+  throw EError("Index out of bounds: " + parent->ComponentName + "." + cls.name + " (" + std::to_string(index) +
+               ")");
 }
 
 void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,31 +96,42 @@ class TDefinedStream : public platform::TComponent {
   void Notification(platform::TComponent* component, platform::Operation operation) override;
 
  private:
-  std::vector<const PropInfo*> propertyList_;
+  // The class's shared list, once BuildPropertyList has run.
+  const std::vector<const PropInfo*>* propertyList_ = nullptr;
   bool designing_ = false;
 
-  // The children of a class, as the last look-ups found them; valid while the owned list has not
-  // changed since. Model code asks for the n-th month of a block thousands of times a run.
-  struct ClassChildren {
-    const ClassInfo* cls = nullptr;
-    uint64_t changes = 0;
-    std::vector<TDefinedStream*> children;
-  };
-  static constexpr int kClassChildrenKept = 12;
-  mutable std::array<ClassChildren, kClassChildrenKept> classChildren_;
-  mutable int nextClassChildren_ = 0;
-  const std::vector<TDefinedStream*>& ChildrenOfClass(const ClassInfo& cls) const;
+  // The children of each class asked for, kept while the owned list has not changed since; made
+  // on the first look-up. Model code asks for the n-th month of a block thousands of times a run.
+  struct ChildIndex;
+  mutable std::unique_ptr<ChildIndex> childIndex_;
+  // The last answer, checked before the index: loops ask for one class many times running.
+  mutable const ClassInfo* lastClass_ = nullptr;
+  mutable uint64_t lastChanges_ = 0;
+  mutable const std::vector<TDefinedStream*>* lastChildren_ = nullptr;
+  const std::vector<TDefinedStream*>& ChildrenOfClass(const ClassInfo& cls) const {
+    if (lastClass_ == &cls && lastChanges_ == ComponentChanges()) return *lastChildren_;
+    return IndexedChildrenOfClass(cls);
+  }
+  const std::vector<TDefinedStream*>& IndexedChildrenOfClass(const ClassInfo& cls) const;
   friend int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
   friend TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
 };
+
+[[noreturn]] void RaiseChildIndexError(const TDefinedStream* parent, const ClassInfo& cls, int index);
 
 // Registers TDefinedStream with the class registry; the library start-up calls it first.
 void RegisterDefstreamClasses();
 
 // Look-ups by class; the class argument includes its descendants.
-int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
+inline int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls) {
+  return static_cast<int>(parent->ChildrenOfClass(cls).size());
+}
 // Raises "Index out of bounds: <owner name>.<class name> (<index>)".
-TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
+inline TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index) {
+  const std::vector<TDefinedStream*>& children = parent->ChildrenOfClass(cls);
+  if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
+  RaiseChildIndexError(parent, cls, index);
+}
 void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes);
 // Exchanges the child with the child at `index` of the same owner.
 void SwapChildren(TDefinedStream* child, int index);

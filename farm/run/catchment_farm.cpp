@@ -183,7 +183,10 @@ void BuildCatchmentDairyFarm(TFarmDataV6& Farm, int32_t Region, int32_t SoilOrde
   AddCatchmentFertiliser(main, mainN, Table(kDairyP, Region), Table(kDairyK, Region), Table(kDairyS, Region),
                          0, 0, 0, WinterNOf(mainN));
 
-  TBlockV6& effluent = *Farm.AddBlock();
+  // The effluent block starts as a copy of the main block. A new block holds what a reset leaves
+  // but the months, and the copy replaces every child and the name, so it is not reset first.
+  TBlockV6& effluent = *Farm.AddNewChild<TBlockV6>();
+  effluent.BuildPropertyList();
   effluent.Assign(main);
   DeleteChildrenOfClasses(&effluent, {&TMonthFertInputV6::StaticClass()});
   effluent.Name = "Effluent block";

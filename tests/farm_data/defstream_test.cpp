@@ -192,6 +192,51 @@ TEST_F(DefinedStreamTest, ChildLookupCountsDescendantsAndReportsBadIndexes) {
   EXPECT_EQ(ErrorOf([&] { ChildOfClass<TTreeLeaf>(first, 0); }), "Index out of bounds: .TTreeLeaf (0)");
 }
 
+// Look-ups keep what they found until the children change: after each kind of change, every
+// class asked for gives what a walk over the children gives.
+TEST_F(DefinedStreamTest, ChildLookupFollowsEveryChangeOfTheChildren) {
+  TTreeRoot root(nullptr);
+  const ClassInfo* asked[] = {&TTreeLeaf::StaticClass(), &TTreeSpecialLeaf::StaticClass(),
+                              &TTreeBranch::StaticClass(), &TDefinedStream::StaticClass(),
+                              &TBlockMonthV6::StaticClass()};
+  auto expectLikeAWalk = [&](const char* after) {
+    for (const ClassInfo* cls : asked) {
+      std::vector<TDefinedStream*> walked;
+      for (int k = 0; k < root.ChildCount(); ++k)
+        if (root.GetChild(k)->InheritsFrom(*cls)) walked.push_back(root.GetChild(k));
+      ASSERT_EQ(ChildCountOfClass(&root, *cls), static_cast<int>(walked.size())) << after << " " << cls->name;
+      for (size_t k = 0; k < walked.size(); ++k)
+        EXPECT_EQ(ChildOfClass(&root, *cls, static_cast<int>(k)), walked[k]) << after << " " << cls->name;
+    }
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  } changes[] = {
+      {"appending leaves", [&] { root.AddNewChild<TTreeLeaf>(), root.AddNewChild<TTreeLeaf>(); }},
+      {"appending other classes", [&] { root.AddNewChild<TTreeBranch>(), root.AddNewChild<TTreeSpecialLeaf>(); }},
+      {"appending a leaf after them", [&] { root.AddNewChild<TTreeLeaf>(); }},
+      {"exchanging two children", [&] { root.ExchangeComponents(0, 3); }},
+      {"moving a child", [&] { root.MoveComponent(4, 1); }},
+      {"re-adding a child to its owner", [&] { root.AddChild(root.GetChild(0)); }},
+      {"deleting a child", [&] { root.GetChild(2)->Delete(); }},
+      {"removing without freeing", [&] {
+         platform::TComponent* leaf = root.Component(0);
+         root.RemoveComponent(leaf);
+         delete leaf;
+       }},
+      {"deleting a class", [&] { DeleteChildrenOfClasses(&root, {&TTreeLeaf::StaticClass()}); }},
+      {"appending after a deletion", [&] { root.AddNewChild<TTreeSpecialLeaf>(); }},
+      {"clearing the children", [&] { root.ClearChildren(); }},
+      {"appending to an empty list", [&] { root.AddNewChild<TBlockMonthV6>(); }},
+  };
+  expectLikeAWalk("no change");
+  for (const Change& change : changes) {
+    change.apply();
+    expectLikeAWalk(change.name);
+  }
+}
+
 TEST_F(DefinedStreamTest, ChildrenKnowTheirParentAndAreFreedWithIt) {
   TTreeRoot root(nullptr);
   auto* branch = root.AddNewChild<TTreeBranch>();
@@ -272,6 +317,21 @@ TEST_F(DefinedStreamTest, ClearPropertiesKeepsNamesAndTagResetAlsoFreesChildren)
   EXPECT_EQ(root.Title, "");
   EXPECT_EQ(root.Mode, 0);
   EXPECT_EQ(root.Ratio, 0.0f);
+
+  // Every node of a class keeps its values in the same places, its ancestors' ones included.
+  TTreeLeaf plain(nullptr);
+  auto* special = plain.AddNewChild<TTreeSpecialLeaf>();
+  for (TTreeLeaf* leaf : {&plain, static_cast<TTreeLeaf*>(special), static_cast<TTreeLeaf*>(special)}) {
+    leaf->Value = 5;
+    leaf->Label = "y";
+    leaf->Tag = 3;
+    special->Special = true;
+    leaf->ClearProperties();
+    EXPECT_EQ(leaf->Value, 0);
+    EXPECT_EQ(leaf->Label, "");
+    EXPECT_EQ(leaf->Tag, 3);
+    EXPECT_EQ(special->Special, leaf != special);
+  }
 }
 
 TEST_F(DefinedStreamTest, SortsOrderChildrenOnlyWhenAsked) {
