@@ -30,8 +30,10 @@ FarmModel& Model() {
   return model;
 }
 
+// With `newParcelEachCall` the rainfall and stocking rate change every call, so no result of an
+// earlier call can be put back (the catchment driver's worst case; parcels alike gain more).
 void RunFarm(benchmark::State& state, int32_t scenario, double dairy, double sheep, double beef, double deer,
-             int32_t tableSource) {
+             int32_t tableSource, bool newParcelEachCall = false) {
   TarvoFrvEntry entry = Model().entry;
   if (entry == nullptr) {
     state.SkipWithError("libFrvTarvo.so not loaded");
@@ -39,9 +41,16 @@ void RunFarm(benchmark::State& state, int32_t scenario, double dairy, double she
   }
   double n = 0, p = 0;
   uint8_t message[256];
+  int64_t k = 0;
   for (auto _ : state) {
-    const int32_t result =
-        entry(scenario, 4, 1, 1, 1200, 1, dairy, sheep, beef, deer, 0, 1, 2, tableSource, &n, &p, message);
+    double rainfall = 1200, stocking = dairy;
+    if (newParcelEachCall) {
+      rainfall = 900 + static_cast<double>(k % 600);
+      if (dairy > 0) stocking = dairy + 0.001 * static_cast<double>(k % 500);
+      ++k;
+    }
+    const int32_t result = entry(scenario, 4, 1, 1, rainfall, 1, stocking, sheep, beef, deer, 0, 1, 2, tableSource,
+                                 &n, &p, message);
     if (result != -1) {
       state.SkipWithError("TarvoFrv failed");
       break;
@@ -53,36 +62,9 @@ void RunFarm(benchmark::State& state, int32_t scenario, double dairy, double she
   state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// A new parcel every call: rainfall and stocking rate change each time, so no result of an
-// earlier call can be put back (the catchment driver's worst case; parcels alike gain more).
-void RunNewParcels(benchmark::State& state, int32_t scenario, double dairy) {
-  TarvoFrvEntry entry = Model().entry;
-  if (entry == nullptr) {
-    state.SkipWithError("libFrvTarvo.so not loaded");
-    return;
-  }
-  double n = 0, p = 0;
-  uint8_t message[256];
-  int64_t k = 0;
-  for (auto _ : state) {
-    const double rainfall = 900 + static_cast<double>(k % 600);
-    const double stocking = dairy > 0 ? dairy + 0.001 * static_cast<double>(k % 500) : 0;
-    ++k;
-    const int32_t result =
-        entry(scenario, 4, 1, 1, rainfall, 1, stocking, 0, 0, 0, 0, 1, 2, 0, &n, &p, message);
-    if (result != -1) {
-      state.SkipWithError("TarvoFrv failed");
-      break;
-    }
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(p);
-  }
-  state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_DairyFarm(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 0); }
-void BM_DairyFarmNewParcelEachCall(benchmark::State& state) { RunNewParcels(state, 1, 2.8); }
-void BM_SheepAndBeefFarmNewParcelEachCall(benchmark::State& state) { RunNewParcels(state, 2, 0); }
+void BM_DairyFarmNewParcelEachCall(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 0, true); }
+void BM_SheepAndBeefFarmNewParcelEachCall(benchmark::State& state) { RunFarm(state, 2, 0, 0, 0, 0, 0, true); }
 void BM_DairyFarmFromTableFile(benchmark::State& state) { RunFarm(state, 1, 2.8, 0, 0, 0, 1); }
 void BM_SheepAndBeefFarm(benchmark::State& state) { RunFarm(state, 2, 0, 0, 0, 0, 0); }
 void BM_DeerFarm(benchmark::State& state) { RunFarm(state, 5, 0, 0, 0, 0, 0); }
