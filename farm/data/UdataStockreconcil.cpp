@@ -81,6 +81,13 @@ const std::string* PickList(const TOutDoorPigNumbersV6& pigs, const PigList (&li
 int32_t TStockReconV6::GetGridValue(const std::string& list, int32_t row) {
   return CommaInt(list, kGridRows, row - 1);
 }
+const std::string& TStockReconV6::GridList(int32_t kind, int32_t field) const {
+  static const std::string kNone;
+  static constexpr std::string TStockReconV6::*const* kGrids[] = {kDairyGrid, kSheepGrid, kBeefGrid,
+                                                                  kDeerGrid, kGoatGrid};
+  if (kind < 0 || kind > 4 || field < 1 || field > kGridFields) return kNone;
+  return this->*kGrids[kind][field - 1];
+}
 int32_t TStockReconV6::GetDairyValue(int32_t field, int32_t row) const {
   return GridValue(*this, kDairyGrid, field, row);
 }

@@ -281,6 +281,9 @@ class TStockReconV6 : public TDefinedStream {
   int32_t GetGoatValue(int32_t field, int32_t row) const;
   // Row 1..30 of a 30-item integer list.
   static int32_t GetGridValue(const std::string& list, int32_t row);
+  // The list text of field 1..23 of a kind's grid (0 dairy, 1 sheep, 2 beef, 3 deer, 4 goats);
+  // an empty text outside those.
+  const std::string& GridList(int32_t kind, int32_t field) const;
 
   // The first row with these keys, appended with them when there is none.
   TMonthStockReconcilV6* GetMonthReconcil(int32_t ansys, int32_t columnNumber, int32_t month);

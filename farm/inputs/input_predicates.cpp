@@ -11,6 +11,7 @@ constexpr int kGridRows = 30;
 constexpr int kFirstMonthField = 3;     // July
 constexpr int kLastMonthField = 14;     // June
 constexpr int kEnteredGridFields = 19;  // class, breed, 12 months and the 5 following fields
+constexpr int kGridKinds = 5;           // dairy, sheep, beef, deer, goats
 constexpr int kFarmWetlands = 12;
 
 // Any value above 0; flags count when set.
@@ -25,23 +26,6 @@ bool AnyAtLeast1(T... values) {
 }
 
 using GridReader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
-
-// The lists of the entered fields 1..19 of each animal type's grid, in field order: the predicate
-// looks at each list's text, so that an empty list (most of them) costs no look-up of its rows.
-#define TARVO_ENTERED_GRID_FIELDS(S, t)                                                                   \
-  {                                                                                                       \
-    &S::stClass_##t, &S::stBreed_##t, &S::stNumberJuly_##t, &S::stNumberAug_##t, &S::stNumberSept_##t,    \
-        &S::stNumberOct_##t, &S::stNumberNov_##t, &S::stNumberDec_##t, &S::stNumberJan_##t,               \
-        &S::stNumberFeb_##t, &S::stNumberMarch_##t, &S::stNumberApril_##t, &S::stNumberMay_##t,           \
-        &S::stNumberJune_##t, &S::stMatureWeight_##t, &S::stLiveWeightStart_##t, &S::stLiveWeightEnd_##t, \
-        &S::stCarcassWeight_##t, &S::stAgeStart_##t                                                       \
-  }
-using GridList = std::string TStockReconV6::*;
-constexpr GridList kEnteredGridLists[][kEnteredGridFields] = {
-    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, dairy), TARVO_ENTERED_GRID_FIELDS(TStockReconV6, sheep),
-    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, beef), TARVO_ENTERED_GRID_FIELDS(TStockReconV6, deer),
-    TARVO_ENTERED_GRID_FIELDS(TStockReconV6, goat)};
-#undef TARVO_ENTERED_GRID_FIELDS
 
 // Any row of a grid list above 0 (an empty list holds no number in any row).
 bool AnyGridRowAbove0(const std::string& list) {
@@ -107,9 +91,9 @@ bool HasMonthlyPastureQuality(const std::array<int32_t, 12>& digest, const std::
 bool HasStockReconInputs(TStockReconV6& recon) {
   const TStockReconV6& r = recon;
   // Down each list in turn: a list is split once for its thirty rows instead of once a row.
-  for (const auto& lists : kEnteredGridLists)
-    for (GridList list : lists)
-      if (AnyGridRowAbove0(r.*list)) return true;
+  for (int kind = 0; kind < kGridKinds; ++kind)
+    for (int field = 1; field <= kEnteredGridFields; ++field)
+      if (AnyGridRowAbove0(r.GridList(kind, field))) return true;
   if (AnyAbove0(r.lambingpercent, r.SheepReplacements, r.lambingday, r.lambingmonth, r.Sheepweaningday,
                 r.Sheepweaningmonth, r.Sheepweanwt, r.calvingpercent, r.BeefReplacements, r.calvingday,
                 r.calvingmonth, r.Beefweaningday, r.Beefweaningmonth, r.Beefweanwt, r.fawningpercent,
@@ -420,7 +404,7 @@ bool IsDairyReplacementClass(int32_t c) { return c == 4 || c == 6; }
 // are empty has no numbers, and its rows add nothing.
 bool AnyMonthList(const TStockReconV6& recon, int kind) {
   for (int field = kFirstMonthField; field <= kLastMonthField; ++field)
-    if (!(recon.*kEnteredGridLists[kind][field - 1]).empty()) return true;
+    if (!recon.GridList(kind, field).empty()) return true;
   return false;
 }
 
