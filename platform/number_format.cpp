@@ -334,6 +334,64 @@ std::string FormatFloat(std::string_view picture, double value) {
   return out;
 }
 
+namespace {
+
+constexpr double kFixedDirectLimit = 1e9;
+constexpr double kFixedTieMargin = 1e-3;  // units of the last decimal
+constexpr double kFixedScale[4] = {1.0, 10.0, 100.0, 1000.0};
+constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
+
+}  // namespace
+
+bool FixedUnits(double value, int decimals, double& units) {
+  if (decimals < 0 || decimals > 3) return false;
+  const double a = std::fabs(value);
+  if (!(a < kFixedDirectLimit)) return false;
+  const double scaled = a * kFixedScale[decimals];
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (!(std::fabs(fraction - 0.5) > kFixedTieMargin)) return false;
+  units = fraction > 0.5 ? whole + 1.0 : whole;
+  return true;
+}
+
+void FormatFixedTo(std::string& out, int decimals, double value) {
+  if (decimals < 0 || decimals > 3) {
+    std::string picture = "0";
+    if (decimals > 0) picture.append(1, '.').append(static_cast<size_t>(decimals), '0');
+    out = FormatFloat(picture, value);
+    return;
+  }
+  double units = 0.0;
+  if (!FixedUnits(value, decimals, units)) {
+    out = FormatFloat(kFixedPictures[decimals], value);
+    return;
+  }
+  auto k = static_cast<uint64_t>(units);  // below 1e12
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  if (decimals > 0) {
+    for (int d = 0; d < decimals; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
+    *--p = '.';
+  }
+  p = WriteDigitsBackwards(k, 1, p);
+  if (value < 0 && units != 0.0) *--p = '-';
+  out.assign(p, end);
+}
+
+void FormatFloatTo(std::string& out, std::string_view picture, double value) {
+  size_t hashes = 0;
+  while (hashes < picture.size() && picture[hashes] == '#') ++hashes;
+  const std::string_view rest = picture.substr(hashes);
+  for (int decimals = 0; decimals <= 3; ++decimals)
+    if (rest == kFixedPictures[decimals]) {
+      FormatFixedTo(out, decimals, value);
+      return;
+    }
+  out = FormatFloat(picture, value);
+}
+
 std::string FloatToStrGeneral(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
