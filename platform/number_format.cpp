@@ -341,17 +341,26 @@ constexpr double kFixedTieMargin = 1e-3;  // units of the last decimal
 constexpr double kFixedScale[4] = {1.0, 10.0, 100.0, 1000.0};
 constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
 
+// The units of FixedUnits as an integer; decimals 0..3. Below 1e12 the scaled value converts to
+// its whole part exactly and the fraction left is exact.
+bool FixedUnitsWhole(double value, int decimals, uint64_t& units) {
+  const double a = std::fabs(value);
+  if (!(a < kFixedDirectLimit)) return false;
+  const double scaled = a * kFixedScale[decimals];
+  const auto whole = static_cast<uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);
+  if (!(std::fabs(fraction - 0.5) > kFixedTieMargin)) return false;
+  units = fraction > 0.5 ? whole + 1 : whole;
+  return true;
+}
+
 }  // namespace
 
 bool FixedUnits(double value, int decimals, double& units) {
   if (decimals < 0 || decimals > 3) return false;
-  const double a = std::fabs(value);
-  if (!(a < kFixedDirectLimit)) return false;
-  const double scaled = a * kFixedScale[decimals];
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  if (!(std::fabs(fraction - 0.5) > kFixedTieMargin)) return false;
-  units = fraction > 0.5 ? whole + 1.0 : whole;
+  uint64_t whole = 0;
+  if (!FixedUnitsWhole(value, decimals, whole)) return false;
+  units = static_cast<double>(whole);
   return true;
 }
 
@@ -362,12 +371,12 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
     out = FormatFloat(picture, value);
     return;
   }
-  double units = 0.0;
-  if (!FixedUnits(value, decimals, units)) {
+  uint64_t units = 0;
+  if (!FixedUnitsWhole(value, decimals, units)) {
     out = FormatFloat(kFixedPictures[decimals], value);
     return;
   }
-  auto k = static_cast<uint64_t>(units);  // below 1e12
+  uint64_t k = units;  // below 1e12
   char text[24];
   char* const end = text + sizeof text;
   char* p = end;
@@ -376,7 +385,7 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
     *--p = '.';
   }
   p = WriteDigitsBackwards(k, 1, p);
-  if (value < 0 && units != 0.0) *--p = '-';
+  if (value < 0 && units != 0) *--p = '-';
   out.assign(p, end);
 }
 
