@@ -371,6 +371,10 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
     out = FormatFloat(picture, value);
     return;
   }
+  if (value == 0.0) {  // most cells of a farm's tables; either zero has no sign
+    out.assign(kFixedPictures[decimals]);
+    return;
+  }
   uint64_t units = 0;
   if (!FixedUnitsWhole(value, decimals, units)) {
     out = FormatFloat(kFixedPictures[decimals], value);
