@@ -347,10 +347,10 @@ bool FixedUnitsWhole(double value, int decimals, uint64_t& units) {
   const double a = std::fabs(value);
   if (!(a < kFixedDirectLimit)) return false;
   const double scaled = a * kFixedScale[decimals];
-  const auto whole = static_cast<uint64_t>(scaled);
+  const auto whole = static_cast<int64_t>(scaled);  // signed: the cheaper conversions
   const double fraction = scaled - static_cast<double>(whole);
   if (!(std::fabs(fraction - 0.5) > kFixedTieMargin)) return false;
-  units = fraction > 0.5 ? whole + 1 : whole;
+  units = static_cast<uint64_t>(fraction > 0.5 ? whole + 1 : whole);
   return true;
 }
 
