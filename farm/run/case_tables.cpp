@@ -115,14 +115,20 @@ void MarkReplacementMonths(int day, int fate, TypeByMonth<bool>& flags) {
     if (values(m) > 0) flags(kReplacements, m) = true;
 }
 
-// GrazingMethod of the type's wintering pad; a type without one adds no pad to the farm.
-int PadGrazingMethod(const TFarmDataV6& farm, int type) {
+// GrazingMethod of each type's first wintering pad, in one pass over the pads; a type without one
+// adds no pad to the farm (0).
+std::array<int, kAnimalTypes + 1> PadGrazingMethods(const TFarmDataV6& farm) {
+  std::array<int, kAnimalTypes + 1> methods{};
+  std::array<bool, kAnimalTypes + 1> found{};
   const int n = ChildCountOfClass<TWinterPadV6>(&farm);
   for (int i = 0; i < n; ++i) {
     const TWinterPadV6* pad = ChildOfClass<TWinterPadV6>(&farm, i);
-    if (pad->animaltype == type) return pad->GrazingMethod;
+    const int type = pad->animaltype;
+    if (type < 1 || type > kAnimalTypes || found[type]) continue;
+    found[type] = true;
+    methods[type] = pad->GrazingMethod;
   }
-  return 0;
+  return methods;
 }
 
 }  // namespace
@@ -442,11 +448,15 @@ void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {
   // run with more blocks is left behind.
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int row = 0; row <= kLastPresenceRow; ++row)
-      for (int m = 1; m <= 12; ++m) R().CaseStockPresenceTexts(Case, t, row, m).clear();
+      for (int m = 1; m <= 12; ++m) {
+        std::string& text = R().CaseStockPresenceTexts(Case, t, row, m);
+        if (!text.empty()) text.clear();  // most are empty: no store for them
+      }
   TypeByMonth<bool> flags{};
   GetMonthlyStockPresence(Farm, ClimateIndex, flags);
+  const std::array<int, kAnimalTypes + 1> padMethods = PadGrazingMethods(Farm);
   for (int t = 1; t <= kAnimalTypes; ++t) {
-    const int grazingMethod = PadGrazingMethod(Farm, t);
+    const int grazingMethod = padMethods[t];
     for (int m = 1; m <= 12; ++m) {
       auto cell = [&](int row) -> std::string& { return R().CaseStockPresenceTexts(Case, t, row, m); };
       if (flags(t, m)) cell(0) = kPresentText;
