@@ -324,12 +324,12 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   // written once, in the last month.
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
-    w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
+    platform::FormatFixedTo(w.AnimalDMIntakeReport(t, m, c), 3, cells[c]);  // IntakeCellText, in place
     const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
     if (m < 12)
       totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
     else
-      w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
+      platform::FormatFixedTo(w.AnimalDMIntakeReport(t, kReportRows, c), 3, sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
