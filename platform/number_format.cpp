@@ -334,6 +334,77 @@ std::string FormatFloat(std::string_view picture, double value) {
   return out;
 }
 
+namespace {
+
+constexpr double kFixedDirectLimit = 1e9;
+constexpr double kFixedTieMargin = 1e-3;  // units of the last decimal
+constexpr double kFixedScale[4] = {1.0, 10.0, 100.0, 1000.0};
+constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
+
+// The units of FixedUnits as an integer; decimals 0..3. Below 1e12 the scaled value converts to
+// its whole part exactly and the fraction left is exact.
+bool FixedUnitsWhole(double value, int decimals, uint64_t& units) {
+  const double a = std::fabs(value);
+  if (!(a < kFixedDirectLimit)) return false;
+  const double scaled = a * kFixedScale[decimals];
+  const auto whole = static_cast<int64_t>(scaled);  // signed: the cheaper conversions
+  const double fraction = scaled - static_cast<double>(whole);
+  if (!(std::fabs(fraction - 0.5) > kFixedTieMargin)) return false;
+  units = static_cast<uint64_t>(fraction > 0.5 ? whole + 1 : whole);
+  return true;
+}
+
+}  // namespace
+
+bool FixedUnits(double value, int decimals, double& units) {
+  if (decimals < 0 || decimals > 3) return false;
+  uint64_t whole = 0;
+  if (!FixedUnitsWhole(value, decimals, whole)) return false;
+  units = static_cast<double>(whole);
+  return true;
+}
+
+void FormatFixedTo(std::string& out, int decimals, double value) {
+  if (decimals < 0 || decimals > 3) {
+    std::string picture = "0";
+    if (decimals > 0) picture.append(1, '.').append(static_cast<size_t>(decimals), '0');
+    out = FormatFloat(picture, value);
+    return;
+  }
+  if (value == 0.0) {  // most cells of a farm's tables; either zero has no sign
+    out.assign(kFixedPictures[decimals]);
+    return;
+  }
+  uint64_t units = 0;
+  if (!FixedUnitsWhole(value, decimals, units)) {
+    out = FormatFloat(kFixedPictures[decimals], value);
+    return;
+  }
+  uint64_t k = units;  // below 1e12
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  if (decimals > 0) {
+    for (int d = 0; d < decimals; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
+    *--p = '.';
+  }
+  p = WriteDigitsBackwards(k, 1, p);
+  if (value < 0 && units != 0) *--p = '-';
+  out.assign(p, end);
+}
+
+void FormatFloatTo(std::string& out, std::string_view picture, double value) {
+  size_t hashes = 0;
+  while (hashes < picture.size() && picture[hashes] == '#') ++hashes;
+  const std::string_view rest = picture.substr(hashes);
+  for (int decimals = 0; decimals <= 3; ++decimals)
+    if (rest == kFixedPictures[decimals]) {
+      FormatFixedTo(out, decimals, value);
+      return;
+    }
+  out = FormatFloat(picture, value);
+}
+
 std::string FloatToStrGeneral(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";

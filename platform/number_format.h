@@ -16,6 +16,17 @@ namespace tarvo::platform {
 // halves away from zero (0.125 -> "0.13", -2.5 -> "-3"). A value that rounds to zero has no sign.
 std::string FormatFloat(std::string_view picture, double value);
 
+// Pictures of one whole digit and 0..3 fixed decimals ("0", "0.0", "0.00", "0.000"), the common
+// report cells. FixedUnits gives |value| x 10^decimals rounded as the picture rounds it, worked in
+// binary: away from a tie the 15-digit rounding cannot move the result, so only values within a
+// thousandth of a unit of a tie, |value| of 1e9 and more and values not finite are refused (false).
+bool FixedUnits(double value, int decimals, double& units);
+// The text FormatFloat gives through that picture, written over `out` (its storage is reused).
+void FormatFixedTo(std::string& out, int decimals, double value);
+// FormatFloat(picture, value) written over `out`. Pictures that are those fixed ones with any
+// leading '#' ("##0", "#0.0": the same text) take the binary path.
+void FormatFloatTo(std::string& out, std::string_view picture, double value);
+
 // The general form: the shortest text of at most 15 significant digits; fixed point for
 // magnitudes from 1e-5 up to 1e15, otherwise a mantissa and "E" exponent ("1E-5", "1.5E20").
 std::string FloatToStrGeneral(double value);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/number_format.h"
@@ -28,6 +29,17 @@ void BM_ReportCell(benchmark::State& state, const char* picture) {
   }
 }
 
+// The fixed-decimal pictures written over a cell's text, as the report tables write them.
+void BM_FixedCell(benchmark::State& state, int decimals) {
+  const std::vector<double> values = CellValues();
+  size_t k = 0;
+  std::string cell;
+  for (auto _ : state) {
+    tarvo::platform::FormatFixedTo(cell, decimals, values[k++ % values.size()]);
+    benchmark::DoNotOptimize(cell.data());
+  }
+}
+
 void BM_PrintfFloor(benchmark::State& state) {
   const std::vector<double> values = CellValues();
   size_t k = 0;
@@ -41,6 +53,8 @@ void BM_PrintfFloor(benchmark::State& state) {
 BENCHMARK_CAPTURE(BM_ReportCell, whole, "0");
 BENCHMARK_CAPTURE(BM_ReportCell, three_decimals, "0.000");
 BENCHMARK_CAPTURE(BM_ReportCell, grouped, "#,##0");
+BENCHMARK_CAPTURE(BM_FixedCell, whole, 0);
+BENCHMARK_CAPTURE(BM_FixedCell, three_decimals, 3);
 BENCHMARK(BM_PrintfFloor);
 
 }  // namespace

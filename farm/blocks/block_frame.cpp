@@ -107,9 +107,14 @@ bool WriteBudgetReportLine(BudgetLineKind kind, int run, int slot, int line, std
                            const NutrientValues& values, int code) {
   if (line < 1 || line > kBudgetLinesPerKind) return false;
   CaseBudgetRows& rows = LinesOf(kind);
-  rows(run, slot, line, 0) = std::string(label);
-  for (int n = 1; n <= kNutrients; ++n)
-    rows(run, slot, line, n) = n == kNutH ? ReportValue("0.0", values[n]) : ReportInteger(values[n]);
+  rows(run, slot, line, 0).assign(label);
+  // The texts of ReportValue("0.0") and ReportInteger, written over the cells' storage.
+  for (int n = 1; n <= kNutrients; ++n) {
+    if (n == kNutH)
+      platform::FormatFixedTo(rows(run, slot, line, n), 1, values[n]);
+    else
+      platform::FormatFixedTo(rows(run, slot, line, n), 0, RoundTo(values[n]));
+  }
   if (code != 0) CodesOf(kind)(run, slot, line) = code;
   return true;
 }

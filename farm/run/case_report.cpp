@@ -145,9 +145,17 @@ double PerHa(double kg) {
   return IsZero(area) ? 0.0 : kg / area;
 }
 
-std::string Picture(std::string_view picture, double v) { return platform::FormatFloat(picture, v); }
+std::string Picture(std::string_view picture, double v) {
+  std::string text;
+  platform::FormatFloatTo(text, picture, v);
+  return text;
+}
 // A whole number: rounded halves to even first.
-std::string Whole(double v) { return platform::FormatFloat("0", RoundTo(v)); }
+std::string Whole(double v) {
+  std::string text;
+  platform::FormatFixedTo(text, 0, RoundTo(v));
+  return text;
+}
 
 int BlockCount() {
   const int count = ModelWorkingArrays.ModelBlockCount;

@@ -71,7 +71,14 @@ TModelWorkingArrays& W() { return ModelWorkingArrays; }
 TReportStringTables& R() { return ReportStringTables; }
 int BlockCount() { return std::min(W().ModelBlockCount, kMaxBlocks); }
 std::string Whole(double x) { return std::to_string(RoundToInt(x)); }
-std::string Picture(std::string_view picture, double x) { return platform::FormatFloat(picture, x); }
+std::string Picture(std::string_view picture, double x) {
+  std::string text;
+  platform::FormatFloatTo(text, picture, x);
+  return text;
+}
+// The "0" and "0.0" pictures written over the cell's text.
+void SetWhole(std::string& cell, double x) { platform::FormatFixedTo(cell, 0, x); }
+void SetTenths(std::string& cell, double x) { platform::FormatFixedTo(cell, 1, x); }
 double GrazedArea() { return W().ModelPastoralArea + W().ModelFodderRotationArea; }
 
 // The six placement tables of the animal model in their order, and the seventh shown first in the
@@ -108,14 +115,20 @@ void MarkReplacementMonths(int day, int fate, TypeByMonth<bool>& flags) {
     if (values(m) > 0) flags(kReplacements, m) = true;
 }
 
-// GrazingMethod of the type's wintering pad; a type without one adds no pad to the farm.
-int PadGrazingMethod(const TFarmDataV6& farm, int type) {
+// GrazingMethod of each type's first wintering pad, in one pass over the pads; a type without one
+// adds no pad to the farm (0).
+std::array<int, kAnimalTypes + 1> PadGrazingMethods(const TFarmDataV6& farm) {
+  std::array<int, kAnimalTypes + 1> methods{};
+  std::array<bool, kAnimalTypes + 1> found{};
   const int n = ChildCountOfClass<TWinterPadV6>(&farm);
   for (int i = 0; i < n; ++i) {
     const TWinterPadV6* pad = ChildOfClass<TWinterPadV6>(&farm, i);
-    if (pad->animaltype == type) return pad->GrazingMethod;
+    const int type = pad->animaltype;
+    if (type < 1 || type > kAnimalTypes || found[type]) continue;
+    found[type] = true;
+    methods[type] = pad->GrazingMethod;
   }
-  return 0;
+  return methods;
 }
 
 }  // namespace
@@ -211,8 +224,16 @@ void FillProductFootprints(int Case) {
   for (int row = 0; row <= 18; ++row) {
     const double ghg = RunResultTables.ProductFootprints(kRows[row].product, kRows[row].type);
     const double energy = RunResultTables.ProductFootprints(kRows[row].product + 4, kRows[row].type);
-    R().CaseGHGByProduct(Case, row) = ghg > 0.0 ? Picture("0.0", ghg) : std::string();
-    R().CaseEnergyByProduct(Case, row) = energy > 0.0 ? Picture("0.0", energy) : std::string();
+    std::string& ghgCell = R().CaseGHGByProduct(Case, row);
+    std::string& energyCell = R().CaseEnergyByProduct(Case, row);
+    if (ghg > 0.0)
+      SetTenths(ghgCell, ghg);
+    else
+      ghgCell.clear();
+    if (energy > 0.0)
+      SetTenths(energyCell, energy);
+    else
+      energyCell.clear();
   }
 }
 
@@ -273,22 +294,28 @@ void FillStockByType(int Case, int StandoffTimeUnits) {
     for (int m = 1; m <= 12; ++m) fed += FeedSource(1, t, m);
     const double onPaddock = GrazingTimeShare(t, StandoffTimeUnits) * units;
     R().CaseStockByType(Case, row, 0) = kAnimalTypeNames[t];
-    if (farmArea) R().CaseStockByType(Case, row, 1) = Picture("0.0", units / w.ModelTotalFarmArea);
-    if (CaseStockByTypeGrazedArea) R().CaseStockByType(Case, row, 2) = Picture("0.0", units / grazedArea);
-    R().CaseStockByType(Case, row, 3) = Picture("0", units);
-    R().CaseStockByType(Case, row, 4) = Picture("0", fed / kMEPerStockUnit);
-    R().CaseStockByType(Case, row, 5) = Picture("0", onPaddock);
+    if (farmArea) SetTenths(R().CaseStockByType(Case, row, 1), units / w.ModelTotalFarmArea);
+    if (CaseStockByTypeGrazedArea) SetTenths(R().CaseStockByType(Case, row, 2), units / grazedArea);
+    SetWhole(R().CaseStockByType(Case, row, 3), units);
+    SetWhole(R().CaseStockByType(Case, row, 4), fed / kMEPerStockUnit);
+    SetWhole(R().CaseStockByType(Case, row, 5), onPaddock);
     su += units;
     pasture += fed / kMEPerStockUnit;
     paddock += onPaddock;
   }
   R().CaseStockByType(Case, 8, 0) = kTotalLabel;
-  R().CaseStockByType(Case, 8, 1) = farmArea ? Picture("0.0", su / w.ModelTotalFarmArea) : std::string();
-  R().CaseStockByType(Case, 8, 2) =
-      CaseStockByTypeGrazedArea ? Picture("0.0", su / grazedArea) : std::string();
-  R().CaseStockByType(Case, 8, 3) = Picture("0", su);
-  R().CaseStockByType(Case, 8, 4) = Picture("0", pasture);
-  R().CaseStockByType(Case, 8, 5) = Picture("0", paddock);
+  // The total row is not among the rows cleared above.
+  if (farmArea)
+    SetTenths(R().CaseStockByType(Case, 8, 1), su / w.ModelTotalFarmArea);
+  else
+    R().CaseStockByType(Case, 8, 1).clear();
+  if (CaseStockByTypeGrazedArea)
+    SetTenths(R().CaseStockByType(Case, 8, 2), su / grazedArea);
+  else
+    R().CaseStockByType(Case, 8, 2).clear();
+  SetWhole(R().CaseStockByType(Case, 8, 3), su);
+  SetWhole(R().CaseStockByType(Case, 8, 4), pasture);
+  SetWhole(R().CaseStockByType(Case, 8, 5), paddock);
 }
 
 void FillMonthlyFeedTables(int Case) {
@@ -303,10 +330,10 @@ void FillMonthlyFeedTables(int Case) {
     for (int t = 1; t <= kAnimalTypes; ++t) {
       double year = 0.0;
       for (int m = 1; m <= 12; ++m) {
-        s.texts(Case, t, m) = Picture("0", s.values(t, m));
+        SetWhole(s.texts(Case, t, m), s.values(t, m));
         year += s.values(t, m);
       }
-      s.texts(Case, t, 0) = Picture("0", year);
+      SetWhole(s.texts(Case, t, 0), year);
     }
 }
 
@@ -344,11 +371,11 @@ void FillDietBySource(int Case) {
       const bool year = at == 0;
       if (year && !(supply > 0.0)) continue;
       for (int k = 1; k <= 5; ++k) {
-        if (demand > 0.0 || year) (*amounts[k])(Case, t, at) = Picture("0", s[k]);
-        if (supply > 0.0) (*shares[k])(Case, t, at) = Picture("0", s[k] / supply * 100.0);
+        if (demand > 0.0 || year) SetWhole((*amounts[k])(Case, t, at), s[k]);
+        if (supply > 0.0) SetWhole((*shares[k])(Case, t, at), s[k] / supply * 100.0);
       }
       const bool ratio = demand > 0.0 && supply > 0.0 && (!year || w.AnimalAnnualME(t) > 0.0);
-      if (ratio) R().DietSupplyRatioTexts(Case, t, at) = Picture("0", supply / demand * 100.0);
+      if (ratio) SetWhole(R().DietSupplyRatioTexts(Case, t, at), supply / demand * 100.0);
     }
   }
 }
@@ -421,19 +448,23 @@ void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {
   // run with more blocks is left behind.
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int row = 0; row <= kLastPresenceRow; ++row)
-      for (int m = 1; m <= 12; ++m) R().CaseStockPresenceTexts(Case, t, row, m).clear();
+      for (int m = 1; m <= 12; ++m) {
+        std::string& text = R().CaseStockPresenceTexts(Case, t, row, m);
+        if (!text.empty()) text.clear();  // most are empty: no store for them
+      }
   TypeByMonth<bool> flags{};
   GetMonthlyStockPresence(Farm, ClimateIndex, flags);
+  const std::array<int, kAnimalTypes + 1> padMethods = PadGrazingMethods(Farm);
   for (int t = 1; t <= kAnimalTypes; ++t) {
-    const int grazingMethod = PadGrazingMethod(Farm, t);
+    const int grazingMethod = padMethods[t];
     for (int m = 1; m <= 12; ++m) {
       auto cell = [&](int row) -> std::string& { return R().CaseStockPresenceTexts(Case, t, row, m); };
       if (flags(t, m)) cell(0) = kPresentText;
-      if (Placement(7)(t, m) > 0.0) cell(1) = Picture("0", Placement(7)(t, m));
-      if (Placement(3)(t, m) > 0.0) cell(2) = Picture("0", Placement(3)(t, m));
+      if (Placement(7)(t, m) > 0.0) SetWhole(cell(1), Placement(7)(t, m));
+      if (Placement(3)(t, m) > 0.0) SetWhole(cell(2), Placement(3)(t, m));
       if (Placement(1)(t, m) > 0.0) {
         const bool padOnly = grazingMethod == 1 || (grazingMethod == 2 && IsZero(Placement(2)(t, m)));
-        cell(3) = Picture("0", Placement(1)(t, m));
+        SetWhole(cell(3), Placement(1)(t, m));
         if (!padOnly) cell(3) += kGrazingSuffix;
       }
       for (int b = 1; b <= BlockCount(); ++b) {

@@ -214,50 +214,19 @@ double ParseOrZero(const std::string& text) {
 
 }  // namespace
 
-// A report cell ("0.000") is its value rounded to 15 significant digits, then to three decimals half
-// away from zero. Below 1e9 those two roundings move a value by less than kCellTieMargin
-// thousandths, so away from a tie the thousandths are worked out in binary and only values that
-// near a tie go through the number picture.
-namespace {
-
-constexpr double kCellDirectLimit = 1e9;
-constexpr double kCellTieMargin = 1e-3;  // thousandths
+// A report cell ("0.000") is the value through the number picture; its thousandths, where binary
+// arithmetic decides them, give the value the text reads as without the text.
 constexpr double kThousandths = 1000.0;
 
-bool CellThousandths(double value, double& thousandths) {
-  const double a = std::fabs(value);
-  if (!(a < kCellDirectLimit)) return false;
-  const double scaled = a * kThousandths;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  if (!(std::fabs(fraction - 0.5) > kCellTieMargin)) return false;
-  thousandths = fraction > 0.5 ? whole + 1.0 : whole;
-  return true;
-}
-
-}  // namespace
-
 std::string IntakeCellText(double value) {
-  if (value == 0.0 && !std::signbit(value)) return "0.000";  // most cells of a farm
-  double n = 0.0;
-  if (!CellThousandths(value, n)) return platform::FormatFloat("0.000", value);
-  auto k = static_cast<uint64_t>(n);
-  char text[24];
-  char* const end = text + sizeof text;
-  char* p = end;
-  for (int d = 0; d < 3; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
-  *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + k % 10);
-    k /= 10;
-  } while (k > 0);
-  if (value < 0 && n != 0.0) *--p = '-';
-  return std::string(p, end);
+  std::string text;
+  platform::FormatFixedTo(text, 3, value);
+  return text;
 }
 
 double IntakeCellValue(double value) {
   double n = 0.0;
-  if (!CellThousandths(value, n)) return ParseOrZero(IntakeCellText(value));
+  if (!platform::FixedUnits(value, 3, n)) return ParseOrZero(IntakeCellText(value));
   if (n == 0.0) return 0.0;
   return std::signbit(value) ? -(n / kThousandths) : n / kThousandths;
 }
@@ -355,12 +324,12 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   // written once, in the last month.
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
-    w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
+    platform::FormatFixedTo(w.AnimalDMIntakeReport(t, m, c), 3, cells[c]);  // IntakeCellText, in place
     const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
     if (m < 12)
       totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
     else
-      w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
+      platform::FormatFixedTo(w.AnimalDMIntakeReport(t, kReportRows, c), 3, sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);

@@ -258,5 +258,23 @@ TEST_F(StockPresence, TableShowsPresenceAndBlocks) {
   EXPECT_EQ(ChildCountOfClass<TWinterPadV6>(farm_.get()), 0);  // the table adds no pads
 }
 
+// The pad cell has the " g" suffix unless the type's first pad keeps the animals on it (method 1,
+// or method 2 without pad hours); a type without a pad grazes too.
+TEST_F(StockPresence, PadCellFollowsTheTypesFirstPad) {
+  const struct {
+    int type, method;
+    double hours;
+    const char* text;
+  } cases[] = {{3, 1, 6, "30"}, {4, 2, 0, "30"}, {5, 2, 6, "30 g"}, {6, 3, 0, "30 g"}, {7, 0, 0, "30 g"}};
+  for (const auto& c : cases) {
+    if (c.method != 0) farm_->GetWinterPad(c.type)->GrazingMethod = c.method;
+    w().MonthlyPadPercent(c.type, 4) = 30;
+    w().MonthlyPadHours(c.type, 4) = c.hours;
+  }
+  farm_->AddNewChild<TWinterPadV6>()->animaltype = 3;  // a second sheep pad is not read
+  BuildStockPresenceTable(*farm_, 3, kCase);
+  for (const auto& c : cases) EXPECT_EQ(r().CaseStockPresenceTexts(kCase, c.type, 3, 4), c.text) << c.type;
+}
+
 }  // namespace
 }  // namespace tarvo::farm
