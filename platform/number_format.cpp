@@ -197,7 +197,7 @@ bool ScaleDecimalFast(double value, int decimals, uint64_t& scaled) {
   return true;
 }
 
-// Decimal digits of n, at least 1.
+// Decimal digits of n; 0 for 0 (callers give a zero its own text).
 int DigitCount(uint64_t n) {
   const int estimate = (std::bit_width(n | 1) * 1233) >> 12;  // 1233 / 2^12 is just above log10(2)
   return estimate - (n < kPow10[estimate] ? 1 : 0) + 1;
