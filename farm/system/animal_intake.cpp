@@ -267,6 +267,10 @@ bool CellThousandths(double value, double& thousandths) {
   return true;
 }
 
+// A non-negative value that a cell reads back as, below kCellDirectLimit, is a whole number of
+// thousandths (correctly rounded) and reads back as itself: adding a zero cell to it leaves it.
+bool ReadsBackAsItself(double read) { return !std::signbit(read) && read < kCellDirectLimit; }
+
 }  // namespace
 
 std::string IntakeCellText(double value) {
@@ -390,11 +394,12 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
     w.AnimalDMIntakeReport(t, m, c) = IntakeCellText(cells[c]);
-    const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
-    if (m < 12)
-      totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
-    else
+    double& read = totalRead_[static_cast<std::size_t>(c)];
+    const double sum = read + cells[c];
+    if (m == 12)
       w.AnimalDMIntakeReport(t, kReportRows, c) = IntakeCellText(sum);
+    else if (!(cells[c] == 0.0 && ReadsBackAsItself(read)))
+      read = IntakeCellValue(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
@@ -610,18 +615,29 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
     for (int t = 1; t <= kAnimalTypes; ++t) {
       if (!s.Ran(t)) continue;  // no returns
       for (int m = 1; m <= 12; ++m) {
+        // The nutrients returned in the month.
+        std::array<int, kNutrients> returned{};
+        std::array<double, kNutrients> X{};
+        int count = 0;
+        for (int n = 1; n <= kNutrients; ++n) {
+          const double x = R(t, n, m);
+          if (!(x > 0.0)) continue;
+          returned[static_cast<std::size_t>(count)] = n;
+          X[static_cast<std::size_t>(count++)] = x;
+        }
+        if (count == 0) continue;
         const double intake = g.TypeMonthIntakeTotal(t, m), area = g.TypeMonthPastoralArea(t, m);
         if (intake > 0.0) {
-          for (int n = 1; n <= kNutrients; ++n) {
-            const double X = R(t, n, m);
-            if (!(X > 0.0)) continue;
-            for (int b = 1; b <= blocks; ++b) Y(b, n) += X * g.BlockTypeMonthIntake(b, t, m) / intake;
+          for (int b = 1; b <= blocks; ++b) {
+            const double share = g.BlockTypeMonthIntake(b, t, m);
+            for (int i = 0; i < count; ++i)
+              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / intake;
           }
         } else if (area > 0.0) {
-          for (int n = 1; n <= kNutrients; ++n) {
-            const double X = R(t, n, m);
-            if (!(X > 0.0)) continue;
-            for (int b = 1; b <= blocks; ++b) Y(b, n) += X * g.BlockTypeMonthPastoralArea(b, t, m) / area;
+          for (int b = 1; b <= blocks; ++b) {
+            const double share = g.BlockTypeMonthPastoralArea(b, t, m);
+            for (int i = 0; i < count; ++i)
+              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / area;
           }
         }
       }
