@@ -42,7 +42,7 @@ std::string AnimalIntakeNote;
 namespace {
 
 constexpr int kDairy = 1, kSheep = 3, kGoats = 6, kOutdoorPigs = 7, kOtherStock = 8;
-constexpr int kNutN = 1, kNutP = 2, kNutNa = 7, kNutH = 8;
+constexpr int kNutN = 1, kNutP = 2, kNutS = 4, kNutNa = 7, kNutH = 8;
 constexpr int kReportRows = 13;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kLowProductRatio = 0.8;  // intake below 0.8 of the product is worth a message
@@ -509,7 +509,6 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
     }
   }
   // 4, 5. Urine share and products; a milking type's months without production carry growth only.
-  const double f = GetUrineFraction(n, I / dmIntake);
   const double meShare = k.meShare;
   double P = 0.0;
   if (t == kDairy || t == kGoats) {
@@ -563,6 +562,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   double X = E - p.Off();
   if (n != kNutH) X = std::max(0.0, X);
   if (!IsZero(X)) {
+    // Only the N and S shares depend on the diet's concentration.
+    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : GetUrineFraction(n, 0.0);
     w.AnimalDungExcreta(t, n, m) += (1.0 - f) * X;
     w.AnimalUrineExcreta(t, n, m) += f * X;
   }
