@@ -42,7 +42,7 @@ std::string AnimalIntakeNote;
 namespace {
 
 constexpr int kDairy = 1, kSheep = 3, kGoats = 6, kOutdoorPigs = 7, kOtherStock = 8;
-constexpr int kNutN = 1, kNutP = 2, kNutNa = 7, kNutH = 8;
+constexpr int kNutN = 1, kNutP = 2, kNutS = 4, kNutNa = 7, kNutH = 8;
 constexpr int kReportRows = 13;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kLowProductRatio = 0.8;  // intake below 0.8 of the product is worth a message
@@ -127,6 +127,13 @@ struct MonthDM {
   double Total() const { return shed + feedPad + pad + crop + pasture + imported + stored + removed; }
 };
 
+// Crop DM eaten at a place of one month, kg (the crop feed tables read directly: the callers' type
+// and month are always in range).
+double CropDMAt(int place, int t, int m) {
+  const TCropFeedTables& f = CropFeedTables;
+  return place == PlaceInSitu ? f.CropFeedDM(t, m) : f.SuppFedDM(place, t, m);
+}
+
 MonthDM DMOf(int t, int m) {
   const TModelWorkingArrays& w = W();
   MonthDM d;
@@ -135,10 +142,10 @@ MonthDM DMOf(int t, int m) {
       (w.ImportedFeedPadDM(t) + w.RemovedFeedPadDM(t) + w.StoredFeedPadDM(t)) * w.FeedPadMonthShare(t, m);
   d.pad = (w.ImportedPadDM(t) + w.RemovedPadDM(t) + w.StoredPadDM(t)) * w.PadMonthShare(t, m) +
           w.LeftoverPadDM(t, m);
-  d.shed += CropFedDM(PlaceMilkingShed, t, m);
-  d.feedPad += CropFedDM(PlaceFeedPad, t, m);
-  d.pad += CropFedDM(PlaceWinteringPad, t, m);
-  d.crop = CropFedDM(PlaceInSitu, t, m) + CropFedDM(PlaceOnPastoralBlocks, t, m);
+  d.shed += CropDMAt(PlaceMilkingShed, t, m);
+  d.feedPad += CropDMAt(PlaceFeedPad, t, m);
+  d.pad += CropDMAt(PlaceWinteringPad, t, m);
+  d.crop = CropDMAt(PlaceInSitu, t, m) + CropDMAt(PlaceOnPastoralBlocks, t, m);
   d.pasture = w.MonthlyPastureDemand(t, m);
   d.imported = w.ImportedPaddockDM(t) * w.PaddockMonthShare(t, m) + w.ImportedPaddockMonthDM(t, m) +
                w.LeftoverPaddockDM(t, m);
@@ -170,7 +177,7 @@ void CalcPaddockConcentrations() {
 
 double CropYearDM(int place, int t) {
   double dm = 0.0;
-  for (int m = 1; m <= 12; ++m) dm += CropFedDM(place, t, m);
+  for (int m = 1; m <= 12; ++m) dm += CropDMAt(place, t, m);
   return dm;
 }
 
@@ -186,22 +193,47 @@ double PlaceDigestibility(int t, double imported, double stored, double removed,
          dm;
 }
 
-// Crop nutrient k eaten at the places of one month, kg.
-double CropNutrientAt(std::initializer_list<int> places, int t, int n, int m) {
-  double x = 0.0;
-  for (int place : places) x += CropFedNutrient(place, t, n, m);
-  return x;
+// Terms of one type and month that the balance of every nutrient reads: the month shares of the
+// place feed, the ME share, the pasture eaten per block (kg DM x ha) and the crop nutrients eaten at
+// each place, read once for the month instead of once a nutrient.
+struct MonthTerms {
+  double dmIntake = 0, shedShare = 0, feedPadShare = 0, padShare = 0, importedDM = 0;
+  double meMonth = 0, annualME = 0, meShare = 0, production = 0, padPct = 0, off = 0, returnShare = 0;
+  int blocks = 0;
+  std::array<double, kBlockDim> pastureDM{};
+  PerNutrient cropShed, cropFeedPad, cropPad, cropPaddock;
+};
+
+// Crop nutrient n eaten at each place of one month, kg: the in situ crop and the crop fed out on
+// the blocks count together.
+void ReadCropNutrients(int t, int m, MonthTerms& k) {
+  const TCropFeedTables& f = CropFeedTables;
+  for (int n = 1; n <= kNutrients; ++n) {
+    double shed = 0.0, feedPad = 0.0, pad = 0.0, paddock = 0.0;
+    shed += f.SuppFedNutrients(PlaceMilkingShed, t, m, n);
+    feedPad += f.SuppFedNutrients(PlaceFeedPad, t, m, n);
+    pad += f.SuppFedNutrients(PlaceWinteringPad, t, m, n);
+    paddock += f.CropFeedNutrients(t, n, m);
+    paddock += f.SuppFedNutrients(PlaceOnPastoralBlocks, t, m, n);
+    k.cropShed(n) = shed;
+    k.cropFeedPad(n) = feedPad;
+    k.cropPad(n) = pad;
+    k.cropPaddock(n) = paddock;
+  }
 }
 
-double CalcPastureNutrientIntake(int t, int m, int n) {
+double CalcPastureNutrientIntake(const MonthTerms& k, int m, int n) {
   const TModelWorkingArrays& w = W();
-  const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
   double x = 0.0;
-  for (int b = 1; b <= blocks; ++b) {
-    const double c = n == kNutN   ? w.BlockMonthlyPastureN(b, m)
-                     : n == kNutP ? w.BlockMonthlyPastureSecond(b, m)
-                                  : w.BlockPastureConc(b, n);
-    x += w.BlockPastureIntake(b, t, m) * w.ModelBlockAreas(b) * c / 100.0;
+  if (n == kNutN) {
+    for (int b = 1; b <= k.blocks; ++b)
+      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureN(b, m) / 100.0;
+  } else if (n == kNutP) {
+    for (int b = 1; b <= k.blocks; ++b)
+      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureSecond(b, m) / 100.0;
+  } else {
+    for (int b = 1; b <= k.blocks; ++b)
+      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockPastureConc(b, n) / 100.0;
   }
   return x;
 }
@@ -217,6 +249,16 @@ double ParseOrZero(const std::string& text) {
 // A report cell ("0.000") is the value through the number picture; its thousandths, where binary
 // arithmetic decides them, give the value the text reads as without the text.
 constexpr double kThousandths = 1000.0;
+
+namespace {
+
+// Values below this take the cells' binary path (platform::FixedUnits): a non-negative value a
+// cell reads back as is then a correctly rounded whole number of thousandths and reads back as
+// itself, so adding a zero cell to it leaves it.
+constexpr double kCellDirectLimit = 1e9;
+bool ReadsBackAsItself(double read) { return !std::signbit(read) && read < kCellDirectLimit; }
+
+}  // namespace
 
 std::string IntakeCellText(double value) {
   std::string text;
@@ -299,6 +341,7 @@ class IntakeCalculation {
 
  private:
   void CalcMonthlyDMIntake(int t, int m);
+  void PrepareMonthTerms(int t, int m);
   void CalcMonthlyNutrientBalance(int t, int n, int m);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
@@ -309,6 +352,7 @@ class IntakeCalculation {
   const PerType<double>& annualME_;
   std::string& message_;
   MonthDM dm_;
+  MonthTerms k_;
   std::array<double, 9> totalRead_{};  // the year's DM columns so far, as their cells read back
 };
 
@@ -325,11 +369,12 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
     platform::FormatFixedTo(w.AnimalDMIntakeReport(t, m, c), 3, cells[c]);  // IntakeCellText, in place
-    const double sum = totalRead_[static_cast<std::size_t>(c)] + cells[c];
-    if (m < 12)
-      totalRead_[static_cast<std::size_t>(c)] = IntakeCellValue(sum);
-    else
+    double& read = totalRead_[static_cast<std::size_t>(c)];
+    const double sum = read + cells[c];
+    if (m == 12)
       platform::FormatFixedTo(w.AnimalDMIntakeReport(t, kReportRows, c), 3, sum);
+    else if (!(cells[c] == 0.0 && ReadsBackAsItself(read)))
+      read = IntakeCellValue(sum);
   }
   if (t == kSheep && w.AnimalMonthlyME(kSheep, m) > 0.0)
     w.SheepTradingDMIntake(m) = total * w.SheepTradingME(m) / w.AnimalMonthlyME(kSheep, m);
@@ -357,32 +402,55 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   }
 }
 
+void IntakeCalculation::PrepareMonthTerms(int t, int m) {
+  const TModelWorkingArrays& w = W();
+  MonthTerms& k = k_;
+  k.dmIntake = w.AnimalMonthlyDMIntake(t, m);
+  k.shedShare = w.ShedMonthShare(t, m);
+  k.feedPadShare = w.FeedPadMonthShare(t, m);
+  k.padShare = w.PadMonthShare(t, m);
+  k.importedDM = dm_.imported - w.LeftoverPaddockDM(t, m);
+  k.meMonth = w.AnimalMonthlyME(t, m);
+  k.annualME = annualME_(t);
+  k.meShare = Ratio(k.meMonth, k.annualME);
+  k.production = t == kDairy  ? w.DairyMonthlyProductionShare(m)
+                 : t == kGoats ? w.GoatLactationMEDistribution(m)
+                               : 0.0;
+  k.padPct = w.MonthlyPadPercent(t, m);
+  k.off = w.MonthlyGrazeOffPercent(t, m);
+  k.returnShare = k.off >= 100.0 ? k.padPct / 100.0 : k.padPct / (100.0 - k.off);
+  k.blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
+  for (int b = 1; b <= k.blocks; ++b)
+    k.pastureDM[static_cast<std::size_t>(b)] = w.BlockPastureIntake(b, t, m) * w.ModelBlockAreas(b);
+  ReadCropNutrients(t, m, k);
+}
+
+// Runs only for a month with DM intake (PrepareMonthTerms for the month first).
 void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   TModelWorkingArrays& w = W();
-  const double dmIntake = w.AnimalMonthlyDMIntake(t, m);
-  if (!(dmIntake > 0.0)) return;
+  const MonthTerms& k = k_;
+  const double dmIntake = k.dmIntake;
   // 1. Intake by place.
   double shed =
       (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
-          w.ShedMonthShare(t, m) +
-      CropNutrientAt({PlaceMilkingShed}, t, n, m);
+          k.shedShare +
+      k.cropShed(n);
   const double feedPad = (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
                           w.RemovedSuppFeedPadIntake(t, n)) *
-                             w.FeedPadMonthShare(t, m) +
-                         CropNutrientAt({PlaceFeedPad}, t, n, m);
+                             k.feedPadShare +
+                         k.cropFeedPad(n);
   double pad = (w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
                 w.RemovedSuppWinteringPadIntake(t, n)) *
-                   w.PadMonthShare(t, m) +
-               CropNutrientAt({PlaceWinteringPad}, t, n, m) + w.LeftoverPadNutrients(t, n, m) +
-               w.RemovedLeftoverPadNutrients(t, n, m);
-  const double imported = s.ImportedPaddockConc(n) * (dm_.imported - w.LeftoverPaddockDM(t, m)) +
-                          w.LeftoverPaddockNutrients(t, n, m) + w.RemovedLeftoverPaddockNutrients(t, n, m);
+                   k.padShare +
+               k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) + w.RemovedLeftoverPadNutrients(t, n, m);
+  const double imported = s.ImportedPaddockConc(n) * k.importedDM + w.LeftoverPaddockNutrients(t, n, m) +
+                          w.RemovedLeftoverPaddockNutrients(t, n, m);
   const double stored = s.StoredPaddockConc(n) * dm_.stored;
   const double removed = s.RemovedPaddockConc(n) * dm_.removed;
-  const double crop = CropNutrientAt({PlaceInSitu, PlaceOnPastoralBlocks}, t, n, m);
-  const double pasture = CalcPastureNutrientIntake(t, m, n);
+  const double crop = k.cropPaddock(n);
+  const double pasture = CalcPastureNutrientIntake(k, m, n);
   // 2. Minerals: the share eaten with the pad feed counts as pad intake.
-  double M = Ratio(w.MineralSupplementNutrient(t, n) * w.AnimalMonthlyME(t, m), annualME_(t));
+  double M = Ratio(w.MineralSupplementNutrient(t, n) * k.meMonth, k.annualME);
   const double Tt = pasture + shed + feedPad + pad + crop + imported + stored + removed;
   double d = Ratio(M * pad, Tt);
   if (IsZero(pasture) && !IsZero(shed) && !IsZero(pad)) d = Ratio((pad + shed) * M, Tt);
@@ -416,12 +484,10 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
     }
   }
   // 4, 5. Urine share and products; a milking type's months without production carry growth only.
-  const double f = GetUrineFraction(n, I / dmIntake);
-  const double meShare = Ratio(w.AnimalMonthlyME(t, m), annualME_(t));
+  const double meShare = k.meShare;
   double P = 0.0;
   if (t == kDairy || t == kGoats) {
-    const double production =
-        t == kDairy ? w.DairyMonthlyProductionShare(m) : w.GoatLactationMEDistribution(m);
+    const double production = k.production;
     const double growth = w.AnimalBodyNutrients(t, n);
     P = growth * meShare + (production > 0.0 ? (w.AnimalProductNutrients(t, n) - growth) * production : 0.0);
   } else {
@@ -464,14 +530,15 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   w.AnimalProductNutrientsFromPad(t, n) += p.padProduct;
   s.R[2](t, n, m) += p.R2;
   s.R[3](t, n, m) += p.R3;
-  const double padPct = w.MonthlyPadPercent(t, m), off = w.MonthlyGrazeOffPercent(t, m);
-  const double padShare = off >= 100.0 ? padPct / 100.0 : padPct / (100.0 - off);
+  const double padShare = k.returnShare;
   s.R[1](t, n, m) += p.shed + p.feedPad + p.yard + p.standoff;
   s.R[4](t, n, m) += feedPad;
   s.R[5](t, n, m) += (1.0 - padShare) * shed;
   double X = E - p.Off();
   if (n != kNutH) X = std::max(0.0, X);
   if (!IsZero(X)) {
+    // Only the N and S shares depend on the diet's concentration.
+    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : GetUrineFraction(n, 0.0);
     w.AnimalDungExcreta(t, n, m) += (1.0 - f) * X;
     w.AnimalUrineExcreta(t, n, m) += f * X;
   }
@@ -518,22 +585,38 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
   const BlockDistributionTotals& g = BlockIntakeTotals();
   const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
   for (int k = 1; k <= 5; ++k) {
-    BlockByNutrient& Y = w.BlockFeedingAreaNutrients[k];
-    Y.Fill(0.0);
+    BlockByNutrient& Y = w.BlockFeedingAreaNutrients[k];  // cleared by ResetAnimalIntake
+    const TypeByNutrientByMonth& R = s.R[static_cast<std::size_t>(k)];
+    // Each block row adds the months of a type in the order of the types and months.
     for (int t = 1; t <= kAnimalTypes; ++t) {
       if (!s.Ran(t)) continue;  // no returns
-      for (int n = 1; n <= kNutrients; ++n)
-        for (int m = 1; m <= 12; ++m) {
-          const double X = s.R[static_cast<std::size_t>(k)](t, n, m);
-          if (!(X > 0.0)) continue;
-          if (g.TypeMonthIntakeTotal(t, m) > 0.0) {
-            for (int b = 1; b <= blocks; ++b)
-              Y(b, n) += X * g.BlockTypeMonthIntake(b, t, m) / g.TypeMonthIntakeTotal(t, m);
-          } else if (g.TypeMonthPastoralArea(t, m) > 0.0) {
-            for (int b = 1; b <= blocks; ++b)
-              Y(b, n) += X * g.BlockTypeMonthPastoralArea(b, t, m) / g.TypeMonthPastoralArea(t, m);
+      for (int m = 1; m <= 12; ++m) {
+        // The nutrients returned in the month.
+        std::array<int, kNutrients> returned{};
+        std::array<double, kNutrients> X{};
+        int count = 0;
+        for (int n = 1; n <= kNutrients; ++n) {
+          const double x = R(t, n, m);
+          if (!(x > 0.0)) continue;
+          returned[static_cast<std::size_t>(count)] = n;
+          X[static_cast<std::size_t>(count++)] = x;
+        }
+        if (count == 0) continue;
+        const double intake = g.TypeMonthIntakeTotal(t, m), area = g.TypeMonthPastoralArea(t, m);
+        if (intake > 0.0) {
+          for (int b = 1; b <= blocks; ++b) {
+            const double share = g.BlockTypeMonthIntake(b, t, m);
+            for (int i = 0; i < count; ++i)
+              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / intake;
+          }
+        } else if (area > 0.0) {
+          for (int b = 1; b <= blocks; ++b) {
+            const double share = g.BlockTypeMonthPastoralArea(b, t, m);
+            for (int i = 0; i < count; ++i)
+              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / area;
           }
         }
+      }
     }
   }
 }
@@ -543,7 +626,9 @@ void IntakeCalculation::Run() {
   message_.clear();
   ResetAnimalIntake();
   ResetIntakeState();
+  // The types worked out below write every cell of their report.
   for (int t = 1; t <= kAnimalTypes; ++t) {
+    if (w.AnimalTypePresent(t) && t != kOutdoorPigs) continue;
     for (int r = 1; r <= kReportRows; ++r)
       for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
   }
@@ -560,7 +645,11 @@ void IntakeCalculation::Run() {
     s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t), PlaceWinteringPad);
     for (int m = 1; m <= 12; ++m) {
       CalcMonthlyDMIntake(t, m);
-      for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
+      // A month without DM intake has no nutrient balance.
+      if (w.AnimalMonthlyDMIntake(t, m) > 0.0) {
+        PrepareMonthTerms(t, m);
+        for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
+      }
       CalcMonthlyDungDM(t, m);
     }
   }

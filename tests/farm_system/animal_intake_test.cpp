@@ -294,6 +294,32 @@ TEST(IntakeCellValue, IsTheNumberPicturesTextAndTheValueItReadsAs) {
   }
 }
 
+// A year's DM column skips reading a zero cell back: any non-negative value a cell reads back as,
+// below 1e9, must read back as itself, bit for bit.
+TEST(IntakeCellValue, AReadBackValueReadsBackAsItself) {
+  std::vector<double> values = {0.0, 0.0005, 0.0015, 1.2345, 2.0005, 1234.5675, 999999999.9994,
+                                999999999.4995, 999999999.9995};
+  std::mt19937_64 random(26);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int k = 0; k < 20000; ++k) {
+    const double x = unit(random) * std::pow(10.0, std::floor(unit(random) * 12.0) - 3.0);
+    values.push_back(x);
+    values.push_back(std::round(x * 1000.0) / 1000.0 + 0.0005);
+    values.push_back(std::nextafter(std::round(x * 1000.0) / 1000.0 + 0.0005, 0.0));
+  }
+  int checked = 0;
+  for (double x : values) {
+    const double read = IntakeCellValue(x);
+    if (std::signbit(read) || !(read < 1e9)) continue;
+    ++checked;
+    EXPECT_EQ(std::bit_cast<uint64_t>(IntakeCellValue(read)), std::bit_cast<uint64_t>(read))
+        << std::hexfloat << x;
+    EXPECT_EQ(std::bit_cast<uint64_t>(IntakeCellValue(read + 0.0)), std::bit_cast<uint64_t>(read));
+    EXPECT_EQ(std::bit_cast<uint64_t>(IntakeCellValue(read + -0.0)), std::bit_cast<uint64_t>(read));
+  }
+  EXPECT_GT(checked, 50000);
+}
+
 // Crop eaten at each place adds its DM to the month's intake and report column, and its nutrients
 // to the intake, which still leaves wholly in products, deposits and paddock excreta.
 TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
