@@ -413,7 +413,7 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
   k.meMonth = w.AnimalMonthlyME(t, m);
   k.annualME = annualME_(t);
   k.meShare = Ratio(k.meMonth, k.annualME);
-  k.production = t == kDairy  ? w.DairyMonthlyProductionShare(m)
+  k.production = t == kDairy   ? w.DairyMonthlyProductionShare(m)
                  : t == kGoats ? w.GoatLactationMEDistribution(m)
                                : 0.0;
   k.padPct = w.MonthlyPadPercent(t, m);
