@@ -76,8 +76,8 @@ bool IsModelledBlockType(int blockType) { return (blockType >= 1 && blockType <=
 
 double SafeRatio(double a, double b) { return IsPositive(b) ? a / b : 0.0; }
 
-bool IsManagedMonth(const IrrigationMonthSettings& s) {
-  TIrrManagementMonV6 m(nullptr);
+// `m` is a scratch month that takes every setting, so one serves all months of a run.
+bool IsManagedMonth(TIrrManagementMonV6& m, const IrrigationMonthSettings& s) {
   m.Inputmethod = s.Inputmethod;
   m.SMassessment = s.SMassessment;
   m.SMuse = s.SMuse;
@@ -327,6 +327,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   PeriodValues monthDepth{}, appliedSum{}, outwashSum{}, lossSum{}, evapSum{};
   std::array<bool, CropCalendarMonths + 1> managed{};
   if (modelled) {
+    TIrrManagementMonV6 scratch(nullptr);
     for (int p = 1; p <= periods; ++p) {
       const IrrigationMonthSettings& s = in.Irrigation[p];
       if (s.Inputmethod == 2) {
@@ -335,7 +336,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       } else if (s.Inputmethod == 3) {
         monthDepth[p] = s.ApplicationDepth;
       } else {
-        managed[p] = IsManagedMonth(s);
+        managed[p] = IsManagedMonth(scratch, s);
       }
     }
   }
