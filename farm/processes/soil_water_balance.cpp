@@ -475,6 +475,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
     daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
+    if (!daily.Written[slot]) ++daily.WrittenCount;
     daily.Written[slot] = true;
     if (reported) {
       mo.Runoff[p] += runoff;
@@ -495,9 +496,6 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       irrigationSum += depth;
     }
   }
-
-  // Marked slots are counted once, after the loop, rather than tested day by day.
-  daily.WrittenCount = static_cast<int>(std::count(daily.Written.begin(), daily.Written.end(), true));
 
   // Step 16: end of the run.
   an.Evapotranspiration = etSum;
