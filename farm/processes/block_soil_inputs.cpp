@@ -233,20 +233,14 @@ IrrigationDefaults GetIrrigationDefaults(const TIrrManagementMonV6& month, int s
   if (month.ApplicationDepth != 0 || IsNonZero(month.FrostDegree) || month.FrostHours != 0 ||
       month.FrostDays != 0)
     return d;
-  // Only the scheduling settings count: the input method, frost and depth are left out.
-  TIrrManagementMonV6 scheduling(nullptr);
-  scheduling.SMassessment = month.SMassessment;
-  scheduling.SMuse = month.SMuse;
-  scheduling.DefaultOption = month.DefaultOption;
-  scheduling.SpecifiedDepth = month.SpecifiedDepth;
-  scheduling.MaximumDepth = month.MaximumDepth;
-  scheduling.ReturnPeriod = month.ReturnPeriod;
-  scheduling.CriticalMethod = month.CriticalMethod;
-  scheduling.TriggerPoint = month.TriggerPoint;
-  scheduling.TargetPoint = month.TargetPoint;
-  scheduling.UseOutwash = month.UseOutwash;
+  // Only the scheduling settings count: the input method, frost and depth are left out, so the month
+  // has data when one of them is entered (at least 1).
+  const bool scheduled = month.SMassessment >= 1 || month.SMuse >= 1 || month.DefaultOption >= 1 ||
+                         month.SpecifiedDepth >= 1 || month.MaximumDepth >= 1 || month.ReturnPeriod >= 1 ||
+                         month.CriticalMethod >= 1 || month.TriggerPoint >= 1 || month.TargetPoint >= 1 ||
+                         month.UseOutwash >= 1;
   const int option = month.DefaultOption;
-  if (!HasIrrigationMonthData(scheduling) || !IsIrrigationTypeValid(system, option)) return d;
+  if (!scheduled || !IsIrrigationTypeValid(system, option)) return d;
 
   const bool assessed = month.SMassessment >= kAssessedFrom;
   const int use = month.SMuse;

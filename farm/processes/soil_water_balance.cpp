@@ -76,8 +76,8 @@ bool IsModelledBlockType(int blockType) { return (blockType >= 1 && blockType <=
 
 double SafeRatio(double a, double b) { return IsPositive(b) ? a / b : 0.0; }
 
-bool IsManagedMonth(const IrrigationMonthSettings& s) {
-  TIrrManagementMonV6 m(nullptr);
+// `m` is a scratch month that takes every setting, so one serves all months of a run.
+bool IsManagedMonth(TIrrManagementMonV6& m, const IrrigationMonthSettings& s) {
   m.Inputmethod = s.Inputmethod;
   m.SMassessment = s.SMassessment;
   m.SMuse = s.SMuse;
@@ -327,6 +327,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   PeriodValues monthDepth{}, appliedSum{}, outwashSum{}, lossSum{}, evapSum{};
   std::array<bool, CropCalendarMonths + 1> managed{};
   if (modelled) {
+    TIrrManagementMonV6 scratch(nullptr);
     for (int p = 1; p <= periods; ++p) {
       const IrrigationMonthSettings& s = in.Irrigation[p];
       if (s.Inputmethod == 2) {
@@ -335,7 +336,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       } else if (s.Inputmethod == 3) {
         monthDepth[p] = s.ApplicationDepth;
       } else {
-        managed[p] = IsManagedMonth(s);
+        managed[p] = IsManagedMonth(scratch, s);
       }
     }
   }
@@ -546,11 +547,18 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
   // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
   const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
   if (everyDay && hasColumn) {
-    for (int slot = 1; slot <= WaterBalanceDays; ++slot) {
-      DailyBlockRunoff(slot, blockNumber) = daily.Runoff[slot];
-      DailyBlockDrainage(slot, blockNumber) = daily.Drainage[slot];
-      DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
-      DailySoilWaterFraction(slot) = daily.Fraction[slot];
+    // The fraction's slots lie side by side; the block's column steps a row of blocks a day.
+    std::memcpy(&DailySoilWaterFraction(1), &daily.Fraction[1], WaterBalanceDays * sizeof(double));
+    double* runoff = &DailyBlockRunoff(1, blockNumber);
+    double* drainage = &DailyBlockDrainage(1, blockNumber);
+    double* water = &DailyBlockWaterInput(1, blockNumber);
+    const double* fromRunoff = &daily.Runoff[1];
+    const double* fromDrainage = &daily.Drainage[1];
+    const double* fromWater = &daily.WaterInput[1];
+    for (std::size_t i = 0, at = 0; i < static_cast<std::size_t>(WaterBalanceDays); ++i, at += kBlockDim) {
+      runoff[at] = fromRunoff[i];
+      drainage[at] = fromDrainage[i];
+      water[at] = fromWater[i];
     }
   } else {
     for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
