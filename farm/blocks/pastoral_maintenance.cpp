@@ -193,9 +193,7 @@ double MaintenanceEvaluation::PastureConc(int n, double amount) {
   in.R2[kNutMg] = kEffluentMgToPasture * s.Terms(13, kNutMg) + s.Terms(8, kNutMg);
   for (int k = 1; k <= kNutrients; ++k) in.R3[k] = s.Terms(1, k);
   in.R3[n] = amount;
-  PastureConcResults out;
-  CalcPastureNutrientConc(in, out);
-  return n >= 1 && n <= kNutrients ? out.Conc[n] : 0.0;
+  return CalcPastureNutrientConcOf(in, n);
 }
 
 // Supplements removed from the block (row 45) of one nutrient, per ha, at a trial pasture

@@ -75,9 +75,9 @@ void CalcPastoralBlockLossCoefficient(TBlockV6& Block, int Nutrient) {
     return;
   }
   if (Nutrient == kNutH) return;
-  NutrientValues release{};
-  PastoralBlockSoilRelease(Block, release);
-  T(9, Nutrient) = release[Nutrient];
+  const double kInput = S().Tests.K + T(1, kNutK) + T(8, kNutK) - T(46, kNutK);
+  T(9, Nutrient) = CalcBlockSoilNutrientReleaseOf(Block, Nutrient, Block.QtK, kInput, S().Site.MeanTemperature,
+                                                  S().Site.AnnualRainfall);
 }
 
 void CalcPastoralBlockOrganicMatterChange(TBlockV6& Block) {
