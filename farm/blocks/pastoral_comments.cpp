@@ -149,6 +149,12 @@ constexpr const char* kEffluentKNote =
 
 double T(int row, int n) { return PastoralState().Terms(row, n); }
 
+// Appends a sentence and its line breaks without building a string for them first.
+void AddLine(std::string& text, const char* sentence, int breaks = 1) {
+  text += sentence;
+  for (int k = 0; k < breaks; ++k) text += kCrLf;
+}
+
 double Rows(int n, std::initializer_list<int> rows) {
   double s = 0.0;
   for (int r : rows) s += T(r, n);
@@ -192,10 +198,10 @@ bool HighRisk(int category) { return category >= kHighRisk; }
 
 std::string NText(const TBlockV6& block, double nInDrainage, int nImmobPotential) {
   std::string text;
-  if (nInDrainage > 11.3) text += std::string(kDrinkingWater) + kCrLf + kCrLf;
-  if (block.Cloverlevel < 3 && T(31, kNutN) < 0) text += std::string(kLowClover) + kCrLf;
+  if (nInDrainage > 11.3) AddLine(text, kDrinkingWater, 2);
+  if (block.Cloverlevel < 3 && T(31, kNutN) < 0) AddLine(text, kLowClover);
   if (nImmobPotential == 2 && nInDrainage > 9) text += kImmobilisation;
-  if (T(45, kNutN) > 50) text += std::string(kSupplementN) + kCrLf;
+  if (T(45, kNutN) > 50) AddLine(text, kSupplementN);
   if (!text.empty()) text += kCrLf;
   return text;
 }
@@ -221,7 +227,7 @@ std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
           "target Olsen P levels are higher." +
           kCrLf;
     }
-    if (HighRisk(risk.Soil)) text += std::string(kSoilPLoss) + kCrLf;
+    if (HighRisk(risk.Soil)) AddLine(text, kSoilPLoss);
   }
   const TModelWorkingArrays& wa = ModelWorkingArrays;
   double s = 0.0;
@@ -250,7 +256,7 @@ std::string KText(int slot, int soilOrder, int soilGroup) {
   const PastoralBlockState& st = PastoralState();
   std::string text;
   if (T(32, kNutK) > 0 && T(1, kNutK) > 0 && Rows(kNutK, {10, 11, 12, 15}) > 10)
-    text += std::string(kSupplementK) + kCrLf;
+    AddLine(text, kSupplementK);
   const std::string change = GetSoilTestChangeText(
       soilOrder, soilGroup, 0.0, T(32, kNutMg) - st.ExcretaTransfer[kNutMg],
       T(32, kNutK) - st.ExcretaTransfer[kNutK], T(32, kNutP) - st.ExcretaTransfer[kNutP], kSoilTestDepthCm);
@@ -261,13 +267,13 @@ std::string KText(int slot, int soilOrder, int soilGroup) {
 std::string MgNaLimeText(const TBlockV6& block, int run, int slot) {
   std::string text;
   const bool dairy = ModelWorkingArrays.BlockAnimalTypePresent(slot, kDairy);
-  if (T(32, kNutMg) < -5) text += std::string(kMgDeclining) + kCrLf;
-  if ((dairy && block.QTMg < 8) || (!dairy && block.QTMg < 6)) text += std::string(kMgLow) + kCrLf;
-  if (dairy && block.QTMg < 20 && !(T(15, kNutMg) > 0)) text += std::string(kMgSpring) + kCrLf;
-  if (T(32, kNutNa) < -5) text += std::string(kNaDeclining) + kCrLf;
+  if (T(32, kNutMg) < -5) AddLine(text, kMgDeclining);
+  if ((dairy && block.QTMg < 8) || (!dairy && block.QTMg < 6)) AddLine(text, kMgLow);
+  if (dairy && block.QTMg < 20 && !(T(15, kNutMg) > 0)) AddLine(text, kMgSpring);
+  if (T(32, kNutNa) < -5) AddLine(text, kNaDeclining);
   const std::string& lime = MaintenanceText(run, slot, kNutH);
   if (T(32, kNutH) > 0.2 && T(2, kNutCa) == 0.0) text += kAcidifying + lime + kAcidifyingEnd + kCrLf;
-  if (block.pH > 6 && TextValue(lime) > 100) text += std::string(kHighPHLime) + kCrLf;
+  if (block.pH > 6 && TextValue(lime) > 100) AddLine(text, kHighPHLime);
   if (!text.empty()) text += kCrLf;
   return text;
 }
@@ -319,21 +325,21 @@ void CommentBlockEffluentMaintenance(int Run, int Slot, int SoilOrder, std::stri
   if (r < -1.5)
     part += kEffluentPShort + MaintenanceText(Run, Slot, kNutP) + kEffluentPShortEnd + kCrLf;
   else if (T(1, kNutP) > 0 && poolP > 5)
-    part += std::string(kEffluentPFertiliser) + kCrLf;
+    AddLine(part, kEffluentPFertiliser);
   else if (i + o > 0 && poolP > 5)
-    part += std::string(kEffluentPImported) + kCrLf;
+    AddLine(part, kEffluentPImported);
   else if (r > 1.5)
-    part += std::string(kEffluentPBoth) + kCrLf;
-  if (HighRisk(ClassifyBlockPLossRisk(Slot).Effluent)) part += std::string(kEffluentPLoss) + kCrLf;
+    AddLine(part, kEffluentPBoth);
+  if (HighRisk(ClassifyBlockPLossRisk(Slot).Effluent)) AddLine(part, kEffluentPLoss);
   if (!part.empty()) Text += part + kCrLf;
 
   const double ik = Rows(kNutK, {19, 20}), ok = OtherEffluent(Slot, kNutK);
   if (Rows(kNutK, {13, 14}) + ik + ok - T(26, kNutK) > 90) {
     part = std::string(kEffluentK) + kCrLf + kEffluentKArea + kCrLf + kEffluentKAnalysis + kCrLf;
-    if (T(1, kNutK) > 0) part += std::string(kEffluentKFertiliser) + kCrLf;
-    if (ik > 0) part += std::string(kEffluentKImported) + kCrLf;
-    if (ok > 0) part += std::string(kEffluentKOther) + kCrLf;
-    part += std::string(kEffluentKNote) + kCrLf;
+    if (T(1, kNutK) > 0) AddLine(part, kEffluentKFertiliser);
+    if (ik > 0) AddLine(part, kEffluentKImported);
+    if (ok > 0) AddLine(part, kEffluentKOther);
+    AddLine(part, kEffluentKNote);
     Text += part + kCrLf;
   }
 }
@@ -354,15 +360,15 @@ void CommentPastoralBlock(TBlockV6& Block, int Run, int Slot, double& NInDrainag
 
   const std::string rising = NutrientNames([](int n) { return T(32, n) > 20 && T(1, n) > 0; });
   if (!rising.empty()) {
-    if (!c.empty()) c += std::string(kCrLf) + kCrLf;
+    if (!c.empty()) AddLine(c, kCrLf);
     c += kPoolRising + rising + "." + kCrLf;
   }
   const std::string falling = NutrientNames([](int n) { return T(32, n) < -20; });
   if (!falling.empty()) {
-    if (!c.empty()) c += std::string(kCrLf) + kCrLf;
+    if (!c.empty()) AddLine(c, kCrLf);
     c += kPoolFalling + falling + "." + kCrLf + kCrLf;
   }
-  if (ModelWorkingArrays.BlockRiparianFlags(Slot)) c += std::string(kFilterStrip) + kCrLf + kCrLf;
+  if (ModelWorkingArrays.BlockRiparianFlags(Slot)) AddLine(c, kFilterStrip, 2);
 
   c += NText(Block, NInDrainage, NImmobPotential) + PText(Block, Run, Slot, SoilGroup) +
        KText(Slot, SoilOrder, SoilGroup) + MgNaLimeText(Block, Run, Slot);

@@ -140,6 +140,9 @@ class MaintenanceEvaluation {
   std::array<Removed, kRemovedSupplementsRead> removed_{};
   NutrientValues release_{};
   bool releaseKnown_ = false;
+  int32_t kSoilOrder_ = 0, kSoilGroup_ = 0;
+  double kSmapKc_ = 0;
+  bool kSoilKnown_ = false;
   // Dung plus urine of each nutrient the block receives, by animal type then month.
   std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> excreta_{};
   std::array<bool, kNutrientDim> excretaKnown_{};
@@ -193,9 +196,7 @@ double MaintenanceEvaluation::PastureConc(int n, double amount) {
   in.R2[kNutMg] = kEffluentMgToPasture * s.Terms(13, kNutMg) + s.Terms(8, kNutMg);
   for (int k = 1; k <= kNutrients; ++k) in.R3[k] = s.Terms(1, k);
   in.R3[n] = amount;
-  PastureConcResults out;
-  CalcPastureNutrientConc(in, out);
-  return n >= 1 && n <= kNutrients ? out.Conc[n] : 0.0;
+  return CalcPastureNutrientConcOf(in, n);
 }
 
 // Supplements removed from the block (row 45) of one nutrient, per ha, at a trial pasture
@@ -237,6 +238,20 @@ double MaintenanceEvaluation::ExcessOf(int n, double factor) {
 
 // The release term as CalcPastoralBlockLossCoefficient sets it; only K's moves with the trial.
 void MaintenanceEvaluation::SoilRelease(int n) {
+  if (n == kNutK) {
+    // Only the K input moves from trial to trial: the soil's order, group and K curve terms are
+    // looked up on the first K trial.
+    if (!kSoilKnown_) {
+      GetBlockSoilOrderAndGroup(block_, kSoilOrder_, kSoilGroup_);
+      kSmapKc_ = block_.GetSmapSibling()->kc;
+      kSoilKnown_ = true;
+    }
+    const PastoralBlockState& s = S();
+    const double kInput = s.Tests.K + T(1, kNutK) + T(8, kNutK) - T(46, kNutK);
+    T(9, kNutK) = CalcSoilKRelease(block_.Kres, kSoilOrder_, kSoilGroup_, block_.typkc, kSmapKc_,
+                                   block_.KreserveTest, block_.QtK, kInput);
+    return;
+  }
   if (n != kNutP && n != kNutCa && n != kNutMg && n != kNutNa) {
     CalcPastoralBlockLossCoefficient(block_, n);
     return;

@@ -75,9 +75,9 @@ void CalcPastoralBlockLossCoefficient(TBlockV6& Block, int Nutrient) {
     return;
   }
   if (Nutrient == kNutH) return;
-  NutrientValues release{};
-  PastoralBlockSoilRelease(Block, release);
-  T(9, Nutrient) = release[Nutrient];
+  const double kInput = S().Tests.K + T(1, kNutK) + T(8, kNutK) - T(46, kNutK);
+  T(9, Nutrient) = CalcBlockSoilNutrientReleaseOf(Block, Nutrient, Block.QtK, kInput, S().Site.MeanTemperature,
+                                                  S().Site.AnnualRainfall);
 }
 
 void CalcPastoralBlockOrganicMatterChange(TBlockV6& Block) {
@@ -208,10 +208,10 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
 }
 
 double PastoralBlockBalance(int BlockNo, int Nutrient) {
-  // The balance reads one nutrient's rows only: they are rewritten whole on a line kept for it,
-  // which spares clearing a whole line for every balance the settlement and the solver take.
+  // The balance reads one nutrient's rows only, on a line kept for it. A nutrient's column is
+  // built on the same rows every time and its other rows are never written, so they stay 0 and
+  // the line needs no clearing between the balances the settlement and the solver take.
   static BlockTerms line;
-  for (int row = 0; row < static_cast<int>(kBudgetRowDim); ++row) line(row, Nutrient) = 0.0;
   BuildPastoralBudgetColumn(BlockNo, Nutrient, line);
   return LineBalance(line, Nutrient) - S().MaintenanceExcess[Nutrient];
 }

@@ -221,6 +221,27 @@ void CalcBlockSoilNutrientRelease(TBlockV6& block, NutrientValues& release, doub
   release[7] = CalcSoilNaRelease(order, group, meanTemp, annualRain, block.Coast);
 }
 
+double CalcBlockSoilNutrientReleaseOf(TBlockV6& block, int nutrient, double x, double kInput, double meanTemp,
+                                      double annualRain) {
+  int32_t order = 0, group = 0;
+  GetBlockSoilOrderAndGroup(block, order, group);
+  switch (nutrient) {
+    case 2:
+      return SoilParameter(kPhosphorusRelease, order, group, 0, 0, 0, false);
+    case 3:
+      return CalcSoilKRelease(block.Kres, order, group, block.typkc, block.GetSmapSibling()->kc,
+                              block.KreserveTest, x, kInput);
+    case 5:
+      return CalcSoilCaRelease(order, group, meanTemp, annualRain, block.Coast);
+    case 6:
+      return CalcSoilMgRelease(order, group, meanTemp, annualRain, block.Coast);
+    case 7:
+      return CalcSoilNaRelease(order, group, meanTemp, annualRain, block.Coast);
+    default:
+      return 0.0;
+  }
+}
+
 bool IsIrrigationTypeValid(int system, int defaultOption) {
   if (system == 1 && defaultOption == 2) return false;
   if ((system == 2 || system == 3) && defaultOption == 3) return false;

@@ -45,6 +45,10 @@ void GetBlockMonthlyPastureNP(TBlockV6& block, MonthValues& n, MonthValues& p);
 // kInput the K input, meanTemp deg C, annualRain mm.
 void CalcBlockSoilNutrientRelease(TBlockV6& block, NutrientValues& release, double x, double kInput,
                                   double meanTemp, double annualRain);
+// One nutrient's entry of CalcBlockSoilNutrientRelease (1..7), the others not worked out; 0 for
+// any other nutrient.
+double CalcBlockSoilNutrientReleaseOf(TBlockV6& block, int nutrient, double x, double kInput, double meanTemp,
+                                      double annualRain);
 
 // Defaults of a month's irrigation settings (mm, days, percent); all 0 when the month needs none.
 struct IrrigationDefaults {

@@ -183,6 +183,45 @@ void CalcPastureNutrientConc(const PastureConcInputs& in, PastureConcResults& ou
     for (int k = kP; k <= kNa; ++k) out.Conc[k] *= kOtherTypeScale;
 }
 
+double CalcPastureNutrientConcOf(const PastureConcInputs& in, int nutrient) {
+  const int t = in.Monthly.PastureType;
+  auto kSupply = [&] { return in.R1[kK] + in.R2[kK] + in.R3[kK]; };
+  double conc = 0.0;
+  switch (nutrient) {
+    case kN: {
+      MonthValues monthlyN{};
+      CalcPastureMonthlyN(in.Monthly, monthlyN);
+      return MeanOf(monthlyN);
+    }
+    case kP:
+      conc = Entered(in.EnteredP) ? MeanOf(in.EnteredP) : CalcPasturePConc(t, in.R1[kP] + in.R3[kP]);
+      break;
+    case kK:
+      conc = CalcPastureKConc(t, kSupply());
+      break;
+    case kS:
+      conc = CalcPastureSConc(t, in.SDrainageA, in.SDrainageB, in.SoilGroup, in.SDrainageType, in.R3[kS],
+                              in.SClass + (in.RaiseSClass ? 3 : 0));
+      break;
+    case kCa:
+      conc = CalcPastureCaConc(t, in.R1[kCa], in.CloverShare);
+      break;
+    case kMg:
+      conc = CalcPastureMgConc(t, in.MgB, in.SoilGroup, in.R1[kMg] + in.R2[kMg] + in.R3[kMg], kSupply(), in.MgS,
+                               in.MgG);
+      break;
+    case kNa:
+      conc = CalcPastureNaConc(t, in.SoilGroup, in.R1[kNa], kSupply());
+      break;
+    case kH:
+      return 100 * CalcPastureHConc(t, in.CloverShare, in.R3[kN]);
+    default:
+      return 0.0;
+  }
+  if (t != 1 && t != FixedConcPastureType) conc *= kOtherTypeScale;
+  return conc;
+}
+
 double NutrientResponse(int nutrient, double level, double s, double z) {
   switch (nutrient) {
     case kP:

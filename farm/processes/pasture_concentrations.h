@@ -60,6 +60,9 @@ struct PastureConcResults {
   MonthValues MonthlyN{}, MonthlyP{};
 };
 void CalcPastureNutrientConc(const PastureConcInputs& in, PastureConcResults& out);
+// out.Conc[nutrient] of CalcPastureNutrientConc without the other nutrients or the monthly series
+// (only N works out its monthly series); 0 outside 1..8.
+double CalcPastureNutrientConcOf(const PastureConcInputs& in, int nutrient);
 
 // Relative yield of nutrient 1..8 at soil level a.
 double NutrientResponse(int nutrient, double level, double s, double z);

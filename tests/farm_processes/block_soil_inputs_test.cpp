@@ -188,6 +188,22 @@ TEST_F(BlockSoilInputsTest, SoilNutrientRelease) {
   EXPECT_EQ(release[5], CalcSoilCaRelease(order, group, 12, 1100, 0));
 }
 
+// One nutrient's release is the full routine's entry, for a K curve from the reserve class and from
+// an entered reserve test; H and anything outside 1..7 give 0.
+TEST_F(BlockSoilInputsTest, OneNutrientReleaseMatchesTheFullRoutine) {
+  block->Soilorder = 5;
+  for (const double reserveTest : {0.0, 4.0}) {
+    block->KreserveTest = reserveTest;
+    block->Kres = 2;
+    NutrientValues release{};
+    CalcBlockSoilNutrientRelease(*block, release, 1.5, 120, 11, 900);
+    for (int n = 1; n <= 7; ++n)
+      EXPECT_EQ(CalcBlockSoilNutrientReleaseOf(*block, n, 1.5, 120, 11, 900), release[n]) << reserveTest << n;
+    EXPECT_EQ(CalcBlockSoilNutrientReleaseOf(*block, 8, 1.5, 120, 11, 900), 0);
+    EXPECT_EQ(CalcBlockSoilNutrientReleaseOf(*block, 0, 1.5, 120, 11, 900), 0);
+  }
+}
+
 class BlockEffluentTest : public BlockSoilInputsTest {
  protected:
   void SetUp() override {

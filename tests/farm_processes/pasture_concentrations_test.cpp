@@ -86,6 +86,29 @@ TEST(PastureConc, EnteredMonthlyPOverridesTheSupply) {
   EXPECT_EQ(rb.MonthlyP[12], 0.42);
 }
 
+// The one-nutrient form gives the full routine's bits for every nutrient, pasture type and the
+// entered-P and raised-S-class forms; outside 1..8 it gives 0.
+TEST(PastureConc, OneNutrientMatchesTheFullRoutine) {
+  for (int type = 1; type <= 7; ++type) {
+    for (int form = 0; form < 3; ++form) {
+      PastureConcInputs in = GrazedBlock(type);
+      if (form == 1)
+        for (int m = 1; m <= 12; ++m) in.EnteredP[m] = 0.3 + 0.01 * m;
+      if (form == 2) {
+        in.RaiseSClass = true;
+        in.Monthly.EnteredN[1] = 4.2;
+        in.Monthly.EnteredN[7] = 3.1;
+        in.MgB = 8;
+      }
+      PastureConcResults out;
+      CalcPastureNutrientConc(in, out);
+      for (int k = 1; k <= 8; ++k) EXPECT_EQ(CalcPastureNutrientConcOf(in, k), out.Conc[k]) << type << form << k;
+      EXPECT_EQ(CalcPastureNutrientConcOf(in, 0), 0);
+      EXPECT_EQ(CalcPastureNutrientConcOf(in, 9), 0);
+    }
+  }
+}
+
 TEST(PastureConc, MonthlyNByHand) {
   struct Case {
     const char* name;
