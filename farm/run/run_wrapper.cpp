@@ -4,14 +4,15 @@
 #include <exception>
 
 #include "farm/checks/input_check_driver.h"
-#include "farm/run/data_requirements.h"
-#include "farm/inputs/input_predicates.h"
 #include "farm/data/model_state.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/run/animal_presence.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/case_tables.h"
+#include "farm/run/data_requirements.h"
 #include "farm/run/model_setup.h"
 #include "farm/run/scenario_results.h"
+#include "farm/science/kept_results.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/animal_production_setup.h"
 #include "farm/system/farm_effluent.h"
@@ -27,9 +28,6 @@ constexpr const char* kMsgErrorA =
     "to ";
 constexpr const char* kMsgErrorB =
     " so that the error can be fixed.  All data contained within the file will be keep confidential.";
-
-// Floating-point conditions that make a run fail; underflow and inexact results stay silent.
-constexpr int kRunFloatingPointErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 struct RunFloatingPointError : std::exception {
   const char* what() const noexcept override { return "floating-point error"; }
@@ -90,11 +88,11 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     }
     if (ErrorPaneCode > 0) ErrorCase = Case;
     if (Mode == kInputChecksOnly) {
-      if (std::fetestexcept(kRunFloatingPointErrors)) throw RunFloatingPointError();
+      if (std::fetestexcept(kRunFloatErrorFlags)) throw RunFloatingPointError();
       return ok;
     }
     if (ok) ok = RunFarmModel(Farm, Case, Mode, Message);
-    if (std::fetestexcept(kRunFloatingPointErrors)) throw RunFloatingPointError();
+    if (std::fetestexcept(kRunFloatErrorFlags)) throw RunFloatingPointError();
     return ok;
   } catch (...) {
     ErrorPaneCode = kRunErrorPaneCode;

@@ -21,6 +21,7 @@ void ClearPadding(T& value) {
   (void)value;
 }
 
+// Floating-point conditions that make a farm run fail; underflow and inexact results stay silent.
 inline constexpr int kRunFloatErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // Clears the error flags for the span of one computation and, at its end, sets again those that

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
+#include "farm/science/kept_results.h"
 
 namespace tarvo::farm {
 namespace {
@@ -217,10 +218,12 @@ const ConceptusTerms& ConceptusTermsOf(int32_t type) {
     for (int32_t ty = 1; ty <= 6; ++ty) {
       const int32_t gestation = kGestationDays[static_cast<std::size_t>(ty)];
       if (gestation <= 0 || ty == 5) continue;
-      const ConceptusCurve& cc = IsCattle(ty) ? kCattleConceptus : (ty == 6 ? kGoatConceptus : kSheepConceptus);
+      const ConceptusCurve& cc =
+          IsCattle(ty) ? kCattleConceptus : (ty == 6 ? kGoatConceptus : kSheepConceptus);
       for (int32_t g = 1; g <= gestation; ++g) {
         const double r = 1.0 - static_cast<double>(g) / gestation;
-        t[static_cast<std::size_t>(ty)].G[static_cast<std::size_t>(g)] = std::exp((1.0 - std::exp(cc.g1 * r)) * cc.g2);
+        t[static_cast<std::size_t>(ty)].G[static_cast<std::size_t>(g)] =
+            std::exp((1.0 - std::exp(cc.g1 * r)) * cc.g2);
         t[static_cast<std::size_t>(ty)].H[static_cast<std::size_t>(g)] =
             std::exp(cc.h1 * r + (1.0 - std::exp(cc.h1 * r)) * cc.h2);
       }
@@ -348,9 +351,9 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
       const double root = std::sqrt(wb);
       wbScale = root * std::sqrt(root);
     }
-    const double ageTerm = !wholeDays                ? std::max(std::exp(-8e-5 * a), kAgeTermFloor)
+    const double ageTerm = !wholeDays              ? std::max(std::exp(-8e-5 * a), kAgeTermFloor)
                            : ageDay < kAgeTermDays ? ageTable[static_cast<std::size_t>(ageDay)]
-                                                     : kAgeTermFloor;
+                                                   : kAgeTermFloor;
     ++ageDay;
     sums.Basal += kBasalCoefficient[type] * day.SexFactor * factor * 0.28 * wbScale * ageTerm;
     // Growth.
@@ -578,7 +581,8 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
       int hit = -1;
       if (cache != nullptr)
         for (int i = 0; i < cache->Count; ++i)
-          if (cache->First[static_cast<std::size_t>(i)] == youngFirst && cache->Last[static_cast<std::size_t>(i)] == youngLast)
+          if (cache->First[static_cast<std::size_t>(i)] == youngFirst &&
+              cache->Last[static_cast<std::size_t>(i)] == youngLast)
             hit = i;
       if (hit >= 0) {
         ys = cache->Sums[static_cast<std::size_t>(hit)];
@@ -792,9 +796,6 @@ ClassMonthsMemo& Memo() {
   return memo;
 }
 
-// A run fails on these; a stored result must not hide them from a later run.
-constexpr int kRunFloatingPointErrors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
 }  // namespace
 
 void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
@@ -809,10 +810,15 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
     }
   }
   AnimalClassMonths fresh;
-  StepAnimalClassMonths(in, fresh);
+  bool raised = false;
+  {
+    FloatErrorScope flags;
+    StepAnimalClassMonths(in, fresh);
+    raised = FloatErrorScope::Raised();
+  }
   CopyClassMonths(fresh, out);
   // Only a computation that raised no floating-point error is kept: repeating it raises it again.
-  if (std::fetestexcept(kRunFloatingPointErrors) != 0) return;
+  if (raised) return;
   const auto k = static_cast<std::size_t>(memo.Next);
   memo.Input[k] = in;
   memo.Months[k] = fresh;
