@@ -11,6 +11,7 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"
+#include "farm/system/farm_effluent.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/run/scenario_results.h"
 #include "farm/processes/riparian_strip.h"
@@ -68,7 +69,7 @@ class CaseReport : public ::testing::Test {
   void SetUp() override {
     for (int c = 1; c <= kMaxCases; ++c) ClearScenarioResults(c);
     ClearModelResults();
-    EffluentModelResults = TEffluentModelResults{};
+    ResetEffluentResults();  // the farm line reads the effluent losses an earlier test may leave
     AnimalFeedReportTables = TAnimalFeedReportTables{};
     WetlandNRemoved.Fill(0.0);
     RiparianStripResults = TRiparianStripResults{};
@@ -90,6 +91,7 @@ class CaseReport : public ::testing::Test {
     w().ModelBlockCount = 3;
     w().ModelTotalFarmArea = 100;
     w().ModelPastoralArea = 90;
+    w().ModelEffectiveFarmArea = 0;  // the blocks cover the farm; set by the run, not cleared
     w().AnimalTypePresent(1) = true;
   }
 
