@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/data/UdataMonthlyData.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/science/crop_table.h"
 
 namespace tarvo::farm::testing {
 
@@ -34,6 +37,29 @@ inline FarmWithBlock CatchmentDairyFarmWithBlock(int blockType, const std::strin
   block.StockUnitDairy = block.StockUnitDairyRep = block.StockUnitSheep = block.StockUnitBeef = 0;
   f.block = &block;
   return f;
+}
+
+// That farm with a third block of 10 ha of wheat (5 % headland), sown in months 3 and 15 and
+// harvested seven months later, with `urea` kg N/ha in each of months 16 and 17 and the residue
+// treatment given (0: as the block holds it).
+inline std::unique_ptr<TFarmDataV6> CatchmentDairyFarmWithWheat(int urea, int residueTreatment = 0) {
+  constexpr int kCropBlock = 5, kWheatAutumn = 8;
+  FarmWithBlock made = CatchmentDairyFarmWithBlock(kCropBlock, "Wheat", 10);
+  TBlockV6& block = *made.block;
+  block.HeadlandArea = 5;
+  block.PreCrop = 4;
+  block.FinalMonth = 12;
+  block.AddCropMonths();
+  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
+  for (int sown : {3, 15}) {
+    month(sown).Cropmanagement = CropSown;
+    month(sown).CropSeqNumber = kWheatAutumn;
+    if (residueTreatment != 0) month(sown).ResidTreatment = residueTreatment;
+    month(sown + 7).Cropmanagement = CropHarvest;
+    month(sown + 7).FinalHarvest = true;
+  }
+  for (int m : {16, 17}) month(m).GetFertInput()->GetFertForm()->Nurea = urea;
+  return std::move(made.farm);
 }
 
 }  // namespace tarvo::farm::testing

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/data/UDataFertiliser.h"
@@ -13,54 +12,33 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 
 namespace tarvo::farm {
 namespace {
 
 constexpr int kCase = 1, kCropBlockType = 5, kCropSlot = 3;
-constexpr int kWheatAutumn = 8;
-
-// A dairy catchment farm with a third block of 10 ha in wheat, on the main block's site, with
-// `urea` kg N/ha in each of two spring months.
-std::unique_ptr<TFarmDataV6> BuildFarm(int urea) {
-  auto made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Wheat", 10);
-  std::unique_ptr<TFarmDataV6> farm = std::move(made.farm);
-  TBlockV6& block = *made.block;
-  block.HeadlandArea = 5;
-  block.PreCrop = 4;
-  block.FinalMonth = 12;
-  block.AddCropMonths();
-  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
-  month(3).Cropmanagement = CropSown;
-  month(3).CropSeqNumber = kWheatAutumn;
-  month(10).Cropmanagement = CropHarvest;
-  month(10).FinalHarvest = true;
-  month(15).Cropmanagement = CropSown;
-  month(15).CropSeqNumber = kWheatAutumn;
-  month(22).Cropmanagement = CropHarvest;
-  month(22).FinalHarvest = true;
-  for (int m : {16, 17}) month(m).GetFertInput()->GetFertForm()->Nurea = urea;
-  return farm;
-}
 
 TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
   double previous = -1.0;
   for (int urea : {0, 60, 150}) {
-    auto farm = BuildFarm(urea);
+    auto farm = testing::CatchmentDairyFarmWithWheat(urea);
     std::string message;
     // The model past the input checks: the farm is built to show the crop model's response.
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
     ASSERT_EQ(ModelWorkingArrays.ModelBlockTypes(kCropSlot), kCropBlockType);
     for (int n = 1; n <= kNutrients; ++n) {
       for (int r = 1; r <= kBudgetRows; ++r)
-        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, kCropSlot, n, r))) << "nutrient " << n << " row " << r;
+        ASSERT_TRUE(std::isfinite(BlockNutrientBudget(kCase, kCropSlot, n, r)))
+            << "nutrient " << n << " row " << r;
       EXPECT_NEAR(BudgetBalance(kCase, kCropSlot, n), 0.0, 1e-6) << urea << " urea, nutrient " << n;
     }
     const double leached = BlockNutrientBudget(kCase, kCropSlot, kNutN, 27);
     EXPECT_GT(leached, previous) << urea << " kg N/ha of urea in two months";
     EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, kNutN, 1), 2.0 * urea * 0.95, 1e-6)
         << "fertiliser on the cropped 95 %";
-    EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kCropSlot), 10.0) << "whole area after the final pass";
+    EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kCropSlot), 10.0)
+        << "whole area after the final pass";
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutP, 28), 0.0) << "P runs off";
     EXPECT_GT(BlockNutrientBudget(kCase, kCropSlot, kNutN, 26), 50.0) << "the harvested wheat takes N off";
     const TReportStringTables& t = ReportStringTables;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_budget.h"
@@ -17,6 +16,7 @@
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/system/ghg_accounts.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 
 namespace tarvo::farm {
 namespace {
@@ -143,33 +143,10 @@ TEST_F(CropBlockReport, GreenhouseGasRowsOfCarbonRichSoilsAndOfResidues) {
   EXPECT_DOUBLE_EQ(GHGModelState.FarmCropGHG(10), 0.75 * 2.5 * 4.0);
 }
 
-// A dairy catchment farm with a third block of 10 ha of wheat (5 % headland), `urea` kg N/ha in
-// each of two spring months, residues burnt.
-std::unique_ptr<TFarmDataV6> WheatFarm(int urea) {
-  auto made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Wheat", 10);
-  std::unique_ptr<TFarmDataV6> farm = std::move(made.farm);
-  TBlockV6& block = *made.block;
-  block.HeadlandArea = 5;
-  block.PreCrop = 4;
-  block.FinalMonth = 12;
-  block.AddCropMonths();
-  auto month = [&](int m) -> TCropBlockMonthV6& { return *ChildOfClass<TCropBlockMonthV6>(&block, m - 1); };
-  constexpr int kWheatAutumn = 8;
-  for (int sown : {3, 15}) {
-    month(sown).Cropmanagement = CropSown;
-    month(sown).CropSeqNumber = kWheatAutumn;
-    month(sown).ResidTreatment = 3;
-    month(sown + 7).Cropmanagement = CropHarvest;
-    month(sown + 7).FinalHarvest = true;
-  }
-  for (int m : {16, 17}) month(m).GetFertInput()->GetFertForm()->Nurea = urea;
-  return farm;
-}
-
 TEST(CropBlockReportFarm, FertiliserCostsSoilTextAndGreenhouseGasRowsOfAWheatBlock) {
   constexpr int kCase = 1, kCropSlot = 3;
   for (int urea : {0, 60}) {
-    auto farm = WheatFarm(urea);
+    auto farm = testing::CatchmentDairyFarmWithWheat(urea, 3);  // residues burnt
     farm->GetReportSettings()->FertCostN = 1.5;
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
