@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,10 @@ namespace {
 // while in the cache (whole 2 MB pieces get folios that cost far more, and erratically so). Much
 // smaller pieces cost more in calls than they save.
 constexpr size_t kCopyBytes = 256 << 10;
+
+// Pipe of the kernel copy: the largest any user may ask for by default. Its pieces give the
+// scratch file's page cache large folios, which are cheaper to fill and to free than small ones.
+constexpr int kPipeBytes = 1 << 20;
 
 }  // namespace
 
@@ -76,13 +81,19 @@ bool ScratchRaster::Create(const std::string& directory, int64_t columns, int64_
 namespace {
 
 // Place of the first code at or above `refusedFrom` among `count` cells; `count` when there is none.
-// The largest code first (a loop the compiler runs many codes at a time); only cells that hold a
-// refused code are searched for the first one.
+// Whether there is one first, in a loop the compiler runs many codes at a time with lanes that do
+// not wait on each other; only cells that hold a refused code are searched for the first one.
 size_t FirstRefused(const int32_t* cells, size_t count, int32_t refusedFrom) {
-  int32_t largest = std::numeric_limits<int32_t>::min();
-  for (size_t k = 0; k < count; ++k) largest = std::max(largest, cells[k]);
-  if (largest < refusedFrom) return count;
+  constexpr size_t kLanes = 16;
+  int32_t seen[kLanes] = {};
   size_t k = 0;
+  for (; k + kLanes <= count; k += kLanes)
+    for (size_t j = 0; j < kLanes; ++j) seen[j] |= cells[k + j] >= refusedFrom ? 1 : 0;
+  int32_t any = 0;
+  for (; k < count; ++k) any |= cells[k] >= refusedFrom ? 1 : 0;
+  for (const int32_t lane : seen) any |= lane;
+  if (any == 0) return count;
+  k = 0;
   while (cells[k] < refusedFrom) ++k;
   return k;
 }
@@ -105,11 +116,108 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
     return true;
   }
   if (rowsAllocated_ == 0) return true;
+  int64_t first = 1;
+  bool ended = false;
+  if (!SpliceRows(base, refusedFrom, first, ended, error)) return false;
+  if (ended) return true;
+  return ReadRows(base, first, refusedFrom, error);
+}
+
+bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& first, bool& ended,
+                               std::string& error) {
+  // The kernel copies page-cache pages of a regular base file to the scratch file through a pipe:
+  // the cells are copied once, not into a buffer and out again. They are searched in the mapping
+  // right after each piece is written, while the piece is still in the cache. Whatever this copy
+  // cannot do (a base that is not a regular file, no pipe, a piece that fails) is left to ReadRows
+  // from the first row of the piece on, which then gives the same rows and messages as if it had
+  // copied every row itself.
+  struct stat info {};
+  const int from = ::fileno(base);
+  if (from < 0 || ::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) return true;
+  const off_t start = ::ftello(base);
+  if (start < 0) return true;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return true;
+  int capacity = ::fcntl(ends[1], F_SETPIPE_SZ, kPipeBytes);
+  if (capacity < 0) capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
+  const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
+  // A pipe slot holds a page at most, and a piece that starts inside a page takes a slot more than
+  // its pages: room for two, so that a piece always fits the pipe.
+  const auto page = static_cast<size_t>(std::max<long>(::sysconf(_SC_PAGESIZE), 1));
+  const size_t room = capacity > 0 && static_cast<size_t>(capacity) > 2 * page ? static_cast<size_t>(capacity) - 2 * page : 0;
+  const size_t batchRows = room / rowBytes;
+  loff_t in = start;
+  bool handOver = batchRows == 0;
+  while (!handOver && first <= rowsAllocated_) {
+    const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
+    const loff_t pieceStart = in;
+    size_t held = 0;
+    bool atEnd = false;
+    while (held < want * rowBytes) {
+      const ssize_t got = ::splice(from, &in, ends[1], nullptr, want * rowBytes - held, SPLICE_F_NONBLOCK);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        handOver = true;
+        break;
+      }
+      if (got == 0) {
+        atEnd = true;
+        break;
+      }
+      held += static_cast<size_t>(got);
+    }
+    if (handOver) {
+      in = pieceStart;
+      break;
+    }
+    const size_t rows = held / rowBytes;  // whole rows
+    const size_t bytes = rows * rowBytes;
+    auto out = static_cast<loff_t>(static_cast<size_t>(first - 1) * rowBytes);
+    for (size_t left = bytes; left > 0;) {
+      const ssize_t put = ::splice(ends[0], nullptr, fd_, &out, left, SPLICE_F_NONBLOCK);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        handOver = true;
+        break;
+      }
+      left -= static_cast<size_t>(put);
+    }
+    if (handOver) {
+      in = pieceStart;
+      break;
+    }
+    const int32_t* cells = Row(first);
+    const size_t count = rows * static_cast<size_t>(columns_);
+    if (const size_t k = FirstRefused(cells, count, refusedFrom); k < count) {
+      ::close(ends[0]);
+      ::close(ends[1]);
+      error = RefusedMessage(static_cast<int64_t>(static_cast<size_t>(first - 1) * static_cast<size_t>(columns_) + k),
+                             columns_, cells[k], refusedFrom);
+      return false;
+    }
+    rowsCopied_ = first - 1 + static_cast<int64_t>(rows);
+    first += static_cast<int64_t>(rows);
+    if (atEnd || rows < want) {  // the base ends inside this piece: its whole rows are the last copied
+      ended = true;
+      break;
+    }
+  }
+  ::close(ends[0]);
+  ::close(ends[1]);
+  if (first > rowsAllocated_) ended = true;
+  // The stream goes on from the first byte not copied, as after a read of the rows copied.
+  // A stream that cannot be placed there cannot give the next row: the copy ends as at an
+  // unreadable row.
+  if (::fseeko(base, in, SEEK_SET) != 0) ended = true;
+  return true;
+}
+
+bool ScratchRaster::ReadRows(std::FILE* base, int64_t first, int32_t refusedFrom, std::string& error) {
   // Many rows at a time, searched while they are in the cache.
   const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
   const size_t batchRows = std::max<size_t>(1, kCopyBytes / rowBytes);
   std::vector<int32_t> buffer(batchRows * static_cast<size_t>(columns_));
-  for (int64_t first = 1; first <= rowsAllocated_;) {
+  while (first <= rowsAllocated_) {
     const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
     const size_t rows = std::fread(buffer.data(), rowBytes, want, base);  // whole rows read
     const size_t cells = rows * static_cast<size_t>(columns_);

@@ -37,6 +37,12 @@ class ScratchRaster {
   const int32_t* Cells() const { return cells_; }
 
  private:
+  // The kernel's copy of whole rows from row `first` on; `first` becomes the first row it did not
+  // copy, and `ended` tells that no row is left to copy. False (error set) for a refused code.
+  bool SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& first, bool& ended, std::string& error);
+  // The copy through a buffer, from row `first` and the stream's place on.
+  bool ReadRows(std::FILE* base, int64_t first, int32_t refusedFrom, std::string& error);
+
   int fd_ = -1;
   int32_t* cells_ = nullptr;
   size_t bytes_ = 0;

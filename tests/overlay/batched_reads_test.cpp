@@ -98,6 +98,49 @@ TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   }
 }
 
+// The copy starts at the stream's place, also when the stream has read further ahead than that
+// into its own buffer (a header read through it), and takes rows of any width: rows wider than the
+// kernel copies a piece at a time (300,000 columns: 1.2 MB a row) and narrow ones.
+TEST(BatchedCopy, StartsAtTheStreamsPlaceWithRowsOfAnyWidth) {
+  struct Case {
+    const char* what;
+    int64_t columns, rows;
+    size_t header;    // bytes read through the stream before the copy
+    size_t cut;       // bytes of the last row missing from the raster
+    int64_t rowsCopied;
+  };
+  const Case cases[] = {
+      {"narrow rows after a header", 5, 90000, 100, 0, 90000},
+      {"narrow rows after a header, cut in the last row", 5, 90000, 37, 8, 89999},
+      {"rows wider than a piece", 300000, 3, 0, 0, 3},
+      {"rows wider than a piece after a header, cut", 300000, 3, 12, 4, 2},
+  };
+  const tarvo::testing::TempDir dir;
+  for (const Case& c : cases) {
+    std::vector<int32_t> cells(static_cast<size_t>(c.columns * c.rows));
+    for (size_t k = 0; k < cells.size(); ++k) cells[k] = static_cast<int32_t>(k * 7 % 9999991);
+    const std::string rasterBytes = Ints(cells);
+    const std::string bytes =
+        std::string(c.header, '\x7f') + rasterBytes.substr(0, rasterBytes.size() - c.cut);
+    for (const bool piped : {false, true}) {
+      const std::string what = std::string(c.what) + (piped ? " (pipe)" : " (file)");
+      std::FILE* base = piped ? PipeOf(bytes) : FileOf(bytes);
+      ASSERT_NE(base, nullptr) << what;
+      std::string header(c.header, '\0');
+      ASSERT_EQ(std::fread(header.data(), 1, header.size(), base), header.size()) << what;
+      ScratchRaster scratch;
+      std::string error;
+      ASSERT_TRUE(scratch.Create(dir.path().string(), c.columns, c.rows, c.rows, error)) << error;
+      EXPECT_TRUE(scratch.CopyRows(base, 10000000, error)) << what << ": " << error;
+      std::fclose(base);
+      if (piped) ::wait(nullptr);
+      ASSERT_EQ(scratch.RowsCopied(), c.rowsCopied) << what;
+      const size_t copied = static_cast<size_t>(c.rowsCopied * c.columns);
+      EXPECT_EQ(std::memcmp(scratch.Cells(), cells.data(), copied * sizeof(int32_t)), 0) << what;
+    }
+  }
+}
+
 std::string Framed(const std::vector<int32_t>& fields, int32_t head, int32_t tail) {
   std::string s = Ints({head});
   s += Ints(fields);
