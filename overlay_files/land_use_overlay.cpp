@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -41,6 +42,12 @@ bool OverlayLandUse(std::FILE* overlay, const OverlayPlacement& placement, Scrat
     return false;
   }
   std::vector<int32_t> row(static_cast<size_t>(placement.columns));
+  // The overlay columns that lie within the grid: the scratch cells under them are taken out of a
+  // row, changed and put back in one write.
+  const int64_t firstColumn = std::max<int64_t>(1, 1 - placement.columnOffset);
+  const int64_t lastColumn = std::min<int64_t>(placement.columns, scratch.Columns() - placement.columnOffset);
+  const int64_t spanColumn = placement.columnOffset + firstColumn;  // scratch column of the first
+  std::vector<int32_t> span(static_cast<size_t>(std::max<int64_t>(lastColumn - firstColumn + 1, 0)));
   int64_t outside = 0;
   for (int64_t r = 1; r <= placement.rows; ++r) {
     if (std::fread(row.data(), sizeof(int32_t), row.size(), overlay) != row.size()) {
@@ -58,22 +65,27 @@ bool OverlayLandUse(std::FILE* overlay, const OverlayPlacement& placement, Scrat
               " cannot be read: the base raster holds only " + std::to_string(scratch.RowsCopied()) + " rows";
       return false;
     }
-    int32_t* cells = scratch.Row(target);
+    if (!span.empty()) {
+      const int32_t* cells = scratch.Row(target) + (spanColumn - 1);
+      std::copy(cells, cells + span.size(), span.begin());
+    }
     for (int64_t c = 1; c <= placement.columns; ++c) {
       const int32_t value = row[static_cast<size_t>(c - 1)];
       if (value == kNotAClass || value == placement.noData) continue;
       if (value < 0 || value > std::numeric_limits<int32_t>::max() - kOverlayMarker) {
         error = "overlay raster row " + std::to_string(r) + ", column " + std::to_string(c) +
                 " holds class " + std::to_string(value) + ", which cannot be told from a base class";
+        // The cells before it are changed, as they would be one by one.
+        if (!span.empty()) scratch.PutCells(target, spanColumn, span.data(), span.size());
         return false;
       }
-      const int64_t column = placement.columnOffset + c;
-      if (column < 1 || column > scratch.Columns()) {
+      if (c < firstColumn || c > lastColumn) {
         ++outside;
         continue;
       }
-      cells[column - 1] = value + kOverlayMarker;
+      span[static_cast<size_t>(c - firstColumn)] = value + kOverlayMarker;
     }
+    if (!span.empty()) scratch.PutCells(target, spanColumn, span.data(), span.size());
   }
   if (outside > 0) {
     if (!note.empty()) note += "; ";

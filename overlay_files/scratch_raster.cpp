@@ -144,7 +144,8 @@ bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& fi
   // A pipe slot holds a page at most, and a piece that starts inside a page takes a slot more than
   // its pages: room for two, so that a piece always fits the pipe.
   const auto page = static_cast<size_t>(std::max<long>(::sysconf(_SC_PAGESIZE), 1));
-  const size_t room = capacity > 0 && static_cast<size_t>(capacity) > 2 * page ? static_cast<size_t>(capacity) - 2 * page : 0;
+  const size_t room =
+      capacity > 0 && static_cast<size_t>(capacity) > 2 * page ? static_cast<size_t>(capacity) - 2 * page : 0;
   const size_t batchRows = room / rowBytes;
   loff_t in = start;
   bool handOver = batchRows == 0;
@@ -245,6 +246,25 @@ bool ScratchRaster::ReadRows(std::FILE* base, int64_t first, int32_t refusedFrom
     first += static_cast<int64_t>(rows);
   }
   return true;
+}
+
+void ScratchRaster::PutCells(int64_t r, int64_t column, const int32_t* cells, size_t count) {
+  // Written into the file, not through the mapping: the copy's search mapped the pages for reading
+  // only, and a write through the mapping would fault once a page to make it writable. Should the
+  // write fail, the cells still go through the mapping, as they always could.
+  int32_t* to = Row(r) + (column - 1);
+  const char* from = reinterpret_cast<const char*>(cells);
+  size_t left = count * sizeof(int32_t);
+  auto at = static_cast<off_t>(reinterpret_cast<char*>(to) - reinterpret_cast<char*>(cells_));
+  while (left > 0) {
+    const ssize_t put = ::pwrite(fd_, from, left, at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    from += put;
+    left -= static_cast<size_t>(put);
+    at += put;
+  }
+  if (left > 0) std::memcpy(to, cells, count * sizeof(int32_t));
 }
 
 }  // namespace tarvo::overlay

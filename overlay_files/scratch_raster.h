@@ -35,6 +35,8 @@ class ScratchRaster {
   // Row r (from 1) of the copied rows.
   int32_t* Row(int64_t r) { return cells_ + (r - 1) * columns_; }
   const int32_t* Cells() const { return cells_; }
+  // Puts `count` cells into copied row r (from 1) from column `column` (from 1) on.
+  void PutCells(int64_t r, int64_t column, const int32_t* cells, size_t count);
 
  private:
   // The kernel's copy of whole rows from row `first` on; `first` becomes the first row it did not

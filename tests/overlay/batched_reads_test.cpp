@@ -105,8 +105,8 @@ TEST(BatchedCopy, StartsAtTheStreamsPlaceWithRowsOfAnyWidth) {
   struct Case {
     const char* what;
     int64_t columns, rows;
-    size_t header;    // bytes read through the stream before the copy
-    size_t cut;       // bytes of the last row missing from the raster
+    size_t header;  // bytes read through the stream before the copy
+    size_t cut;     // bytes of the last row missing from the raster
     int64_t rowsCopied;
   };
   const Case cases[] = {
