@@ -22,7 +22,8 @@ namespace {
 constexpr size_t kCopyBytes = 256 << 10;
 
 // Pipe of the kernel copy: the largest any user may ask for by default. Its pieces give the
-// scratch file's page cache large folios, which are cheaper to fill and to free than small ones.
+// scratch file's page cache large folios, which are cheaper to fill and to free than small ones
+// (pieces of 2 MB, which only a privileged user may have, cost more again).
 constexpr int kPipeBytes = 1 << 20;
 
 }  // namespace
@@ -140,6 +141,9 @@ bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& fi
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return true;
   int capacity = ::fcntl(ends[1], F_SETPIPE_SZ, kPipeBytes);
   if (capacity < 0) capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
+  // Through a smaller pipe (a user over the pipe limits) the kernel's copy in small pieces costs
+  // more than the buffered copy: that one copies all.
+  if (capacity < static_cast<int>(kCopyBytes)) capacity = 0;
   const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
   // A pipe slot holds a page at most, and a piece that starts inside a page takes a slot more than
   // its pages: room for two, so that a piece always fits the pipe.
