@@ -26,7 +26,9 @@ class ScratchRaster {
   // stream's place on) until the grid's rows are copied or a row cannot be read. A base code at or
   // above `refusedFrom` would read as an overlay cell later: the copy is refused (false, error set).
   // The base is read, never mapped: a raster another process shrinks during the copy then gives a
-  // short copy, where a mapping would end the host process with a bus error.
+  // short copy, where a mapping would end the host process with a bus error. A regular base file is
+  // copied by the kernel from its page cache (the copied rows are then searched in the mapping);
+  // any other stream through a buffer.
   bool CopyRows(std::FILE* base, int32_t refusedFrom, std::string& error);
 
   int64_t Columns() const { return columns_; }
