@@ -74,6 +74,15 @@ class LayerRows {
         slot_(layer.DirectCodes(), kNotYet),
         unlisted_(RowOf(ClassAttributes{}, cellArea)) {}
 
+  // The row of a code in 1..280000 that Find has already worked out, or of one above every code
+  // listed; null for any other code.
+  const SumRow* Known(int32_t code) const {
+    if (code < 1 || code > kMaxDirectClassCode) return nullptr;
+    if (static_cast<size_t>(code) >= slot_.size()) return &unlisted_;
+    const int32_t slot = slot_[static_cast<size_t>(code)];
+    return slot == kNotYet ? nullptr : &rows_[static_cast<size_t>(slot)];
+  }
+
   // Null for a code that no table lists and that lies outside 1..280000.
   const SumRow* Find(int32_t code) {
     if (code >= 1 && code <= kMaxDirectClassCode) {
@@ -204,8 +213,9 @@ class Tally {
     return true;
   }
 
-  // Adds the leading cells of the current zone that AddCell would add without an error, all in
-  // one loop; returns how many. The cell it stops at is AddCell's.
+  // Adds the leading cells of the current zone that AddCell would add without an error and whose
+  // row is known already, all in one loop that calls nothing, so that the sums stay in registers;
+  // returns how many. The cell it stops at is AddCell's.
   size_t AddRun(const ZoneCell* cells, const int32_t* codes, size_t count) {
     const float cellArea = settings_.cellArea;
     const auto rows = static_cast<uint64_t>(std::max<int64_t>(std::min(raster_.rowsCopied, raster_.gridRows), 0));
@@ -218,8 +228,11 @@ class Tally {
           static_cast<uint64_t>(static_cast<int64_t>(cell.column) - 1) >= columns) {
         break;
       }
+      bool known = false;
+      const SumRow* row = KnownRowFor(codes[k], known);
+      if (!known) break;
       sums.zoneArea += cellArea;
-      if (const SumRow* row = RowFor(codes[k])) sums.Add(*row);
+      if (row != nullptr) sums.Add(*row);
     }
     sums_ = sums;
     return k;
@@ -253,6 +266,22 @@ class Tally {
   }
 
  private:
+  // RowFor's row when it needs no working out (`known`); `known` false otherwise.
+  const SumRow* KnownRowFor(int32_t code, bool& known) const {
+    const LayerRows* layer = &baseRows_;
+    if (code >= kOverlayMarker) {
+      code -= kOverlayMarker;
+      layer = &overlayRows_;
+    }
+    if (code == kNotAClass || code == settings_.noData) {
+      known = true;
+      return nullptr;
+    }
+    const SumRow* row = layer->Known(code);
+    known = row != nullptr;
+    return row;
+  }
+
   // The row a cell of raster code `code` adds; null for a cell that adds only to the zone's area.
   const SumRow* RowFor(int32_t code) {
     LayerRows* layer = &baseRows_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,94 @@ TEST(TallyZones, ErrorsOfALongListComeInFileOrder) {
     ASSERT_EQ(records.size(), c.records) << c.what;
     if (!records.empty()) {
       EXPECT_FLOAT_EQ(records[0].values[0], kLong * kCellArea) << c.what;
+    }
+  }
+}
+
+// Long zones whose cells meet classes for the first time far into a run, mixed with overlay cells,
+// no-data and -9999 cells, a listed class outside the directly indexed codes, unlisted codes in and
+// out of that range: every value is the one a cell-by-cell sum in file order gives, bit for bit.
+TEST(TallyZones, LongZonesSumAsCellByCellInFileOrder) {
+  constexpr int64_t kColumns = 60, kRows = 50;
+  constexpr int32_t kFar = 300001;  // listed, outside the directly indexed codes
+  auto attributes = std::make_unique<ClassAttributeTable>();
+  for (int32_t code = 1; code <= 40; ++code) {
+    for (ClassAttributeLayer* layer : {&attributes->base, &attributes->overlay}) {
+      ClassAttributes& a = layer->Slot(layer == &attributes->base ? code : code + 3);
+      for (const int column : kPercentColumns)
+        a.percent[static_cast<size_t>(column)] = static_cast<int16_t>((code * column) % 37);
+      a.flag = static_cast<int16_t>(code % 3 == 0);
+      const auto f = static_cast<float>(code);
+      a.value = {0.1f * f, code % 2 == 0 ? 0.0f : 1.7f, -1.0f, 0.33f * static_cast<float>(code % 5)};
+    }
+  }
+  attributes->base.Slot(kFar).percent[5] = 30;
+  attributes->base.Slot(kFar).value[1] = 9.5f;
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  std::vector<int32_t> cells(static_cast<size_t>(kColumns * kRows));
+  for (int32_t& code : cells) {
+    switch (next(10)) {
+      case 0: code = kOverlayMarker + static_cast<int32_t>(next(45)); break;  // overlay, some unlisted
+      case 1: code = kNoData; break;
+      case 2: code = kNotAClass; break;
+      case 3: code = next(2) == 0 ? kFar : 400000; break;                    // far listed, far unlisted
+      case 4: code = 250000; break;                                          // above every code listed
+      default: code = 1 + static_cast<int32_t>(next(40));                   // met in no particular order
+    }
+  }
+  const RasterView raster{cells.data(), kColumns, kRows, kRows};
+  const TallySettings settings{kCellArea, kNoData};
+  const std::vector<int32_t> zones = {4, 5, 6};
+  std::vector<ZoneCell> list;
+  for (const int32_t zone : zones)
+    for (int k = 0; k < 9000; ++k)
+      list.push_back({zone, 1 + static_cast<int32_t>(next(kRows)), 1 + static_cast<int32_t>(next(kColumns))});
+
+  ListedCells source(list);
+  std::vector<ZoneLandUseRecord> records;
+  std::string error, note;
+  ASSERT_TRUE(TallyZones(zones, source, raster, *attributes, settings, records, error, note)) << error;
+  ASSERT_EQ(records.size(), zones.size());
+  for (size_t z = 0; z < zones.size(); ++z) {
+    float area = 0.0f, flagged = 0.0f;
+    std::array<float, kAttributeColumns + 1> percent{};
+    std::array<float, kValueAttributes> valueArea{}, valueSum{};
+    for (const ZoneCell& cell : list) {
+      if (cell.zone != zones[z]) continue;
+      area += kCellArea;
+      int32_t code = cells[static_cast<size_t>((cell.row - 1) * kColumns + cell.column - 1)];
+      const ClassAttributeLayer& layer = code >= kOverlayMarker ? attributes->overlay : attributes->base;
+      if (code >= kOverlayMarker) code -= kOverlayMarker;
+      if (code == kNotAClass || code == kNoData) continue;
+      const ClassAttributes* a = layer.Find(code);
+      if (a == nullptr) continue;
+      for (const int column : kPercentColumns) {
+        const auto c = static_cast<size_t>(column);
+        percent[c] += static_cast<float>(a->percent[c]) / 100.0f * kCellArea;
+      }
+      if (a->flag > 0) flagged += kCellArea;
+      for (size_t v = 0; v < kValueAttributes; ++v) {
+        if (a->value[v] > 0.0f) {
+          valueArea[v] += kCellArea;
+          valueSum[v] += a->value[v] * kCellArea;
+        }
+      }
+    }
+    const ZoneLandUseRecord& r = records[z];
+    EXPECT_EQ(r.zone, zones[z]);
+    EXPECT_EQ(r.values[0], area) << "zone " << zones[z];
+    for (const int column : kPercentColumns) {
+      const auto c = static_cast<size_t>(column);
+      EXPECT_EQ(r.values[c - 1], percent[c]) << "zone " << zones[z] << ", column " << column;
+    }
+    EXPECT_EQ(r.values[kFlagColumn - 1], flagged / area);
+    for (size_t v = 0; v < kValueAttributes; ++v) {
+      const float mean = valueArea[v] > 0.0f ? valueSum[v] / valueArea[v] : 0.0f;
+      EXPECT_EQ(r.values[kFirstValueColumn - 1 + v], mean) << "zone " << zones[z] << ", value " << v + 1;
     }
   }
 }
