@@ -127,11 +127,12 @@ bool ScratchRaster::CopyRows(std::FILE* base, int32_t refusedFrom, std::string& 
 bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& first, bool& ended,
                                std::string& error) {
   // The kernel copies page-cache pages of a regular base file to the scratch file through a pipe:
-  // the cells are copied once, not into a buffer and out again. They are searched in the mapping
-  // right after each piece is written, while the piece is still in the cache. Whatever this copy
-  // cannot do (a base that is not a regular file, no pipe, a piece that fails) is left to ReadRows
-  // from the first row of the piece on, which then gives the same rows and messages as if it had
-  // copied every row itself.
+  // the cells are copied once, not into a buffer and out again. The pieces are cut at multiples
+  // of the pipe's size in the scratch file, whatever the rows, so that its page cache gets whole
+  // large folios. The rows a piece completes are searched in the mapping right after it is
+  // written, while they are still in the cache. Whatever this copy cannot do (a base that is not a
+  // regular file, no pipe, a piece that fails) is left to ReadRows from the first row not yet
+  // searched on, which then gives the same rows and messages as if it had copied every row itself.
   struct stat info {};
   const int from = ::fileno(base);
   if (from < 0 || ::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) return true;
@@ -143,42 +144,31 @@ bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& fi
   if (capacity < 0) capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
   // Through a smaller pipe (a user over the pipe limits) the kernel's copy in small pieces costs
   // more than the buffered copy: that one copies all.
-  if (capacity < static_cast<int>(kCopyBytes)) capacity = 0;
+  const bool usable = capacity >= static_cast<int>(kCopyBytes);
+  const size_t piece = usable ? static_cast<size_t>(capacity) : 0;
   const size_t rowBytes = static_cast<size_t>(columns_) * sizeof(int32_t);
-  // A pipe slot holds a page at most, and a piece that starts inside a page takes a slot more than
-  // its pages: room for two, so that a piece always fits the pipe.
-  const auto page = static_cast<size_t>(std::max<long>(::sysconf(_SC_PAGESIZE), 1));
-  const size_t room =
-      capacity > 0 && static_cast<size_t>(capacity) > 2 * page ? static_cast<size_t>(capacity) - 2 * page : 0;
-  const size_t batchRows = room / rowBytes;
-  loff_t in = start;
-  bool handOver = batchRows == 0;
-  while (!handOver && first <= rowsAllocated_) {
-    const auto want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(batchRows), rowsAllocated_ - first + 1));
-    const loff_t pieceStart = in;
-    size_t held = 0;
-    bool atEnd = false;
-    while (held < want * rowBytes) {
-      const ssize_t got = ::splice(from, &in, ends[1], nullptr, want * rowBytes - held, SPLICE_F_NONBLOCK);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        handOver = true;
-        break;
-      }
-      if (got == 0) {
-        atEnd = true;
-        break;
-      }
-      held += static_cast<size_t>(got);
-    }
-    if (handOver) {
-      in = pieceStart;
+  const size_t total = static_cast<size_t>(rowsAllocated_) * rowBytes;
+  size_t copied = 0;  // bytes written to the scratch file, from its start
+  bool handOver = !usable;
+  while (!handOver && copied < total) {
+    // Up to the next multiple of the piece; a piece the pipe cannot take whole (one that starts
+    // inside a page of the base) comes in the calls it takes.
+    const size_t want = std::min(piece - copied % piece, total - copied);
+    loff_t in = start + static_cast<loff_t>(copied);
+    ssize_t got = 0;
+    do {
+      got = ::splice(from, &in, ends[1], nullptr, want, SPLICE_F_NONBLOCK);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+      handOver = true;
       break;
     }
-    const size_t rows = held / rowBytes;  // whole rows
-    const size_t bytes = rows * rowBytes;
-    auto out = static_cast<loff_t>(static_cast<size_t>(first - 1) * rowBytes);
-    for (size_t left = bytes; left > 0;) {
+    if (got == 0) {  // the base ends: its whole rows are the last copied
+      ended = true;
+      break;
+    }
+    auto out = static_cast<loff_t>(copied);
+    for (auto left = static_cast<size_t>(got); left > 0;) {
       const ssize_t put = ::splice(ends[0], nullptr, fd_, &out, left, SPLICE_F_NONBLOCK);
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) {
@@ -187,12 +177,12 @@ bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& fi
       }
       left -= static_cast<size_t>(put);
     }
-    if (handOver) {
-      in = pieceStart;
-      break;
-    }
+    if (handOver) break;
+    copied += static_cast<size_t>(got);
+    const auto complete = static_cast<int64_t>(copied / rowBytes);
+    if (complete < first) continue;
     const int32_t* cells = Row(first);
-    const size_t count = rows * static_cast<size_t>(columns_);
+    const size_t count = static_cast<size_t>(complete - first + 1) * static_cast<size_t>(columns_);
     if (const size_t k = FirstRefused(cells, count, refusedFrom); k < count) {
       ::close(ends[0]);
       ::close(ends[1]);
@@ -200,20 +190,16 @@ bool ScratchRaster::SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& fi
                              columns_, cells[k], refusedFrom);
       return false;
     }
-    rowsCopied_ = first - 1 + static_cast<int64_t>(rows);
-    first += static_cast<int64_t>(rows);
-    if (atEnd || rows < want) {  // the base ends inside this piece: its whole rows are the last copied
-      ended = true;
-      break;
-    }
+    rowsCopied_ = complete;
+    first = complete + 1;
   }
   ::close(ends[0]);
   ::close(ends[1]);
   if (first > rowsAllocated_) ended = true;
-  // The stream goes on from the first byte not copied, as after a read of the rows copied.
-  // A stream that cannot be placed there cannot give the next row: the copy ends as at an
-  // unreadable row.
-  if (::fseeko(base, in, SEEK_SET) != 0) ended = true;
+  // The stream goes on from the first row not copied, as after a read of the rows copied. A
+  // stream that cannot be placed there cannot give that row: the copy ends as at an unreadable row.
+  const off_t next = start + static_cast<off_t>(static_cast<size_t>(first - 1) * rowBytes);
+  if (!ended && ::fseeko(base, next, SEEK_SET) != 0) ended = true;
   return true;
 }
 

@@ -59,10 +59,11 @@ TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
   struct Case {
     const char* what;
     size_t bytes;        // of the raster file
-    int64_t badRow = 0;  // a refused code at this row, column 7
+    int64_t badRow = 0;  // a refused code at this row and column
     bool ok;
     int64_t rowsCopied;
     const char* error;
+    int64_t badColumn = 7;
   };
   const size_t rowBytes = kColumns * sizeof(int32_t);
   const Case cases[] = {
@@ -70,12 +71,17 @@ TEST(BatchedCopy, RowsMessagesAndShortRastersAsRowByRow) {
       {"cut inside row 251", 250 * rowBytes + 100, 0, true, 250, ""},
       {"refused code in a later batch", kRows * rowBytes, 201, false, -1,
        "base raster row 201, column 7 holds class 10000000, which is not below 10000000"},
+      // Row 88 runs across the first MB of the raster: copied in two pieces.
+      {"refused code in a row copied in two pieces, first part", kRows * rowBytes, 88, false, -1,
+       "base raster row 88, column 1000 holds class 10000000, which is not below 10000000", 1000},
+      {"refused code in a row copied in two pieces, second part", kRows * rowBytes, 88, false, -1,
+       "base raster row 88, column 2000 holds class 10000000, which is not below 10000000", 2000},
   };
   const tarvo::testing::TempDir dir;
   for (const Case& c : cases) {
     for (const bool piped : {false, true}) {
       std::vector<int32_t> cells = full;
-      if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + 6)] = kRefused;
+      if (c.badRow > 0) cells[static_cast<size_t>((c.badRow - 1) * kColumns + c.badColumn - 1)] = kRefused;
       const std::string bytes = Ints(cells).substr(0, c.bytes);
       const std::string what = std::string(c.what) + (piped ? " (pipe)" : " (file)");
       std::FILE* base = piped ? PipeOf(bytes) : FileOf(bytes);
