@@ -21,10 +21,11 @@ namespace {
 // smaller pieces cost more in calls than they save.
 constexpr size_t kCopyBytes = 256 << 10;
 
-// Pipe of the kernel copy: the largest any user may ask for by default. Its pieces give the
-// scratch file's page cache large folios, which are cheaper to fill and to free than small ones
-// (pieces of 2 MB, which only a privileged user may have, cost more again).
-constexpr int kPipeBytes = 1 << 20;
+// Pipe of the kernel copy, and so its piece: the scratch file's page cache gets folios of this
+// size, which are cheaper to fill and to free than small ones. Larger ones (1 and 2 MB) cost more
+// again, the more so the less free memory the host has: they are cleared out of the cache before
+// they are filled, and are the first to need fresh memory.
+constexpr int kPipeBytes = 512 << 10;
 
 }  // namespace
 
