@@ -41,8 +41,9 @@ class ScratchRaster {
   void PutCells(int64_t r, int64_t column, const int32_t* cells, size_t count);
 
  private:
-  // The kernel's copy of whole rows from row `first` on; `first` becomes the first row it did not
-  // copy, and `ended` tells that no row is left to copy. False (error set) for a refused code.
+  // The kernel's copy of the rows from row `first` (1) on; `first` becomes the first row it did not
+  // copy and search, and `ended` tells that no row is left to copy. False (error set) for a refused
+  // code.
   bool SpliceRows(std::FILE* base, int32_t refusedFrom, int64_t& first, bool& ended, std::string& error);
   // The copy through a buffer, from row `first` and the stream's place on.
   bool ReadRows(std::FILE* base, int64_t first, int32_t refusedFrom, std::string& error);
