@@ -299,9 +299,9 @@ double GetResidueKindFactor(int kind, double x) {
 
 namespace {
 
-// The patch run; `months`, when given, holds the month terms of the inputs' own series.
+// The patch run into a fresh record; `months`, when given, holds the month terms of the inputs' own
+// series.
 void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRuns::MonthTerms* months) {
-  run = UrinePatchRun{};
   const TUrineParametersV6* params = in.UrineParameters;
   const int start = MonthOf(in.StartMonth);
   run.PoreVolumes = PoreVolumesOf(params, start, in.SixMonthSeries, in.LowerBreakpointDriver,
@@ -440,7 +440,10 @@ void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRun
 
 }  // namespace
 
-void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) { RunPatch(in, run, nullptr); }
+void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
+  run = UrinePatchRun{};
+  RunPatch(in, run, nullptr);
+}
 
 void ApplyUrinePatchRun(const UrinePatchNInputs& in, const UrinePatchRun& run, UrinePatchNResults& out) {
   out = UrinePatchNResults{};
@@ -562,7 +565,7 @@ void UrinePatchSiteRuns::Calc(int StartMonth, double UrineNLoad, double LossRedu
     }
   }
   if (entries_.empty()) entries_.reserve(kRunsReserved);
-  Entry& e = entries_.emplace_back();
+  Entry& e = entries_.emplace_back();  // a fresh run record
   e.StartMonth = StartMonth;
   e.LossReductionPercent = LossReductionPercent;
   RunPatch(in_, e.Run, &months_);
