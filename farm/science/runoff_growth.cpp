@@ -1,9 +1,14 @@
 #include "farm/science/runoff_growth.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_results.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -346,12 +351,66 @@ double CalcMonthlyGrowthRate(int month, int type, double rainTypeValue, double m
   return g * std::max(h, 80.0 * l);
 }
 
+namespace {
+
+// Every argument of one set of growth factors, compared by its bytes.
+struct GrowthFactorArgs {
+  int Type = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  MonthValues Temps{};
+  MonthIntegers Rates{};
+  double Percent = 0, MeanAnnualTemp = 0;
+};
+
+struct KeptGrowthFactors {
+  GrowthFactorArgs Args;
+  MonthValues Factors{};
+};
+
+// The factors of the last few sites: a block's growth stage asks for the same site's factors in
+// the block prepasses and the block model, and the next call of a farm asks again. Most recent first.
+constexpr std::size_t kKeptGrowthFactors = 8;
+std::vector<KeptGrowthFactors>& KeptFactors() {
+  static std::vector<KeptGrowthFactors> kept;
+  return kept;
+}
+
+void WorkOutMonthlyGrowthFactors(const GrowthFactorArgs& a, MonthValues& factors) {
+  const double cold = std::clamp(6.35 - 0.5 * a.MeanAnnualTemp, 0.0, 1.0);  // 1 below 10.7, 0 above 12.7
+  const double extra = cold * (a.Percent < 1 ? 0.2 : a.Percent / 100.0);
+  for (int m = 1; m <= MonthsPerYear; ++m)
+    factors[m] = std::min(1.0, CalcMonthlyGrowthRate(m, a.Type, a.Rates[m], a.Temps[m]) / 80.0) + extra;
+}
+
+}  // namespace
+
 void CalcMonthlyGrowthFactors(int type, const MonthValues& temps, const MonthIntegers& rainTypeValues,
                               MonthValues& factors, double percent, double meanAnnualTemp) {
-  const double cold = std::clamp(6.35 - 0.5 * meanAnnualTemp, 0.0, 1.0);  // 1 below 10.7, 0 above 12.7
-  const double extra = cold * (percent < 1 ? 0.2 : percent / 100.0);
-  for (int m = 1; m <= MonthsPerYear; ++m)
-    factors[m] = std::min(1.0, CalcMonthlyGrowthRate(m, type, rainTypeValues[m], temps[m]) / 80.0) + extra;
+  GrowthFactorArgs args;
+  args.Type = type, args.Rounding = std::fegetround();
+  args.Temps = temps, args.Rates = rainTypeValues;
+  args.Percent = percent, args.MeanAnnualTemp = meanAnnualTemp;
+  ClearPadding(args);
+  std::vector<KeptGrowthFactors>& kept = KeptFactors();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = kept.front().Factors[m];
+    return;
+  }
+  KeptGrowthFactors set;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyGrowthFactors(args, set.Factors);
+    if (!FloatErrorScope::Raised()) {
+      set.Args = args;
+      ClearPadding(set.Args);
+      if (kept.size() == kKeptGrowthFactors) kept.pop_back();
+      kept.insert(kept.begin(), set);
+    }
+  }
+  for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = set.Factors[m];
 }
 
 void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "farm/science/soil_parameters.h"
@@ -217,6 +219,65 @@ TEST(Growth, TemperatureResponseAndRates) {
   EXPECT_NEAR(factors[3], 1 + 0.5 * 0.3, 1e-9);
   CalcMonthlyGrowthFactors(1, Filled(20), rain, factors, 30, 13);
   EXPECT_NEAR(factors[3], 1, 1e-9);
+}
+
+TEST(Growth, KeptGrowthFactorsAreThoseOfTheirOwnArguments) {
+  // The factors as the rates give them, worked out here month by month.
+  auto expected = [](int type, const MonthValues& temps, const MonthIntegers& rates, double percent,
+                     double mean) {
+    const double cold = std::clamp(6.35 - 0.5 * mean, 0.0, 1.0);
+    const double extra = cold * (percent < 1 ? 0.2 : percent / 100.0);
+    MonthValues f{};
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      f[m] = std::min(1.0, CalcMonthlyGrowthRate(m, type, rates[m], temps[m]) / 80.0) + extra;
+    return f;
+  };
+  MonthValues temps{};
+  MonthIntegers rates{};
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    temps[m] = 3.0 + 1.7 * m;
+    rates[m] = 60 + 9 * m;
+  }
+  struct Case {
+    const char* name;
+    int type;
+    double temp9;
+    int rate9;
+    double percent, mean;
+  };
+  // Each row after the first changes one argument; repeats come back from the kept sets, among
+  // more sets than are kept.
+  const Case cases[] = {{"first", 1, 18.3, 141, 30, 11.0},  {"type", 6, 18.3, 141, 30, 11.0},
+                        {"temperature", 1, 9.5, 141, 30, 11.0}, {"rate", 1, 18.3, 20, 30, 11.0},
+                        {"percent", 1, 18.3, 141, 0, 11.0},  {"mean", 1, 18.3, 141, 30, 12.2},
+                        {"first again", 1, 18.3, 141, 30, 11.0}, {"type 5", 5, 18.3, 141, 30, 11.0},
+                        {"type 2", 2, 18.3, 141, 30, 11.0},   {"type 3", 3, 18.3, 141, 30, 11.0},
+                        {"type 4", 4, 18.3, 141, 30, 11.0},   {"type 7", 7, 18.3, 141, 30, 11.0},
+                        {"type 8", 8, 18.3, 141, 30, 11.0},   {"first once more", 1, 18.3, 141, 30, 11.0},
+                        {"temperature again", 1, 9.5, 141, 30, 11.0}};
+  for (const Case& c : cases) {
+    MonthValues t = temps;
+    MonthIntegers r = rates;
+    t[9] = c.temp9;
+    r[9] = c.rate9;
+    MonthValues factors{};
+    factors[0] = -7;  // month 0 is not the routine's
+    CalcMonthlyGrowthFactors(c.type, t, r, factors, c.percent, c.mean);
+    const MonthValues want = expected(c.type, t, r, c.percent, c.mean);
+    for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_EQ(factors[m], want[m]) << c.name << ", month " << m;
+    EXPECT_EQ(factors[0], -7) << c.name;
+  }
+
+  // A set whose working out overflows is not kept: asked again, it raises the flag again.
+  MonthValues hot = temps;
+  hot[4] = 1e200;
+  for (int round = 0; round < 2; ++round) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    MonthValues factors{};
+    CalcMonthlyGrowthFactors(1, hot, rates, factors, 30, 11.0);
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0) << "round " << round;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(Growth, PastureGrowthAndNUptake) {
