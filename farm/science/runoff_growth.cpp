@@ -413,10 +413,12 @@ void CalcMonthlyGrowthFactors(int type, const MonthValues& temps, const MonthInt
   for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = set.Factors[m];
 }
 
-void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
-                              MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
-                              double availableWater, double wiltingPoint, const MonthValues& demand,
-                              const MonthValues& thirdTerm) {
+namespace {
+
+void WorkOutMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
+                                 MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
+                                 double availableWater, double wiltingPoint, const MonthValues& demand,
+                                 const MonthValues& thirdTerm) {
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const double W = CalcWaterSupplyFactor(availableWater, wiltingPoint, thirdTerm[m], demand[m], supply[m]);
     const double R = TemperatureGrowthResponse(temps[m]);
@@ -432,6 +434,71 @@ void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const M
     growth[m] = g * 1000.0;
     if (grazingTerm[m] > 0) growth[m] += grazingTerm[m] * 15.0 * (temps[m] - 2.0) / 20.0 * W;
   }
+}
+
+// Every argument of one pasture growth series, compared by its bytes.
+struct PastureGrowthArgs {
+  int PastureType = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  MonthValues Temps{}, Supply{}, GrazingTerm{}, Demand{}, ThirdTerm{};
+  double CloverShare = 0, AvailableWater = 0, WiltingPoint = 0;
+};
+
+struct KeptPastureGrowth {
+  PastureGrowthArgs Args;
+  MonthValues Growth{};
+};
+
+// The series of the last few blocks: a block's growth stage asks for its series in the block
+// prepasses and the block model, often with the same water, temperatures and N. Most recent first.
+constexpr std::size_t kKeptPastureGrowth = 8;
+std::vector<KeptPastureGrowth>& KeptGrowth() {
+  static std::vector<KeptPastureGrowth> kept;
+  return kept;
+}
+
+bool Overlaps(const MonthValues& a, const MonthValues& b) { return &a == &b; }
+
+}  // namespace
+
+void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
+                              MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
+                              double availableWater, double wiltingPoint, const MonthValues& demand,
+                              const MonthValues& thirdTerm) {
+  // A series written over one of its own inputs reads what it wrote: worked out as it stands.
+  if (Overlaps(growth, temps) || Overlaps(growth, supply) || Overlaps(growth, grazingTerm) ||
+      Overlaps(growth, demand) || Overlaps(growth, thirdTerm)) {
+    WorkOutMonthlyPastureGrowth(pastureType, temps, supply, growth, grazingTerm, cloverShare, availableWater,
+                                wiltingPoint, demand, thirdTerm);
+    return;
+  }
+  PastureGrowthArgs args;
+  args.PastureType = pastureType, args.Rounding = std::fegetround();
+  args.Temps = temps, args.Supply = supply, args.GrazingTerm = grazingTerm, args.Demand = demand;
+  args.ThirdTerm = thirdTerm;
+  args.CloverShare = cloverShare, args.AvailableWater = availableWater, args.WiltingPoint = wiltingPoint;
+  ClearPadding(args);
+  std::vector<KeptPastureGrowth>& kept = KeptGrowth();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = kept.front().Growth[m];
+    return;
+  }
+  KeptPastureGrowth series;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyPastureGrowth(pastureType, temps, supply, series.Growth, grazingTerm, cloverShare,
+                                availableWater, wiltingPoint, demand, thirdTerm);
+    if (!FloatErrorScope::Raised()) {
+      series.Args = args;
+      ClearPadding(series.Args);
+      if (kept.size() == kKeptPastureGrowth) kept.pop_back();
+      kept.insert(kept.begin(), series);
+    }
+  }
+  for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = series.Growth[m];
 }
 
 void CalcMonthlyPlantNUptake(int pastureType, const MonthValues& temps, const MonthValues& supply,
