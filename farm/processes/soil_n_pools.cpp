@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "farm/data/float_compare.h"
@@ -278,7 +278,8 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
 
     // A step of the second year with the drainage index of its month a year before leaches at the
     // same fraction.
-    if (s > 12 && std::bit_cast<std::uint64_t>(in.LeachIndex[s]) == std::bit_cast<std::uint64_t>(in.LeachIndex[s - 12])) {
+    if (s > 12 && std::bit_cast<std::uint64_t>(in.LeachIndex[s]) ==
+                      std::bit_cast<std::uint64_t>(in.LeachIndex[s - 12])) {
       leachFraction[s] = leachFraction[s - 12];
     } else {
       const double q = in.LeachIndex[s] / in.LeachIndexReference;

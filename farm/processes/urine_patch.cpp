@@ -400,10 +400,10 @@ void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRun
       ammonium = 0;
     }
     if (IsPositive(in.MonthFertiliserN[m]))
-      immobTotal += AddFertiliserNAt(in.MonthFertiliserN[m], in.MonthImmobilisationFactor[m],
-                                     months == nullptr ? CalcNitrifiedFraction(1, in.MonthTemperature[m])
-                                                       : months->Nitrified(1, m),
-                                     fertOverride, ammonium, pools);
+      immobTotal += AddFertiliserNAt(
+          in.MonthFertiliserN[m], in.MonthImmobilisationFactor[m],
+          months == nullptr ? CalcNitrifiedFraction(1, in.MonthTemperature[m]) : months->Nitrified(1, m),
+          fertOverride, ammonium, pools);
 
     double c1 = 1, c2 = 1;
     if (in.DirectUptake) {
@@ -422,8 +422,8 @@ void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRun
     for (int i = 0; i < 3; ++i) {
       if (!IsPositive(pools.N[i])) continue;
       double immobilised = 0, leached = 0;
-      LeachPoolOnCurve(pools.N[i], leachedFraction[i], split.Shares[i], curve, in.MonthImmobilisationFactor[m],
-                       im, immobilised, leached);
+      LeachPoolOnCurve(pools.N[i], leachedFraction[i], split.Shares[i], curve,
+                       in.MonthImmobilisationFactor[m], im, immobilised, leached);
       immobTotal += immobilised;
       leachTotal += leached;
     }
@@ -541,7 +541,8 @@ double UrinePatchSiteRuns::MonthTerms::Nitrified(int step, int month) {
 double UrinePatchSiteRuns::MonthTerms::LimitedRatio(bool first, int month) {
   const Term term = first ? kFirstRatio : kLaterRatio;
   if (!known_[term][month]) {
-    values_[term][month] = CalcLimitedRatio(first, site_.MonthWaterDemand[month], site_.MonthWaterSupply[month]);
+    values_[term][month] =
+        CalcLimitedRatio(first, site_.MonthWaterDemand[month], site_.MonthWaterSupply[month]);
     known_[term][month] = true;
   }
   return values_[term][month];

@@ -134,7 +134,7 @@ class UrinePatchSiteRuns {
   class MonthTerms {
    public:
     explicit MonthTerms(const UrinePatchNInputs& site) : site_(site) {}
-    double Nitrified(int step, int month);    // step 1 or 2
+    double Nitrified(int step, int month);  // step 1 or 2
     double LimitedRatio(bool first, int month);
 
    private:

@@ -393,8 +393,8 @@ TEST(UrinePatchSiteRuns, GivesTheTransformationOfEveryCallAndItsLastTables) {
     int start;
     double load, reduction;
   };
-  const Call calls[] = {{11, 40, 0}, {12, 35, 0},  {11, 12.5, 0}, {11, 40, 30}, {4, 60, 0},
-                        {12, 100, 0}, {11, 40, 30}, {1, 100, 0},   {4, 100, 0}, {2, 0, 0}};
+  const Call calls[] = {{11, 40, 0},  {12, 35, 0},  {11, 12.5, 0}, {11, 40, 30}, {4, 60, 0},
+                        {12, 100, 0}, {11, 40, 30}, {1, 100, 0},   {4, 100, 0},  {2, 0, 0}};
   std::vector<UrinePatchNResults> direct;
   for (const Call& c : calls) {
     UrinePatchNInputs in = site;

@@ -248,14 +248,15 @@ TEST(Growth, KeptGrowthFactorsAreThoseOfTheirOwnArguments) {
   };
   // Each row after the first changes one argument; repeats come back from the kept sets, among
   // more sets than are kept.
-  const Case cases[] = {{"first", 1, 18.3, 141, 30, 11.0},  {"type", 6, 18.3, 141, 30, 11.0},
-                        {"temperature", 1, 9.5, 141, 30, 11.0}, {"rate", 1, 18.3, 20, 30, 11.0},
-                        {"percent", 1, 18.3, 141, 0, 11.0},  {"mean", 1, 18.3, 141, 30, 12.2},
-                        {"first again", 1, 18.3, 141, 30, 11.0}, {"type 5", 5, 18.3, 141, 30, 11.0},
-                        {"type 2", 2, 18.3, 141, 30, 11.0},   {"type 3", 3, 18.3, 141, 30, 11.0},
-                        {"type 4", 4, 18.3, 141, 30, 11.0},   {"type 7", 7, 18.3, 141, 30, 11.0},
-                        {"type 8", 8, 18.3, 141, 30, 11.0},   {"first once more", 1, 18.3, 141, 30, 11.0},
-                        {"temperature again", 1, 9.5, 141, 30, 11.0}};
+  const Case cases[] = {
+      {"first", 1, 18.3, 141, 30, 11.0},           {"type", 6, 18.3, 141, 30, 11.0},
+      {"temperature", 1, 9.5, 141, 30, 11.0},      {"rate", 1, 18.3, 20, 30, 11.0},
+      {"percent", 1, 18.3, 141, 0, 11.0},          {"mean", 1, 18.3, 141, 30, 12.2},
+      {"first again", 1, 18.3, 141, 30, 11.0},     {"type 5", 5, 18.3, 141, 30, 11.0},
+      {"type 2", 2, 18.3, 141, 30, 11.0},          {"type 3", 3, 18.3, 141, 30, 11.0},
+      {"type 4", 4, 18.3, 141, 30, 11.0},          {"type 7", 7, 18.3, 141, 30, 11.0},
+      {"type 8", 8, 18.3, 141, 30, 11.0},          {"first once more", 1, 18.3, 141, 30, 11.0},
+      {"temperature again", 1, 9.5, 141, 30, 11.0}};
   for (const Case& c : cases) {
     MonthValues t = temps;
     MonthIntegers r = rates;
@@ -295,7 +296,9 @@ TEST(Growth, KeptPastureGrowthIsThatOfItsOwnArguments) {
       const double R = TemperatureGrowthResponse(a.temps[m]);
       const double legume = 1.9 * std::min(1.2, std::max(0.0, R - 0.7) * W);
       const double grass = 1.2 * std::min(1.4, std::max(0.0, R - 0.2) * W);
-      const double share = a.type == 6 ? legume : a.type == 7 ? grass : a.clover * legume + (1.0 - a.clover) * grass;
+      const double share = a.type == 6   ? legume
+                           : a.type == 7 ? grass
+                                         : a.clover * legume + (1.0 - a.clover) * grass;
       g[m] = share * 1000.0;
       if (a.grazing[m] > 0) g[m] += a.grazing[m] * 15.0 * (a.temps[m] - 2.0) / 20.0 * W;
     }
@@ -332,8 +335,8 @@ TEST(Growth, KeptPastureGrowthIsThatOfItsOwnArguments) {
     change(a);
     MonthValues growth{};
     growth[0] = -7;  // month 0 is not the routine's
-    CalcMonthlyPastureGrowth(a.type, a.temps, a.supply, growth, a.grazing, a.clover, a.water, a.wilting, a.demand,
-                             a.third);
+    CalcMonthlyPastureGrowth(a.type, a.temps, a.supply, growth, a.grazing, a.clover, a.water, a.wilting,
+                             a.demand, a.third);
     const MonthValues want = expected(a);
     for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_EQ(growth[m], want[m]) << name << ", month " << m;
     EXPECT_EQ(growth[0], -7) << name;
