@@ -80,22 +80,79 @@ double BudgetLineSumForDCD(int run, int b) {
 
 }  // namespace
 
+namespace {
+
+// The rows of the line that are not plain terms.
+double OtherInputsRow(int blockNo, int n) {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  double other = 0.0;
+  for (int k = 1; k <= 2; ++k) other += w.BlockOtherInputNutrientsA(blockNo, k, n);
+  for (int k = 1; k <= 3; ++k) other += w.BlockOtherInputNutrientsB(blockNo, k, n);
+  return other;
+}
+double ToAirRow(const PastoralBlockState& s, int n) {
+  return s.Terms(36, n) + (n == kNutN ? s.OtherInputNToAir : 0.0);
+}
+double ToWaterOffBlockRow(const PastoralBlockState& s, int blockNo, int n) {
+  return s.Terms(55, n) + ModelWorkingArrays.BlockOffBlockExcreta(blockNo, n);
+}
+
+}  // namespace
+
 void BuildPastoralBudgetColumn(int BlockNo, int Nutrient, BlockTerms& Line) {
   const PastoralBlockState& s = PastoralState();
-  const TModelWorkingArrays& w = ModelWorkingArrays;
   const int n = Nutrient;
   for (int r : kPlainRows) Line(r, n) = s.Terms(r, n);
-  double other = 0.0;
-  for (int k = 1; k <= 2; ++k) other += w.BlockOtherInputNutrientsA(BlockNo, k, n);
-  for (int k = 1; k <= 3; ++k) other += w.BlockOtherInputNutrientsB(BlockNo, k, n);
-  Line(5, n) = other;
-  Line(36, n) = s.Terms(36, n) + (n == kNutN ? s.OtherInputNToAir : 0.0);
+  Line(5, n) = OtherInputsRow(BlockNo, n);
+  Line(36, n) = ToAirRow(s, n);
   if (n == kNutN)
     for (int r : {37, 47, 48}) Line(r, n) = s.Terms(r, n);
   if (RowFortyNineOf(n)) Line(49, n) = s.Terms(49, n);
   Line(51, n) = -s.Terms(51, n);
   Line(53, n) = -s.Terms(53, n);
-  Line(55, n) = s.Terms(55, n) + w.BlockOffBlockExcreta(BlockNo, n);
+  Line(55, n) = ToWaterOffBlockRow(s, BlockNo, n);
+}
+
+double PastoralBudgetColumnBalance(int BlockNo, int Nutrient) {
+  // LineBalance of the column: inputs (rows 1..23) less outputs (24..30, 35..56) less the pool
+  // change (31..34), each added up from 0 in row order. The rows the column leaves 0 are skipped:
+  // a sum from 0 is never -0, so adding a 0 changes nothing.
+  const PastoralBlockState& s = PastoralState();
+  const int n = Nutrient;
+  auto t = [&](int r) { return s.Terms(r, n); };
+  double inputs = 0.0;
+  inputs += t(1);
+  inputs += t(2);
+  inputs += t(3);
+  inputs += t(4);
+  inputs += OtherInputsRow(BlockNo, n);
+  for (int r = 6; r <= 15; ++r) inputs += t(r);
+  inputs += t(19);
+  inputs += t(20);
+  double outputs = 0.0;
+  outputs += t(26);
+  outputs += t(27);
+  outputs += t(28);
+  double later = 0.0;
+  later += t(35);
+  later += ToAirRow(s, n);
+  if (n == kNutN) later += t(37);
+  later += t(45);
+  later += t(46);
+  if (n == kNutN) {
+    later += t(47);
+    later += t(48);
+  }
+  if (RowFortyNineOf(n)) later += t(49);
+  later += -t(51);
+  later += t(52);
+  later += -t(53);
+  later += t(54);
+  later += ToWaterOffBlockRow(s, BlockNo, n);
+  later += t(56);
+  double pool = 0.0;
+  for (int r = 31; r <= 34; ++r) pool += t(r);
+  return inputs - (outputs + later) - pool;
 }
 
 void BuildPastoralBudgetLine(int BlockNo, BlockTerms& Line) {

@@ -14,6 +14,8 @@ namespace tarvo::farm {
 void BuildPastoralBudgetLine(int BlockNo, BlockTerms& Line);
 // The rows of one nutrient of that line; the other nutrients' rows of Line are left as they are.
 void BuildPastoralBudgetColumn(int BlockNo, int Nutrient, BlockTerms& Line);
+// LineBalance of that column, bit for bit, without building it.
+double PastoralBudgetColumnBalance(int BlockNo, int Nutrient);
 
 void FillPastoralBlockBudget(TBlockV6& Block, int Run, int Slot);
 // Returns the number of rows that did not fit the table (0 when all did).

@@ -208,12 +208,8 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
 }
 
 double PastoralBlockBalance(int BlockNo, int Nutrient) {
-  // The balance reads one nutrient's rows only, on a line kept for it. A nutrient's column is
-  // built on the same rows every time and its other rows are never written, so they stay 0 and
-  // the line needs no clearing between the balances the settlement and the solver take.
-  static BlockTerms line;
-  BuildPastoralBudgetColumn(BlockNo, Nutrient, line);
-  return LineBalance(line, Nutrient) - S().MaintenanceExcess[Nutrient];
+  // The balance reads one nutrient's rows only; the settlement and the solver ask it many times.
+  return PastoralBudgetColumnBalance(BlockNo, Nutrient) - S().MaintenanceExcess[Nutrient];
 }
 
 void SettlePastoralBlockNPools(int BlockNo) {

@@ -297,16 +297,13 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   if (!(s.Water.Sat60 > s.Water.WP60)) return;
 
   // Classes without an inhibitor, and the reference patches, share one patch run a start month.
-  UrinePatchRunCache patches;
+  UrinePatchSiteRuns patches(in);
   for (int c = 1; c <= kAnimalTypes; ++c)
     for (int m = 1; m <= 12; ++m) {
       const double urineN = w.BlockUrineExcreta(BlockNo, c, m, kNutN);
       if (!IsPositive(urineN)) continue;
-      in.StartMonth = m;
-      in.UrineNLoad = urineN;
-      in.LossReductionPercent = s.DCD.Efficacy(BlockNo, c, m) * kPercent;
       UrinePatchNResults r;
-      patches.Calc(in, r);
+      patches.Calc(m, urineN, s.DCD.Efficacy(BlockNo, c, m) * kPercent, r);
       s.Terms(47, kNutN) += r.Volatilised;
       s.Terms(48, kNutN) += r.Denitrified;
       s.Terms(49, kNutN) += r.Leached;
@@ -316,12 +313,9 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
     }
 
   w.BlockUrineNLoad(BlockNo) = 0.0;
-  in.LossReductionPercent = 0.0;
   for (int m = 1; m <= 12; ++m) {
-    in.StartMonth = m;
-    in.UrineNLoad = kReferenceUrineLoad;
     UrinePatchNResults r;
-    patches.Calc(in, r);
+    patches.Calc(m, kReferenceUrineLoad, 0.0, r);
     s.ReferenceUrineLeaching[m] = r.Leached;
     w.BlockUrineNLoad(BlockNo) += r.Leached;
   }

@@ -1,8 +1,10 @@
 #include "farm/processes/soil_n_pools.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "farm/data/float_compare.h"
@@ -162,6 +164,12 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
   for (const ReleasePool& r : releasePools)
     if (HoldsAny(*r.Pool)) heldPools[heldPoolCount++] = r;
 
+  // The temperature response and the leaching fraction are pure functions of the month's
+  // temperature and of the step's drainage index: each is worked out the first time it is asked.
+  MonthValues monthResponse{};
+  std::array<bool, 13> responseKnown{};
+  SoilNSteps leachFraction{};
+
   double carried = in.InitialMineralN, deficit = 0, previousImmediate = 0;
   double rateFactor = (std::exp(-kPastureDisturbanceAge) + kRateOffset) * baseRate;
   const double spread = in.AnnualSpreadInput / 12;
@@ -181,7 +189,11 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
 
     // Callers pass positive divisors; a zero one surfaces as a floating-point error of the run.
     const double water = std::min(1.0, in.WaterIndex[s] / in.WaterIndexFull);
-    const double temp = TemperatureGrowthResponse(in.MonthTemperature[m]);
+    if (!responseKnown[m]) {
+      monthResponse[m] = TemperatureGrowthResponse(in.MonthTemperature[m]);
+      responseKnown[m] = true;
+    }
+    const double temp = monthResponse[m];
     double mineralFactor = 1.0;
     if (in.PastureMode) {
       if (carried > kMineralFactorFrom)
@@ -196,27 +208,40 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
 
     double cohortRelease = 0;
     const double disturbedAge = AgeFactorOf(in.CultivationKind[s]);
+    const bool disturbed = in.DisturbanceAge[s] == 1;
+    // N first, with the fixed-rate pool of the cohort; the youngest cohort releases at half the
+    // temperature response.
+    double plainN = 0, agedN = 0;
     for (int j = 0; j <= s; ++j) {
       const double t = j == s ? temp / 2 : temp;
-      if (in.DisturbanceAge[s] == 1 && disturbedAge > age[j]) age[j] = disturbedAge;
-      // N first, with the fixed-rate pool of the cohort, then the other nutrients held.
+      if (disturbed && disturbedAge > age[j]) age[j] = disturbedAge;
       const double a =
           ReleaseFromPool(kNutrientN, aged[j][kNutrientN], in.AgedCohortRates[j], water, t, age[j]);
       const double p =
           ReleaseFromPool(kNutrientN, plain[j][kNutrientN], in.PlainCohortRates[j], water, t, 1.0);
       cohortRelease += a + p;
       cohortRelease += ReleaseFromPool(kNutrientN, fixedPool[j], kFixedPoolRate, water, t, 2 * age[j]);
+      plainN += plain[j][kNutrientN];
+      agedN += aged[j][kNutrientN];
+    }
+    out.PlainCohortN[s] = plainN;
+    out.AgedCohortN[s] = agedN;
+    // Then the other nutrients held: each cohort's pools are its own, so they release apart from N.
+    for (int n = 0; n < heldNutrientCount; ++n) {
+      const int k = heldNutrients[n];
+      if (k == kNutrientN) continue;
+      for (int j = 0; j <= s; ++j) {
+        const double t = j == s ? temp / 2 : temp;
+        ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
+        ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
+      }
+    }
+    if (s == 12 || s == SoilNStepCount) {
+      NutrientValues& pools = s == 12 ? out.PoolsAtStep12 : out.PoolsAtStep24;
       for (int n = 0; n < heldNutrientCount; ++n) {
         const int k = heldNutrients[n];
-        if (k != kNutrientN) {
-          ReleaseFromPool(k, aged[j][k], in.AgedCohortRates[j], water, t, age[j]);
-          ReleaseFromPool(k, plain[j][k], in.PlainCohortRates[j], water, t, 1.0);
-        }
-        if (s == 12) out.PoolsAtStep12[k] += aged[j][k] + plain[j][k];
-        if (s == SoilNStepCount) out.PoolsAtStep24[k] += aged[j][k] + plain[j][k];
+        for (int j = 0; j <= s; ++j) pools[k] += aged[j][k] + plain[j][k];
       }
-      out.PlainCohortN[s] += plain[j][kNutrientN];
-      out.AgedCohortN[s] += aged[j][kNutrientN];
     }
     cohortRelease += in.DirectReleaseInput[s];
 
@@ -251,8 +276,16 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
       wetLoss = std::max(0.0, wetLoss - x);
     }
 
-    const double q = in.LeachIndex[s] / in.LeachIndexReference;
-    const double f = kLeachCoefficient * std::pow(q, q <= 1 ? kLeachExponentLow : kLeachExponentHigh);
+    // A step of the second year with the drainage index of its month a year before leaches at the
+    // same fraction.
+    if (s > 12 && std::bit_cast<std::uint64_t>(in.LeachIndex[s]) ==
+                      std::bit_cast<std::uint64_t>(in.LeachIndex[s - 12])) {
+      leachFraction[s] = leachFraction[s - 12];
+    } else {
+      const double q = in.LeachIndex[s] / in.LeachIndexReference;
+      leachFraction[s] = kLeachCoefficient * std::pow(q, q <= 1 ? kLeachExponentLow : kLeachExponentHigh);
+    }
+    const double f = leachFraction[s];
     const double netInput = immediate + grossRelease + in.MineralInputA[s] + spread + poolRelease +
                             in.MineralInputB[s] - in.RemovalA[s];
 

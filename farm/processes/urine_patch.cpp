@@ -168,9 +168,13 @@ double CalcNitrifiedFraction(int k, double t) {
   return f > kNitrifiedFull ? 1.0 : f;
 }
 
-double AddFertiliserN(double b, double c, double t, double a, double& ammonium, NitratePools& pools) {
+namespace {
+
+// AddFertiliserN with the month's one-month nitrified fraction already known.
+double AddFertiliserNAt(double b, double c, double firstNitrified, double a, double& ammonium,
+                        NitratePools& pools) {
   const double mineral = IsPositive(a) ? b * (1 - a) : b * (1 - kFertImmobShare * c);
-  const double nitrified = mineral * CalcNitrifiedFraction(1, t);
+  const double nitrified = mineral * firstNitrified;
   const double sum = pools.N[0] + pools.N[1] + pools.N[2];
   if (sum == 0) {
     pools.N[0] += nitrified;
@@ -180,6 +184,12 @@ double AddFertiliserN(double b, double c, double t, double a, double& ammonium, 
   }
   ammonium += mineral - nitrified;
   return b - mineral;
+}
+
+}  // namespace
+
+double AddFertiliserN(double b, double c, double t, double a, double& ammonium, NitratePools& pools) {
+  return AddFertiliserNAt(b, c, CalcNitrifiedFraction(1, t), a, ammonium, pools);
 }
 
 UptakeSplit SplitPlantUptake(int step, bool directUptake, double u, double c1, double c2,
@@ -203,9 +213,34 @@ double PoreVolumeLeachFraction(double x, double lower, double mid, double upper,
   return 0.0;
 }
 
-void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDrainage, double uptakeShare,
-                      const LeachingPoreVolumes& pv, double a, double monthlyImmobilisation,
-                      double& immobilised, double& leached) {
+namespace {
+
+// Where a step's drainage stands on the leaching curve: the same for every pool of the step, so
+// worked out once, when the first pool that still holds N after its losses asks.
+class StepLeachCurve {
+ public:
+  StepLeachCurve(double cumulativeDrainage, const LeachingPoreVolumes& pv)
+      : drainage_(cumulativeDrainage), pv_(pv) {}
+  const LeachingPoreVolumes& PoreVolumes() const { return pv_; }
+  void Get(double& x, double& o) {
+    if (!known_) {
+      x_ = drainage_ * kPoreVolumeScale / pv_.D;
+      o_ = PoreVolumeLeachFraction(x_, pv_.Lower, pv_.Mid, pv_.Upper, pv_.K);
+      known_ = true;
+    }
+    x = x_;
+    o = o_;
+  }
+
+ private:
+  const double drainage_;
+  const LeachingPoreVolumes& pv_;
+  bool known_ = false;
+  double x_ = 0, o_ = 0;
+};
+
+void LeachPoolOnCurve(double& pool, double& leachedFraction, double uptakeShare, StepLeachCurve& curve,
+                      double a, double monthlyImmobilisation, double& immobilised, double& leached) {
   immobilised = pool * monthlyImmobilisation * a;
   leached = 0;
   pool -= immobilised + uptakeShare;
@@ -219,8 +254,9 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
     pool = 0;
     return;
   }
-  const double x = cumulativeDrainage * kPoreVolumeScale / pv.D;
-  const double o = PoreVolumeLeachFraction(x, pv.Lower, pv.Mid, pv.Upper, pv.K);
+  double x = 0, o = 0;
+  curve.Get(x, o);
+  const LeachingPoreVolumes& pv = curve.PoreVolumes();
   if (Above(o, 1)) {
     leached = pool;
     pool = 0;
@@ -239,6 +275,15 @@ void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDr
   }
 }
 
+}  // namespace
+
+void LeachNitratePool(double& pool, double& leachedFraction, double cumulativeDrainage, double uptakeShare,
+                      const LeachingPoreVolumes& pv, double a, double monthlyImmobilisation,
+                      double& immobilised, double& leached) {
+  StepLeachCurve curve(cumulativeDrainage, pv);
+  LeachPoolOnCurve(pool, leachedFraction, uptakeShare, curve, a, monthlyImmobilisation, immobilised, leached);
+}
+
 double SelectDenitrificationFactor(int month, bool flag, int type, double x) {
   if (flag && (type == 4 || (type == 3 && month >= 5 && month <= 8))) return x;
   return 1.0;
@@ -252,8 +297,11 @@ double GetResidueKindFactor(int kind, double x) {
   return 0.55;
 }
 
-void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
-  run = UrinePatchRun{};
+namespace {
+
+// The patch run into a fresh record; `months`, when given, holds the month terms of the inputs' own
+// series.
+void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRuns::MonthTerms* months) {
   const TUrineParametersV6* params = in.UrineParameters;
   const int start = MonthOf(in.StartMonth);
   run.PoreVolumes = PoreVolumesOf(params, start, in.SixMonthSeries, in.LowerBreakpointDriver,
@@ -334,7 +382,8 @@ void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
   for (int s = 1; s <= kSteps; ++s, AdvanceMonth(m)) {
     // Nitrification into the three nitrate pools over the first three months.
     if (s <= 2) {
-      const double f = CalcNitrifiedFraction(s, in.MonthTemperature[m]);
+      const double f =
+          months == nullptr ? CalcNitrifiedFraction(s, in.MonthTemperature[m]) : months->Nitrified(s, m);
       double n = 0;
       if (f > nitrified) {
         n = (f - nitrified) * a0;
@@ -351,14 +400,17 @@ void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
       ammonium = 0;
     }
     if (IsPositive(in.MonthFertiliserN[m]))
-      immobTotal += AddFertiliserN(in.MonthFertiliserN[m], in.MonthImmobilisationFactor[m],
-                                   in.MonthTemperature[m], fertOverride, ammonium, pools);
+      immobTotal += AddFertiliserNAt(
+          in.MonthFertiliserN[m], in.MonthImmobilisationFactor[m],
+          months == nullptr ? CalcNitrifiedFraction(1, in.MonthTemperature[m]) : months->Nitrified(1, m),
+          fertOverride, ammonium, pools);
 
     double c1 = 1, c2 = 1;
     if (in.DirectUptake) {
       u = in.MonthUptakeDemand[m];
     } else {
-      c1 = CalcLimitedRatio(s == 1, in.MonthWaterDemand[m], in.MonthWaterSupply[m]);
+      c1 = months == nullptr ? CalcLimitedRatio(s == 1, in.MonthWaterDemand[m], in.MonthWaterSupply[m])
+                             : months->LimitedRatio(s == 1, m);
       c2 = in.MonthUptakeShare[m];
     }
     const UptakeSplit split = SplitPlantUptake(s, in.DirectUptake, u, c1, c2, pools);
@@ -366,10 +418,11 @@ void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
     const double uptake = split.Demand - std::max(0.0, -ammonium);
 
     drainage += s == 1 ? in.MonthDrainage[m] / 2 : in.MonthDrainage[m];
+    StepLeachCurve curve(drainage, pv);
     for (int i = 0; i < 3; ++i) {
       if (!IsPositive(pools.N[i])) continue;
       double immobilised = 0, leached = 0;
-      LeachNitratePool(pools.N[i], leachedFraction[i], drainage, split.Shares[i], pv,
+      LeachPoolOnCurve(pools.N[i], leachedFraction[i], split.Shares[i], curve,
                        in.MonthImmobilisationFactor[m], im, immobilised, leached);
       immobTotal += immobilised;
       leachTotal += leached;
@@ -383,6 +436,13 @@ void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
   run.LeachedShare = leachTotal / np;
   run.LeachScale = leachScale;
   run.LaterImmobilised = immobTotal - run.InitialImmobilised;
+}
+
+}  // namespace
+
+void RunUrinePatch(const UrinePatchNInputs& in, UrinePatchRun& run) {
+  run = UrinePatchRun{};
+  RunPatch(in, run, nullptr);
 }
 
 void ApplyUrinePatchRun(const UrinePatchNInputs& in, const UrinePatchRun& run, UrinePatchNResults& out) {
@@ -466,6 +526,55 @@ void UrinePatchRunCache::Calc(const UrinePatchNInputs& in, UrinePatchNResults& o
 }
 
 void UrinePatchRunCache::StoreLast() const {
+  if (last_ >= 0) StoreUrinePatchRun(entries_[static_cast<std::size_t>(last_)].Run);
+}
+
+double UrinePatchSiteRuns::MonthTerms::Nitrified(int step, int month) {
+  const Term term = step == 1 ? kFirstNitrified : kSecondNitrified;
+  if (!known_[term][month]) {
+    values_[term][month] = CalcNitrifiedFraction(step, site_.MonthTemperature[month]);
+    known_[term][month] = true;
+  }
+  return values_[term][month];
+}
+
+double UrinePatchSiteRuns::MonthTerms::LimitedRatio(bool first, int month) {
+  const Term term = first ? kFirstRatio : kLaterRatio;
+  if (!known_[term][month]) {
+    values_[term][month] =
+        CalcLimitedRatio(first, site_.MonthWaterDemand[month], site_.MonthWaterSupply[month]);
+    known_[term][month] = true;
+  }
+  return values_[term][month];
+}
+
+UrinePatchSiteRuns::UrinePatchSiteRuns(const UrinePatchNInputs& Site) : in_(Site), months_(in_) {}
+
+void UrinePatchSiteRuns::Calc(int StartMonth, double UrineNLoad, double LossReductionPercent,
+                              UrinePatchNResults& out) {
+  out = UrinePatchNResults{};
+  if (!IsPositive(UrineNLoad)) return;
+  in_.StartMonth = StartMonth;
+  in_.UrineNLoad = UrineNLoad;
+  in_.LossReductionPercent = LossReductionPercent;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.StartMonth == StartMonth && SameBits(e.LossReductionPercent, LossReductionPercent)) {
+      last_ = static_cast<int>(i);
+      ApplyUrinePatchRun(in_, e.Run, out);
+      return;
+    }
+  }
+  if (entries_.empty()) entries_.reserve(kRunsReserved);
+  Entry& e = entries_.emplace_back();  // a fresh run record
+  e.StartMonth = StartMonth;
+  e.LossReductionPercent = LossReductionPercent;
+  RunPatch(in_, e.Run, &months_);
+  last_ = static_cast<int>(entries_.size()) - 1;
+  ApplyUrinePatchRun(in_, e.Run, out);
+}
+
+void UrinePatchSiteRuns::StoreLast() const {
   if (last_ >= 0) StoreUrinePatchRun(entries_[static_cast<std::size_t>(last_)].Run);
 }
 

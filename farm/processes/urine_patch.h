@@ -114,6 +114,48 @@ class UrinePatchRunCache {
 // Every input but the urine N load the same bit for bit (the urine parameters by address).
 bool SameUrinePatch(const UrinePatchNInputs& a, const UrinePatchNInputs& b);
 
+// The patches of one block site over a pass: every input but the start month, the urine N load and
+// the loss reduction is fixed when the runs are made, so a run is found by its start month and loss
+// reduction alone, and the terms that depend only on the month of the year are worked out once.
+// Gives what CalcMonthlySoilNTransformation gives for the site with those three set, call by call.
+class UrinePatchSiteRuns {
+ public:
+  explicit UrinePatchSiteRuns(const UrinePatchNInputs& Site);
+  UrinePatchSiteRuns(const UrinePatchSiteRuns&) = delete;  // the month terms read the kept site
+  UrinePatchSiteRuns& operator=(const UrinePatchSiteRuns&) = delete;
+  // The step tables and breakpoint texts wait for StoreLast.
+  void Calc(int StartMonth, double UrineNLoad, double LossReductionPercent, UrinePatchNResults& out);
+  // As UrinePatchRunCache::StoreLast.
+  void StoreLast() const;
+
+  // What a patch reads by month of the year alone, each worked out when a run first asks for it:
+  // CalcNitrifiedFraction(1 and 2, the month's temperature) and CalcLimitedRatio of the month's
+  // water in a first and a later step.
+  class MonthTerms {
+   public:
+    explicit MonthTerms(const UrinePatchNInputs& site) : site_(site) {}
+    double Nitrified(int step, int month);  // step 1 or 2
+    double LimitedRatio(bool first, int month);
+
+   private:
+    enum Term { kFirstNitrified, kSecondNitrified, kFirstRatio, kLaterRatio, kTerms };
+    const UrinePatchNInputs& site_;
+    std::array<MonthValues, kTerms> values_{};
+    std::array<std::array<bool, 13>, kTerms> known_{};
+  };
+
+ private:
+  struct Entry {
+    int StartMonth = 0;
+    double LossReductionPercent = 0;
+    UrinePatchRun Run;
+  };
+  UrinePatchNInputs in_;
+  MonthTerms months_;
+  std::vector<Entry> entries_;
+  int last_ = -1;
+};
+
 // Also writes the four breakpoint texts of the run (lower, mid, K, upper).
 LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, int startMonth,
                                             const MonthValues& sixMonthSeries, double lowerBreakpointDriver,

@@ -1,9 +1,14 @@
 #include "farm/science/runoff_growth.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_results.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -346,18 +351,74 @@ double CalcMonthlyGrowthRate(int month, int type, double rainTypeValue, double m
   return g * std::max(h, 80.0 * l);
 }
 
-void CalcMonthlyGrowthFactors(int type, const MonthValues& temps, const MonthIntegers& rainTypeValues,
-                              MonthValues& factors, double percent, double meanAnnualTemp) {
-  const double cold = std::clamp(6.35 - 0.5 * meanAnnualTemp, 0.0, 1.0);  // 1 below 10.7, 0 above 12.7
-  const double extra = cold * (percent < 1 ? 0.2 : percent / 100.0);
-  for (int m = 1; m <= MonthsPerYear; ++m)
-    factors[m] = std::min(1.0, CalcMonthlyGrowthRate(m, type, rainTypeValues[m], temps[m]) / 80.0) + extra;
+namespace {
+
+// Every argument of one set of growth factors, compared by its bytes.
+struct GrowthFactorArgs {
+  int Type = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  MonthValues Temps{};
+  MonthIntegers Rates{};
+  double Percent = 0, MeanAnnualTemp = 0;
+};
+
+struct KeptGrowthFactors {
+  GrowthFactorArgs Args;
+  MonthValues Factors{};
+};
+
+// The factors of the last few sites: a block's growth stage asks for the same site's factors in
+// the block prepasses and the block model, and the next call of a farm asks again. Most recent first.
+constexpr std::size_t kKeptGrowthFactors = 8;
+std::vector<KeptGrowthFactors>& KeptFactors() {
+  static std::vector<KeptGrowthFactors> kept;
+  return kept;
 }
 
-void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
-                              MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
-                              double availableWater, double wiltingPoint, const MonthValues& demand,
-                              const MonthValues& thirdTerm) {
+void WorkOutMonthlyGrowthFactors(const GrowthFactorArgs& a, MonthValues& factors) {
+  const double cold = std::clamp(6.35 - 0.5 * a.MeanAnnualTemp, 0.0, 1.0);  // 1 below 10.7, 0 above 12.7
+  const double extra = cold * (a.Percent < 1 ? 0.2 : a.Percent / 100.0);
+  for (int m = 1; m <= MonthsPerYear; ++m)
+    factors[m] = std::min(1.0, CalcMonthlyGrowthRate(m, a.Type, a.Rates[m], a.Temps[m]) / 80.0) + extra;
+}
+
+}  // namespace
+
+void CalcMonthlyGrowthFactors(int type, const MonthValues& temps, const MonthIntegers& rainTypeValues,
+                              MonthValues& factors, double percent, double meanAnnualTemp) {
+  GrowthFactorArgs args;
+  args.Type = type, args.Rounding = std::fegetround();
+  args.Temps = temps, args.Rates = rainTypeValues;
+  args.Percent = percent, args.MeanAnnualTemp = meanAnnualTemp;
+  ClearPadding(args);
+  std::vector<KeptGrowthFactors>& kept = KeptFactors();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = kept.front().Factors[m];
+    return;
+  }
+  KeptGrowthFactors set;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyGrowthFactors(args, set.Factors);
+    if (!FloatErrorScope::Raised()) {
+      set.Args = args;
+      ClearPadding(set.Args);
+      if (kept.size() == kKeptGrowthFactors) kept.pop_back();
+      kept.insert(kept.begin(), set);
+    }
+  }
+  for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = set.Factors[m];
+}
+
+namespace {
+
+void WorkOutMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
+                                 MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
+                                 double availableWater, double wiltingPoint, const MonthValues& demand,
+                                 const MonthValues& thirdTerm) {
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const double W = CalcWaterSupplyFactor(availableWater, wiltingPoint, thirdTerm[m], demand[m], supply[m]);
     const double R = TemperatureGrowthResponse(temps[m]);
@@ -373,6 +434,71 @@ void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const M
     growth[m] = g * 1000.0;
     if (grazingTerm[m] > 0) growth[m] += grazingTerm[m] * 15.0 * (temps[m] - 2.0) / 20.0 * W;
   }
+}
+
+// Every argument of one pasture growth series, compared by its bytes.
+struct PastureGrowthArgs {
+  int PastureType = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  MonthValues Temps{}, Supply{}, GrazingTerm{}, Demand{}, ThirdTerm{};
+  double CloverShare = 0, AvailableWater = 0, WiltingPoint = 0;
+};
+
+struct KeptPastureGrowth {
+  PastureGrowthArgs Args;
+  MonthValues Growth{};
+};
+
+// The series of the last few blocks: a block's growth stage asks for its series in the block
+// prepasses and the block model, often with the same water, temperatures and N. Most recent first.
+constexpr std::size_t kKeptPastureGrowth = 8;
+std::vector<KeptPastureGrowth>& KeptGrowth() {
+  static std::vector<KeptPastureGrowth> kept;
+  return kept;
+}
+
+bool Overlaps(const MonthValues& a, const MonthValues& b) { return &a == &b; }
+
+}  // namespace
+
+void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const MonthValues& supply,
+                              MonthValues& growth, const MonthValues& grazingTerm, double cloverShare,
+                              double availableWater, double wiltingPoint, const MonthValues& demand,
+                              const MonthValues& thirdTerm) {
+  // A series written over one of its own inputs reads what it wrote: worked out as it stands.
+  if (Overlaps(growth, temps) || Overlaps(growth, supply) || Overlaps(growth, grazingTerm) ||
+      Overlaps(growth, demand) || Overlaps(growth, thirdTerm)) {
+    WorkOutMonthlyPastureGrowth(pastureType, temps, supply, growth, grazingTerm, cloverShare, availableWater,
+                                wiltingPoint, demand, thirdTerm);
+    return;
+  }
+  PastureGrowthArgs args;
+  args.PastureType = pastureType, args.Rounding = std::fegetround();
+  args.Temps = temps, args.Supply = supply, args.GrazingTerm = grazingTerm, args.Demand = demand;
+  args.ThirdTerm = thirdTerm;
+  args.CloverShare = cloverShare, args.AvailableWater = availableWater, args.WiltingPoint = wiltingPoint;
+  ClearPadding(args);
+  std::vector<KeptPastureGrowth>& kept = KeptGrowth();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = kept.front().Growth[m];
+    return;
+  }
+  KeptPastureGrowth series;
+  {
+    FloatErrorScope flags;
+    WorkOutMonthlyPastureGrowth(pastureType, temps, supply, series.Growth, grazingTerm, cloverShare,
+                                availableWater, wiltingPoint, demand, thirdTerm);
+    if (!FloatErrorScope::Raised()) {
+      series.Args = args;
+      ClearPadding(series.Args);
+      if (kept.size() == kKeptPastureGrowth) kept.pop_back();
+      kept.insert(kept.begin(), series);
+    }
+  }
+  for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = series.Growth[m];
 }
 
 void CalcMonthlyPlantNUptake(int pastureType, const MonthValues& temps, const MonthValues& supply,

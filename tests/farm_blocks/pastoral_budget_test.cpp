@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
 #include "farm/data/model_state.h"
@@ -47,6 +52,33 @@ TEST_F(PastoralBudget, LineCarriesTheRowsInTheirWrittenSigns) {
   }
   EXPECT_DOUBLE_EQ(line(36, kNutN), 7.0);
   EXPECT_DOUBLE_EQ(line(36, kNutP), 0.0);
+}
+
+TEST_F(PastoralBudget, ColumnBalanceIsTheBalanceOfTheBuiltColumnBitForBit) {
+  // Every row of the terms filled, the rows the column leaves out too, with values of mixed sign
+  // and size whose sums round, zeros of both signs, and the farm tables of the special rows.
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> value(-1.0, 1.0);
+  for (int trial = 0; trial < 200; ++trial) {
+    PastoralState() = PastoralBlockState{};
+    for (int n = 1; n <= kNutrients; ++n) {
+      for (int r = 1; r <= kBudgetRows; ++r) {
+        const int kind = static_cast<int>(random() % 8);
+        T(r, n) = kind == 0 ? 0.0 : kind == 1 ? -0.0 : value(random) * std::pow(10.0, random() % 7);
+      }
+      ModelWorkingArrays.BlockOffBlockExcreta(kBlock, n) = value(random) * 30;
+      for (int k = 1; k <= 2; ++k) ModelWorkingArrays.BlockOtherInputNutrientsA(kBlock, k, n) = value(random);
+      for (int k = 1; k <= 3; ++k) ModelWorkingArrays.BlockOtherInputNutrientsB(kBlock, k, n) = value(random);
+    }
+    PastoralState().OtherInputNToAir = trial % 5 == 0 ? 0.0 : value(random) * 10;
+    for (int n = 1; n <= kNutrients; ++n) {
+      BlockTerms line;
+      BuildPastoralBudgetColumn(kBlock, n, line);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(PastoralBudgetColumnBalance(kBlock, n)),
+                std::bit_cast<std::uint64_t>(LineBalance(line, n)))
+          << "trial " << trial << ", nutrient " << n;
+    }
+  }
 }
 
 TEST_F(PastoralBudget, ReportLinesAndTheEffluentLineCount) {

@@ -375,5 +375,58 @@ TEST(UrinePatchRunCache, ReusesARunOnlyWhenEveryOtherInputIsTheSame) {
   EXPECT_TRUE(SameUrinePatch(in, other));
 }
 
+TEST(UrinePatchSiteRuns, GivesTheTransformationOfEveryCallAndItsLastTables) {
+  // A site whose months differ in temperature, water, drainage and fertiliser, so that every month
+  // term a run reads (both nitrified fractions, the first- and later-step water ratios, the
+  // fertiliser's nitrification) is its own; start months that wrap past December, repeats, loss
+  // reductions and a call without urine N that leaves the last run's tables standing.
+  UrinePatchNInputs site = WarmBlock();
+  site.DenitrificationFraction = 0.2;
+  for (int m = 1; m <= 12; ++m) {
+    site.MonthTemperature[m] = 4.0 + 1.5 * m;
+    site.MonthDrainage[m] = m <= 6 ? 8.0 * m : 60.0 - 5.0 * m;
+    site.MonthWaterDemand[m] = 20.0 + 7.0 * m;
+    site.MonthWaterSupply[m] = m % 4 == 0 ? 0.0 : 120.0 - 9.0 * m;
+    site.MonthFertiliserN[m] = m % 3 == 1 ? 25.0 : 0.0;
+  }
+  struct Call {
+    int start;
+    double load, reduction;
+  };
+  const Call calls[] = {{11, 40, 0},  {12, 35, 0},  {11, 12.5, 0}, {11, 40, 30}, {4, 60, 0},
+                        {12, 100, 0}, {11, 40, 30}, {1, 100, 0},   {4, 100, 0},  {2, 0, 0}};
+  std::vector<UrinePatchNResults> direct;
+  for (const Call& c : calls) {
+    UrinePatchNInputs in = site;
+    in.StartMonth = c.start;
+    in.UrineNLoad = c.load;
+    in.LossReductionPercent = c.reduction;
+    UrinePatchNResults r;
+    CalcMonthlySoilNTransformation(in, r);
+    direct.push_back(r);
+  }
+  const StoredTables left = Stored();
+  RunResultTables.UrineLeachSteps.Fill(-1);
+  RunResultTables.UrineUptakeSteps.Fill(-1);
+  RunResultTables.UrineBreakpointTexts.fill("none");
+  UrinePatchSiteRuns runs(site);
+  for (std::size_t i = 0; i < std::size(calls); ++i) {
+    UrinePatchNResults r;
+    r.Leached = 9;
+    runs.Calc(calls[i].start, calls[i].load, calls[i].reduction, r);
+    ExpectSameResults(r, direct[i], "call " + std::to_string(i));
+  }
+  EXPECT_EQ(RunResultTables.UrineLeachSteps(3), -1);  // the tables wait for the last call
+  runs.StoreLast();
+  ExpectSameTables(Stored(), left);
+
+  // Runs that met no urine N store nothing.
+  UrinePatchSiteRuns unused(site);
+  UrinePatchNResults r;
+  unused.Calc(5, 0, 0, r);
+  unused.StoreLast();
+  ExpectSameTables(Stored(), left);
+}
+
 }  // namespace
 }  // namespace tarvo::farm

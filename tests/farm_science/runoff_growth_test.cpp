@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <utility>
 
 #include "farm/science/soil_parameters.h"
 
@@ -217,6 +220,143 @@ TEST(Growth, TemperatureResponseAndRates) {
   EXPECT_NEAR(factors[3], 1 + 0.5 * 0.3, 1e-9);
   CalcMonthlyGrowthFactors(1, Filled(20), rain, factors, 30, 13);
   EXPECT_NEAR(factors[3], 1, 1e-9);
+}
+
+TEST(Growth, KeptGrowthFactorsAreThoseOfTheirOwnArguments) {
+  // The factors as the rates give them, worked out here month by month.
+  auto expected = [](int type, const MonthValues& temps, const MonthIntegers& rates, double percent,
+                     double mean) {
+    const double cold = std::clamp(6.35 - 0.5 * mean, 0.0, 1.0);
+    const double extra = cold * (percent < 1 ? 0.2 : percent / 100.0);
+    MonthValues f{};
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      f[m] = std::min(1.0, CalcMonthlyGrowthRate(m, type, rates[m], temps[m]) / 80.0) + extra;
+    return f;
+  };
+  MonthValues temps{};
+  MonthIntegers rates{};
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    temps[m] = 3.0 + 1.7 * m;
+    rates[m] = 60 + 9 * m;
+  }
+  struct Case {
+    const char* name;
+    int type;
+    double temp9;
+    int rate9;
+    double percent, mean;
+  };
+  // Each row after the first changes one argument; repeats come back from the kept sets, among
+  // more sets than are kept.
+  const Case cases[] = {
+      {"first", 1, 18.3, 141, 30, 11.0},           {"type", 6, 18.3, 141, 30, 11.0},
+      {"temperature", 1, 9.5, 141, 30, 11.0},      {"rate", 1, 18.3, 20, 30, 11.0},
+      {"percent", 1, 18.3, 141, 0, 11.0},          {"mean", 1, 18.3, 141, 30, 12.2},
+      {"first again", 1, 18.3, 141, 30, 11.0},     {"type 5", 5, 18.3, 141, 30, 11.0},
+      {"type 2", 2, 18.3, 141, 30, 11.0},          {"type 3", 3, 18.3, 141, 30, 11.0},
+      {"type 4", 4, 18.3, 141, 30, 11.0},          {"type 7", 7, 18.3, 141, 30, 11.0},
+      {"type 8", 8, 18.3, 141, 30, 11.0},          {"first once more", 1, 18.3, 141, 30, 11.0},
+      {"temperature again", 1, 9.5, 141, 30, 11.0}};
+  for (const Case& c : cases) {
+    MonthValues t = temps;
+    MonthIntegers r = rates;
+    t[9] = c.temp9;
+    r[9] = c.rate9;
+    MonthValues factors{};
+    factors[0] = -7;  // month 0 is not the routine's
+    CalcMonthlyGrowthFactors(c.type, t, r, factors, c.percent, c.mean);
+    const MonthValues want = expected(c.type, t, r, c.percent, c.mean);
+    for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_EQ(factors[m], want[m]) << c.name << ", month " << m;
+    EXPECT_EQ(factors[0], -7) << c.name;
+  }
+
+  // A set whose working out overflows is not kept: asked again, it raises the flag again.
+  MonthValues hot = temps;
+  hot[4] = 1e200;
+  for (int round = 0; round < 2; ++round) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    MonthValues factors{};
+    CalcMonthlyGrowthFactors(1, hot, rates, factors, 30, 11.0);
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0) << "round " << round;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+TEST(Growth, KeptPastureGrowthIsThatOfItsOwnArguments) {
+  // The series as the growth equations give it, worked out here month by month.
+  struct Args {
+    int type = 1;
+    MonthValues temps{}, supply{}, grazing{}, demand{}, third{};
+    double clover = 0.3, water = 90, wilting = 20;
+  };
+  auto expected = [](const Args& a) {
+    MonthValues g{};
+    for (int m = 1; m <= MonthsPerYear; ++m) {
+      const double W = CalcWaterSupplyFactor(a.water, a.wilting, a.third[m], a.demand[m], a.supply[m]);
+      const double R = TemperatureGrowthResponse(a.temps[m]);
+      const double legume = 1.9 * std::min(1.2, std::max(0.0, R - 0.7) * W);
+      const double grass = 1.2 * std::min(1.4, std::max(0.0, R - 0.2) * W);
+      const double share = a.type == 6   ? legume
+                           : a.type == 7 ? grass
+                                         : a.clover * legume + (1.0 - a.clover) * grass;
+      g[m] = share * 1000.0;
+      if (a.grazing[m] > 0) g[m] += a.grazing[m] * 15.0 * (a.temps[m] - 2.0) / 20.0 * W;
+    }
+    return g;
+  };
+  Args base;
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    base.temps[m] = 4.0 + 1.3 * m;
+    base.supply[m] = 20.0 + 11.0 * m;
+    base.grazing[m] = m % 3 == 0 ? 0.0 : 4.0 * m;
+    base.demand[m] = 140.0 - 8.0 * m;
+    base.third[m] = 25.0 + m;
+  }
+  using Change = void (*)(Args&);
+  // Each row changes one argument of the one before it; repeats come back from the kept series,
+  // among more series than are kept.
+  const std::pair<const char*, Change> changes[] = {
+      {"first", [](Args&) {}},
+      {"lucerne", [](Args& a) { a.type = 6; }},
+      {"grass only", [](Args& a) { a.type = 7; }},
+      {"mixed again", [](Args& a) { a.type = 1; }},
+      {"temperature", [](Args& a) { a.temps[5] = 17.5; }},
+      {"supply", [](Args& a) { a.supply[8] = 3; }},
+      {"grazing term", [](Args& a) { a.grazing[2] = 0; }},
+      {"demand", [](Args& a) { a.demand[11] = 0; }},
+      {"third term", [](Args& a) { a.third[1] = 60; }},
+      {"clover", [](Args& a) { a.clover = 0.6; }},
+      {"water", [](Args& a) { a.water = 0; }},
+      {"wilting point", [](Args& a) { a.wilting = 35; }},
+      {"same again", [](Args&) {}},
+  };
+  Args a = base;
+  for (const auto& [name, change] : changes) {
+    change(a);
+    MonthValues growth{};
+    growth[0] = -7;  // month 0 is not the routine's
+    CalcMonthlyPastureGrowth(a.type, a.temps, a.supply, growth, a.grazing, a.clover, a.water, a.wilting,
+                             a.demand, a.third);
+    const MonthValues want = expected(a);
+    for (int m = 1; m <= MonthsPerYear; ++m) EXPECT_EQ(growth[m], want[m]) << name << ", month " << m;
+    EXPECT_EQ(growth[0], -7) << name;
+  }
+  // The first series once more, after the others pushed it out of the kept ones.
+  MonthValues growth{};
+  CalcMonthlyPastureGrowth(base.type, base.temps, base.supply, growth, base.grazing, base.clover, base.water,
+                           base.wilting, base.demand, base.third);
+  EXPECT_EQ(growth, expected(base));
+
+  // A series whose working out overflows is not kept: asked again, it raises the flag again.
+  Args hot = base;
+  hot.grazing[6] = 1e307;
+  for (int round = 0; round < 2; ++round) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    CalcMonthlyPastureGrowth(hot.type, hot.temps, hot.supply, growth, hot.grazing, hot.clover, hot.water,
+                             hot.wilting, hot.demand, hot.third);
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0) << "round " << round;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(Growth, PastureGrowthAndNUptake) {
