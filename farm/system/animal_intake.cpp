@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -275,6 +277,31 @@ double IntakeCellValue(double value) {
 
 namespace {
 
+// What each DM report cell was last given and the text that gave: both intake passes of a run, and
+// runs alike, write the same DM figures, and a cell that still holds the text of its value is left
+// as it is. Texts that do not fit are written every time.
+struct ShownCell {
+  double value = 0.0;
+  bool known = false;
+  uint8_t size = 0;
+  std::array<char, 22> text{};
+};
+Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
+
+void WriteIntakeCell(int t, int row, int c, double value) {
+  std::string& cell = W().AnimalDMIntakeReport(t, row, c);
+  ShownCell& shown = shownCells(t, row, c);
+  if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
+      cell.size() == shown.size && std::memcmp(cell.data(), shown.text.data(), shown.size) == 0)
+    return;
+  platform::FormatFixedTo(cell, 3, value);  // IntakeCellText, in place
+  shown.known = cell.size() <= shown.text.size();
+  if (!shown.known) return;
+  shown.value = value;
+  shown.size = static_cast<uint8_t>(cell.size());
+  std::memcpy(shown.text.data(), cell.data(), cell.size());
+}
+
 // The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
 struct Parts {
   double shed = 0, standoff = 0, feedPad = 0, yard = 0;
@@ -368,11 +395,11 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   // written once, in the last month.
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
-    platform::FormatFixedTo(w.AnimalDMIntakeReport(t, m, c), 3, cells[c]);  // IntakeCellText, in place
+    WriteIntakeCell(t, m, c, cells[c]);
     double& read = totalRead_[static_cast<std::size_t>(c)];
     const double sum = read + cells[c];
     if (m == 12)
-      platform::FormatFixedTo(w.AnimalDMIntakeReport(t, kReportRows, c), 3, sum);
+      WriteIntakeCell(t, kReportRows, c, sum);
     else if (!(cells[c] == 0.0 && ReadsBackAsItself(read)))
       read = IntakeCellValue(sum);
   }
