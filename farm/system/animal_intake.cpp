@@ -309,37 +309,66 @@ struct Parts {
   double Off() const { return shed + standoff + feedPad + yard + padFedShed + padFedYard + pad; }
 };
 
-Parts SplitExcretaByPlace(int t, int m, double x, int standoffUnits) {
+// What the split of excreta by place reads of one type and month, read once for the month.
+struct PlaceTerms {
+  bool milking = false, dairy = false, present = false, usesPad = false;
+  double A = 0, B = 0, q = 0, h = 0;  // shed and yard shares; month production share; stand-off time unit
+  double standoffHours = 0, standoffPercent = 0, feedPadHours = 0, feedPadPercent = 0;
+  double padPercent = 0, off = 0, padHours = 0, padMethod = 0, dairyRatio = 0;
+};
+
+PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   const TModelWorkingArrays& w = W();
-  Parts p;
-  const double A = w.AnimalProductFactors(t, 1), B = w.AnimalProductFactors(t, 2);
-  if (t == kDairy || t == kGoats) {
-    const double q = t == kDairy ? w.DairyMonthlyProductionRatio(m) : w.GoatLactationMEShare(m);
-    const double h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
-    p.shed = x * A * q;
-    p.standoff = x * w.MonthlyStandOffHours(t, m) / h * w.MonthlyStandOffPercent(t, m) / 100.0;
-    p.feedPad = x * w.MonthlyFeedPadHours(t, m) / kHoursPerDay * w.MonthlyFeedPadPercent(t, m) / 100.0;
-    p.yard = x * B * q;
-  } else {
-    p.yard = x * B;
+  PlaceTerms k;
+  k.milking = t == kDairy || t == kGoats;
+  k.dairy = t == kDairy;
+  k.present = w.MonthlyStockPresence(t, m);
+  k.usesPad = w.AnimalUsesWinterPad(t);
+  k.A = w.AnimalProductFactors(t, 1);
+  k.B = w.AnimalProductFactors(t, 2);
+  k.dairyRatio = w.DairyMonthlyProductionRatio(m);
+  if (k.milking) {
+    k.q = t == kDairy ? k.dairyRatio : w.GoatLactationMEShare(m);
+    k.h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
+    k.standoffHours = w.MonthlyStandOffHours(t, m);
+    k.standoffPercent = w.MonthlyStandOffPercent(t, m);
+    k.feedPadHours = w.MonthlyFeedPadHours(t, m);
+    k.feedPadPercent = w.MonthlyFeedPadPercent(t, m);
   }
-  if (!w.MonthlyStockPresence(t, m)) p.yard = 0.0;
+  k.padPercent = w.MonthlyPadPercent(t, m);
+  k.off = w.MonthlyGrazeOffPercent(t, m);
+  k.padHours = w.MonthlyPadHours(t, m);
+  k.padMethod = w.WinterPadGrazingMethod(t);
+  return k;
+}
+
+Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
+  Parts p;
+  if (k.milking) {
+    p.shed = x * k.A * k.q;
+    p.standoff = x * k.standoffHours / k.h * k.standoffPercent / 100.0;
+    p.feedPad = x * k.feedPadHours / kHoursPerDay * k.feedPadPercent / 100.0;
+    p.yard = x * k.B * k.q;
+  } else {
+    p.yard = x * k.B;
+  }
+  if (!k.present) p.yard = 0.0;
   return p;
 }
 
 // The wintering pad's share of intake, products and excreta; I_pad and I_shed are the intakes fed
 // on the pad and in the shed.
-void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, double P, double x, Parts& p) {
-  const TModelWorkingArrays& w = W();
-  const double pad = w.MonthlyPadPercent(t, m), off = w.MonthlyGrazeOffPercent(t, m);
+void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad, double I_shed, double P, double x,
+                     Parts& p) {
+  const double pad = k.padPercent, off = k.off;
   if (pad > 0.0 && off < 100.0) I_pad += pad / (100.0 - off) * I_shed;
-  if (!w.AnimalUsesWinterPad(t) || !(pad > 0.0)) return;
+  if (!k.usesPad || !(pad > 0.0)) return;
   const double u = Ratio(I_pad, I_all);
   p.padProduct = P * u;
   p.padFedShed = u * p.shed;
   p.shed -= p.padFedShed;
   const double v = off > 0.0 ? std::min(1.0, pad * (1.0 + off / 100.0) / 100.0) : pad / 100.0;
-  if (t != kDairy || w.DairyMonthlyProductionRatio(m) == 0.0) p.yard += x * w.AnimalProductFactors(t, 2) * v;
+  if (!k.dairy || k.dairyRatio == 0.0) p.yard += x * k.B * v;
   p.padFedYard = u * p.yard;
   p.yard -= p.padFedYard;
   if (IsZero(I_pad)) {
@@ -347,8 +376,8 @@ void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, do
     p.yard += p.padFedYard;
     p.padFedShed = p.padFedYard = 0.0;
   }
-  const double hours = w.MonthlyPadHours(t, m);
-  if (w.WinterPadGrazingMethod(t) == 2 && hours > 0.0) {
+  const double hours = k.padHours;
+  if (k.padMethod == 2 && hours > 0.0) {
     p.R3 = (I_all - I_pad) * v;
     const double six = p.shed + p.padFedShed + p.yard + p.padFedYard + p.feedPad + p.standoff;
     p.R2 = v * std::max(0.0, x - six) * hours / kHoursPerDay;
@@ -358,6 +387,28 @@ void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, do
     p.pad = I_pad - p.padProduct - p.padFedShed;
   }
   p.pad = std::max(0.0, p.pad);
+}
+
+// Terms of one type that every month's balance of a nutrient reads: the supplement eaten at each
+// place over the year, the minerals, the products and the body growth, and the urine share of the
+// nutrients whose share does not follow the diet.
+struct TypeTerms {
+  PerNutrient shed, feedPad, pad, mineral, product, growth, urineShare;
+};
+
+void ReadTypeTerms(int t, TypeTerms& k) {
+  const TModelWorkingArrays& w = W();
+  for (int n = 1; n <= kNutrients; ++n) {
+    k.shed(n) = w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n);
+    k.feedPad(n) =
+        w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) + w.RemovedSuppFeedPadIntake(t, n);
+    k.pad(n) = w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
+               w.RemovedSuppWinteringPadIntake(t, n);
+    k.mineral(n) = w.MineralSupplementNutrient(t, n);
+    k.product(n) = w.AnimalProductNutrients(t, n);
+    k.growth(n) = w.AnimalBodyNutrients(t, n);
+    k.urineShare(n) = GetUrineFraction(n, 0.0);
+  }
 }
 
 class IntakeCalculation {
@@ -380,6 +431,8 @@ class IntakeCalculation {
   std::string& message_;
   MonthDM dm_;
   MonthTerms k_;
+  TypeTerms type_;
+  PlaceTerms place_;
   std::array<double, 9> totalRead_{};  // the year's DM columns so far, as their cells read back
 };
 
@@ -456,20 +509,13 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
 void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   TModelWorkingArrays& w = W();
   const MonthTerms& k = k_;
+  const TypeTerms& y = type_;
   const double dmIntake = k.dmIntake;
   // 1. Intake by place.
-  double shed =
-      (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
-          k.shedShare +
-      k.cropShed(n);
-  const double feedPad = (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
-                          w.RemovedSuppFeedPadIntake(t, n)) *
-                             k.feedPadShare +
-                         k.cropFeedPad(n);
-  double pad = (w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
-                w.RemovedSuppWinteringPadIntake(t, n)) *
-                   k.padShare +
-               k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) + w.RemovedLeftoverPadNutrients(t, n, m);
+  double shed = y.shed(n) * k.shedShare + k.cropShed(n);
+  const double feedPad = y.feedPad(n) * k.feedPadShare + k.cropFeedPad(n);
+  double pad = y.pad(n) * k.padShare + k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) +
+               w.RemovedLeftoverPadNutrients(t, n, m);
   const double imported = s.ImportedPaddockConc(n) * k.importedDM + w.LeftoverPaddockNutrients(t, n, m) +
                           w.RemovedLeftoverPaddockNutrients(t, n, m);
   const double stored = s.StoredPaddockConc(n) * dm_.stored;
@@ -477,7 +523,7 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   const double crop = k.cropPaddock(n);
   const double pasture = CalcPastureNutrientIntake(k, m, n);
   // 2. Minerals: the share eaten with the pad feed counts as pad intake.
-  double M = Ratio(w.MineralSupplementNutrient(t, n) * k.meMonth, k.annualME);
+  double M = Ratio(y.mineral(n) * k.meMonth, k.annualME);
   const double Tt = pasture + shed + feedPad + pad + crop + imported + stored + removed;
   double d = Ratio(M * pad, Tt);
   if (IsZero(pasture) && !IsZero(shed) && !IsZero(pad)) d = Ratio((pad + shed) * M, Tt);
@@ -510,15 +556,15 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
           .append(MonthText(m));
     }
   }
-  // 4, 5. Urine share and products; a milking type's months without production carry growth only.
+  // 4, 5. Products; a milking type's months without production carry growth only.
   const double meShare = k.meShare;
   double P = 0.0;
   if (t == kDairy || t == kGoats) {
     const double production = k.production;
-    const double growth = w.AnimalBodyNutrients(t, n);
-    P = growth * meShare + (production > 0.0 ? (w.AnimalProductNutrients(t, n) - growth) * production : 0.0);
+    const double growth = y.growth(n);
+    P = growth * meShare + (production > 0.0 ? (y.product(n) - growth) * production : 0.0);
   } else {
-    P = w.AnimalProductNutrients(t, n) * meShare;
+    P = y.product(n) * meShare;
   }
   // 6. Excreta.
   double E = I - P;
@@ -540,8 +586,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   if (n == kNutN) w.AnimalExcretaN(t, m) = E;
   if (!message_.empty()) return;
   // 7. Deposits by place.
-  Parts p = SplitExcretaByPlace(t, m, E, farm_.StandoffTimeUnits_dairy);
-  SplitPadExcreta(t, m, I, pad, shed, P, E, p);
+  Parts p = SplitExcretaByPlace(place_, E);
+  SplitPadExcreta(place_, I, pad, shed, P, E, p);
   w.ExcretaShedNutrients(t, n) += p.shed + p.padFedShed;
   w.ExcretaYardNutrients(t, n) += p.yard + p.padFedYard;
   w.ExcretaFeedPadNutrients(t, n) += p.feedPad;
@@ -565,7 +611,7 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   if (n != kNutH) X = std::max(0.0, X);
   if (!IsZero(X)) {
     // Only the N and S shares depend on the diet's concentration.
-    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : GetUrineFraction(n, 0.0);
+    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : y.urineShare(n);
     w.AnimalDungExcreta(t, n, m) += (1.0 - f) * X;
     w.AnimalUrineExcreta(t, n, m) += f * X;
   }
@@ -581,8 +627,8 @@ void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
                    indigestible(f.RemovedSupplementDigest(t), dm_.removed) + indigestible(s.Ds, dm_.shed) +
                    indigestible(s.Df, dm_.feedPad) + indigestible(s.Dp, dm_.pad) +
                    indigestible(f.CropDigest(t), dm_.crop);
-  Parts p = SplitExcretaByPlace(t, m, D, farm_.StandoffTimeUnits_dairy);
-  SplitPadExcreta(t, m, dm_.Total(), dm_.pad, dm_.shed, 0.0, D, p);
+  Parts p = SplitExcretaByPlace(place_, D);
+  SplitPadExcreta(place_, dm_.Total(), dm_.pad, dm_.shed, 0.0, D, p);
   w.DungDMShed(t) += p.shed + p.padFedShed;
   w.DungDMStandoff(t) += p.standoff;
   w.DungDMPad(t) += p.pad;
@@ -670,10 +716,15 @@ void IntakeCalculation::Run() {
     s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t),
                               PlaceFeedPad);
     s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t), PlaceWinteringPad);
+    bool typeTermsRead = false;
     for (int m = 1; m <= 12; ++m) {
       CalcMonthlyDMIntake(t, m);
+      place_ = PlaceTermsOf(t, m, farm_.StandoffTimeUnits_dairy);
       // A month without DM intake has no nutrient balance.
       if (w.AnimalMonthlyDMIntake(t, m) > 0.0) {
+        // Summed where the first balance needs them, as each month's balance summed them before.
+        if (!typeTermsRead) ReadTypeTerms(t, type_);
+        typeTermsRead = true;
         PrepareMonthTerms(t, m);
         for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
       }
