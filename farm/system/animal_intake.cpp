@@ -411,6 +411,11 @@ void ReadTypeTerms(int t, TypeTerms& k) {
   }
 }
 
+// Intake and products of one nutrient in one month, before the messages and deposits.
+struct NutrientMonth {
+  double shed = 0, feedPad = 0, pad = 0, pasture = 0, d = 0, I = 0, P = 0;
+};
+
 class IntakeCalculation {
  public:
   IntakeCalculation(TFarmDataV6& farm, const PerType<double>& annualME, std::string& message)
@@ -420,7 +425,9 @@ class IntakeCalculation {
  private:
   void CalcMonthlyDMIntake(int t, int m);
   void PrepareMonthTerms(int t, int m);
-  void CalcMonthlyNutrientBalance(int t, int n, int m);
+  void CalcMonthlyNutrientBalances(int t, int m);
+  void CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const;
+  void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
   void DistributeToBlocksByIntake();
@@ -505,14 +512,22 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
   ReadCropNutrients(t, m, k);
 }
 
-// Runs only for a month with DM intake (PrepareMonthTerms for the month first).
-void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
-  TModelWorkingArrays& w = W();
+// Runs only for a month with DM intake (PrepareMonthTerms for the month first). The intake and
+// products of every nutrient, which no message of the month changes, are worked out first, so that
+// the nutrients' divisions need not wait on each other; the messages and deposits then follow
+// nutrient by nutrient.
+void IntakeCalculation::CalcMonthlyNutrientBalances(int t, int m) {
+  std::array<NutrientMonth, kNutrientDim> balance;
+  for (int n = 1; n <= kNutrients; ++n) CalcNutrientIntake(t, n, m, balance[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kNutrients; ++n) SettleNutrientBalance(t, n, m, balance[static_cast<std::size_t>(n)]);
+}
+
+void IntakeCalculation::CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const {
+  const TModelWorkingArrays& w = W();
   const MonthTerms& k = k_;
-  const TypeTerms& y = type_;
-  const double dmIntake = k.dmIntake;
   // 1. Intake by place.
-  double shed = y.shed(n) * k.shedShare + k.cropShed(n);
+  const TypeTerms& y = type_;
+  const double shed = y.shed(n) * k.shedShare + k.cropShed(n);
   const double feedPad = y.feedPad(n) * k.feedPadShare + k.cropFeedPad(n);
   double pad = y.pad(n) * k.padShare + k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) +
                w.RemovedLeftoverPadNutrients(t, n, m);
@@ -529,9 +544,28 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   if (IsZero(pasture) && !IsZero(shed) && !IsZero(pad)) d = Ratio((pad + shed) * M, Tt);
   pad += d;
   M -= d;
-  w.AnimalMineralNutrientsOnPad(t, n) += d;
   // The pad's share moved from the minerals to the pad feed is still eaten.
   const double I = Tt + d + M;
+  // 4, 5. Products; a milking type's months without production carry growth only.
+  const double meShare = k.meShare;
+  double P = 0.0;
+  if (t == kDairy || t == kGoats) {
+    const double production = k.production;
+    const double growth = y.growth(n);
+    P = growth * meShare + (production > 0.0 ? (y.product(n) - growth) * production : 0.0);
+  } else {
+    P = y.product(n) * meShare;
+  }
+  b.shed = shed, b.feedPad = feedPad, b.pad = pad, b.pasture = pasture, b.d = d, b.I = I, b.P = P;
+}
+
+void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b) {
+  TModelWorkingArrays& w = W();
+  const MonthTerms& k = k_;
+  const TypeTerms& y = type_;
+  const double dmIntake = k.dmIntake;
+  const double shed = b.shed, feedPad = b.feedPad, pad = b.pad, pasture = b.pasture, I = b.I;
+  w.AnimalMineralNutrientsOnPad(t, n) += b.d;
   // 3. No nutrient at all.
   if (message_.empty() && n != kNutH && !(I > 0.0)) {
     const double method = w.WinterPadGrazingMethod(t);
@@ -556,17 +590,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
           .append(MonthText(m));
     }
   }
-  // 4, 5. Products; a milking type's months without production carry growth only.
-  const double meShare = k.meShare;
-  double P = 0.0;
-  if (t == kDairy || t == kGoats) {
-    const double production = k.production;
-    const double growth = y.growth(n);
-    P = growth * meShare + (production > 0.0 ? (y.product(n) - growth) * production : 0.0);
-  } else {
-    P = y.product(n) * meShare;
-  }
   // 6. Excreta.
+  double P = b.P;
   double E = I - P;
   s.AnnualNutrientIntake(t, n) += I;
   s.AnnualProductNutrients(t, n) += P;
@@ -726,7 +751,7 @@ void IntakeCalculation::Run() {
         if (!typeTermsRead) ReadTypeTerms(t, type_);
         typeTermsRead = true;
         PrepareMonthTerms(t, m);
-        for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
+        CalcMonthlyNutrientBalances(t, m);
       }
       CalcMonthlyDungDM(t, m);
     }
