@@ -426,8 +426,9 @@ void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
 
 // The young at foot's sums from the days `youngFirst`..`youngLast`, through the class call's cache
 // where it has one.
-void YoungAtFootSums(int32_t youngFirst, int32_t youngLast, const DayEnergyInput& yi, const AnimalClassInput& in,
-                     const ClassSetup& setup, YoungAtFootCache* cache, DayEnergySums& ys) {
+void YoungAtFootSums(int32_t youngFirst, int32_t youngLast, const DayEnergyInput& yi,
+                     const AnimalClassInput& in, const ClassSetup& setup, YoungAtFootCache* cache,
+                     DayEnergySums& ys) {
   if (cache != nullptr)
     for (int i = 0; i < cache->Count; ++i)
       if (cache->First[static_cast<std::size_t>(i)] == youngFirst &&
@@ -777,17 +778,18 @@ bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool c
   return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
          a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
          a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
-         a.Mated == b.Mated && a.Breeding == b.Breeding && (!compareMilk || SameBits(a.AnnualMilk, b.AnnualMilk)) &&
-         SameBits(a.MilkFat, b.MilkFat) && SameBits(a.MilkProtein, b.MilkProtein) &&
-         SameBits(a.WalkHorizontal, b.WalkHorizontal) && SameBits(a.WalkVertical, b.WalkVertical) &&
-         SameBits(a.Liveweight, b.Liveweight) && SameBits(a.MatureWeight, b.MatureWeight) &&
-         SameBits(a.FirstWeight, b.FirstWeight) && SameBits(a.ReferenceWeight, b.ReferenceWeight) &&
-         SameBits(a.TerrainFactor, b.TerrainFactor) && SameBits(a.BirthFigure, b.BirthFigure) &&
-         SameBits(a.BreedConstant, b.BreedConstant) && SameBits(a.Wool, b.Wool) &&
-         SameBits(a.ConditionFactor, b.ConditionFactor) && SameBits(a.MilkScale, b.MilkScale) &&
-         SameBits(a.DamCondition, b.DamCondition) && SameBits(a.LactationFactor, b.LactationFactor) &&
-         SameMonths(a.DietME, b.DietME) && SameMonths(a.PadFraction, b.PadFraction) &&
-         SameMonths(a.Gain, b.Gain) && SameMonths(a.LactationCurve, b.LactationCurve);
+         a.Mated == b.Mated && a.Breeding == b.Breeding &&
+         (!compareMilk || SameBits(a.AnnualMilk, b.AnnualMilk)) && SameBits(a.MilkFat, b.MilkFat) &&
+         SameBits(a.MilkProtein, b.MilkProtein) && SameBits(a.WalkHorizontal, b.WalkHorizontal) &&
+         SameBits(a.WalkVertical, b.WalkVertical) && SameBits(a.Liveweight, b.Liveweight) &&
+         SameBits(a.MatureWeight, b.MatureWeight) && SameBits(a.FirstWeight, b.FirstWeight) &&
+         SameBits(a.ReferenceWeight, b.ReferenceWeight) && SameBits(a.TerrainFactor, b.TerrainFactor) &&
+         SameBits(a.BirthFigure, b.BirthFigure) && SameBits(a.BreedConstant, b.BreedConstant) &&
+         SameBits(a.Wool, b.Wool) && SameBits(a.ConditionFactor, b.ConditionFactor) &&
+         SameBits(a.MilkScale, b.MilkScale) && SameBits(a.DamCondition, b.DamCondition) &&
+         SameBits(a.LactationFactor, b.LactationFactor) && SameMonths(a.DietME, b.DietME) &&
+         SameMonths(a.PadFraction, b.PadFraction) && SameMonths(a.Gain, b.Gain) &&
+         SameMonths(a.LactationCurve, b.LactationCurve);
 }
 
 // Months 1..12 of every table: what a class call writes.

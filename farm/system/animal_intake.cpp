@@ -94,7 +94,10 @@ TModelWorkingArrays& W() { return ModelWorkingArrays; }
 std::string_view TypeLower(int t) { return OptionCaption(AnimalTypeNameList, t - 1); }
 std::string_view TypeLabel(int t) { return OptionCaption(AnimalTypeLabelList, t - 1); }
 std::string_view NutrientName(int n) { return OptionCaption(NutrientNameList, n - 1); }
-double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+// a / b for a divisor above zero: a zero numerator is its own quotient (of its sign, exactly, and
+// raising nothing), and most feed sources and nutrients of a month are zero.
+double OverPositive(double a, double b) { return a == 0.0 ? a : a / b; }
+double Ratio(double a, double b) { return b > 0.0 ? OverPositive(a, b) : 0.0; }
 
 // Working tables of one intake calculation.
 struct AnimalIntakeState {
@@ -169,7 +172,7 @@ void CalcPaddockConcentrations() {
     for (int n = 1; n <= kNutrients; ++n) {
       double x = 0.0;
       for (int b = 1; b <= blocks; ++b) x += nutrient(b, n) * w.ModelBlockAreas(b);
-      out(n) = x / totalDM;
+      out(n) = OverPositive(x, totalDM);
     }
   };
   conc(w.ImportedSuppBlockNutrient, w.ImportedPaddockBlockDM, s.ImportedPaddockConc);
@@ -229,13 +232,13 @@ double CalcPastureNutrientIntake(const MonthTerms& k, int m, int n) {
   double x = 0.0;
   if (n == kNutN) {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureN(b, m) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureN(b, m), 100.0);
   } else if (n == kNutP) {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureSecond(b, m) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureSecond(b, m), 100.0);
   } else {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockPastureConc(b, n) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockPastureConc(b, n), 100.0);
   }
   return x;
 }
@@ -346,8 +349,8 @@ Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
   Parts p;
   if (k.milking) {
     p.shed = x * k.A * k.q;
-    p.standoff = x * k.standoffHours / k.h * k.standoffPercent / 100.0;
-    p.feedPad = x * k.feedPadHours / kHoursPerDay * k.feedPadPercent / 100.0;
+    p.standoff = OverPositive(OverPositive(x * k.standoffHours, k.h) * k.standoffPercent, 100.0);
+    p.feedPad = OverPositive(OverPositive(x * k.feedPadHours, kHoursPerDay) * k.feedPadPercent, 100.0);
     p.yard = x * k.B * k.q;
   } else {
     p.yard = x * k.B;
@@ -380,7 +383,7 @@ void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad, double I_s
   if (k.padMethod == 2 && hours > 0.0) {
     p.R3 = (I_all - I_pad) * v;
     const double six = p.shed + p.padFedShed + p.yard + p.padFedYard + p.feedPad + p.standoff;
-    p.R2 = v * std::max(0.0, x - six) * hours / kHoursPerDay;
+    p.R2 = OverPositive(v * std::max(0.0, x - six) * hours, kHoursPerDay);
     p.pad = I_pad + p.R3 - p.R2 - p.padProduct - p.padFedYard - p.padFedShed;
   } else {
     p.padFedYard = 0.0;
@@ -400,8 +403,8 @@ void ReadTypeTerms(int t, TypeTerms& k) {
   const TModelWorkingArrays& w = W();
   for (int n = 1; n <= kNutrients; ++n) {
     k.shed(n) = w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n);
-    k.feedPad(n) =
-        w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) + w.RemovedSuppFeedPadIntake(t, n);
+    k.feedPad(n) = w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
+                   w.RemovedSuppFeedPadIntake(t, n);
     k.pad(n) = w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
                w.RemovedSuppWinteringPadIntake(t, n);
     k.mineral(n) = w.MineralSupplementNutrient(t, n);
@@ -645,7 +648,9 @@ void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const Nutrien
 void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
   TModelWorkingArrays& w = W();
   const TFeedPassResults& f = FeedPassResults;
-  const auto indigestible = [](double digest, double dm) { return (100.0 - digest) * dm / 100.0; };
+  const auto indigestible = [](double digest, double dm) {
+    return OverPositive((100.0 - digest) * dm, 100.0);
+  };
   const double D = indigestible(w.AnimalMonthlyPastureDigestibility(t, m), dm_.pasture) +
                    indigestible(f.ImportedSupplementDigest(t), dm_.imported) +
                    indigestible(f.StoredSupplementDigest(t), dm_.stored) +
@@ -705,13 +710,15 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
           for (int b = 1; b <= blocks; ++b) {
             const double share = g.BlockTypeMonthIntake(b, t, m);
             for (int i = 0; i < count; ++i)
-              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / intake;
+              Y(b, returned[static_cast<std::size_t>(i)]) +=
+                  OverPositive(X[static_cast<std::size_t>(i)] * share, intake);
           }
         } else if (area > 0.0) {
           for (int b = 1; b <= blocks; ++b) {
             const double share = g.BlockTypeMonthPastoralArea(b, t, m);
             for (int i = 0; i < count; ++i)
-              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / area;
+              Y(b, returned[static_cast<std::size_t>(i)]) +=
+                  OverPositive(X[static_cast<std::size_t>(i)] * share, area);
           }
         }
       }

@@ -409,12 +409,19 @@ void ForgetKeptClasses() {
 
 // Every figure of months 1..12, bit for bit.
 void ExpectSameFigures(const AnimalClassMonths& a, const AnimalClassMonths& b) {
-  constexpr PerMonth AnimalClassMonths::*kTables[] = {
-      &AnimalClassMonths::ME,        &AnimalClassMonths::LactationShare,  &AnimalClassMonths::YoungAtFootME,
-      &AnimalClassMonths::YoungMilkME, &AnimalClassMonths::Basal,         &AnimalClassMonths::GrazingActivity,
-      &AnimalClassMonths::GrazingWalk, &AnimalClassMonths::TerrainMovement, &AnimalClassMonths::Growth,
-      &AnimalClassMonths::Lactation, &AnimalClassMonths::Wool,            &AnimalClassMonths::Pregnancy,
-      &AnimalClassMonths::Liveweight};
+  constexpr PerMonth AnimalClassMonths::*kTables[] = {&AnimalClassMonths::ME,
+                                                      &AnimalClassMonths::LactationShare,
+                                                      &AnimalClassMonths::YoungAtFootME,
+                                                      &AnimalClassMonths::YoungMilkME,
+                                                      &AnimalClassMonths::Basal,
+                                                      &AnimalClassMonths::GrazingActivity,
+                                                      &AnimalClassMonths::GrazingWalk,
+                                                      &AnimalClassMonths::TerrainMovement,
+                                                      &AnimalClassMonths::Growth,
+                                                      &AnimalClassMonths::Lactation,
+                                                      &AnimalClassMonths::Wool,
+                                                      &AnimalClassMonths::Pregnancy,
+                                                      &AnimalClassMonths::Liveweight};
   for (int m = 1; m <= 12; ++m) {
     for (std::size_t t = 0; t < std::size(kTables); ++t)
       EXPECT_EQ(std::bit_cast<uint64_t>((a.*kTables[t])(m)), std::bit_cast<uint64_t>((b.*kTables[t])(m)))
