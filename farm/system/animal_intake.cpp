@@ -102,8 +102,8 @@ double Ratio(double a, double b) { return b > 0.0 ? OverPositive(a, b) : 0.0; }
 // Working tables of one intake calculation.
 struct AnimalIntakeState {
   TypeByNutrient AnnualNutrientIntake, AnnualProductNutrients;
-  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are cleared
-  // and read.
+  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are written,
+  // every nutrient and month of them, and read.
   std::array<TypeByNutrientByMonth, 6> R;
   PerType<bool> Ran;
   PerNutrient ImportedPaddockConc, StoredPaddockConc, RemovedPaddockConc;  // kg per kg DM
@@ -121,9 +121,12 @@ void ResetIntakeState() {
   s.Ds = s.Df = s.Dp = 0.0;
 }
 
-void StartIntakeType(int t) {
-  s.Ran(t) = true;
-  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)].FillFirst(t, 0.0);
+void StartIntakeType(int t) { s.Ran(t) = true; }
+
+// The returns of a type's nutrient and month are written once by the balance, which starts them
+// from 0 as a cleared row would; those it leaves are set to 0 here.
+void NoReturns(int t, int n, int m) {
+  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)](t, n, m) = 0.0;
 }
 
 // DM of one type and month by place, kg.
@@ -416,7 +419,7 @@ void ReadTypeTerms(int t, TypeTerms& k) {
 
 // Intake and products of one nutrient in one month, before the messages and deposits.
 struct NutrientMonth {
-  double shed = 0, feedPad = 0, pad = 0, pasture = 0, d = 0, I = 0, P = 0;
+  double shed, feedPad, pad, pasture, d, I, P;  // set for every nutrient before it is read
 };
 
 class IntakeCalculation {
@@ -612,7 +615,10 @@ void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const Nutrien
     P = I;
   }
   if (n == kNutN) w.AnimalExcretaN(t, m) = E;
-  if (!message_.empty()) return;
+  if (!message_.empty()) {
+    NoReturns(t, n, m);
+    return;
+  }
   // 7. Deposits by place.
   Parts p = SplitExcretaByPlace(place_, E);
   SplitPadExcreta(place_, I, pad, shed, P, E, p);
@@ -629,12 +635,12 @@ void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const Nutrien
   }
   if (n == kNutP) w.ExcretaPadPMonthly(t, m) += p.pad;
   w.AnimalProductNutrientsFromPad(t, n) += p.padProduct;
-  s.R[2](t, n, m) += p.R2;
-  s.R[3](t, n, m) += p.R3;
+  s.R[2](t, n, m) = 0.0 + p.R2;
+  s.R[3](t, n, m) = 0.0 + p.R3;
   const double padShare = k.returnShare;
-  s.R[1](t, n, m) += p.shed + p.feedPad + p.yard + p.standoff;
-  s.R[4](t, n, m) += feedPad;
-  s.R[5](t, n, m) += (1.0 - padShare) * shed;
+  s.R[1](t, n, m) = 0.0 + (p.shed + p.feedPad + p.yard + p.standoff);
+  s.R[4](t, n, m) = 0.0 + feedPad;
+  s.R[5](t, n, m) = 0.0 + (1.0 - padShare) * shed;
   double X = E - p.Off();
   if (n != kNutH) X = std::max(0.0, X);
   if (!IsZero(X)) {
@@ -759,6 +765,8 @@ void IntakeCalculation::Run() {
         typeTermsRead = true;
         PrepareMonthTerms(t, m);
         CalcMonthlyNutrientBalances(t, m);
+      } else {
+        for (int n = 1; n <= kNutrients; ++n) NoReturns(t, n, m);
       }
       CalcMonthlyDungDM(t, m);
     }
