@@ -424,10 +424,35 @@ void SumYoungAtFootDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
   total = sums;
 }
 
+// The young at foot's sums from the days `youngFirst`..`youngLast`, through the class call's cache
+// where it has one.
+void YoungAtFootSums(int32_t youngFirst, int32_t youngLast, const DayEnergyInput& yi,
+                     const AnimalClassInput& in, const ClassSetup& setup, YoungAtFootCache* cache,
+                     DayEnergySums& ys) {
+  if (cache != nullptr)
+    for (int i = 0; i < cache->Count; ++i)
+      if (cache->First[static_cast<std::size_t>(i)] == youngFirst &&
+          cache->Last[static_cast<std::size_t>(i)] == youngLast) {
+        ys = cache->Sums[static_cast<std::size_t>(i)];
+        return;
+      }
+  // Not milk-producing, not growing and not breeding: the young's sums depend on their days only.
+  if (cache != nullptr && youngFirst >= 1 && youngLast <= YoungAtFootCache::kTermDays)
+    SumYoungAtFootDays(youngFirst, youngLast, yi, in, setup, *cache, ys);
+  else
+    CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
+  if (cache != nullptr && cache->Count < YoungAtFootCache::kEntries) {
+    const auto i = static_cast<std::size_t>(cache->Count++);
+    cache->First[i] = youngFirst, cache->Last[i] = youngLast, cache->Sums[i] = ys;
+  }
+}
+
 }  // namespace
 
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
-                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache) {
+                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache,
+                    ClassMonthDaySums* daySums) {
+  const bool knownSums = daySums != nullptr && daySums->Known;
   out = ClassMonthResult{};
   const int32_t days = kDaysInMonth[month];
   const double md = in.DietME(month);
@@ -512,7 +537,12 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
   di.MilkEnergyFactor = ev;
   di.MilkFigure = deerMilk;
   DayEnergySums sums;
-  CalcClassDayEnergy(firstDay, lastDay, di, in, setup, sums);
+  if (knownSums) {
+    sums = daySums->Main;
+  } else {
+    CalcClassDayEnergy(firstDay, lastDay, di, in, setup, sums);
+    if (daySums != nullptr) daySums->Main = sums;
+  }
   out.PregnancyDays = sums.PregnantDays;
   // Walking.
   const double t = setup.Terrain;
@@ -578,25 +608,11 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
       yi.Kl = kl;
       yi.Kg = kg;
       DayEnergySums ys;
-      int hit = -1;
-      if (cache != nullptr)
-        for (int i = 0; i < cache->Count; ++i)
-          if (cache->First[static_cast<std::size_t>(i)] == youngFirst &&
-              cache->Last[static_cast<std::size_t>(i)] == youngLast)
-            hit = i;
-      if (hit >= 0) {
-        ys = cache->Sums[static_cast<std::size_t>(hit)];
-      } else {
-        // Not milk-producing, not growing and not breeding: the young's sums depend on their days only.
-        if (cache != nullptr && youngFirst >= 1 && youngLast <= YoungAtFootCache::kTermDays)
-          SumYoungAtFootDays(youngFirst, youngLast, yi, in, setup, *cache, ys);
-        else
-          CalcClassDayEnergy(youngFirst, youngLast, yi, in, setup, ys);
-        if (cache != nullptr && cache->Count < YoungAtFootCache::kEntries) {
-          const auto i = static_cast<std::size_t>(cache->Count++);
-          cache->First[i] = youngFirst, cache->Last[i] = youngLast, cache->Sums[i] = ys;
-        }
-      }
+      if (knownSums)
+        ys = daySums->Young;
+      else
+        YoungAtFootSums(youngFirst, youngLast, yi, in, setup, cache, ys);
+      if (daySums != nullptr) daySums->Young = ys;
       const double milkFraction = ys.MilkFraction / youngDays;
       const double youngKm = (1.0 - milkFraction) * km + milkFraction * 0.85;
       const double calfWalk = type == 1 ? 0.07 : 1.0;
@@ -704,7 +720,9 @@ ClassSetup PrepareAnimalClass(const AnimalClassInput& in) {
 
 namespace {
 
-void StepAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
+using ClassDaySums = std::array<ClassMonthDaySums, 12>;  // by step 0..11 of the class's year
+
+void StepAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out, ClassDaySums& daySums) {
   const int32_t type = in.Type;
   const ClassSetup setup = PrepareAnimalClass(in);
   double weight = in.FirstWeight;
@@ -714,7 +732,8 @@ void StepAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
     const int32_t ageMonths = setup.StartAge + step;
     const int32_t ageDays = RoundToInt(ageMonths * 365.0 / 12.0);
     ClassMonthResult res;
-    CalcClassMonth(month, type, ageDays, weight, in, setup, res, &young);
+    CalcClassMonth(month, type, ageDays, weight, in, setup, res, &young,
+                   &daySums[static_cast<std::size_t>(step)]);
     double me = res.ME;
     if (!IsNonZero(res.YoungAtFootME) && res.YoungMilkME > 0) me = std::max(0.0, me - res.YoungMilkME);
     out.ME(month) = me;
@@ -746,23 +765,31 @@ bool SameBits(const T& a, const T& b) {
 bool SameMonths(const PerMonth& a, const PerMonth& b) {
   return std::memcmp(a.data(), b.data(), sizeof(double) * PerMonth::size()) == 0;
 }
-bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b) {
+// Only milking cows, deer and goats read their annual milk: deer in their daily terms, cows and
+// goats in the month's milk energy alone.
+bool ReadsAnnualMilk(int32_t type) { return type == 1 || type == 5 || type == 6; }
+bool MilkOnlyInMonthTotals(int32_t type) { return type == 1 || type == 6; }
+
+// Whether two classes give the same figures; with `compareMilk` false, whether they differ at most in
+// their annual milk.
+bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool compareMilk) {
   // A new member of AnimalClassInput must be compared here.
   static_assert(sizeof(AnimalClassInput) == 4 * sizeof(PerMonth) + 184, "compare every member");
   return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
          a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
          a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
-         a.Mated == b.Mated && a.Breeding == b.Breeding && SameBits(a.AnnualMilk, b.AnnualMilk) &&
-         SameBits(a.MilkFat, b.MilkFat) && SameBits(a.MilkProtein, b.MilkProtein) &&
-         SameBits(a.WalkHorizontal, b.WalkHorizontal) && SameBits(a.WalkVertical, b.WalkVertical) &&
-         SameBits(a.Liveweight, b.Liveweight) && SameBits(a.MatureWeight, b.MatureWeight) &&
-         SameBits(a.FirstWeight, b.FirstWeight) && SameBits(a.ReferenceWeight, b.ReferenceWeight) &&
-         SameBits(a.TerrainFactor, b.TerrainFactor) && SameBits(a.BirthFigure, b.BirthFigure) &&
-         SameBits(a.BreedConstant, b.BreedConstant) && SameBits(a.Wool, b.Wool) &&
-         SameBits(a.ConditionFactor, b.ConditionFactor) && SameBits(a.MilkScale, b.MilkScale) &&
-         SameBits(a.DamCondition, b.DamCondition) && SameBits(a.LactationFactor, b.LactationFactor) &&
-         SameMonths(a.DietME, b.DietME) && SameMonths(a.PadFraction, b.PadFraction) &&
-         SameMonths(a.Gain, b.Gain) && SameMonths(a.LactationCurve, b.LactationCurve);
+         a.Mated == b.Mated && a.Breeding == b.Breeding &&
+         (!compareMilk || SameBits(a.AnnualMilk, b.AnnualMilk)) && SameBits(a.MilkFat, b.MilkFat) &&
+         SameBits(a.MilkProtein, b.MilkProtein) && SameBits(a.WalkHorizontal, b.WalkHorizontal) &&
+         SameBits(a.WalkVertical, b.WalkVertical) && SameBits(a.Liveweight, b.Liveweight) &&
+         SameBits(a.MatureWeight, b.MatureWeight) && SameBits(a.FirstWeight, b.FirstWeight) &&
+         SameBits(a.ReferenceWeight, b.ReferenceWeight) && SameBits(a.TerrainFactor, b.TerrainFactor) &&
+         SameBits(a.BirthFigure, b.BirthFigure) && SameBits(a.BreedConstant, b.BreedConstant) &&
+         SameBits(a.Wool, b.Wool) && SameBits(a.ConditionFactor, b.ConditionFactor) &&
+         SameBits(a.MilkScale, b.MilkScale) && SameBits(a.DamCondition, b.DamCondition) &&
+         SameBits(a.LactationFactor, b.LactationFactor) && SameMonths(a.DietME, b.DietME) &&
+         SameMonths(a.PadFraction, b.PadFraction) && SameMonths(a.Gain, b.Gain) &&
+         SameMonths(a.LactationCurve, b.LactationCurve);
 }
 
 // Months 1..12 of every table: what a class call writes.
@@ -789,6 +816,7 @@ struct ClassMonthsMemo {
   static constexpr int kEntries = 16;
   std::array<AnimalClassInput, kEntries> Input{};
   std::array<AnimalClassMonths, kEntries> Months{};
+  std::array<ClassDaySums, kEntries> DaySums{};
   int Count = 0, Next = 0;
 };
 ClassMonthsMemo& Memo() {
@@ -802,18 +830,30 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const int32_t type = in.Type;
   if (type < 1 || type > 6) return;
   ClassMonthsMemo& memo = Memo();
+  const bool compareMilk = ReadsAnnualMilk(type);
   for (int i = 0; i < memo.Count; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    if (SameClassInput(memo.Input[k], in)) {
+    if (SameClassInput(memo.Input[k], in, compareMilk)) {
       CopyClassMonths(memo.Months[k], out);
       return;
     }
   }
+  // A herd of another size milks another amount per cow and nothing else: its days are summed
+  // already.
+  ClassDaySums days{};
+  if (MilkOnlyInMonthTotals(type))
+    for (int i = 0; i < memo.Count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (SameClassInput(memo.Input[k], in, false)) {
+        days = memo.DaySums[k];
+        break;
+      }
+    }
   AnimalClassMonths fresh;
   bool raised = false;
   {
     FloatErrorScope flags;
-    StepAnimalClassMonths(in, fresh);
+    StepAnimalClassMonths(in, fresh, days);
     raised = FloatErrorScope::Raised();
   }
   CopyClassMonths(fresh, out);
@@ -822,6 +862,8 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const auto k = static_cast<std::size_t>(memo.Next);
   memo.Input[k] = in;
   memo.Months[k] = fresh;
+  for (ClassMonthDaySums& d : days) d.Known = true;
+  memo.DaySums[k] = days;
   memo.Count = std::max(memo.Count, memo.Next + 1);
   memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
 }

@@ -127,6 +127,14 @@ struct YoungAtFootCache {
   std::array<double, kTermDays + 1> Milk;
 };
 
+// The day sums of one month of a class, which its annual milk does not enter: a class that differs
+// from a kept one only in its milk takes them over instead of summing the days again.
+struct ClassMonthDaySums {
+  bool Known = false;  // false: CalcClassMonth sums the days and records them here
+  DayEnergySums Main;
+  DayEnergySums Young;  // the young at foot, where the month has them
+};
+
 ClassSetup PrepareAnimalClass(const AnimalClassInput& in);
 ClassMaintenance SolveIntake(double basal, double walk, double terrain, double km, double production,
                              double pregnancy, double md, double dmd, double weight, double c);
@@ -136,7 +144,8 @@ void CalcLambingSplit(int32_t breed, double& birthWeightFactor, double& youngPer
 void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
                         const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& sums);
 void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight, const AnimalClassInput& in,
-                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache = nullptr);
+                    const ClassSetup& setup, ClassMonthResult& out, YoungAtFootCache* cache = nullptr,
+                    ClassMonthDaySums* daySums = nullptr);
 void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out);
 
 }  // namespace tarvo::farm

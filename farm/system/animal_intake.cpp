@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -92,13 +94,16 @@ TModelWorkingArrays& W() { return ModelWorkingArrays; }
 std::string_view TypeLower(int t) { return OptionCaption(AnimalTypeNameList, t - 1); }
 std::string_view TypeLabel(int t) { return OptionCaption(AnimalTypeLabelList, t - 1); }
 std::string_view NutrientName(int n) { return OptionCaption(NutrientNameList, n - 1); }
-double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+// a / b for a divisor above zero: a zero numerator is its own quotient (of its sign, exactly, and
+// raising nothing), and most feed sources and nutrients of a month are zero.
+double OverPositive(double a, double b) { return a == 0.0 ? a : a / b; }
+double Ratio(double a, double b) { return b > 0.0 ? OverPositive(a, b) : 0.0; }
 
 // Working tables of one intake calculation.
 struct AnimalIntakeState {
   TypeByNutrient AnnualNutrientIntake, AnnualProductNutrients;
-  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are cleared
-  // and read.
+  // Returns of the feeding places [1..5]; only the rows of the types worked out (Ran) are written,
+  // every nutrient and month of them, and read.
   std::array<TypeByNutrientByMonth, 6> R;
   PerType<bool> Ran;
   PerNutrient ImportedPaddockConc, StoredPaddockConc, RemovedPaddockConc;  // kg per kg DM
@@ -116,9 +121,12 @@ void ResetIntakeState() {
   s.Ds = s.Df = s.Dp = 0.0;
 }
 
-void StartIntakeType(int t) {
-  s.Ran(t) = true;
-  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)].FillFirst(t, 0.0);
+void StartIntakeType(int t) { s.Ran(t) = true; }
+
+// The returns of a type's nutrient and month are written once by the balance, which starts them
+// from 0 as a cleared row would; those it leaves are set to 0 here.
+void NoReturns(int t, int n, int m) {
+  for (int k = 1; k <= 5; ++k) s.R[static_cast<std::size_t>(k)](t, n, m) = 0.0;
 }
 
 // DM of one type and month by place, kg.
@@ -167,7 +175,7 @@ void CalcPaddockConcentrations() {
     for (int n = 1; n <= kNutrients; ++n) {
       double x = 0.0;
       for (int b = 1; b <= blocks; ++b) x += nutrient(b, n) * w.ModelBlockAreas(b);
-      out(n) = x / totalDM;
+      out(n) = OverPositive(x, totalDM);
     }
   };
   conc(w.ImportedSuppBlockNutrient, w.ImportedPaddockBlockDM, s.ImportedPaddockConc);
@@ -227,13 +235,13 @@ double CalcPastureNutrientIntake(const MonthTerms& k, int m, int n) {
   double x = 0.0;
   if (n == kNutN) {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureN(b, m) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureN(b, m), 100.0);
   } else if (n == kNutP) {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureSecond(b, m) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockMonthlyPastureSecond(b, m), 100.0);
   } else {
     for (int b = 1; b <= k.blocks; ++b)
-      x += k.pastureDM[static_cast<std::size_t>(b)] * w.BlockPastureConc(b, n) / 100.0;
+      x += OverPositive(k.pastureDM[static_cast<std::size_t>(b)] * w.BlockPastureConc(b, n), 100.0);
   }
   return x;
 }
@@ -275,6 +283,31 @@ double IntakeCellValue(double value) {
 
 namespace {
 
+// What each DM report cell was last given and the text that gave: both intake passes of a run, and
+// runs alike, write the same DM figures, and a cell that still holds the text of its value is left
+// as it is. Texts that do not fit are written every time.
+struct ShownCell {
+  double value = 0.0;
+  bool known = false;
+  uint8_t size = 0;
+  std::array<char, 22> text{};
+};
+Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
+
+void WriteIntakeCell(int t, int row, int c, double value) {
+  std::string& cell = W().AnimalDMIntakeReport(t, row, c);
+  ShownCell& shown = shownCells(t, row, c);
+  if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
+      cell.size() == shown.size && std::memcmp(cell.data(), shown.text.data(), shown.size) == 0)
+    return;
+  platform::FormatFixedTo(cell, 3, value);  // IntakeCellText, in place
+  shown.known = cell.size() <= shown.text.size();
+  if (!shown.known) return;
+  shown.value = value;
+  shown.size = static_cast<uint8_t>(cell.size());
+  std::memcpy(shown.text.data(), cell.data(), cell.size());
+}
+
 // The parts of x left in the shed, on the stand-off pad, on the feed pad and on the yard.
 struct Parts {
   double shed = 0, standoff = 0, feedPad = 0, yard = 0;
@@ -282,37 +315,66 @@ struct Parts {
   double Off() const { return shed + standoff + feedPad + yard + padFedShed + padFedYard + pad; }
 };
 
-Parts SplitExcretaByPlace(int t, int m, double x, int standoffUnits) {
+// What the split of excreta by place reads of one type and month, read once for the month.
+struct PlaceTerms {
+  bool milking = false, dairy = false, present = false, usesPad = false;
+  double A = 0, B = 0, q = 0, h = 0;  // shed and yard shares; month production share; stand-off time unit
+  double standoffHours = 0, standoffPercent = 0, feedPadHours = 0, feedPadPercent = 0;
+  double padPercent = 0, off = 0, padHours = 0, padMethod = 0, dairyRatio = 0;
+};
+
+PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   const TModelWorkingArrays& w = W();
-  Parts p;
-  const double A = w.AnimalProductFactors(t, 1), B = w.AnimalProductFactors(t, 2);
-  if (t == kDairy || t == kGoats) {
-    const double q = t == kDairy ? w.DairyMonthlyProductionRatio(m) : w.GoatLactationMEShare(m);
-    const double h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
-    p.shed = x * A * q;
-    p.standoff = x * w.MonthlyStandOffHours(t, m) / h * w.MonthlyStandOffPercent(t, m) / 100.0;
-    p.feedPad = x * w.MonthlyFeedPadHours(t, m) / kHoursPerDay * w.MonthlyFeedPadPercent(t, m) / 100.0;
-    p.yard = x * B * q;
-  } else {
-    p.yard = x * B;
+  PlaceTerms k;
+  k.milking = t == kDairy || t == kGoats;
+  k.dairy = t == kDairy;
+  k.present = w.MonthlyStockPresence(t, m);
+  k.usesPad = w.AnimalUsesWinterPad(t);
+  k.A = w.AnimalProductFactors(t, 1);
+  k.B = w.AnimalProductFactors(t, 2);
+  k.dairyRatio = w.DairyMonthlyProductionRatio(m);
+  if (k.milking) {
+    k.q = t == kDairy ? k.dairyRatio : w.GoatLactationMEShare(m);
+    k.h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
+    k.standoffHours = w.MonthlyStandOffHours(t, m);
+    k.standoffPercent = w.MonthlyStandOffPercent(t, m);
+    k.feedPadHours = w.MonthlyFeedPadHours(t, m);
+    k.feedPadPercent = w.MonthlyFeedPadPercent(t, m);
   }
-  if (!w.MonthlyStockPresence(t, m)) p.yard = 0.0;
+  k.padPercent = w.MonthlyPadPercent(t, m);
+  k.off = w.MonthlyGrazeOffPercent(t, m);
+  k.padHours = w.MonthlyPadHours(t, m);
+  k.padMethod = w.WinterPadGrazingMethod(t);
+  return k;
+}
+
+Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
+  Parts p;
+  if (k.milking) {
+    p.shed = x * k.A * k.q;
+    p.standoff = OverPositive(OverPositive(x * k.standoffHours, k.h) * k.standoffPercent, 100.0);
+    p.feedPad = OverPositive(OverPositive(x * k.feedPadHours, kHoursPerDay) * k.feedPadPercent, 100.0);
+    p.yard = x * k.B * k.q;
+  } else {
+    p.yard = x * k.B;
+  }
+  if (!k.present) p.yard = 0.0;
   return p;
 }
 
 // The wintering pad's share of intake, products and excreta; I_pad and I_shed are the intakes fed
 // on the pad and in the shed.
-void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, double P, double x, Parts& p) {
-  const TModelWorkingArrays& w = W();
-  const double pad = w.MonthlyPadPercent(t, m), off = w.MonthlyGrazeOffPercent(t, m);
+void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad, double I_shed, double P, double x,
+                     Parts& p) {
+  const double pad = k.padPercent, off = k.off;
   if (pad > 0.0 && off < 100.0) I_pad += pad / (100.0 - off) * I_shed;
-  if (!w.AnimalUsesWinterPad(t) || !(pad > 0.0)) return;
+  if (!k.usesPad || !(pad > 0.0)) return;
   const double u = Ratio(I_pad, I_all);
   p.padProduct = P * u;
   p.padFedShed = u * p.shed;
   p.shed -= p.padFedShed;
   const double v = off > 0.0 ? std::min(1.0, pad * (1.0 + off / 100.0) / 100.0) : pad / 100.0;
-  if (t != kDairy || w.DairyMonthlyProductionRatio(m) == 0.0) p.yard += x * w.AnimalProductFactors(t, 2) * v;
+  if (!k.dairy || k.dairyRatio == 0.0) p.yard += x * k.B * v;
   p.padFedYard = u * p.yard;
   p.yard -= p.padFedYard;
   if (IsZero(I_pad)) {
@@ -320,11 +382,11 @@ void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, do
     p.yard += p.padFedYard;
     p.padFedShed = p.padFedYard = 0.0;
   }
-  const double hours = w.MonthlyPadHours(t, m);
-  if (w.WinterPadGrazingMethod(t) == 2 && hours > 0.0) {
+  const double hours = k.padHours;
+  if (k.padMethod == 2 && hours > 0.0) {
     p.R3 = (I_all - I_pad) * v;
     const double six = p.shed + p.padFedShed + p.yard + p.padFedYard + p.feedPad + p.standoff;
-    p.R2 = v * std::max(0.0, x - six) * hours / kHoursPerDay;
+    p.R2 = OverPositive(v * std::max(0.0, x - six) * hours, kHoursPerDay);
     p.pad = I_pad + p.R3 - p.R2 - p.padProduct - p.padFedYard - p.padFedShed;
   } else {
     p.padFedYard = 0.0;
@@ -332,6 +394,33 @@ void SplitPadExcreta(int t, int m, double I_all, double I_pad, double I_shed, do
   }
   p.pad = std::max(0.0, p.pad);
 }
+
+// Terms of one type that every month's balance of a nutrient reads: the supplement eaten at each
+// place over the year, the minerals, the products and the body growth, and the urine share of the
+// nutrients whose share does not follow the diet.
+struct TypeTerms {
+  PerNutrient shed, feedPad, pad, mineral, product, growth, urineShare;
+};
+
+void ReadTypeTerms(int t, TypeTerms& k) {
+  const TModelWorkingArrays& w = W();
+  for (int n = 1; n <= kNutrients; ++n) {
+    k.shed(n) = w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n);
+    k.feedPad(n) = w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
+                   w.RemovedSuppFeedPadIntake(t, n);
+    k.pad(n) = w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
+               w.RemovedSuppWinteringPadIntake(t, n);
+    k.mineral(n) = w.MineralSupplementNutrient(t, n);
+    k.product(n) = w.AnimalProductNutrients(t, n);
+    k.growth(n) = w.AnimalBodyNutrients(t, n);
+    k.urineShare(n) = GetUrineFraction(n, 0.0);
+  }
+}
+
+// Intake and products of one nutrient in one month, before the messages and deposits.
+struct NutrientMonth {
+  double shed, feedPad, pad, pasture, d, I, P;  // set for every nutrient before it is read
+};
 
 class IntakeCalculation {
  public:
@@ -342,7 +431,9 @@ class IntakeCalculation {
  private:
   void CalcMonthlyDMIntake(int t, int m);
   void PrepareMonthTerms(int t, int m);
-  void CalcMonthlyNutrientBalance(int t, int n, int m);
+  void CalcMonthlyNutrientBalances(int t, int m);
+  void CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const;
+  void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
   void DistributeToBlocksByIntake();
@@ -353,6 +444,8 @@ class IntakeCalculation {
   std::string& message_;
   MonthDM dm_;
   MonthTerms k_;
+  TypeTerms type_;
+  PlaceTerms place_;
   std::array<double, 9> totalRead_{};  // the year's DM columns so far, as their cells read back
 };
 
@@ -368,11 +461,11 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   // written once, in the last month.
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
-    platform::FormatFixedTo(w.AnimalDMIntakeReport(t, m, c), 3, cells[c]);  // IntakeCellText, in place
+    WriteIntakeCell(t, m, c, cells[c]);
     double& read = totalRead_[static_cast<std::size_t>(c)];
     const double sum = read + cells[c];
     if (m == 12)
-      platform::FormatFixedTo(w.AnimalDMIntakeReport(t, kReportRows, c), 3, sum);
+      WriteIntakeCell(t, kReportRows, c, sum);
     else if (!(cells[c] == 0.0 && ReadsBackAsItself(read)))
       read = IntakeCellValue(sum);
   }
@@ -425,24 +518,25 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
   ReadCropNutrients(t, m, k);
 }
 
-// Runs only for a month with DM intake (PrepareMonthTerms for the month first).
-void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
-  TModelWorkingArrays& w = W();
+// Runs only for a month with DM intake (PrepareMonthTerms for the month first). The intake and
+// products of every nutrient, which no message of the month changes, are worked out first, so that
+// the nutrients' divisions need not wait on each other; the messages and deposits then follow
+// nutrient by nutrient.
+void IntakeCalculation::CalcMonthlyNutrientBalances(int t, int m) {
+  std::array<NutrientMonth, kNutrientDim> balance;
+  for (int n = 1; n <= kNutrients; ++n) CalcNutrientIntake(t, n, m, balance[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kNutrients; ++n) SettleNutrientBalance(t, n, m, balance[static_cast<std::size_t>(n)]);
+}
+
+void IntakeCalculation::CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const {
+  const TModelWorkingArrays& w = W();
   const MonthTerms& k = k_;
-  const double dmIntake = k.dmIntake;
   // 1. Intake by place.
-  double shed =
-      (w.ImportedSuppShedIntake(t, n) + w.StoredSuppShedIntake(t, n) + w.RemovedSuppShedIntake(t, n)) *
-          k.shedShare +
-      k.cropShed(n);
-  const double feedPad = (w.ImportedSuppFeedPadIntake(t, n) + w.StoredSuppFeedPadIntake(t, n) +
-                          w.RemovedSuppFeedPadIntake(t, n)) *
-                             k.feedPadShare +
-                         k.cropFeedPad(n);
-  double pad = (w.ImportedSuppWinteringPadIntake(t, n) + w.StoredSuppWinteringPadIntake(t, n) +
-                w.RemovedSuppWinteringPadIntake(t, n)) *
-                   k.padShare +
-               k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) + w.RemovedLeftoverPadNutrients(t, n, m);
+  const TypeTerms& y = type_;
+  const double shed = y.shed(n) * k.shedShare + k.cropShed(n);
+  const double feedPad = y.feedPad(n) * k.feedPadShare + k.cropFeedPad(n);
+  double pad = y.pad(n) * k.padShare + k.cropPad(n) + w.LeftoverPadNutrients(t, n, m) +
+               w.RemovedLeftoverPadNutrients(t, n, m);
   const double imported = s.ImportedPaddockConc(n) * k.importedDM + w.LeftoverPaddockNutrients(t, n, m) +
                           w.RemovedLeftoverPaddockNutrients(t, n, m);
   const double stored = s.StoredPaddockConc(n) * dm_.stored;
@@ -450,15 +544,34 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   const double crop = k.cropPaddock(n);
   const double pasture = CalcPastureNutrientIntake(k, m, n);
   // 2. Minerals: the share eaten with the pad feed counts as pad intake.
-  double M = Ratio(w.MineralSupplementNutrient(t, n) * k.meMonth, k.annualME);
+  double M = Ratio(y.mineral(n) * k.meMonth, k.annualME);
   const double Tt = pasture + shed + feedPad + pad + crop + imported + stored + removed;
   double d = Ratio(M * pad, Tt);
   if (IsZero(pasture) && !IsZero(shed) && !IsZero(pad)) d = Ratio((pad + shed) * M, Tt);
   pad += d;
   M -= d;
-  w.AnimalMineralNutrientsOnPad(t, n) += d;
   // The pad's share moved from the minerals to the pad feed is still eaten.
   const double I = Tt + d + M;
+  // 4, 5. Products; a milking type's months without production carry growth only.
+  const double meShare = k.meShare;
+  double P = 0.0;
+  if (t == kDairy || t == kGoats) {
+    const double production = k.production;
+    const double growth = y.growth(n);
+    P = growth * meShare + (production > 0.0 ? (y.product(n) - growth) * production : 0.0);
+  } else {
+    P = y.product(n) * meShare;
+  }
+  b.shed = shed, b.feedPad = feedPad, b.pad = pad, b.pasture = pasture, b.d = d, b.I = I, b.P = P;
+}
+
+void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b) {
+  TModelWorkingArrays& w = W();
+  const MonthTerms& k = k_;
+  const TypeTerms& y = type_;
+  const double dmIntake = k.dmIntake;
+  const double shed = b.shed, feedPad = b.feedPad, pad = b.pad, pasture = b.pasture, I = b.I;
+  w.AnimalMineralNutrientsOnPad(t, n) += b.d;
   // 3. No nutrient at all.
   if (message_.empty() && n != kNutH && !(I > 0.0)) {
     const double method = w.WinterPadGrazingMethod(t);
@@ -483,17 +596,8 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
           .append(MonthText(m));
     }
   }
-  // 4, 5. Urine share and products; a milking type's months without production carry growth only.
-  const double meShare = k.meShare;
-  double P = 0.0;
-  if (t == kDairy || t == kGoats) {
-    const double production = k.production;
-    const double growth = w.AnimalBodyNutrients(t, n);
-    P = growth * meShare + (production > 0.0 ? (w.AnimalProductNutrients(t, n) - growth) * production : 0.0);
-  } else {
-    P = w.AnimalProductNutrients(t, n) * meShare;
-  }
   // 6. Excreta.
+  double P = b.P;
   double E = I - P;
   s.AnnualNutrientIntake(t, n) += I;
   s.AnnualProductNutrients(t, n) += P;
@@ -511,10 +615,13 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
     P = I;
   }
   if (n == kNutN) w.AnimalExcretaN(t, m) = E;
-  if (!message_.empty()) return;
+  if (!message_.empty()) {
+    NoReturns(t, n, m);
+    return;
+  }
   // 7. Deposits by place.
-  Parts p = SplitExcretaByPlace(t, m, E, farm_.StandoffTimeUnits_dairy);
-  SplitPadExcreta(t, m, I, pad, shed, P, E, p);
+  Parts p = SplitExcretaByPlace(place_, E);
+  SplitPadExcreta(place_, I, pad, shed, P, E, p);
   w.ExcretaShedNutrients(t, n) += p.shed + p.padFedShed;
   w.ExcretaYardNutrients(t, n) += p.yard + p.padFedYard;
   w.ExcretaFeedPadNutrients(t, n) += p.feedPad;
@@ -528,17 +635,17 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
   }
   if (n == kNutP) w.ExcretaPadPMonthly(t, m) += p.pad;
   w.AnimalProductNutrientsFromPad(t, n) += p.padProduct;
-  s.R[2](t, n, m) += p.R2;
-  s.R[3](t, n, m) += p.R3;
+  s.R[2](t, n, m) = 0.0 + p.R2;
+  s.R[3](t, n, m) = 0.0 + p.R3;
   const double padShare = k.returnShare;
-  s.R[1](t, n, m) += p.shed + p.feedPad + p.yard + p.standoff;
-  s.R[4](t, n, m) += feedPad;
-  s.R[5](t, n, m) += (1.0 - padShare) * shed;
+  s.R[1](t, n, m) = 0.0 + (p.shed + p.feedPad + p.yard + p.standoff);
+  s.R[4](t, n, m) = 0.0 + feedPad;
+  s.R[5](t, n, m) = 0.0 + (1.0 - padShare) * shed;
   double X = E - p.Off();
   if (n != kNutH) X = std::max(0.0, X);
   if (!IsZero(X)) {
     // Only the N and S shares depend on the diet's concentration.
-    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : GetUrineFraction(n, 0.0);
+    const double f = n == kNutN || n == kNutS ? GetUrineFraction(n, I / dmIntake) : y.urineShare(n);
     w.AnimalDungExcreta(t, n, m) += (1.0 - f) * X;
     w.AnimalUrineExcreta(t, n, m) += f * X;
   }
@@ -547,15 +654,17 @@ void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m) {
 void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
   TModelWorkingArrays& w = W();
   const TFeedPassResults& f = FeedPassResults;
-  const auto indigestible = [](double digest, double dm) { return (100.0 - digest) * dm / 100.0; };
+  const auto indigestible = [](double digest, double dm) {
+    return OverPositive((100.0 - digest) * dm, 100.0);
+  };
   const double D = indigestible(w.AnimalMonthlyPastureDigestibility(t, m), dm_.pasture) +
                    indigestible(f.ImportedSupplementDigest(t), dm_.imported) +
                    indigestible(f.StoredSupplementDigest(t), dm_.stored) +
                    indigestible(f.RemovedSupplementDigest(t), dm_.removed) + indigestible(s.Ds, dm_.shed) +
                    indigestible(s.Df, dm_.feedPad) + indigestible(s.Dp, dm_.pad) +
                    indigestible(f.CropDigest(t), dm_.crop);
-  Parts p = SplitExcretaByPlace(t, m, D, farm_.StandoffTimeUnits_dairy);
-  SplitPadExcreta(t, m, dm_.Total(), dm_.pad, dm_.shed, 0.0, D, p);
+  Parts p = SplitExcretaByPlace(place_, D);
+  SplitPadExcreta(place_, dm_.Total(), dm_.pad, dm_.shed, 0.0, D, p);
   w.DungDMShed(t) += p.shed + p.padFedShed;
   w.DungDMStandoff(t) += p.standoff;
   w.DungDMPad(t) += p.pad;
@@ -607,13 +716,15 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
           for (int b = 1; b <= blocks; ++b) {
             const double share = g.BlockTypeMonthIntake(b, t, m);
             for (int i = 0; i < count; ++i)
-              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / intake;
+              Y(b, returned[static_cast<std::size_t>(i)]) +=
+                  OverPositive(X[static_cast<std::size_t>(i)] * share, intake);
           }
         } else if (area > 0.0) {
           for (int b = 1; b <= blocks; ++b) {
             const double share = g.BlockTypeMonthPastoralArea(b, t, m);
             for (int i = 0; i < count; ++i)
-              Y(b, returned[static_cast<std::size_t>(i)]) += X[static_cast<std::size_t>(i)] * share / area;
+              Y(b, returned[static_cast<std::size_t>(i)]) +=
+                  OverPositive(X[static_cast<std::size_t>(i)] * share, area);
           }
         }
       }
@@ -643,12 +754,19 @@ void IntakeCalculation::Run() {
     s.Df = PlaceDigestibility(t, w.ImportedFeedPadDM(t), w.StoredFeedPadDM(t), w.RemovedFeedPadDM(t),
                               PlaceFeedPad);
     s.Dp = PlaceDigestibility(t, w.ImportedPadDM(t), w.StoredPadDM(t), w.RemovedPadDM(t), PlaceWinteringPad);
+    bool typeTermsRead = false;
     for (int m = 1; m <= 12; ++m) {
       CalcMonthlyDMIntake(t, m);
+      place_ = PlaceTermsOf(t, m, farm_.StandoffTimeUnits_dairy);
       // A month without DM intake has no nutrient balance.
       if (w.AnimalMonthlyDMIntake(t, m) > 0.0) {
+        // Summed where the first balance needs them, as each month's balance summed them before.
+        if (!typeTermsRead) ReadTypeTerms(t, type_);
+        typeTermsRead = true;
         PrepareMonthTerms(t, m);
-        for (int n = 1; n <= kNutrients; ++n) CalcMonthlyNutrientBalance(t, n, m);
+        CalcMonthlyNutrientBalances(t, m);
+      } else {
+        for (int n = 1; n <= kNutrients; ++n) NoReturns(t, n, m);
       }
       CalcMonthlyDungDM(t, m);
     }

@@ -397,5 +397,93 @@ TEST(CalcAnimalClassMonths, SheepWoolAndLambsAtFoot) {
   EXPECT_GT(out.Pregnancy(8), out.Pregnancy(5));  // the conceptus grows towards lambing
 }
 
+// Works out enough other classes that none asked for before is kept.
+void ForgetKeptClasses() {
+  for (int k = 0; k < 20; ++k) {
+    AnimalClassInput other = Steer();
+    other.FirstWeight = 300.25 + k;
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(other, out);
+  }
+}
+
+// Every figure of months 1..12, bit for bit.
+void ExpectSameFigures(const AnimalClassMonths& a, const AnimalClassMonths& b) {
+  constexpr PerMonth AnimalClassMonths::*kTables[] = {&AnimalClassMonths::ME,
+                                                      &AnimalClassMonths::LactationShare,
+                                                      &AnimalClassMonths::YoungAtFootME,
+                                                      &AnimalClassMonths::YoungMilkME,
+                                                      &AnimalClassMonths::Basal,
+                                                      &AnimalClassMonths::GrazingActivity,
+                                                      &AnimalClassMonths::GrazingWalk,
+                                                      &AnimalClassMonths::TerrainMovement,
+                                                      &AnimalClassMonths::Growth,
+                                                      &AnimalClassMonths::Lactation,
+                                                      &AnimalClassMonths::Wool,
+                                                      &AnimalClassMonths::Pregnancy,
+                                                      &AnimalClassMonths::Liveweight};
+  for (int m = 1; m <= 12; ++m) {
+    for (std::size_t t = 0; t < std::size(kTables); ++t)
+      EXPECT_EQ(std::bit_cast<uint64_t>((a.*kTables[t])(m)), std::bit_cast<uint64_t>((b.*kTables[t])(m)))
+          << "table " << t << " month " << m;
+    EXPECT_EQ(a.PregnancyDays(m), b.PregnancyDays(m)) << m;
+  }
+}
+
+// A class asked for after one that differs from it only in its annual milk gets, bit for bit, the
+// figures it gets when worked out alone; only cows, deer and goats read their milk at all.
+TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsMilkGetsTheFiguresOfItsOwnMilk) {
+  AnimalClassInput calf = MilkingCow();
+  calf.Type = 2;
+  calf.Adult = calf.Breeding = false;
+  calf.Age = 1;
+  calf.FirstWeight = 60;
+  calf.Gain.Fill(20.0);
+  calf.LactationCurve.Fill(0.0);
+  AnimalClassInput doe = MilkingCow();
+  doe.Type = 6;
+  doe.Liveweight = doe.MatureWeight = doe.FirstWeight = 55;
+  doe.BirthDay = 258;
+  doe.ReferenceDay = 350;
+  doe.LactationLength = 280;
+  doe.AnnualMilk = 600;
+  AnimalClassInput hind = MilkingCow();
+  hind.Type = 5;
+  hind.Liveweight = hind.MatureWeight = hind.FirstWeight = 100;
+  hind.BirthDay = 335;
+  hind.ReferenceDay = 60;
+  hind.BirthFigure = 87;
+  hind.AnnualMilk = 2;
+  AnimalClassInput ewe = doe;
+  ewe.Type = 3;
+  ewe.BirthFigure = 125;
+  struct Case {
+    const char* name;
+    AnimalClassInput in;
+    bool readsMilk;
+  };
+  const Case cases[] = {{"milking cow", MilkingCow(), true},
+                        {"replacement calf", calf, false},
+                        {"ewe", ewe, false},
+                        {"deer hind", hind, true},
+                        {"milking doe", doe, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimalClassInput more = c.in;
+    more.AnnualMilk = c.in.AnnualMilk * 1.25 + 1.0;
+    ForgetKeptClasses();
+    AnimalClassMonths alone;
+    CalcAnimalClassMonths(more, alone);
+    ForgetKeptClasses();
+    AnimalClassMonths first, after;
+    CalcAnimalClassMonths(c.in, first);
+    CalcAnimalClassMonths(more, after);
+    ExpectSameFigures(alone, after);
+    bool differs = false;
+    for (int m = 1; m <= 12; ++m) differs = differs || first.ME(m) != alone.ME(m);
+    EXPECT_EQ(differs, c.readsMilk);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::farm

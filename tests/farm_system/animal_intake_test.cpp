@@ -352,6 +352,46 @@ TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
   }
 }
 
+// A run that works out the figures of the run before writes the same report, whatever was done to
+// the report's texts in between; a changed figure changes its cells.
+TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
+  ASSERT_EQ(Run(), "");
+  const auto first = w().AnimalDMIntakeReport;
+  EXPECT_EQ(first(kDairy, 3, 5), "8000.000");
+  // The first cell whose text differs from the first run's, -1 for none.
+  const auto firstDifference = [&] {
+    for (std::size_t i = 0; i < first.size(); ++i)
+      if (w().AnimalDMIntakeReport.data()[i] != first.data()[i]) return static_cast<int>(i);
+    return -1;
+  };
+  const struct {
+    const char* name;
+    void (*change)();
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a month cell rewritten", [] { w().AnimalDMIntakeReport(kDairy, 3, 5) = "8000.001"; }},
+      {"a total cell cleared", [] { w().AnimalDMIntakeReport(kDairy, 13, 8).clear(); }},
+      {"a longer text", [] { w().AnimalDMIntakeReport(kDairy, 7, 1) = "1234567890123456789012345"; }},
+      {"the whole report cleared",
+       [] {
+         for (auto* cell = w().AnimalDMIntakeReport.data();
+              cell != w().AnimalDMIntakeReport.data() + w().AnimalDMIntakeReport.size(); ++cell)
+           cell->clear();
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    ASSERT_EQ(Run(), "");
+    EXPECT_EQ(firstDifference(), -1);
+  }
+  w().MonthlyPastureDemand(kDairy, 3) = 9000.5;
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "9000.500");
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 13, 5), "97000.500");
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 4, 5), first(kDairy, 4, 5));
+}
+
 // Products above intake set the excreta of that nutrient to 0 and leave a note, not a message, when
 // the shortfall is small; a large one in a month is a message.
 TEST_F(AnimalIntake, ProductsAboveIntakeLeaveNoExcretaAndANote) {
