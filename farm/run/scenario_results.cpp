@@ -125,8 +125,7 @@ int WriteSection(int c, CaseBudgetRows& rows, const BudgetLine (&lines)[N], cons
     ++line;
     rows(c, kFarmSlot, line, 0) = labels[k];
     for (int n = 1; n <= kNutrients; ++n)
-      rows(c, kFarmSlot, line, n) =
-          platform::FormatFloat(n == kHydrogen ? "0.0" : "0", SumRows(c, n, lines[k]));
+      platform::FormatFixedTo(rows(c, kFarmSlot, line, n), n == kHydrogen ? 1 : 0, SumRows(c, n, lines[k]));
   }
   return line;
 }
