@@ -33,14 +33,13 @@ using GridReader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
 // The entered lists of the grids, kind by kind (dairy, sheep, beef, deer, goats) in field order 1..19,
 // read as members: this test runs several times a call and most of its lists are empty.
 using GridMember = std::string TStockReconV6::*;
-#define TARVO_ENTERED_GRID_FIELDS(t)                                                                      \
-  &TStockReconV6::stClass_##t, &TStockReconV6::stBreed_##t, &TStockReconV6::stNumberJuly_##t,            \
-      &TStockReconV6::stNumberAug_##t, &TStockReconV6::stNumberSept_##t, &TStockReconV6::stNumberOct_##t, \
-      &TStockReconV6::stNumberNov_##t, &TStockReconV6::stNumberDec_##t, &TStockReconV6::stNumberJan_##t,  \
-      &TStockReconV6::stNumberFeb_##t, &TStockReconV6::stNumberMarch_##t,                                 \
-      &TStockReconV6::stNumberApril_##t, &TStockReconV6::stNumberMay_##t,                                 \
-      &TStockReconV6::stNumberJune_##t, &TStockReconV6::stMatureWeight_##t,                               \
-      &TStockReconV6::stLiveWeightStart_##t, &TStockReconV6::stLiveWeightEnd_##t,                         \
+#define TARVO_ENTERED_GRID_FIELDS(t)                                                                         \
+  &TStockReconV6::stClass_##t, &TStockReconV6::stBreed_##t, &TStockReconV6::stNumberJuly_##t,                \
+      &TStockReconV6::stNumberAug_##t, &TStockReconV6::stNumberSept_##t, &TStockReconV6::stNumberOct_##t,    \
+      &TStockReconV6::stNumberNov_##t, &TStockReconV6::stNumberDec_##t, &TStockReconV6::stNumberJan_##t,     \
+      &TStockReconV6::stNumberFeb_##t, &TStockReconV6::stNumberMarch_##t, &TStockReconV6::stNumberApril_##t, \
+      &TStockReconV6::stNumberMay_##t, &TStockReconV6::stNumberJune_##t, &TStockReconV6::stMatureWeight_##t, \
+      &TStockReconV6::stLiveWeightStart_##t, &TStockReconV6::stLiveWeightEnd_##t,                            \
       &TStockReconV6::stCarcassWeight_##t, &TStockReconV6::stAgeStart_##t
 constexpr GridMember kEnteredGridLists[kGridKinds * kEnteredGridFields] = {
     TARVO_ENTERED_GRID_FIELDS(dairy), TARVO_ENTERED_GRID_FIELDS(sheep), TARVO_ENTERED_GRID_FIELDS(beef),

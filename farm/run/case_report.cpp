@@ -572,11 +572,17 @@ void FillOverview(int c, bool /*isTwoPondSystem*/, int targetEffluent) {
     for (int row = 0; row < 9; ++row) {
       const bool pastoralRow =
           row >= text::kFirstPastoralOverviewRow && row <= text::kLastPastoralOverviewRow;
-      std::string label(text::Overview[row].label);
-      if (row == text::kTargetRow)
-        label = std::string(text::TargetLabelStart) + std::to_string(targetEffluent) +
-                std::string(text::TargetLabelEnd);
-      t.CaseOverviewLabels(row) = !pastoralRow || pastoral ? label : std::string();
+      // Written into the cells' own storage.
+      std::string& label = t.CaseOverviewLabels(row);
+      if (pastoralRow && !pastoral) {
+        label.clear();
+      } else if (row == text::kTargetRow) {
+        label.assign(text::TargetLabelStart)
+            .append(std::to_string(targetEffluent))
+            .append(text::TargetLabelEnd);
+      } else {
+        label.assign(text::Overview[row].label);
+      }
       t.CaseOverviewUnits(row) = text::Overview[row].unit;
     }
   }
