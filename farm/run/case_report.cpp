@@ -250,9 +250,13 @@ void FillBlockMonthlyTexts(int c) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   for (int k = 1; k <= BlockCount(); ++k) {
     const bool monthly = w.ModelBlockTypes(k) == kPastoral || w.ModelBlockTypes(k) == kCutCarry;
-    for (int m = 1; m <= 12; ++m)
-      ReportStringTables.CaseBlockMonthlyTexts(c, k, m) =
-          monthly ? Picture("0.00", w.BlockSoilPassReportRow(k, m)) : std::string(text::NoMonthlyValue);
+    for (int m = 1; m <= 12; ++m) {
+      std::string& cell = ReportStringTables.CaseBlockMonthlyTexts(c, k, m);
+      if (monthly)
+        platform::FormatFixedTo(cell, 2, w.BlockSoilPassReportRow(k, m));  // "0.00"
+      else
+        cell.assign(text::NoMonthlyValue);
+    }
   }
 }
 
