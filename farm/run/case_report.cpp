@@ -255,7 +255,7 @@ void FillBlockMonthlyTexts(int c) {
       if (monthly)
         platform::FormatFixedTo(cell, 2, w.BlockSoilPassReportRow(k, m));  // "0.00"
       else
-        cell.assign(text::NoMonthlyValue);
+        cell = std::string(text::NoMonthlyValue);
     }
   }
 }
