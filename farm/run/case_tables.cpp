@@ -465,8 +465,12 @@ void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int row = 0; row <= kLastPresenceRow; ++row) {
       std::string* months = &R().CaseStockPresenceTexts(Case, t, row, 1);  // months 1..12 in a row
+      // Most rows are empty: their lengths are read together and the row is passed with one test.
+      size_t anyText = 0;
+      for (int m = 0; m < 12; ++m) anyText |= months[m].size();
+      if (anyText == 0) continue;
       for (int m = 0; m < 12; ++m)
-        if (!months[m].empty()) months[m].clear();  // most are empty: no store for them
+        if (!months[m].empty()) months[m].clear();
     }
   TypeByMonth<bool> flags{};
   GetMonthlyStockPresence(Farm, ClimateIndex, flags);
