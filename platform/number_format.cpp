@@ -217,9 +217,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 bool IsPictureChar(char c) { return c == '0' || c == '#' || c == ',' || c == '.'; }
 
-}  // namespace
-
-std::string FormatFloat(std::string_view picture, double value) {
+// FormatFloat worked on the decimal digits, for any picture.
+std::string FormatByDigits(std::string_view picture, double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   // The picture in one pass: text before, the run of picture characters, text after.
@@ -334,12 +333,21 @@ std::string FormatFloat(std::string_view picture, double value) {
   return out;
 }
 
-namespace {
-
 constexpr double kFixedDirectLimit = 1e9;
 constexpr double kFixedTieMargin = 1e-3;  // units of the last decimal
 constexpr double kFixedScale[4] = {1.0, 10.0, 100.0, 1000.0};
 constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
+
+// The decimals of a fixed picture, leading '#' allowed ("##0" writes what "0" writes); -1 for any
+// other picture.
+int FixedPictureDecimals(std::string_view picture) {
+  size_t hashes = 0;
+  while (hashes < picture.size() && picture[hashes] == '#') ++hashes;
+  const std::string_view rest = picture.substr(hashes);
+  for (int decimals = 0; decimals <= 3; ++decimals)
+    if (rest == kFixedPictures[decimals]) return decimals;
+  return -1;
+}
 
 // The units of FixedUnits as an integer; decimals 0..3. Below 1e12 the scaled value converts to
 // its whole part exactly and the fraction left is exact.
@@ -355,6 +363,14 @@ bool FixedUnitsWhole(double value, int decimals, uint64_t& units) {
 }
 
 }  // namespace
+
+std::string FormatFloat(std::string_view picture, double value) {
+  const int decimals = FixedPictureDecimals(picture);
+  if (decimals < 0) return FormatByDigits(picture, value);
+  std::string text;
+  FormatFixedTo(text, decimals, value);
+  return text;
+}
 
 bool FixedUnits(double value, int decimals, double& units) {
   if (decimals < 0 || decimals > 3) return false;
@@ -377,7 +393,7 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
   }
   uint64_t units = 0;
   if (!FixedUnitsWhole(value, decimals, units)) {
-    out = FormatFloat(kFixedPictures[decimals], value);
+    out = FormatByDigits(kFixedPictures[decimals], value);
     return;
   }
   uint64_t k = units;  // below 1e12
@@ -394,15 +410,11 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
 }
 
 void FormatFloatTo(std::string& out, std::string_view picture, double value) {
-  size_t hashes = 0;
-  while (hashes < picture.size() && picture[hashes] == '#') ++hashes;
-  const std::string_view rest = picture.substr(hashes);
-  for (int decimals = 0; decimals <= 3; ++decimals)
-    if (rest == kFixedPictures[decimals]) {
-      FormatFixedTo(out, decimals, value);
-      return;
-    }
-  out = FormatFloat(picture, value);
+  const int decimals = FixedPictureDecimals(picture);
+  if (decimals >= 0)
+    FormatFixedTo(out, decimals, value);
+  else
+    out = FormatByDigits(picture, value);
 }
 
 std::string FloatToStrGeneral(double value) {

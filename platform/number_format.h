@@ -14,6 +14,7 @@ namespace tarvo::platform {
 //  - any other character is copied as it stands (before or after the number).
 // The value is first taken to 15 significant digits, then rounded to the picture's decimals with
 // halves away from zero (0.125 -> "0.13", -2.5 -> "-3"). A value that rounds to zero has no sign.
+// The fixed pictures below (with any leading '#') take their binary path, giving the same text.
 std::string FormatFloat(std::string_view picture, double value);
 
 // Pictures of one whole digit and 0..3 fixed decimals ("0", "0.0", "0.00", "0.000"), the common

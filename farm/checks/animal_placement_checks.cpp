@@ -235,7 +235,7 @@ bool CheckAnimalsOnBlockPresent(TFarmDataV6& Farm, std::string& Message) {
   for (int n = 1; n <= count && n <= kMaxBlocks; ++n) {
     const TBlockV6& block = BlockAt(Farm, n);
     if ((block.BlockType != kPastoral && block.BlockType != kFruitCrop) || !block.HasMonthGrazing()) continue;
-    const std::string name = w.ModelBlockNames(n);
+    const std::string& name = w.ModelBlockNames(n);
     for (int t = 1; t <= kAnimalTypes; ++t) {
       std::string months;
       for (int m = 1; m <= 12; ++m) {

@@ -209,7 +209,7 @@ bool CheckFertiliserList(const TFertListV6& List, bool& HasData, std::string& Ms
           i.CatIndex == kUserDefinedCategory ? kListNoLongerInUserDatabase : kListNoLongerInDatabase);
     }
     if (i.Month > 0) monthEntered = true;
-    chain.Suffix(ForFertiliserSuffix(i.FertName) + OnLineSuffix(k));
+    chain.SuffixWith([&] { return ForFertiliserSuffix(i.FertName) + OnLineSuffix(k); });
   }
   chain.Fail(List.WinterN < 0, kValidWinterN).Fail(List.HighRiskP < 0, kValidHighRiskP);
   if (count > 0) {

@@ -132,7 +132,7 @@ bool CheckBlockEffluentApplication(const TBlockV6& Block, std::string& Msg) {
     const TSolidEffAppV6& s = *ChildOfClass<TSolidEffAppV6>(&b, k - 1);
     chain.Fail(s.SolidEffType > 0 && s.Month == 0, kSelectSolidMonth)
         .Fail(s.SolidEffType == 0 && s.Month > 0, kSelectSolidType)
-        .Suffix(OnLineSuffix(k));
+        .SuffixWith([&] { return OnLineSuffix(k); });
   }
   InputCheckState.PaneCode = kPaneBlockEffluent;
   return Msg.empty();

@@ -264,9 +264,10 @@ void TimeOffPasture(const TOutDoorPigNumbersV6& p, std::string& message) {
   for (int c = 1; c <= 5 && message.empty(); ++c)
     for (int month = 1; month <= 12; ++month) {
       const int value = p.GetMonthOff(c, month);
-      const std::string where = Join({kOffPastureClasses[c], kIn, MonthName(month)});
-      if (value < 0) message = std::string(kMsgOffPastureA) + where;
-      if (value > 100) message = std::string(kMsgOffPastureMaxA) + where;
+      // Built for a failure only.
+      auto where = [&] { return Join({kOffPastureClasses[c], kIn, MonthName(month)}); };
+      if (value < 0) message = std::string(kMsgOffPastureA) + where();
+      if (value > 100) message = std::string(kMsgOffPastureMaxA) + where();
     }
 }
 
@@ -314,7 +315,7 @@ void FeedComposition(const TOutDoorPigNumbersV6& p, int feed, CheckChain& chain)
       .Fail(v[4] <= v[5], kMsgIleal)
       .Fail(v[6] <= v[7], kMsgDigestibleP)
       .Fail(nutrientHigh, kMsgNutrientMax)
-      .Suffix(" for " + std::string(kFeeds[feed]));
+      .SuffixWith([&] { return " for " + std::string(kFeeds[feed]); });
 }
 
 }  // namespace
@@ -376,10 +377,11 @@ bool CheckOutdoorPigFeeding(const TOutDoorPigNumbersV6& Pigs, std::string& Messa
     const std::string_view limitText = group == kLactatingSowGroup ? kMsgAmount12A : kMsgAmount10A;
     for (int month = 1; month <= 12 && chain.Ok(); ++month) {
       const double amount = p.GetFeedAmount(group, month);
-      const std::string where = Join({kFeedGroups[group], kIn, MonthName(month)});
-      chain.FailWith(IsZeroOrNegative(amount), [&] { return std::string(kMsgAmountA) + where; })
+      // Built for a failure only.
+      auto where = [&] { return Join({kFeedGroups[group], kIn, MonthName(month)}); };
+      chain.FailWith(IsZeroOrNegative(amount), [&] { return std::string(kMsgAmountA) + where(); })
           .FailWith(amount > limit && !SameValue(amount, limit),
-                    [&] { return std::string(limitText) + where; });
+                    [&] { return std::string(limitText) + where(); });
     }
   }
   for (int feed = 1; feed <= 8 && chain.Ok(); ++feed)

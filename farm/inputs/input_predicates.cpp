@@ -1,5 +1,8 @@
 #include "farm/inputs/input_predicates.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
 
@@ -26,6 +29,25 @@ bool AnyAtLeast1(T... values) {
 }
 
 using GridReader = int32_t (TStockReconV6::*)(int32_t, int32_t) const;
+
+// The entered lists of the grids, kind by kind (dairy, sheep, beef, deer, goats) in field order 1..19,
+// read as members: this test runs several times a call and most of its lists are empty.
+using GridMember = std::string TStockReconV6::*;
+#define TARVO_ENTERED_GRID_FIELDS(t)                                                                         \
+  &TStockReconV6::stClass_##t, &TStockReconV6::stBreed_##t, &TStockReconV6::stNumberJuly_##t,                \
+      &TStockReconV6::stNumberAug_##t, &TStockReconV6::stNumberSept_##t, &TStockReconV6::stNumberOct_##t,    \
+      &TStockReconV6::stNumberNov_##t, &TStockReconV6::stNumberDec_##t, &TStockReconV6::stNumberJan_##t,     \
+      &TStockReconV6::stNumberFeb_##t, &TStockReconV6::stNumberMarch_##t, &TStockReconV6::stNumberApril_##t, \
+      &TStockReconV6::stNumberMay_##t, &TStockReconV6::stNumberJune_##t, &TStockReconV6::stMatureWeight_##t, \
+      &TStockReconV6::stLiveWeightStart_##t, &TStockReconV6::stLiveWeightEnd_##t,                            \
+      &TStockReconV6::stCarcassWeight_##t, &TStockReconV6::stAgeStart_##t
+constexpr GridMember kEnteredGridLists[kGridKinds * kEnteredGridFields] = {
+    TARVO_ENTERED_GRID_FIELDS(dairy), TARVO_ENTERED_GRID_FIELDS(sheep), TARVO_ENTERED_GRID_FIELDS(beef),
+    TARVO_ENTERED_GRID_FIELDS(deer), TARVO_ENTERED_GRID_FIELDS(goat)};
+#undef TARVO_ENTERED_GRID_FIELDS
+static_assert(std::find(std::begin(kEnteredGridLists), std::end(kEnteredGridLists), nullptr) ==
+                  std::end(kEnteredGridLists),
+              "every entered list of every kind is named");
 
 // Any row of a grid list above 0 (an empty list holds no number in any row).
 bool AnyGridRowAbove0(const std::string& list) {
@@ -91,9 +113,8 @@ bool HasMonthlyPastureQuality(const std::array<int32_t, 12>& digest, const std::
 bool HasStockReconInputs(TStockReconV6& recon) {
   const TStockReconV6& r = recon;
   // Down each list in turn: a list is split once for its thirty rows instead of once a row.
-  for (int kind = 0; kind < kGridKinds; ++kind)
-    for (int field = 1; field <= kEnteredGridFields; ++field)
-      if (AnyGridRowAbove0(r.GridList(kind, field))) return true;
+  for (GridMember list : kEnteredGridLists)
+    if (AnyGridRowAbove0(r.*list)) return true;
   if (AnyAbove0(r.lambingpercent, r.SheepReplacements, r.lambingday, r.lambingmonth, r.Sheepweaningday,
                 r.Sheepweaningmonth, r.Sheepweanwt, r.calvingpercent, r.BeefReplacements, r.calvingday,
                 r.calvingmonth, r.Beefweaningday, r.Beefweaningmonth, r.Beefweanwt, r.fawningpercent,

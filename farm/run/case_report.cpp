@@ -250,9 +250,13 @@ void FillBlockMonthlyTexts(int c) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   for (int k = 1; k <= BlockCount(); ++k) {
     const bool monthly = w.ModelBlockTypes(k) == kPastoral || w.ModelBlockTypes(k) == kCutCarry;
-    for (int m = 1; m <= 12; ++m)
-      ReportStringTables.CaseBlockMonthlyTexts(c, k, m) =
-          monthly ? Picture("0.00", w.BlockSoilPassReportRow(k, m)) : std::string(text::NoMonthlyValue);
+    for (int m = 1; m <= 12; ++m) {
+      std::string& cell = ReportStringTables.CaseBlockMonthlyTexts(c, k, m);
+      if (monthly)
+        platform::FormatFixedTo(cell, 2, w.BlockSoilPassReportRow(k, m));  // "0.00"
+      else
+        cell = std::string(text::NoMonthlyValue);
+    }
   }
 }
 
@@ -572,11 +576,17 @@ void FillOverview(int c, bool /*isTwoPondSystem*/, int targetEffluent) {
     for (int row = 0; row < 9; ++row) {
       const bool pastoralRow =
           row >= text::kFirstPastoralOverviewRow && row <= text::kLastPastoralOverviewRow;
-      std::string label(text::Overview[row].label);
-      if (row == text::kTargetRow)
-        label = std::string(text::TargetLabelStart) + std::to_string(targetEffluent) +
-                std::string(text::TargetLabelEnd);
-      t.CaseOverviewLabels(row) = !pastoralRow || pastoral ? label : std::string();
+      // Written into the cells' own storage.
+      std::string& label = t.CaseOverviewLabels(row);
+      if (pastoralRow && !pastoral) {
+        label.clear();
+      } else if (row == text::kTargetRow) {
+        label.assign(text::TargetLabelStart)
+            .append(std::to_string(targetEffluent))
+            .append(text::TargetLabelEnd);
+      } else {
+        label.assign(text::Overview[row].label);
+      }
       t.CaseOverviewUnits(row) = text::Overview[row].unit;
     }
   }

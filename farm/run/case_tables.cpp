@@ -131,6 +131,20 @@ std::array<int, kAnimalTypes + 1> PadGrazingMethods(const TFarmDataV6& farm) {
   return methods;
 }
 
+// The graze-off month grid of a stocked type, as GetGrazeOffValue reads it.
+const std::string& GrazeOffList(const TFarmDataV6& farm, int type) {
+  switch (type) {
+    case kDairy:
+      return farm.spadmongrazeoffDairy;
+    case kSheep:
+      return farm.spadmongrazeoffSheep;
+    case kBeef:
+      return farm.spadmongrazeoffBeef;
+    default:
+      return farm.spadmongrazeoffDeer;
+  }
+}
+
 }  // namespace
 
 double GHGUnitsFactor(int Units, double Total) {
@@ -433,8 +447,10 @@ void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bo
         {Farm.SRDairy, kDairy}, {Farm.SRSheep, kSheep}, {Farm.SRBeef, kBeef}, {Farm.SRDeer, kDeer}};
     for (const auto& s : stocked) {
       if (s.rate == 0) continue;
+      MonthGrid grazeOff{};  // the list is read once for its twelve months
+      TFarmDataV6::ReadMonthGrid(GrazeOffList(Farm, s.type), grazeOff);
       for (int m = 1; m <= 12; ++m)
-        if (Farm.GetGrazeOffValue(s.type, 1, m) < kAllGrazedOff) Flags(s.type, m) = true;
+        if (grazeOff[0][static_cast<size_t>(m - 1)] < kAllGrazedOff) Flags(s.type, m) = true;
       if (s.type == kDairy) AddReplacementPresence(Farm, ClimateIndex, Flags);
     }
   }
@@ -447,11 +463,15 @@ void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {
   // Rows 4..33 are the blocks 1..30: all of them are cleared, so that no block row of an earlier
   // run with more blocks is left behind.
   for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int row = 0; row <= kLastPresenceRow; ++row)
-      for (int m = 1; m <= 12; ++m) {
-        std::string& text = R().CaseStockPresenceTexts(Case, t, row, m);
-        if (!text.empty()) text.clear();  // most are empty: no store for them
-      }
+    for (int row = 0; row <= kLastPresenceRow; ++row) {
+      std::string* months = &R().CaseStockPresenceTexts(Case, t, row, 1);  // months 1..12 in a row
+      // Most rows are empty: their lengths are read together and the row is passed with one test.
+      size_t anyText = 0;
+      for (int m = 0; m < 12; ++m) anyText |= months[m].size();
+      if (anyText == 0) continue;
+      for (int m = 0; m < 12; ++m)
+        if (!months[m].empty()) months[m].clear();
+    }
   TypeByMonth<bool> flags{};
   GetMonthlyStockPresence(Farm, ClimateIndex, flags);
   const std::array<int, kAnimalTypes + 1> padMethods = PadGrazingMethods(Farm);

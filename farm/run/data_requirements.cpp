@@ -89,6 +89,14 @@ constexpr int kRows = kDataRequirementRows;
 constexpr int kAnionStorageParam = 23;
 constexpr int kMilkingClassLast = 3;  // dairy classes 1..3 are milking herds
 
+// The last row of each slot that may hold text: rows are written only through Column, so clearing
+// a case need go no further. Unknown before a case's first clearing: every row.
+Table<int32_t, kCaseDim, kSlotDim> RowsWritten = [] {
+  Table<int32_t, kCaseDim, kSlotDim> t;
+  t.Fill(kRows);
+  return t;
+}();
+
 // Appends rows to one slot of a case, never past the last row of the table.
 class Column {
  public:
@@ -96,6 +104,8 @@ class Column {
   void Add(std::string_view label, std::string_view basis, std::string_view unit, std::string_view value) {
     if (row_ >= kRows) return;
     ++row_;
+    int32_t& written = RowsWritten(case_, slot_);
+    if (written < row_) written = row_;
     TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
     Set(t.Label(case_, slot_, row_), label);
     Set(t.Basis(case_, slot_, row_), basis);
@@ -341,13 +351,16 @@ void FillBlockDataRequirements(TBlockV6& block, int32_t caseIndex, int32_t slot,
 void FillDataRequirements(TFarmDataV6& farm, int32_t caseIndex) {
   if (!IsCase(caseIndex)) return;
   TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
-  for (int slot = 0; slot <= kMaxBlocks; ++slot)
-    for (int row = 1; row <= kRows; ++row) {
+  for (int slot = 0; slot <= kMaxBlocks; ++slot) {
+    int32_t& written = RowsWritten(caseIndex, slot);
+    for (int row = 1; row <= written; ++row) {
       t.Label(caseIndex, slot, row).clear();
       t.Basis(caseIndex, slot, row).clear();
       t.Unit(caseIndex, slot, row).clear();
       t.Value(caseIndex, slot, row).clear();
     }
+    written = 0;
+  }
   FillFarmDataRequirements(farm, caseIndex);
   const int32_t region = RegionOfTown(farm.Region, farm.NearestTown);
   const int blocks = ChildCountOfClass<TBlockV6>(&farm);

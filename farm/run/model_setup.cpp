@@ -441,7 +441,7 @@ void SetupFarmModelVariables(TFarmDataV6& Farm, int Case) {
     if (block.BlockType == kFodderCrop) w.FarmHasFodderCrop = true;
     ReportStringTables.CaseBlockNames(Case, b) = block.Name;
     ReportStringTables.CaseBlockTypes(Case, b) = block.BlockType;
-    ReportStringTables.CaseBlockAreaTexts(Case, b) = platform::FormatFloat("0.0", block.Area);
+    platform::FormatFixedTo(ReportStringTables.CaseBlockAreaTexts(Case, b), 1, block.Area);
   }
   SetSupplementDefaults(Farm);
 }

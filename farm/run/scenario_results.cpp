@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "farm/blocks/crop_block.h"
@@ -125,8 +126,7 @@ int WriteSection(int c, CaseBudgetRows& rows, const BudgetLine (&lines)[N], cons
     ++line;
     rows(c, kFarmSlot, line, 0) = labels[k];
     for (int n = 1; n <= kNutrients; ++n)
-      rows(c, kFarmSlot, line, n) =
-          platform::FormatFloat(n == kHydrogen ? "0.0" : "0", SumRows(c, n, lines[k]));
+      platform::FormatFixedTo(rows(c, kFarmSlot, line, n), n == kHydrogen ? 1 : 0, SumRows(c, n, lines[k]));
   }
   return line;
 }
@@ -152,11 +152,12 @@ const char* RemovalLabel(int c) {
   return "As supplements";
 }
 
-void AddOtherValue(int c, int& count, const std::string& label, const std::string& text) {
+// Into the cells' own storage, which the clearing of the tables keeps.
+void AddOtherValue(int c, int& count, std::string_view label, std::string_view text) {
   if (count >= kOtherValueLines) return;
   ++count;
-  ReportStringTables.BlockOtherValueLabels(c, kFarmSlot, count) = label;
-  ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count) = text;
+  ReportStringTables.BlockOtherValueLabels(c, kFarmSlot, count).assign(label);
+  ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count).assign(text);
 }
 
 // Other values of the animal models: the dairy herd and the dairy goats.
@@ -183,7 +184,7 @@ void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
     const int region = w.ModelClimateIndex;
     if (!HasCalvingDates(Farm, w.FarmInputFlags.StockReconEntered) && region >= 1 &&
         region <= static_cast<int>(RegionDefaultCalvingDate.size()))
-      AddOtherValue(Case, count, "Default calving data", std::string(RegionDefaultCalvingDate[region - 1]));
+      AddOtherValue(Case, count, "Default calving data", RegionDefaultCalvingDate[region - 1]);
   }
   if (w.AnimalTypePresent(kDairyGoats)) {
     const TStockReconV6* recon =
@@ -414,7 +415,8 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
 
 void AddOutwashNote(int Case, bool Outwash) {
   const std::string& run = ModelWorkingArrays.ModelRunNote;
-  std::string note = run;
+  std::string& note = ReportStringTables.BlockComments(Case, kFarmSlot);  // built in the cell's storage
+  note.assign(run);
   if (!run.empty()) note.append(kParagraphBreak);
   note.append(AnimalIntakeNote);
   if (Outwash) {
@@ -422,7 +424,6 @@ void AddOutwashNote(int Case, bool Outwash) {
     note.append(kOutwashNoteA);
     note.append(kOutwashNoteB);
   }
-  ReportStringTables.BlockComments(Case, kFarmSlot) = note;
 }
 
 void GetCatchmentResults(double& NResult, double& PResult) {

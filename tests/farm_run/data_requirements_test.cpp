@@ -164,6 +164,35 @@ TEST(DataRequirements, ShallowSoilRaisesTheKLeachingPotential) {
   }
 }
 
+// A case filled for a farm of three blocks and then for one of a single block holds the small farm's
+// rows only, the same rows as a case filled for the small farm alone; the other cases stay as they were.
+TEST(DataRequirements, ASmallerFarmLeavesNoRowOfTheLargerOneBefore) {
+  TFarmDataV6 large(nullptr);
+  MakeDairyFarm(large);
+  for (int k = 0; k < 2; ++k) {
+    TBlockV6& b = *large.AddBlock();
+    b.BlockType = 1;
+    b.Area = 50;
+  }
+  TFarmDataV6 small(nullptr);
+  small.Region = 5;
+  small.AddBlock()->BlockType = 7;
+  FillDataRequirements(small, 4);
+  const std::string alone = Dump(4);
+  FillDataRequirements(large, 1);
+  FillDataRequirements(large, 2);
+  ASSERT_NE(Dump(2).find("\n3\t1\t"), std::string::npos);  // the third block has rows
+  FillDataRequirements(small, 2);
+  EXPECT_EQ(Dump(2), alone);
+  EXPECT_EQ(Dump(4), alone);
+  EXPECT_NE(Dump(1).find("\n3\t1\t"), std::string::npos);
+  // Filling the same farm again gives the same rows.
+  FillDataRequirements(large, 1);
+  const std::string again = Dump(1);
+  FillDataRequirements(large, 1);
+  EXPECT_EQ(Dump(1), again);
+}
+
 TEST(DataRequirements, CaseOutsideTheTableWritesNothing) {
   TFarmDataV6 farm(nullptr);
   MakeDairyFarm(farm);
