@@ -74,6 +74,9 @@ constexpr double kUpdateStoreStart = 0.6133;
 
 bool IsModelledBlockType(int blockType) { return (blockType >= 1 && blockType <= 6) || blockType == 11; }
 
+// A block with a column of the daily tables and a row of irrigation texts.
+bool HasBlockColumn(int blockNumber) { return blockNumber >= 1 && blockNumber <= kMaxBlocks; }
+
 double SafeRatio(double a, double b) { return IsPositive(b) ? a / b : 0.0; }
 
 // `m` is a scratch month that takes every setting, so one serves all months of a run.
@@ -281,7 +284,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   for (auto& texts : daily.IrrigationTexts)
     for (std::string& text : texts) text.clear();
   const bool modelled = IsModelledBlockType(in.BlockType);
-  const bool hasColumn = in.BlockNumber >= 1 && in.BlockNumber <= kMaxBlocks;
+  const bool hasColumn = HasBlockColumn(in.BlockNumber);
   const int periods = crop ? CropCalendarMonths : MonthsPerYear;
   const int firstReported = crop ? MonthsPerYear + 1 : 1;
   const int startMonth =
@@ -543,23 +546,15 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 // The daily values of a run into the block's column of the daily tables and the soil water
 // fraction, and its irrigation texts into the block's row (all twelve months are rewritten).
 void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
-  const bool hasColumn = blockNumber >= 1 && blockNumber <= kMaxBlocks;
+  const bool hasColumn = HasBlockColumn(blockNumber);
   // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
   const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
   if (everyDay && hasColumn) {
-    // The fraction's slots lie side by side; the block's column steps a row of blocks a day.
-    std::memcpy(&DailySoilWaterFraction(1), &daily.Fraction[1], WaterBalanceDays * sizeof(double));
-    double* runoff = &DailyBlockRunoff(1, blockNumber);
-    double* drainage = &DailyBlockDrainage(1, blockNumber);
-    double* water = &DailyBlockWaterInput(1, blockNumber);
-    const double* fromRunoff = &daily.Runoff[1];
-    const double* fromDrainage = &daily.Drainage[1];
-    const double* fromWater = &daily.WaterInput[1];
-    for (std::size_t i = 0, at = 0; i < static_cast<std::size_t>(WaterBalanceDays); ++i, at += kBlockDim) {
-      runoff[at] = fromRunoff[i];
-      drainage[at] = fromDrainage[i];
-      water[at] = fromWater[i];
-    }
+    constexpr std::size_t kBytes = WaterBalanceDays * sizeof(double);
+    std::memcpy(&DailySoilWaterFraction(1), &daily.Fraction[1], kBytes);
+    std::memcpy(DailyBlockRunoff.Column(blockNumber) + 1, &daily.Runoff[1], kBytes);
+    std::memcpy(DailyBlockDrainage.Column(blockNumber) + 1, &daily.Drainage[1], kBytes);
+    std::memcpy(DailyBlockWaterInput.Column(blockNumber) + 1, &daily.WaterInput[1], kBytes);
   } else {
     for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
       if (!daily.Written[slot]) continue;
@@ -578,11 +573,14 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
 }
 
 // Runs with the same inputs give the same results, and a block's water balance is asked for with
-// the same inputs by the prepass, the block model and its re-run, and by the next call of a farm
-// with the same soils and climate. The last few runs are kept and put back when every byte of the
-// inputs matches.
+// the same inputs by the prepass, the block model and its re-run, by a block of the same soils,
+// climate and management (a dairy farm's effluent block), and by the next call of a farm with the
+// same soils and climate. The last few runs are kept and put back when every byte of the inputs
+// matches. The block number only says where the results go, and a run reads no more of it than
+// whether the block has a column (for the irrigation texts): the key keeps just that, and a run is
+// put back under the block number asked for.
 struct KeptRun {
-  DailyWaterBalanceInputs In;  // padding cleared, so that the bytes compare
+  DailyWaterBalanceInputs In;  // the key: padding cleared, so that the bytes compare
   bool Crop = false;
   int Rounding = 0;  // the floating-point rounding mode of the run
   bool Valid = false;
@@ -620,6 +618,7 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   // The inputs with their padding bytes cleared, so that equal inputs have equal bytes.
   static DailyWaterBalanceInputs key;
   key = in;
+  key.BlockNumber = HasBlockColumn(in.BlockNumber) ? 1 : 0;
   ClearPadding(key);
   const int rounding = std::fegetround();
   for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -15,8 +15,20 @@ inline constexpr int WaterBalanceDays = 730;
 // Monthly series of one run: months 1..12, or crop months 1..24 in the crop variant.
 using PeriodValues = std::array<double, CropCalendarMonths + 1>;
 
-// Shared daily tables, kept from one block to the next (never cleared): [day 1..730][block 1..30].
-using DailyBlockTable = Table<double, WaterBalanceDays + 1, kBlockDim>;
+// Shared daily tables, kept from one block to the next (never cleared), read as (day 0..730,
+// block 0..30). Each block's days lie side by side, so that a run's column is written in one stroke.
+class DailyBlockTable {
+ public:
+  double& operator()(int day, int block) { return days_(block, day); }
+  const double& operator()(int day, int block) const { return days_(block, day); }
+  // Days 0..730 of one block.
+  double* Column(int block) { return &days_(block, 0); }
+  const double* Column(int block) const { return &days_(block, 0); }
+  void Fill(double value) { days_.Fill(value); }
+
+ private:
+  Table<double, kBlockDim, WaterBalanceDays + 1> days_;
+};
 extern DailyBlockTable DailyBlockRunoff;      // surface runoff of the topsoil store
 extern DailyBlockTable DailyBlockDrainage;    // drainage below the topsoil store
 extern DailyBlockTable DailyBlockWaterInput;  // water reaching the soil
