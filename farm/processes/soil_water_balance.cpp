@@ -29,7 +29,7 @@ namespace tarvo::farm {
 DailyBlockTable DailyBlockRunoff;
 DailyBlockTable DailyBlockDrainage;
 DailyBlockTable DailyBlockWaterInput;
-Table<double, WaterBalanceDays + 1> DailySoilWaterFraction;
+DailyDayTable DailySoilWaterFraction;
 
 namespace {
 
@@ -268,7 +268,8 @@ inline double TranspirationRatioOf(double r, double rwp, double raw, bool rawZer
 struct DailyWaterRecord {
   std::array<double, WaterBalanceDays + 1> Runoff{}, Drainage{}, WaterInput{}, Fraction{};
   std::array<bool, WaterBalanceDays + 1> Written{};
-  int WrittenCount = 0;                                                         // slots marked in Written
+  int WrittenCount = 0;  // slots marked in Written
+  WaterRunStamp Stamp = 0;
   std::array<std::array<std::string, 3>, MonthsPerYear + 1> IrrigationTexts{};  // [month][text 1..2]
 };
 
@@ -547,14 +548,20 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 // fraction, and its irrigation texts into the block's row (all twelve months are rewritten).
 void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
   const bool hasColumn = HasBlockColumn(blockNumber);
+  const WaterRunStamp run = daily.Stamp;
   // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
   const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
-  if (everyDay && hasColumn) {
-    constexpr std::size_t kBytes = WaterBalanceDays * sizeof(double);
-    std::memcpy(&DailySoilWaterFraction(1), &daily.Fraction[1], kBytes);
-    std::memcpy(DailyBlockRunoff.Column(blockNumber) + 1, &daily.Runoff[1], kBytes);
-    std::memcpy(DailyBlockDrainage.Column(blockNumber) + 1, &daily.Drainage[1], kBytes);
-    std::memcpy(DailyBlockWaterInput.Column(blockNumber) + 1, &daily.WaterInput[1], kBytes);
+  if (everyDay) {
+    // A table still holding this run is left as it is.
+    if (DailySoilWaterFraction.HeldRun(0) != run) DailySoilWaterFraction.PutRun(0, &daily.Fraction[1], run);
+    if (hasColumn) {
+      if (DailyBlockRunoff.HeldRun(blockNumber) != run)
+        DailyBlockRunoff.PutRun(blockNumber, &daily.Runoff[1], run);
+      if (DailyBlockDrainage.HeldRun(blockNumber) != run)
+        DailyBlockDrainage.PutRun(blockNumber, &daily.Drainage[1], run);
+      if (DailyBlockWaterInput.HeldRun(blockNumber) != run)
+        DailyBlockWaterInput.PutRun(blockNumber, &daily.WaterInput[1], run);
+    }
   } else {
     for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
       if (!daily.Written[slot]) continue;
@@ -564,6 +571,12 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
         DailyBlockWaterInput(slot, blockNumber) = daily.WaterInput[slot];
       }
       DailySoilWaterFraction(slot) = daily.Fraction[slot];
+    }
+    DailySoilWaterFraction.Hold(0, run);
+    if (hasColumn) {
+      DailyBlockRunoff.Hold(blockNumber, run);
+      DailyBlockDrainage.Hold(blockNumber, run);
+      DailyBlockWaterInput.Hold(blockNumber, run);
     }
   }
   if (hasColumn)
@@ -644,6 +657,8 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   ClearPadding(run.In);
   run.Crop = crop;
   run.Rounding = rounding;
+  static WaterRunStamp lastStamp = 0;
+  run.Daily.Stamp = ++lastStamp;
   {
     FloatErrorScope flags;
     RunWaterBalance(in, run.Monthly, run.Annual, run.Daily, crop);
@@ -834,9 +849,10 @@ void CalcMonthlySoilWetnessFactors(int soilGroup, double subsoilClay, const Mont
   for (int m = 1; m <= MonthsPerYear; ++m)
     tempFactor[m] = (kWetnessTemperatureTop - temperature[m]) * temperature[m] / kWetnessTemperatureScale;
   const auto& monthOfDay = MonthOfDayTable();
+  const DailyDayTable& fraction = DailySoilWaterFraction;  // read only: it keeps the run it holds
   for (int y = 1; y <= DaysPerYear; ++y) {
     const int m = monthOfDay[y];
-    const double f = DailySoilWaterFraction(y + DaysPerYear);
+    const double f = fraction(y + DaysPerYear);
     fractionSum[m] += f;
     if (f <= theta || theta >= 1) continue;
     const double x = (f - theta) / (1 - theta);

@@ -483,6 +483,31 @@ TEST(DailyWaterBalance, ABlockWithAnotherBlocksInputsGetsThatRunInItsOwnColumn) 
   }
 }
 
+// A put-back skips the copy into a table that still holds the run; a write into the table since
+// then is undone by it all the same.
+TEST(DailyWaterBalance, APutBackUndoesWritesIntoTheTablesSinceTheRunWasPublished) {
+  struct Case {
+    const char* name;
+    void (*write)();
+  };
+  const Case cases[] = {
+      {"a runoff day", [] { DailyBlockRunoff(400, 3) = -1; }},
+      {"a drainage day", [] { DailyBlockDrainage(1, 3) = -1; }},
+      {"a water input day", [] { DailyBlockWaterInput(730, 3) += 1; }},
+      {"a soil water fraction day", [] { DailySoilWaterFraction(365) = -1; }},
+      {"the whole drainage table", [] { DailyBlockDrainage.Fill(0); }},
+      {"the whole fraction table", [] { DailySoilWaterFraction.Fill(0); }},
+  };
+  DailyWaterBalanceInputs in = UnusedBlock(62.375);
+  in.BlockNumber = 3;
+  const RunTrace run = TraceRun(in, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.write();
+    EXPECT_EQ(TraceRun(in, false), run);
+  }
+}
+
 // A block without a column leaves no irrigation texts, so its run is no run for a block with one.
 TEST(DailyWaterBalance, ARunWithoutABlockColumnIsNotPutBackForABlockWithOne) {
   DailyWaterBalanceInputs none = UnusedBlock(62.25);
