@@ -354,6 +354,9 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   // Values that hold for a whole month.
   double snowOfDay = 0.0, surfaceShare = 0.0;
   bool pugged = false, rawZero = false;
+  // A month of a fixed depth puts the same depth on every day; a managed month is scheduled daily.
+  bool fixedDepthMonth = false, scheduledMonth = false;
+  double fixedDepth = 0.0, fixedLoss = 0.0, fixedEvaporation = 0.0, fixedOutwash = 0.0;
   // A month's rain scale depends on the month alone, and both years see each month.
   MonthValues rainScaleOf{};
   MonthFlags rainScaleKnown{};
@@ -399,6 +402,13 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
         outwashFraction = kBorderDykeOutwash;
       else if (system == kControlledFlood && managed[p])
         outwashFraction = kControlledFloodOutwash;
+      fixedDepthMonth = modelled && (s.Inputmethod == 2 || s.Inputmethod == 3) && monthDepth[p] > 0;
+      scheduledMonth = modelled && !fixedDepthMonth && s.Inputmethod == 1 && managed[p];
+      if (fixedDepthMonth) {
+        fixedOutwash = 0.0;
+        ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], fixedDepth,
+                                    fixedLoss, fixedEvaporation, fixedOutwash);
+      }
       if (managed[p]) {
         if (counter == 0) counter = std::max(s.ReturnPeriod, 1);
       } else {
@@ -437,12 +447,12 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
           effluentPending = false;
         }
       }
-      if ((s.Inputmethod == 2 || s.Inputmethod == 3) && monthDepth[p] > 0)
-        ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], depth, loss,
-                                    evaporation, outwash);
-      else if (s.Inputmethod == 1 && managed[p])
+      if (fixedDepthMonth) {
+        depth = fixedDepth, loss = fixedLoss, evaporation = fixedEvaporation, outwash = fixedOutwash;
+      } else if (scheduledMonth) {
         ScheduleManagedDay(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter, depth,
                            loss, evaporation, outwash);
+      }
       appliedSum[p] += depth;
     }
     const double w = depth - outwash + rain + snow + effluent;
@@ -479,8 +489,10 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
     daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
-    if (!daily.Written[slot]) ++daily.WrittenCount;
-    daily.Written[slot] = true;
+    if (crop) {
+      if (!daily.Written[slot]) ++daily.WrittenCount;
+      daily.Written[slot] = true;
+    }
     if (reported) {
       mo.Runoff[p] += runoff;
       mo.MeanProfileStore[p] += s2;
@@ -499,6 +511,12 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       etSum += et;
       irrigationSum += depth;
     }
+  }
+
+  // The plain year writes each of its days once.
+  if (!crop) {
+    std::fill(daily.Written.begin() + 1, daily.Written.end(), true);
+    daily.WrittenCount = WaterBalanceDays;
   }
 
   // Step 16: end of the run.
