@@ -23,8 +23,9 @@ using WaterRunStamp = std::uint64_t;
 
 // Shared daily tables, kept from one block to the next (never cleared). Each column has its days
 // 0..730 side by side, so that a run's days are written in one stroke, and remembers which run it
-// holds as that run left it. Any write through the table, or through a reference taken from it,
-// forgets that, so that a column is copied again unless it still holds the run put back.
+// holds as that run left it. Every use of the writable accessors forgets that (a reference taken
+// from them is written through at once, never kept past the next run), so that a column is copied
+// again unless it still holds the run put back.
 template <std::size_t Columns>
 class DailyTable {
  public:
