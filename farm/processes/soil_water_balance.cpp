@@ -349,7 +349,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
                                            managed[MonthsPerYear], managed[1]);
 
   // Steps 4..15: the day loop.
-  double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0;
+  double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0, runoffSum = 0.0, drainageSum = 0.0;
   double rainScale = 1.0, outwashFraction = 0.0;
   // Values that hold for a whole month.
   double snowOfDay = 0.0, surfaceShare = 0.0;
@@ -506,8 +506,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       lossSum[p] += loss;
       evapSum[p] += evaporation;
       rainSum += rain;
-      an.Runoff += runoff;
-      an.Drainage += drainage;
+      runoffSum += runoff;
+      drainageSum += drainage;
       etSum += et;
       irrigationSum += depth;
     }
@@ -520,6 +520,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   }
 
   // Step 16: end of the run.
+  an.Runoff = runoffSum;
+  an.Drainage = drainageSum;
   an.Evapotranspiration = etSum;
   an.GrossIrrigation = irrigationSum;
   double snowTotal = 0.0, effluentTotal = 0.0;
