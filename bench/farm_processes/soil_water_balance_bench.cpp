@@ -1,7 +1,7 @@
 // The daily water balance is the inner loop of every block: 730 days of one block per call. A run
 // with the inputs of one of the last few runs is put back rather than worked out again, so the
-// benchmarks of the computation give each call another block column (30 blocks, more than are kept)
-// and one benchmark measures the put-back run alone.
+// benchmarks of the computation give each call another block column and January rain (30 of them,
+// more than are kept) and one benchmark measures the put-back run alone.
 #include <benchmark/benchmark.h>
 
 #include "farm/processes/soil_water_balance.h"
@@ -42,8 +42,12 @@ DailyWaterBalanceInputs IrrigatedBlock(double rootingDepth) {
   return in;
 }
 
-// The next block column, so that no two runs in a row of the last kMaxBlocks have the same inputs.
-void NextBlock(DailyWaterBalanceInputs& in) { in.BlockNumber = in.BlockNumber % kMaxBlocks + 1; }
+// The next block column, with a January rain of its own: blocks that differ in their number alone
+// share one run, and so no two of the last kMaxBlocks runs have the same inputs.
+void NextBlock(DailyWaterBalanceInputs& in) {
+  in.BlockNumber = in.BlockNumber % kMaxBlocks + 1;
+  in.Rainfall[1] = 80 + 0.5 * in.BlockNumber;
+}
 
 void BM_DailyWaterBalance(benchmark::State& state) {
   DailyWaterBalanceInputs in = IrrigatedBlock(static_cast<double>(state.range(0)));

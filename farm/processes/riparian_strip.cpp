@@ -166,8 +166,11 @@ void CalcRiparianPRemoval(TBlockV6& source, int ripEntry, int stripAge, double a
   const double sorptionFactor = kStripSorptionFactor[std::clamp(band, 1, 5)];
 
   double sumS = 0, sumI = 0, sumQ = 0, sumIn = 0;
+  // Read only: a write through the daily tables makes the block's next water balance copy its days again.
+  const DailyBlockTable& dailyRunoff = DailyBlockRunoff;
+  const DailyBlockTable& dailyWater = DailyBlockWaterInput;
   for (int d = DaysPerYear + 1; d <= WaterBalanceDays; ++d) {
-    const double rd = DailyBlockRunoff(d, sourceIndex), wd = DailyBlockWaterInput(d, sourceIndex);
+    const double rd = dailyRunoff(d, sourceIndex), wd = dailyWater(d, sourceIndex);
     if (!(rd > 0) || !(wd > 0)) continue;
     const double duration = std::sqrt(rd / wd) * kHoursPerDay;
     const double vc = rd / kMmPerM * catchmentArea * kM2PerHa;

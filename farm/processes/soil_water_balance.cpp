@@ -29,7 +29,7 @@ namespace tarvo::farm {
 DailyBlockTable DailyBlockRunoff;
 DailyBlockTable DailyBlockDrainage;
 DailyBlockTable DailyBlockWaterInput;
-Table<double, WaterBalanceDays + 1> DailySoilWaterFraction;
+DailyDayTable DailySoilWaterFraction;
 
 namespace {
 
@@ -73,6 +73,9 @@ constexpr double kWetnessAmplitude = 30.0, kWetnessDayScale = 600.0, kWetnessFlo
 constexpr double kUpdateStoreStart = 0.6133;
 
 bool IsModelledBlockType(int blockType) { return (blockType >= 1 && blockType <= 6) || blockType == 11; }
+
+// A block with a column of the daily tables and a row of irrigation texts.
+bool HasBlockColumn(int blockNumber) { return blockNumber >= 1 && blockNumber <= kMaxBlocks; }
 
 double SafeRatio(double a, double b) { return IsPositive(b) ? a / b : 0.0; }
 
@@ -265,7 +268,8 @@ inline double TranspirationRatioOf(double r, double rwp, double raw, bool rawZer
 struct DailyWaterRecord {
   std::array<double, WaterBalanceDays + 1> Runoff{}, Drainage{}, WaterInput{}, Fraction{};
   std::array<bool, WaterBalanceDays + 1> Written{};
-  int WrittenCount = 0;                                                         // slots marked in Written
+  int WrittenCount = 0;  // slots marked in Written
+  WaterRunStamp Stamp = 0;
   std::array<std::array<std::string, 3>, MonthsPerYear + 1> IrrigationTexts{};  // [month][text 1..2]
 };
 
@@ -281,7 +285,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   for (auto& texts : daily.IrrigationTexts)
     for (std::string& text : texts) text.clear();
   const bool modelled = IsModelledBlockType(in.BlockType);
-  const bool hasColumn = in.BlockNumber >= 1 && in.BlockNumber <= kMaxBlocks;
+  const bool hasColumn = HasBlockColumn(in.BlockNumber);
   const int periods = crop ? CropCalendarMonths : MonthsPerYear;
   const int firstReported = crop ? MonthsPerYear + 1 : 1;
   const int startMonth =
@@ -345,11 +349,14 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
                                            managed[MonthsPerYear], managed[1]);
 
   // Steps 4..15: the day loop.
-  double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0;
+  double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0, runoffSum = 0.0, drainageSum = 0.0;
   double rainScale = 1.0, outwashFraction = 0.0;
   // Values that hold for a whole month.
   double snowOfDay = 0.0, surfaceShare = 0.0;
   bool pugged = false, rawZero = false;
+  // A month of a fixed depth puts the same depth on every day; a managed month is scheduled daily.
+  bool fixedDepthMonth = false, scheduledMonth = false;
+  double fixedDepth = 0.0, fixedLoss = 0.0, fixedEvaporation = 0.0, fixedOutwash = 0.0;
   // A month's rain scale depends on the month alone, and both years see each month.
   MonthValues rainScaleOf{};
   MonthFlags rainScaleKnown{};
@@ -395,6 +402,13 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
         outwashFraction = kBorderDykeOutwash;
       else if (system == kControlledFlood && managed[p])
         outwashFraction = kControlledFloodOutwash;
+      fixedDepthMonth = modelled && (s.Inputmethod == 2 || s.Inputmethod == 3) && monthDepth[p] > 0;
+      scheduledMonth = modelled && !fixedDepthMonth && s.Inputmethod == 1 && managed[p];
+      if (fixedDepthMonth) {
+        fixedOutwash = 0.0;
+        ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], fixedDepth,
+                                    fixedLoss, fixedEvaporation, fixedOutwash);
+      }
       if (managed[p]) {
         if (counter == 0) counter = std::max(s.ReturnPeriod, 1);
       } else {
@@ -433,12 +447,12 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
           effluentPending = false;
         }
       }
-      if ((s.Inputmethod == 2 || s.Inputmethod == 3) && monthDepth[p] > 0)
-        ApplyMonthlyIrrigationDepth(m, system, lossPct, evapPct, outwashFraction, monthDepth[p], depth, loss,
-                                    evaporation, outwash);
-      else if (s.Inputmethod == 1 && managed[p])
+      if (fixedDepthMonth) {
+        depth = fixedDepth, loss = fixedLoss, evaporation = fixedEvaporation, outwash = fixedOutwash;
+      } else if (scheduledMonth) {
         ScheduleManagedDay(lossPct, evapPct, system, in.FC1, s1, awc1, outwashFraction, s, counter, depth,
                            loss, evaporation, outwash);
+      }
       appliedSum[p] += depth;
     }
     const double w = depth - outwash + rain + snow + effluent;
@@ -475,8 +489,10 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
     daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
-    if (!daily.Written[slot]) ++daily.WrittenCount;
-    daily.Written[slot] = true;
+    if (crop) {
+      if (!daily.Written[slot]) ++daily.WrittenCount;
+      daily.Written[slot] = true;
+    }
     if (reported) {
       mo.Runoff[p] += runoff;
       mo.MeanProfileStore[p] += s2;
@@ -490,14 +506,22 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       lossSum[p] += loss;
       evapSum[p] += evaporation;
       rainSum += rain;
-      an.Runoff += runoff;
-      an.Drainage += drainage;
+      runoffSum += runoff;
+      drainageSum += drainage;
       etSum += et;
       irrigationSum += depth;
     }
   }
 
+  // The plain year writes each of its days once.
+  if (!crop) {
+    std::fill(daily.Written.begin() + 1, daily.Written.end(), true);
+    daily.WrittenCount = WaterBalanceDays;
+  }
+
   // Step 16: end of the run.
+  an.Runoff = runoffSum;
+  an.Drainage = drainageSum;
   an.Evapotranspiration = etSum;
   an.GrossIrrigation = irrigationSum;
   double snowTotal = 0.0, effluentTotal = 0.0;
@@ -543,22 +567,20 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 // The daily values of a run into the block's column of the daily tables and the soil water
 // fraction, and its irrigation texts into the block's row (all twelve months are rewritten).
 void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
-  const bool hasColumn = blockNumber >= 1 && blockNumber <= kMaxBlocks;
+  const bool hasColumn = HasBlockColumn(blockNumber);
+  const WaterRunStamp run = daily.Stamp;
   // Both variants write every slot 1..730 once; the mask is read only if a run wrote others.
   const bool everyDay = daily.WrittenCount == WaterBalanceDays && !daily.Written[0];
-  if (everyDay && hasColumn) {
-    // The fraction's slots lie side by side; the block's column steps a row of blocks a day.
-    std::memcpy(&DailySoilWaterFraction(1), &daily.Fraction[1], WaterBalanceDays * sizeof(double));
-    double* runoff = &DailyBlockRunoff(1, blockNumber);
-    double* drainage = &DailyBlockDrainage(1, blockNumber);
-    double* water = &DailyBlockWaterInput(1, blockNumber);
-    const double* fromRunoff = &daily.Runoff[1];
-    const double* fromDrainage = &daily.Drainage[1];
-    const double* fromWater = &daily.WaterInput[1];
-    for (std::size_t i = 0, at = 0; i < static_cast<std::size_t>(WaterBalanceDays); ++i, at += kBlockDim) {
-      runoff[at] = fromRunoff[i];
-      drainage[at] = fromDrainage[i];
-      water[at] = fromWater[i];
+  if (everyDay) {
+    // A table still holding this run is left as it is.
+    if (DailySoilWaterFraction.HeldRun(0) != run) DailySoilWaterFraction.PutRun(0, &daily.Fraction[1], run);
+    if (hasColumn) {
+      if (DailyBlockRunoff.HeldRun(blockNumber) != run)
+        DailyBlockRunoff.PutRun(blockNumber, &daily.Runoff[1], run);
+      if (DailyBlockDrainage.HeldRun(blockNumber) != run)
+        DailyBlockDrainage.PutRun(blockNumber, &daily.Drainage[1], run);
+      if (DailyBlockWaterInput.HeldRun(blockNumber) != run)
+        DailyBlockWaterInput.PutRun(blockNumber, &daily.WaterInput[1], run);
     }
   } else {
     for (int slot = 0; slot <= WaterBalanceDays; ++slot) {
@@ -570,6 +592,12 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
       }
       DailySoilWaterFraction(slot) = daily.Fraction[slot];
     }
+    DailySoilWaterFraction.Hold(0, run);
+    if (hasColumn) {
+      DailyBlockRunoff.Hold(blockNumber, run);
+      DailyBlockDrainage.Hold(blockNumber, run);
+      DailyBlockWaterInput.Hold(blockNumber, run);
+    }
   }
   if (hasColumn)
     for (int t = 1; t <= MonthsPerYear; ++t)
@@ -578,11 +606,14 @@ void PublishDailyRecord(const DailyWaterRecord& daily, int blockNumber) {
 }
 
 // Runs with the same inputs give the same results, and a block's water balance is asked for with
-// the same inputs by the prepass, the block model and its re-run, and by the next call of a farm
-// with the same soils and climate. The last few runs are kept and put back when every byte of the
-// inputs matches.
+// the same inputs by the prepass, the block model and its re-run, by a block of the same soils,
+// climate and management (a dairy farm's effluent block), and by the next call of a farm with the
+// same soils and climate. The last few runs are kept and put back when every byte of the inputs
+// matches. The block number only says where the results go, and a run reads no more of it than
+// whether the block has a column (for the irrigation texts): the key keeps just that, and a run is
+// put back under the block number asked for.
 struct KeptRun {
-  DailyWaterBalanceInputs In;  // padding cleared, so that the bytes compare
+  DailyWaterBalanceInputs In;  // the key: padding cleared, so that the bytes compare
   bool Crop = false;
   int Rounding = 0;  // the floating-point rounding mode of the run
   bool Valid = false;
@@ -620,6 +651,7 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   // The inputs with their padding bytes cleared, so that equal inputs have equal bytes.
   static DailyWaterBalanceInputs key;
   key = in;
+  key.BlockNumber = HasBlockColumn(in.BlockNumber) ? 1 : 0;
   ClearPadding(key);
   const int rounding = std::fegetround();
   for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -645,6 +677,8 @@ void CalcOrReuseWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanc
   ClearPadding(run.In);
   run.Crop = crop;
   run.Rounding = rounding;
+  static WaterRunStamp lastStamp = 0;
+  run.Daily.Stamp = ++lastStamp;
   {
     FloatErrorScope flags;
     RunWaterBalance(in, run.Monthly, run.Annual, run.Daily, crop);
@@ -835,9 +869,10 @@ void CalcMonthlySoilWetnessFactors(int soilGroup, double subsoilClay, const Mont
   for (int m = 1; m <= MonthsPerYear; ++m)
     tempFactor[m] = (kWetnessTemperatureTop - temperature[m]) * temperature[m] / kWetnessTemperatureScale;
   const auto& monthOfDay = MonthOfDayTable();
+  const DailyDayTable& fraction = DailySoilWaterFraction;  // read only: it keeps the run it holds
   for (int y = 1; y <= DaysPerYear; ++y) {
     const int m = monthOfDay[y];
-    const double f = DailySoilWaterFraction(y + DaysPerYear);
+    const double f = fraction(y + DaysPerYear);
     fractionSum[m] += f;
     if (f <= theta || theta >= 1) continue;
     const double x = (f - theta) / (1 - theta);

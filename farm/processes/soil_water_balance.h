@@ -3,6 +3,9 @@
 // topsoil store and a profile store, with irrigation scheduled by the block's monthly settings, and
 // the monthly bucket of the pastoral model. Amounts are mm unless a comment says otherwise.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "farm/data/model_state.h"
 #include "farm/science/climate.h"
@@ -15,13 +18,58 @@ inline constexpr int WaterBalanceDays = 730;
 // Monthly series of one run: months 1..12, or crop months 1..24 in the crop variant.
 using PeriodValues = std::array<double, CropCalendarMonths + 1>;
 
-// Shared daily tables, kept from one block to the next (never cleared): [day 1..730][block 1..30].
-using DailyBlockTable = Table<double, WaterBalanceDays + 1, kBlockDim>;
+// The number of a water balance run worked out, its own within the process; 0 is no run.
+using WaterRunStamp = std::uint64_t;
+
+// Shared daily tables, kept from one block to the next (never cleared). Each column has its days
+// 0..730 side by side, so that a run's days are written in one stroke, and remembers which run it
+// holds as that run left it. Every use of the writable accessors forgets that (a reference taken
+// from them is written through at once, never kept past the next run), so that a column is copied
+// again unless it still holds the run put back.
+template <std::size_t Columns>
+class DailyTable {
+ public:
+  double& At(int column, int day) {
+    double& value = days_(column, day);
+    held_(column) = 0;
+    return value;
+  }
+  const double& At(int column, int day) const { return days_(column, day); }
+  void Fill(double value) {
+    days_.Fill(value);
+    held_.Fill(0);
+  }
+  WaterRunStamp HeldRun(int column) const { return held_(column); }
+  // Days 1..730 from `days` (day 1 first), held as run `run`'s.
+  void PutRun(int column, const double* days, WaterRunStamp run) {
+    std::memcpy(&days_(column, 1), days, WaterBalanceDays * sizeof(double));
+    held_(column) = run;
+  }
+  void Hold(int column, WaterRunStamp run) { held_(column) = run; }
+
+ private:
+  Table<double, Columns, WaterBalanceDays + 1> days_;
+  Table<WaterRunStamp, Columns> held_;
+};
+
+// (day 0..730, block 0..30)
+class DailyBlockTable : public DailyTable<kBlockDim> {
+ public:
+  double& operator()(int day, int block) { return At(block, day); }
+  const double& operator()(int day, int block) const { return At(block, day); }
+};
+// (day 0..730)
+class DailyDayTable : public DailyTable<1> {
+ public:
+  double& operator()(int day) { return At(0, day); }
+  const double& operator()(int day) const { return At(0, day); }
+};
+
 extern DailyBlockTable DailyBlockRunoff;      // surface runoff of the topsoil store
 extern DailyBlockTable DailyBlockDrainage;    // drainage below the topsoil store
 extern DailyBlockTable DailyBlockWaterInput;  // water reaching the soil
 // Topsoil store over its saturation content, of the block run last: [day 1..730].
-extern Table<double, WaterBalanceDays + 1> DailySoilWaterFraction;
+extern DailyDayTable DailySoilWaterFraction;
 
 // The irrigation settings of one month, defaults already filled in by the caller.
 struct IrrigationMonthSettings {

@@ -1,6 +1,7 @@
 #include "farm/processes/wetland.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -243,11 +244,17 @@ void CalcWetland(TFarmDataV6& farm, int Case, int condition, int wetlandType, in
     weight += ar[k];
   }
 
+  // The daily tables are only read here (a write through them makes a block's next water balance
+  // copy its days again).
+  const DailyBlockTable& dailyDrainage = DailyBlockDrainage;
+  const DailyBlockTable& dailyRunoff = DailyBlockRunoff;
+  const DailyBlockTable& dailyWater = DailyBlockWaterInput;
+
   // Step 3: the year's drainage of the catchment.
   double d = 0;
   for (int day = DaysPerYear + 1; day <= WaterBalanceDays; ++day)
     for (int k = 1; k <= n; ++k)
-      if (r[k] > 0) d += DailyBlockDrainage(day, k) * r[k];
+      if (r[k] > 0) d += dailyDrainage(day, k) * r[k];
 
   // Step 4: off-farm land. With the whole catchment off farm the on-farm sums are all 0 and stay so.
   double g = 1.0;
@@ -307,16 +314,21 @@ void CalcWetland(TFarmDataV6& farm, int Case, int condition, int wetlandType, in
     v = j * l * h / 2;
   }
 
-  // Step 8: the days.
+  // Step 8: the days. Each block's days lie side by side in the daily tables, so the days' sums
+  // over the blocks are taken block by block; each day still adds its blocks in order.
+  std::array<double, WaterBalanceDays + 1> dayDrainage{}, dayRunoff{}, dayWater{};
+  for (int k = 1; k <= n; ++k) {
+    if (!(ar[k] > 0)) continue;
+    const double a = ar[k];
+    for (int day = 1; day <= WaterBalanceDays; ++day) {
+      dayDrainage[day] += dailyDrainage(day, k) * a;
+      dayRunoff[day] += dailyRunoff(day, k) * a;
+      dayWater[day] += dailyWater(day, k) * a;
+    }
+  }
   const double onFarm = p0 > 0 ? g : 1.0;
   for (int day = 1; day <= WaterBalanceDays; ++day) {
-    double q = 0, sr = 0, w = 0;
-    for (int k = 1; k <= n; ++k) {
-      if (!(ar[k] > 0)) continue;
-      q += DailyBlockDrainage(day, k) * ar[k];
-      sr += DailyBlockRunoff(day, k) * ar[k];
-      w += DailyBlockWaterInput(day, k) * ar[k];
-    }
+    double q = dayDrainage[day], sr = dayRunoff[day], w = dayWater[day];
     q = q * onFarm / catchArea;
     sr = sr * onFarm / catchArea;
     w = w * onFarm / catchArea;
@@ -370,8 +382,9 @@ void CalcArtificialWetlandN(int block, int wetlandKind, double& removed, double 
                             double nConc, double effArea) {
   removed = 0;
   if (block < 1 || block > kMaxBlocks) return;
+  const DailyBlockTable& dailyDrainage = DailyBlockDrainage;  // read only
   for (int d = 1; d <= WaterBalanceDays; ++d) {
-    const double v = area * kM2PerHa * DailyBlockDrainage(d, block) / kMmPerM * share;
+    const double v = area * kM2PerHa * dailyDrainage(d, block) / kMmPerM * share;
     if (!(v > 0)) continue;
     const double x =
         v * nConc *

@@ -450,6 +450,77 @@ TEST(DailyWaterBalance, ARepeatedRunPutsBackWhatItsFirstRunLeft) {
   }
 }
 
+// A second block with the same inputs (a dairy farm's effluent block) gets the first block's run
+// under its own number: its column, the soil water fraction and its irrigation texts as a run of
+// its own leaves them, and the first block's column as it was.
+TEST(DailyWaterBalance, ABlockWithAnotherBlocksInputsGetsThatRunInItsOwnColumn) {
+  struct Case {
+    const char* name;
+    bool crop;
+    double januaryRain;
+  };
+  const Case cases[] = {{"plain year", false, 62.125}, {"crop calendar", true, 62.0625}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DailyWaterBalanceInputs first = UnusedBlock(c.januaryRain);
+    first.BlockNumber = 3;
+    first.CropStartMonth = 6;
+    DailyWaterBalanceInputs second = first;
+    second.BlockNumber = 5;
+    const RunTrace run = TraceRun(first, c.crop);
+    ASSERT_FALSE(run.texts.front().empty());
+    for (int d = 0; d <= WaterBalanceDays; ++d)
+      DailyBlockRunoff(d, 5) = DailyBlockDrainage(d, 5) = DailyBlockWaterInput(d, 5) = -1;
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      RunResultTables.IrrigationMonthTexts(5, m, 1) = RunResultTables.IrrigationMonthTexts(5, m, 2) = "x";
+    DailySoilWaterFraction.Fill(-1);
+    EXPECT_EQ(TraceRun(second, c.crop), run);
+    for (int d = 1; d <= WaterBalanceDays; ++d) {
+      ASSERT_EQ(DailyBlockRunoff(d, 3), DailyBlockRunoff(d, 5)) << d;
+      ASSERT_EQ(DailyBlockDrainage(d, 3), DailyBlockDrainage(d, 5)) << d;
+      ASSERT_EQ(DailyBlockWaterInput(d, 3), DailyBlockWaterInput(d, 5)) << d;
+    }
+  }
+}
+
+// A put-back skips the copy into a table that still holds the run; a write into the table since
+// then is undone by it all the same.
+TEST(DailyWaterBalance, APutBackUndoesWritesIntoTheTablesSinceTheRunWasPublished) {
+  struct Case {
+    const char* name;
+    void (*write)();
+  };
+  const Case cases[] = {
+      {"a runoff day", [] { DailyBlockRunoff(400, 3) = -1; }},
+      {"a drainage day", [] { DailyBlockDrainage(1, 3) = -1; }},
+      {"a water input day", [] { DailyBlockWaterInput(730, 3) += 1; }},
+      {"a soil water fraction day", [] { DailySoilWaterFraction(365) = -1; }},
+      {"the whole drainage table", [] { DailyBlockDrainage.Fill(0); }},
+      {"the whole fraction table", [] { DailySoilWaterFraction.Fill(0); }},
+  };
+  DailyWaterBalanceInputs in = UnusedBlock(62.375);
+  in.BlockNumber = 3;
+  const RunTrace run = TraceRun(in, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.write();
+    EXPECT_EQ(TraceRun(in, false), run);
+  }
+}
+
+// A block without a column leaves no irrigation texts, so its run is no run for a block with one.
+TEST(DailyWaterBalance, ARunWithoutABlockColumnIsNotPutBackForABlockWithOne) {
+  DailyWaterBalanceInputs none = UnusedBlock(62.25);
+  none.BlockNumber = 0;
+  DailyWaterBalanceInputs block = none;
+  block.BlockNumber = 4;
+  TraceRun(none, false);
+  for (int m = 1; m <= MonthsPerYear; ++m)
+    RunResultTables.IrrigationMonthTexts(4, m, 1) = RunResultTables.IrrigationMonthTexts(4, m, 2) = "";
+  const RunTrace withColumn = TraceRun(block, false);
+  for (const std::string& text : withColumn.texts) EXPECT_FALSE(text.empty());
+}
+
 TEST(DailyWaterBalance, AChangeOfAnyOneInputIsAnotherRun) {
   struct Case {
     const char* name;
