@@ -60,13 +60,16 @@ void Zero(T&... tables) {
   (tables.Fill(0.0), ...);
 }
 
+TBlockRowReach FodderRotationBlockRows;
+
 // The tables the pastoral blocks of the fodder-crop rotation fill for the fodder-crop copy: each
-// block pass starts them afresh.
+// block pass starts them afresh, their block rows as far as a run can have written them.
 void ClearFodderRotationTables() {
   auto& rotation = ModelWorkingArrays.FodderRotationTotals;
+  const int rows = FodderRotationBlockRows.RowsToClear();
   rotation.EffluentTotals.Fill(0.0);
-  rotation.BlockMonthlyEffluent.Fill(0.0);
-  ModelWorkingArrays.FodderRotationFertiliser.Fill(0.0);
+  ZeroBlockRows<1>(rotation.BlockMonthlyEffluent, rows);
+  ZeroBlockRows<1>(ModelWorkingArrays.FodderRotationFertiliser, rows);
 }
 
 // First-pass tables of the supplement feeding, the goat leftovers and the crop feed.
