@@ -24,17 +24,12 @@ void ThrowTableIndexError(int index, std::size_t extent) {
 
 namespace {
 
-// Empties a text in place (its storage is kept for the next run). Most texts of a reset are
-// empty already: those are only read, so that their memory is not written back.
-inline void Empty(std::string& s) {
-  if (!s.empty()) s.clear();
-}
-
-// Empties n elements from p: a text as above, any other value set to its zero.
+// Empties n elements from p: a text is cleared in place (its storage is kept for the next run),
+// any other value set to its zero.
 template <class T>
 void ZeroRange(T* p, std::size_t n) {
   if constexpr (std::is_same_v<T, std::string>) {
-    for (std::size_t k = 0; k < n; ++k) Empty(p[k]);
+    for (std::size_t k = 0; k < n; ++k) p[k].clear();
   } else {
     std::fill_n(p, n, T{});
   }
@@ -110,10 +105,10 @@ void ClearSupplementPartitionTablesOfBlocks(int blocks);
 void ClearRemovedSupplementNutrientsOfBlocks(int blocks);
 
 void ClearCaseRows(Table<std::string, kCaseDim, 10>& t, int c, int count) {
-  for (int r = 0; r < count; ++r) Empty(t(c, r));
+  for (int r = 0; r < count; ++r) t(c, r).clear();
 }
 void ClearCaseRows(Table<std::string, kCaseDim, 9>& t, int c, int count) {
-  for (int r = 0; r < count; ++r) Empty(t(c, r));
+  for (int r = 0; r < count; ++r) t(c, r).clear();
 }
 
 void ClearBlockInputFlags(TBlockInputFlags& f, int blocks) {
@@ -173,7 +168,7 @@ void ClearScenarioResultsOfBlocks(int c, int blocks) {
     std::fill_n(&r.BlockSoilMonthTables(c, table, 0, 0), static_cast<std::size_t>(n + 1) * kMonth24Dim, 0.0);
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int row = 1; row <= 33; ++row)
-      for (int m = 1; m <= 12; ++m) Empty(r.CaseStockPresenceTexts(c, t, row, m));
+      for (int m = 1; m <= 12; ++m) r.CaseStockPresenceTexts(c, t, row, m).clear();
 
   ZeroCase(c, r.CaseNames, r.CaseNWetlandRemoved, r.CaseNLossOffBlocks, r.CaseNLossAfterWetlands,
            r.CaseNLossAfterWetlandsPerHa, r.CasePRiparianRemoved, r.CasePLossOffBlocks,

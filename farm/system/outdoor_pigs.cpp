@@ -170,8 +170,8 @@ void ClearPigTables(TFarmDataV6& farm) {
 
 }  // namespace
 
-// Every run starts here, pigs or not: the results are cleared where they stand, the report texts
-// emptied in place (a farm without pigs has none), rather than built anew and moved in.
+// Every run starts here, pigs or not: the results are cleared where they stand and the report texts
+// emptied in place, rather than built anew and moved in.
 void ResetOutdoorPigResults() {
   OutdoorPigNutrientTotals.Fill(0.0);
   TOutdoorPigResults& r = OutdoorPigResults;
@@ -190,10 +190,8 @@ void ResetOutdoorPigResults() {
     for (auto& group : *v) group.fill(0.0);
   for (auto& group : report.Lines)
     for (auto& line : group)
-      for (std::string& text : line)
-        if (!text.empty()) text.clear();
-  for (std::size_t b = 0; b < PerBlock<std::string>::size(); ++b)
-    if (!report.BlockCells.data()[b].empty()) report.BlockCells.data()[b].clear();
+      for (std::string& text : line) text.clear();
+  for (std::size_t b = 0; b < PerBlock<std::string>::size(); ++b) report.BlockCells.data()[b].clear();
   // Every member is cleared above.
   static_assert(sizeof(TOutdoorPigResults) ==
                 sizeof r.Herd + sizeof r.Stages + 6 * sizeof r.Numbers + 3 * sizeof r.FeedOffered +
