@@ -326,8 +326,8 @@ void ClearSupplementFeedTablesOfBlocks(int blocks) {
        w.StoredFeedPadFresh, w.RemovedFeedPadFresh, w.ImportedPadFresh, w.StoredPadFresh, w.RemovedPadFresh,
        w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
   ZeroBlocks(n, w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM,
-             w.RemovedSuppBlockHarvest, w.RemovedSuppItemDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
-             w.RemovedSuppToStorageDM, w.SuppWrappedDM, w.BlockRemovedSuppFeeding);
+             w.RemovedSuppBlockHarvest, w.RemovedSuppItemDM, w.RemovedSuppSourceTypeDM,
+             w.RemovedSuppOffFarmDM, w.RemovedSuppToStorageDM, w.SuppWrappedDM, w.BlockRemovedSuppFeeding);
   Zero(w.RemovedSuppTypeDM);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
   w.RemovedSuppToStorageTotal = 0.0;  // summed anew by every feed pass
@@ -346,8 +346,8 @@ void ClearSupplementPartitionTablesOfBlocks(int blocks) {
        w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake, w.StoredSuppShedIntake,
        w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake, w.SuppShedWaste, w.SuppFeedPadWaste,
        w.SuppWinteringPadWaste);
-  ZeroBlocks(n, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient, w.LeftoverBlockNutrient, w.SuppResidueN,
-             w.SuppResidueDM);
+  ZeroBlocks(n, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient, w.LeftoverBlockNutrient,
+             w.SuppResidueN, w.SuppResidueDM);
   Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
        w.LeftoverPaddockNutrients, w.LeftoverPadWaste);
   Zero(w.MineralSupplementNutrient);
@@ -405,7 +405,9 @@ void ClearModelResultsForRun(int blocks) {
   ModelBlocksWritten = BoundedBlocks(blocks);
 }
 
-int BlockRowsOfRun() { return std::max(ModelBlocksWritten, BoundedBlocks(ModelWorkingArrays.ModelBlockCount)); }
+int BlockRowsOfRun() {
+  return std::max(ModelBlocksWritten, BoundedBlocks(ModelWorkingArrays.ModelBlockCount));
+}
 
 namespace {
 void ClearModelResultsOfBlocks(int blocks) {

@@ -668,9 +668,10 @@ void ZeroBlockRows(T& table, int rows) {
   static_assert(std::is_arithmetic_v<typename T::value_type>, "a table of numbers");
   const std::size_t n = static_cast<std::size_t>(std::clamp(rows, 0, kMaxBlocks) + 1);
   const std::size_t outer = Dim == 0 ? 1 : T::Extent(0);
-  const std::size_t stride = T::size() / outer;       // one value of the index before Dim
-  const std::size_t row = stride / T::Extent(Dim);    // one block row
-  for (std::size_t k = 0; k < outer; ++k) std::fill_n(table.data() + k * stride, n * row, typename T::value_type{});
+  const std::size_t stride = T::size() / outer;     // one value of the index before Dim
+  const std::size_t row = stride / T::Extent(Dim);  // one block row
+  for (std::size_t k = 0; k < outer; ++k)
+    std::fill_n(table.data() + k * stride, n * row, typename T::value_type{});
 }
 // Sets a struct of tables to its initial value where it stands, without a temporary of its size.
 template <class T>

@@ -177,7 +177,8 @@ void ResetOutdoorPigResults() {
   TOutdoorPigResults& r = OutdoorPigResults;
   r.Herd = TPigHerd{};
   r.Stages = TPigStageShares{};
-  for (PigGroupValues* v : {&r.Numbers, &r.DaysFactor, &r.Gain, &r.LiveweightOut, &r.LiveweightIn, &r.GroupArea})
+  for (PigGroupValues* v :
+       {&r.Numbers, &r.DaysFactor, &r.Gain, &r.LiveweightOut, &r.LiveweightIn, &r.GroupArea})
     v->fill(0.0);
   for (PerMonth* v : {&r.FeedOffered, &r.FeedEaten, &r.FeedEnergy}) v->Fill(0.0);
   for (PerNutrient* v : {&r.Intake, &r.Dung, &r.Urine, &r.Growth, &r.OffBlocks}) v->Fill(0.0);

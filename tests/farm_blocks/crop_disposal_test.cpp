@@ -1,10 +1,11 @@
 // The crop feed tables are cleared where they stand: every table, and every block row that the
 // run before or this run can have written.
+#include "farm/blocks/crop_disposal.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "farm/blocks/crop_disposal.h"
 #include "farm/data/model_state.h"
 #include "tests/support/farm_state.h"
 

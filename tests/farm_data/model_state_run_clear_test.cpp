@@ -101,9 +101,10 @@ TEST(RunResets, SupplementTablesClearTheBlockRowsARunCanHaveWritten) {
     w.RemovedSuppResidueN(b) = 1.0;
   };
   auto cleared = [&w](int b) {
-    return w.RemovedSuppItemDM(b, 3) == 0.0 && !w.BlockRemovedSuppFeeding(b, 1, 6) && w.SuppWrappedDM(b) == 0.0 &&
-           w.ImportedSuppBlockNutrient(b, 2) == 0.0 && w.SuppResidueDM(b) == 0.0 &&
-           w.RemovedSuppBlockHarvestNutrient(b, 1) == 0.0 && w.RemovedSuppResidueN(b) == 0.0;
+    return w.RemovedSuppItemDM(b, 3) == 0.0 && !w.BlockRemovedSuppFeeding(b, 1, 6) &&
+           w.SuppWrappedDM(b) == 0.0 && w.ImportedSuppBlockNutrient(b, 2) == 0.0 &&
+           w.SuppResidueDM(b) == 0.0 && w.RemovedSuppBlockHarvestNutrient(b, 1) == 0.0 &&
+           w.RemovedSuppResidueN(b) == 0.0;
   };
   auto stages = [] {
     ClearSupplementFeedTables();
@@ -117,7 +118,8 @@ TEST(RunResets, SupplementTablesClearTheBlockRowsARunCanHaveWritten) {
   } cases[] = {
       {"the passes of a run of six blocks, its last block", 6, 6, stages},
       {"the passes after a plain reset, any block", 0, 30, stages},
-      {"the reset of the next run, the last block of the run before", 6, 6, [] { ClearModelResultsForRun(1); }},
+      {"the reset of the next run, the last block of the run before", 6, 6,
+       [] { ClearModelResultsForRun(1); }},
       {"ClearWorkingTablesE after a run of one block, any block", 1, 30, ClearWorkingTablesE},
   };
   for (const Case& c : cases) {
