@@ -10,8 +10,34 @@ namespace tarvo::farm {
 
 TCropFeedTables CropFeedTables;
 
+namespace {
+TBlockRowReach CropFeedBlockRows;
+}  // namespace
+
+// Cleared where they stand (three times a run): the block tables only as far as a run can have
+// written them, the farm tables whole.
 void ClearCropFeedTables() {
-  CropFeedTables = TCropFeedTables{};
+  TCropFeedTables& f = CropFeedTables;
+  const int rows = CropFeedBlockRows.RowsToClear();
+  ZeroBlockRows<0>(f.BlockCropFeedDM, rows);
+  ZeroBlockRows<0>(f.BlockCropFeedNutrients, rows);
+  for (auto* t : {&f.CropFeedDM, &f.CropFeedME}) t->Fill(0.0);
+  f.CropFeedNutrients.Fill(0.0);
+  f.SuppFedDM.Fill(0.0);
+  f.SuppFedME.Fill(0.0);
+  f.SuppFedNutrients.Fill(0.0);
+  f.SuppFeedingLoss.Fill(0.0);
+  f.DigestibleFeedTotal = 0;
+  f.ExportedSupplementNutrients.Fill(0.0);
+  for (auto* t : {&f.NonFarmGrazedDM, &f.NonFarmGrazedIndigestibleDM, &f.FedCropFreshA, &f.FedCropFreshB,
+                  &f.FedDMTotal, &f.FedDigestDMTotal})
+    t->Fill(0.0);
+  // Every member is cleared above.
+  static_assert(sizeof(TCropFeedTables) ==
+                sizeof f.BlockCropFeedDM + 2 * sizeof f.CropFeedDM + sizeof f.CropFeedNutrients +
+                    2 * sizeof f.SuppFedDM + sizeof f.SuppFedNutrients + sizeof f.SuppFeedingLoss +
+                    sizeof f.DigestibleFeedTotal + sizeof f.ExportedSupplementNutrients +
+                    6 * sizeof f.NonFarmGrazedDM + sizeof f.BlockCropFeedNutrients);
   auto& w = ModelWorkingArrays;
   for (auto* t : {&w.CropShedME, &w.CropFeedPadME, &w.CropPadME, &w.CropPaddockME, &w.CropInSituME})
     t->Fill(0.0);

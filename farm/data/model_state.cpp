@@ -99,6 +99,10 @@ void ClearModelResultsOfBlocks(int blocks);
 void ClearWorkingTablesAOfBlocks(int blocks);
 void ClearWorkingTablesCOfBlocks(int blocks);
 void ClearWorkingTablesDOfBlocks(int blocks);
+void ClearWorkingTablesEOfBlocks(int blocks);
+void ClearSupplementFeedTablesOfBlocks(int blocks);
+void ClearSupplementPartitionTablesOfBlocks(int blocks);
+void ClearRemovedSupplementNutrientsOfBlocks(int blocks);
 
 void ClearCaseRows(Table<std::string, kCaseDim, 10>& t, int c, int count) {
   for (int r = 0; r < count; ++r) t(c, r).clear();
@@ -305,7 +309,11 @@ void ClearWorkingTablesDOfBlocks(int blocks) {
 }  // namespace
 
 // First-pass tables of the supplement feeding and the goat leftovers.
-void ClearSupplementFeedTables() {
+void ClearSupplementFeedTables() { ClearSupplementFeedTablesOfBlocks(BlockRowsOfRun()); }
+
+namespace {
+void ClearSupplementFeedTablesOfBlocks(int blocks) {
+  const int n = BoundedBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.ImportedShedDM, w.StoredShedDM, w.RemovedShedDM, w.ImportedShedME, w.StoredShedME, w.RemovedShedME,
        w.ImportedFeedPadDM, w.StoredFeedPadDM, w.RemovedFeedPadDM, w.ImportedFeedPadME, w.StoredFeedPadME,
@@ -317,41 +325,55 @@ void ClearSupplementFeedTables() {
   Zero(w.ImportedShedFresh, w.StoredShedFresh, w.RemovedShedFresh, w.ImportedFeedPadFresh,
        w.StoredFeedPadFresh, w.RemovedFeedPadFresh, w.ImportedPadFresh, w.StoredPadFresh, w.RemovedPadFresh,
        w.ImportedPaddockFresh, w.StoredPaddockFresh, w.RemovedPaddockFresh);
-  Zero(w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM, w.RemovedSuppBlockHarvest,
-       w.RemovedSuppItemDM, w.RemovedSuppTypeDM, w.RemovedSuppSourceTypeDM, w.RemovedSuppOffFarmDM,
-       w.RemovedSuppToStorageDM, w.SuppWrappedDM);
-  w.BlockRemovedSuppFeeding.Fill(false);
+  ZeroBlocks(n, w.ImportedPaddockBlockDM, w.StoredPaddockBlockDM, w.RemovedPaddockBlockDM,
+             w.RemovedSuppBlockHarvest, w.RemovedSuppItemDM, w.RemovedSuppSourceTypeDM,
+             w.RemovedSuppOffFarmDM, w.RemovedSuppToStorageDM, w.SuppWrappedDM, w.BlockRemovedSuppFeeding);
+  Zero(w.RemovedSuppTypeDM);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
   w.RemovedSuppToStorageTotal = 0.0;  // summed anew by every feed pass
 }
+}  // namespace
 
 // Nutrient tables of imported and stored supplements and their leftovers, the minerals and the
 // supplement residues: what the partition pass fills.
-void ClearSupplementPartitionTables() {
+void ClearSupplementPartitionTables() { ClearSupplementPartitionTablesOfBlocks(BlockRowsOfRun()); }
+
+namespace {
+void ClearSupplementPartitionTablesOfBlocks(int blocks) {
+  const int n = BoundedBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.ImportedSuppNutrient, w.StoredSuppNutrient, w.ImportedSuppStorageLoss, w.ImportedSuppShedIntake,
        w.ImportedSuppFeedPadIntake, w.ImportedSuppWinteringPadIntake, w.StoredSuppShedIntake,
        w.StoredSuppFeedPadIntake, w.StoredSuppWinteringPadIntake, w.SuppShedWaste, w.SuppFeedPadWaste,
-       w.SuppWinteringPadWaste, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient);
+       w.SuppWinteringPadWaste);
+  ZeroBlocks(n, w.ImportedSuppBlockNutrient, w.StoredSuppBlockNutrient, w.LeftoverBlockNutrient,
+             w.SuppResidueN, w.SuppResidueDM);
   Zero(w.LeftoverCompostedNutrient, w.LeftoverExportedNutrient, w.LeftoverPadNutrients,
-       w.LeftoverPaddockNutrients, w.LeftoverPadWaste, w.LeftoverBlockNutrient);
-  Zero(w.MineralSupplementNutrient, w.SuppResidueN, w.SuppResidueDM);
+       w.LeftoverPaddockNutrients, w.LeftoverPadWaste);
+  Zero(w.MineralSupplementNutrient);
   Zero(w.ImportedSuppStackLeakage);
   SumSuppStackLeakage();
 }
+}  // namespace
 
 // Nutrient tables of supplements removed from blocks: what the block pre-passes fill.
-void ClearRemovedSupplementNutrients() {
+void ClearRemovedSupplementNutrients() { ClearRemovedSupplementNutrientsOfBlocks(BlockRowsOfRun()); }
+
+namespace {
+void ClearRemovedSupplementNutrientsOfBlocks(int blocks) {
+  const int n = BoundedBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.RemovedSuppOffFarmNutrient, w.RemovedSuppToStorageNutrient, w.RemovedSuppStorageLoss,
        w.RemovedSuppStackLeakage, w.RemovedSuppShedIntake, w.RemovedSuppFeedPadIntake,
        w.RemovedSuppWinteringPadIntake, w.RemovedSuppShedWaste, w.RemovedSuppFeedPadWaste,
-       w.RemovedSuppWinteringPadWaste, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient);
+       w.RemovedSuppWinteringPadWaste);
+  ZeroBlocks(n, w.RemovedSuppBlockHarvestNutrient, w.RemovedSuppBlockNutrient, w.RemovedLeftoverBlockNutrient,
+             w.RemovedSuppResidueN, w.RemovedSuppResidueDM);
   Zero(w.RemovedLeftoverCompostedNutrient, w.RemovedLeftoverExportedNutrient, w.RemovedLeftoverPadNutrients,
-       w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste, w.RemovedLeftoverBlockNutrient);
-  Zero(w.RemovedSuppResidueN, w.RemovedSuppResidueDM);
+       w.RemovedLeftoverPaddockNutrients, w.RemovedLeftoverPadWaste);
   SumSuppStackLeakage();
 }
+}  // namespace
 
 void SumSuppStackLeakage() {
   TModelWorkingArrays& w = ModelWorkingArrays;
@@ -360,14 +382,18 @@ void SumSuppStackLeakage() {
 }
 
 // Supplement and imported effluent totals.
-void ClearWorkingTablesE() {
-  ClearSupplementFeedTables();
-  ClearSupplementPartitionTables();
-  ClearRemovedSupplementNutrients();
+void ClearWorkingTablesE() { ClearWorkingTablesEOfBlocks(kMaxBlocks); }
+
+namespace {
+void ClearWorkingTablesEOfBlocks(int blocks) {
+  ClearSupplementFeedTablesOfBlocks(blocks);
+  ClearSupplementPartitionTablesOfBlocks(blocks);
+  ClearRemovedSupplementNutrientsOfBlocks(blocks);
   TModelWorkingArrays& w = ModelWorkingArrays;
   Zero(w.ImportedDairyLiquid, w.ImportedDairySolid, w.ImportedPigLiquid, w.ImportedPigScreenSolids,
        w.ImportedPigPondSolids, w.ImportedDairyLiquidMonthlyN);
 }
+}  // namespace
 
 void ClearModelResults() {
   ClearModelResultsOfBlocks(kMaxBlocks);
@@ -377,6 +403,10 @@ void ClearModelResults() {
 void ClearModelResultsForRun(int blocks) {
   ClearModelResultsOfBlocks(ModelBlocksWritten);
   ModelBlocksWritten = BoundedBlocks(blocks);
+}
+
+int BlockRowsOfRun() {
+  return std::max(ModelBlocksWritten, BoundedBlocks(ModelWorkingArrays.ModelBlockCount));
 }
 
 namespace {
@@ -416,7 +446,7 @@ void ClearModelResultsOfBlocks(int blocks) {
   ClearWorkingTablesAOfBlocks(blocks);
   ClearWorkingTablesCOfBlocks(blocks);
   ClearWorkingTablesDOfBlocks(blocks);
-  ClearWorkingTablesE();
+  ClearWorkingTablesEOfBlocks(blocks);
 }
 }  // namespace
 

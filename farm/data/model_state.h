@@ -4,11 +4,15 @@
 // that the set-up loads and every stage reads. Tables are indexed as the model describes them:
 // from 1 where it counts from 1 (one spare element 0 is declared rather than shifting indexes),
 // budget slots 0 (the farm) and 1..30 (the blocks), and the case 1..5 always outermost.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tarvo::farm {
 
@@ -631,12 +635,50 @@ void ClearWorkingTablesD();
 void ClearScenarioResultsForRun(int caseIndex, int blocks);
 void ClearModelResultsForRun(int blocks);
 void ClearWorkingTablesE();
-// The supplement tables by the pass that fills them; ClearWorkingTablesE clears all three.
+// The supplement tables by the pass that fills them, their block rows as far as BlockRowsOfRun;
+// ClearWorkingTablesE clears all three whole.
 void ClearSupplementFeedTables();
 void ClearSupplementPartitionTables();
 void ClearRemovedSupplementNutrients();
 // SuppStackLeakage := the imported plus the removed stack leakage.
 void SumSuppStackLeakage();
+
+// The blocks a run may write until the next reset of the working tables: the farm's blocks after
+// ClearModelResultsForRun, every block after any other reset; never fewer than ModelBlockCount.
+int BlockRowsOfRun();
+// How far the tables of a stage kept outside the working arrays can hold anything: a clear covers
+// the rows of the run before as well as those of this run.
+class TBlockRowReach {
+ public:
+  // The last block row to clear now; the rows after it are still as a reset left them.
+  int RowsToClear() {
+    const int run = BlockRowsOfRun();
+    const int rows = std::max(written_, run);
+    written_ = run;
+    return rows;
+  }
+
+ private:
+  int written_ = kMaxBlocks;
+};
+// Zeroes rows 0..rows of index Dim (0 or 1) of a table of numbers, every other index whole.
+template <std::size_t Dim, class T>
+void ZeroBlockRows(T& table, int rows) {
+  static_assert(Dim <= 1 && T::Extent(Dim) == kBlockDim, "index Dim must be the block");
+  static_assert(std::is_arithmetic_v<typename T::value_type>, "a table of numbers");
+  const std::size_t n = static_cast<std::size_t>(std::clamp(rows, 0, kMaxBlocks) + 1);
+  const std::size_t outer = Dim == 0 ? 1 : T::Extent(0);
+  const std::size_t stride = T::size() / outer;     // one value of the index before Dim
+  const std::size_t row = stride / T::Extent(Dim);  // one block row
+  for (std::size_t k = 0; k < outer; ++k)
+    std::fill_n(table.data() + k * stride, n * row, typename T::value_type{});
+}
+// Sets a struct of tables to its initial value where it stands, without a temporary of its size.
+template <class T>
+void ResetInPlace(T& value) {
+  static_assert(std::is_trivially_destructible_v<T>, "only plain tables and numbers");
+  ::new (static_cast<void*>(std::addressof(value))) T{};
+}
 // Shut-down: release every string the tables hold.
 void ReleaseReportTables();
 void ReleaseModelWorkingArrays();

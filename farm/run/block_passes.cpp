@@ -60,20 +60,34 @@ void Zero(T&... tables) {
   (tables.Fill(0.0), ...);
 }
 
+TBlockRowReach FodderRotationBlockRows;
+
 // The tables the pastoral blocks of the fodder-crop rotation fill for the fodder-crop copy: each
-// block pass starts them afresh.
+// block pass starts them afresh, their block rows as far as a run can have written them.
 void ClearFodderRotationTables() {
   auto& rotation = ModelWorkingArrays.FodderRotationTotals;
+  const int rows = FodderRotationBlockRows.RowsToClear();
   rotation.EffluentTotals.Fill(0.0);
-  rotation.BlockMonthlyEffluent.Fill(0.0);
-  ModelWorkingArrays.FodderRotationFertiliser.Fill(0.0);
+  ZeroBlockRows<1>(rotation.BlockMonthlyEffluent, rows);
+  ZeroBlockRows<1>(ModelWorkingArrays.FodderRotationFertiliser, rows);
+}
+
+// Only the crop models of crop and fodder-crop blocks write the crop feed tables. Within a run, a
+// feed pass after one that cleared them, with no crop model run since, finds them clear already.
+bool InFeedPassRun = false;
+bool CropFeedTablesClearInRun = false;
+
+void ClearCropFeedTablesOfPass() {
+  if (InFeedPassRun && CropFeedTablesClearInRun) return;
+  ClearCropFeedTables();
+  CropFeedTablesClearInRun = InFeedPassRun;
 }
 
 // First-pass tables of the supplement feeding, the goat leftovers and the crop feed.
 void ClearFeedPassTables() {
   ClearSupplementFeedTables();
   ClearCropFeedTotals();
-  ClearCropFeedTables();
+  ClearCropFeedTablesOfPass();
 }
 
 // Supplement items of the farm's list, without creating the list when the farm has none.
@@ -101,6 +115,7 @@ void CropPrepass(TFarmDataV6& farm, int i, int climateIndex, int nearestTown, bo
                  bool cropIteration, bool byModelType) {
   const int type = byModelType ? ModelTypeOf(i) : BlockOf(farm, i).BlockType;
   TGHGEmissionFactorsV6& ghg = *farm.GetGHGEmissionFactors();
+  if (type == kFodderCropBlockType || type == kCropBlockType) CropFeedTablesClearInRun = false;
   if (type == kFodderCropBlockType)
     OnFodderCropCopy(farm, BlockOf(farm, i), i, [&](TBlockV6& copy) {
       PrepassCropBlock(copy, i, climateIndex, nearestTown, ghg, fodderIteration);
@@ -161,9 +176,15 @@ void RunFarmFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown, const
   removed.DigestInto(FeedPassResults.RemovedSupplementDigest);
 }
 
+TFeedPassRun::TFeedPassRun() {
+  InFeedPassRun = true;
+  CropFeedTablesClearInRun = false;
+}
+TFeedPassRun::~TFeedPassRun() { InFeedPassRun = CropFeedTablesClearInRun = false; }
+
 void RerunCropFeedPass(TFarmDataV6& Farm, int ClimateIndex, int NearestTown) {
   ClearCropFeedTotals();
-  ClearCropFeedTables();
+  ClearCropFeedTablesOfPass();
   for (int i = 1; i <= BlockCount(); ++i) CropPrepass(Farm, i, ClimateIndex, NearestTown, true, true, false);
   CropFeedMeans();
 }
@@ -249,6 +270,7 @@ void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
     TBlockV6& block = BlockOf(Farm, i);
     switch (block.BlockType) {
       case kFodderCropBlockType:
+        CropFeedTablesClearInRun = false;
         OnFodderCropCopy(Farm, block, i, [&](TBlockV6& copy) {
           CalcCropBlock(copy, Case, i, climate, town, disposal, report, ghg, FeedIteration);
         });
@@ -260,6 +282,7 @@ void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
         CalcFruitBlock(block, Case, i, climate, town, disposal, report, ghg);
         break;
       case kCropBlockType:
+        CropFeedTablesClearInRun = false;
         CalcCropBlock(block, Case, i, climate, town, disposal, report, ghg, FeedIteration);
         break;
       case kOutdoorPigsBlockType:

@@ -32,5 +32,13 @@ void RunSupplementPartitionPass(TFarmDataV6& Farm, const PerBlock<bool>& Carries
                                 const BlockByType<double>& Shares);
 void RunOutdoorPigBlocks(TFarmDataV6& Farm);
 void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration);
+// The length of one run of the farm model: within it a feed pass leaves out the crop feed clear that
+// no crop model has made necessary since the last one; outside it every feed pass clears them.
+struct TFeedPassRun {
+  TFeedPassRun();
+  ~TFeedPassRun();
+  TFeedPassRun(const TFeedPassRun&) = delete;
+  TFeedPassRun& operator=(const TFeedPassRun&) = delete;
+};
 
 }  // namespace tarvo::farm

@@ -7,6 +7,7 @@
 #include "farm/data/model_state.h"
 #include "farm/inputs/input_predicates.h"
 #include "farm/run/animal_presence.h"
+#include "farm/run/block_passes.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/case_tables.h"
 #include "farm/run/data_requirements.h"
@@ -102,6 +103,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
 }
 
 bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
+  const TFeedPassRun feedPasses;
   ClearModelResultsForRun(FarmBlocks(Farm));
   ResetEffluentResults();
   ResetAnimalIntake();

@@ -694,16 +694,17 @@ void CalcPondNutrientPartition(const TFarmDataV6& Farm, int t) {
   Q(kQSolids, t) += in.PondDryMatter(t);
 }
 
+// Cleared where they stand, every run: no temporary of each table set is built and copied in.
 void ResetEffluentResults() {
-  PondPartitionInputs = TPondPartitionInputs{};
-  EffluentBudgetTerms = TEffluentBudgetTerms{};
+  ResetInPlace(PondPartitionInputs);
+  ResetInPlace(EffluentBudgetTerms);
   EffluentGaseousN.Fill(0.0);
   EffluentLossN.Fill(0.0);
-  EffluentDestinations = TEffluentDestinations{};
-  EffluentModelResults = TEffluentModelResults{};
-  FarmEffluentOutputs = TFarmEffluentOutputs{};
-  Kinds = TFarmEffluentKinds{};
-  Work = TEffluentWork{};
+  ResetInPlace(EffluentDestinations);
+  ResetInPlace(EffluentModelResults);
+  ResetInPlace(FarmEffluentOutputs);
+  ResetInPlace(Kinds);
+  ResetInPlace(Work);
   // The pig model runs only on farms with pigs; what an earlier run left must not reach this one.
   ResetOutdoorPigResults();
 }

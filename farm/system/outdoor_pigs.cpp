@@ -170,9 +170,35 @@ void ClearPigTables(TFarmDataV6& farm) {
 
 }  // namespace
 
+// Every run starts here, pigs or not: the results are cleared where they stand and the report texts
+// emptied in place, rather than built anew and moved in.
 void ResetOutdoorPigResults() {
   OutdoorPigNutrientTotals.Fill(0.0);
-  OutdoorPigResults = TOutdoorPigResults{};
+  TOutdoorPigResults& r = OutdoorPigResults;
+  r.Herd = TPigHerd{};
+  r.Stages = TPigStageShares{};
+  for (PigGroupValues* v :
+       {&r.Numbers, &r.DaysFactor, &r.Gain, &r.LiveweightOut, &r.LiveweightIn, &r.GroupArea})
+    v->fill(0.0);
+  for (PerMonth* v : {&r.FeedOffered, &r.FeedEaten, &r.FeedEnergy}) v->Fill(0.0);
+  for (PerNutrient* v : {&r.Intake, &r.Dung, &r.Urine, &r.Growth, &r.OffBlocks}) v->Fill(0.0);
+  r.DungMethane = r.EffluentMethane = r.EntericMethane = r.FarmStocking = 0;
+  r.BlockPastureEaten.Fill(0.0);
+  for (auto* v : {&r.BlockFeedIn, &r.BlockGrowth, &r.BlockToBarn, &r.BlockToVillage}) v->Fill(0.0);
+  r.SowDMIntake = r.GrowerDMIntake = 0;
+  TPigReport& report = r.Report;
+  for (PigGroupMonths* v : {&report.Feed, &report.Eaten, &report.Energy})
+    for (auto& group : *v) group.fill(0.0);
+  for (auto& group : report.Lines)
+    for (auto& line : group)
+      for (std::string& text : line) text.clear();
+  for (std::size_t b = 0; b < PerBlock<std::string>::size(); ++b) report.BlockCells.data()[b].clear();
+  // Every member is cleared above.
+  static_assert(sizeof(TOutdoorPigResults) ==
+                sizeof r.Herd + sizeof r.Stages + 6 * sizeof r.Numbers + 3 * sizeof r.FeedOffered +
+                    5 * sizeof r.Intake + 4 * sizeof r.DungMethane + sizeof r.BlockPastureEaten +
+                    4 * sizeof r.BlockFeedIn + 2 * sizeof r.SowDMIntake + 3 * sizeof report.Feed +
+                    sizeof report.Lines + sizeof report.BlockCells);
 }
 
 TPigHerd CalcPigHerd(const TOutDoorPigNumbersV6& p) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -226,6 +227,37 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
         }
       EXPECT_EQ(FeedPassResults.CropDigest(kDairy), digest) << again;
       EXPECT_EQ(CropFeedTables.FedDMTotal(kDairy), dm) << again;
+    }
+  }
+}
+
+// Within a run a feed pass leaves the crop feed tables uncleared only while no crop model has run
+// since they were cleared: a farm with a crop block still has its crop summed afresh by every pass.
+TEST(CropFeedFarm, FeedPassesOfARunSumTheCropAfreshEveryPass) {
+  for (KaleUse use : {KaleUse::GrazedByCows, KaleUse::CutForShed}) {
+    auto farm = BuildFarm(use);
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    PerBlock<bool> carries;
+    for (int b = 1; b <= w.ModelBlockCount; ++b) carries(b) = w.ModelBlockTypes(b) == 1;
+    BlockByType<double> shares;
+    shares(1, kDairy) = 100;
+    const TFeedPassRun run;
+    RunFarmFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown, carries, shares, false);
+    const auto first = std::make_unique<TCropFeedTables>(CropFeedTables);
+    const TypeByMonth<double> inSitu = w.CropInSituME, shed = w.CropShedME;
+    ASSERT_GT(first->FedDMTotal(kDairy), 0.0);
+    for (int again = 0; again < 2; ++again) {
+      if (again == 0)
+        RunFarmFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown, carries, shares, false);
+      else
+        RerunCropFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown);
+      EXPECT_EQ(std::memcmp(&CropFeedTables, first.get(), sizeof(TCropFeedTables)), 0) << again;
+      for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w.CropInSituME(kDairy, m), inSitu(kDairy, m)) << again << " month " << m;
+        EXPECT_EQ(w.CropShedME(kDairy, m), shed(kDairy, m)) << again << " month " << m;
+      }
     }
   }
 }

@@ -67,5 +67,73 @@ TEST(RunResets, ARunOfAnotherCaseCountsForEveryCase) {
   EXPECT_EQ(BlockNutrientBudget(1, 6, 1, 1), 0.0);
 }
 
+TEST(RunResets, BlockRowsOfARunAndTheReachOfAStage) {
+  testing::ResetSharedModelState();
+  ClearModelResults();
+  TBlockRowReach reach;  // a stage's tables as a fresh library holds them: every row may be written
+  EXPECT_EQ(BlockRowsOfRun(), kMaxBlocks);
+  EXPECT_EQ(reach.RowsToClear(), kMaxBlocks);
+  ClearModelResultsForRun(10);
+  EXPECT_EQ(BlockRowsOfRun(), 10);
+  EXPECT_EQ(reach.RowsToClear(), kMaxBlocks) << "the plain reset's rows";
+  EXPECT_EQ(reach.RowsToClear(), 10);
+  ClearModelResultsForRun(2);
+  EXPECT_EQ(reach.RowsToClear(), 10) << "the rows of the run before";
+  EXPECT_EQ(reach.RowsToClear(), 2);
+  ModelWorkingArrays.ModelBlockCount = 4;  // a caller that counts more blocks than the reset
+  EXPECT_EQ(BlockRowsOfRun(), 4);
+  EXPECT_EQ(reach.RowsToClear(), 4);
+  ModelWorkingArrays.ModelBlockCount = 31;  // refused before anything is written
+  EXPECT_EQ(BlockRowsOfRun(), kMaxBlocks);
+}
+
+// The supplement passes clear the block rows of the run; the run's reset those of the run before;
+// ClearWorkingTablesE every row.
+TEST(RunResets, SupplementTablesClearTheBlockRowsARunCanHaveWritten) {
+  auto& w = ModelWorkingArrays;
+  auto mark = [&w](int b) {
+    w.RemovedSuppItemDM(b, 3) = 1.0;
+    w.BlockRemovedSuppFeeding(b, 1, 6) = true;
+    w.SuppWrappedDM(b) = 1.0;
+    w.ImportedSuppBlockNutrient(b, 2) = 1.0;
+    w.SuppResidueDM(b) = 1.0;
+    w.RemovedSuppBlockHarvestNutrient(b, 1) = 1.0;
+    w.RemovedSuppResidueN(b) = 1.0;
+  };
+  auto cleared = [&w](int b) {
+    return w.RemovedSuppItemDM(b, 3) == 0.0 && !w.BlockRemovedSuppFeeding(b, 1, 6) &&
+           w.SuppWrappedDM(b) == 0.0 && w.ImportedSuppBlockNutrient(b, 2) == 0.0 &&
+           w.SuppResidueDM(b) == 0.0 && w.RemovedSuppBlockHarvestNutrient(b, 1) == 0.0 &&
+           w.RemovedSuppResidueN(b) == 0.0;
+  };
+  auto stages = [] {
+    ClearSupplementFeedTables();
+    ClearSupplementPartitionTables();
+    ClearRemovedSupplementNutrients();
+  };
+  struct Case {
+    const char* name;
+    int runBlocks, row;
+    void (*clear)();
+  } cases[] = {
+      {"the passes of a run of six blocks, its last block", 6, 6, stages},
+      {"the passes after a plain reset, any block", 0, 30, stages},
+      {"the reset of the next run, the last block of the run before", 6, 6,
+       [] { ClearModelResultsForRun(1); }},
+      {"ClearWorkingTablesE after a run of one block, any block", 1, 30, ClearWorkingTablesE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ResetSharedModelState();
+    ClearModelResults();
+    if (c.runBlocks > 0) ClearModelResultsForRun(c.runBlocks);
+    mark(c.row);
+    mark(1);
+    c.clear();
+    EXPECT_TRUE(cleared(c.row));
+    EXPECT_TRUE(cleared(1));
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::farm

@@ -7,13 +7,19 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/model_state.h"
+#include "farm/run/catchment_farm.h"
+#include "farm/run/run_wrapper.h"
 #include "tests/farm_run/farm_run_fixture.h"
+#include "tests/support/farm_state.h"
 
 namespace tarvo::farm {
 namespace {
@@ -106,6 +112,92 @@ TEST(RepeatableCalls, OrderOfCallsChangesNothing) {
       EXPECT_EQ(again.digest, before.digest) << "scenario " << c.scenario << ", region " << c.region;
     }
   }
+}
+
+// A sheep farm of `pastoralBlocks` like pastoral blocks that a 10 ha fodder crop, the last block, rotates
+// through: the crop takes the rotation blocks' fertiliser months.
+std::unique_ptr<TFarmDataV6> BuildRotationFarm(int pastoralBlocks) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 10, 0, 0, 0, 0, 0, 0);
+  TBlockV6& pasture = *ChildOfClass<TBlockV6>(farm.get(), 0);
+  pasture.PastureBlockType = 2;
+  pasture.Area /= pastoralBlocks;  // the farm's area shared between the pastoral blocks
+  for (int k = 2; k <= pastoralBlocks; ++k) {
+    TBlockV6* more = farm->AddBlock();
+    more->Assign(pasture);
+    more->Name = "Block " + std::to_string(k);
+  }
+  TBlockV6* fodder = farm->AddBlock();
+  fodder->BlockType = 2;
+  fodder->Area = fodder->FodderRotationArea = 10.0;
+  fodder->FinalMonth = 3;
+  return farm;
+}
+
+template <class T>
+void AddBytes(std::size_t& h, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  for (std::size_t k = 0; k < sizeof value; ++k) h = h * 1000003u ^ bytes[k];
+}
+
+// Everything a run leaves in the tables whose block rows the resets of a run clear only as far as a
+// run can have written them, the results and report texts included.
+std::size_t BlockRowTablesDigest() {
+  std::size_t h = ReportDigest();
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  AddBytes(h, CropFeedTables);
+  AddBytes(h, w.FodderRotationTotals.BlockMonthlyEffluent);
+  AddBytes(h, w.FodderRotationFertiliser);
+  AddTable(h, w.ImportedPaddockBlockDM);
+  AddTable(h, w.RemovedSuppItemDM);
+  AddTable(h, w.RemovedSuppSourceTypeDM);
+  AddTable(h, w.BlockRemovedSuppFeeding);
+  AddTable(h, w.ImportedSuppBlockNutrient);
+  AddTable(h, w.LeftoverBlockNutrient);
+  AddTable(h, w.SuppResidueN);
+  AddTable(h, w.RemovedSuppBlockNutrient);
+  AddTable(h, w.RemovedLeftoverBlockNutrient);
+  AddTable(h, w.RemovedSuppResidueN);
+  AddTable(h, w.BlockDungExcreta);
+  AddTable(h, w.BlockUrineExcreta);
+  return h;
+}
+
+// A run of a bigger farm in between leaves nothing that a smaller farm's run shows: every table
+// the smaller farm's run leaves is as its run left it before.
+TEST(RepeatableCalls, ABiggerFarmInBetweenLeavesNothingBehind) {
+  struct Step {
+    int pastoralBlocks;
+    bool ok = false;
+    std::size_t digest = 0;
+  };
+  // From the state of a fresh library: every table whole.
+  testing::ResetSharedModelState();
+  ClearScenarioResults(1);
+  ClearModelResults();
+  ClearCropFeedTables();
+  Step steps[] = {{1}, {6}, {1}, {3}, {6}, {3}};
+  for (Step& step : steps) {
+    auto farm = BuildRotationFarm(step.pastoralBlocks);
+    std::string message;
+    // The resets and the model of a catchment call; the farm's crop calendar is left unchecked.
+    ClearScenarioResultsForRun(1, ChildCountOfClass<TBlockV6>(farm.get()));
+    step.ok = RunFarmModel(*farm, 1, 1, message);
+    EXPECT_TRUE(step.ok) << step.pastoralBlocks << " pastoral blocks: " << message;
+    step.digest = BlockRowTablesDigest();
+    if (step.pastoralBlocks == 6) {
+      // The bigger farm writes the rotation rows past the smaller farms' blocks.
+      double fertiliser = 0.0;
+      for (int series = 1; series <= 4; ++series)
+        for (int m = 1; m <= 12; ++m) fertiliser += ModelWorkingArrays.FodderRotationFertiliser(series, 6, m);
+      EXPECT_GT(fertiliser, 0.0);
+    }
+  }
+  EXPECT_EQ(steps[2].digest, steps[0].digest) << "one pastoral block after six";
+  EXPECT_EQ(steps[5].digest, steps[3].digest) << "three pastoral blocks after six";
+  EXPECT_EQ(steps[4].digest, steps[1].digest) << "six pastoral blocks after three";
 }
 
 }  // namespace
