@@ -95,6 +95,7 @@ struct DataClassFacts {
   // its own, so the order of setting does not matter.
   struct ByKind {
     Slots int32s, bools, doubles, singles, texts;
+    Slots int32sAlways, boolsAlways;  // without a declared default: a stream always carries them
   };
   mutable std::atomic<const ByKind*> publishedByKind{nullptr};
 };
@@ -127,10 +128,10 @@ const DataClassFacts::ByKind& ByKindOf(const DataClassFacts& facts, const std::v
   for (const Slot& slot : slots) {
     switch (slot.kind) {
       case PropKind::Int32:
-        byKind->int32s.push_back(slot);
+        (slot.hasDefault ? byKind->int32s : byKind->int32sAlways).push_back(slot);
         break;
       case PropKind::Bool:
-        byKind->bools.push_back(slot);
+        (slot.hasDefault ? byKind->bools : byKind->boolsAlways).push_back(slot);
         break;
       case PropKind::Double:
       case PropKind::DateTime:
@@ -463,13 +464,17 @@ void CopyStreamedProperties(const platform::TComponent& source, platform::TCompo
   auto& from = const_cast<platform::TComponent&>(source);
   const ClassInfo& cls = source.ClassType();
   const DataClassFacts::ByKind& slots = ByKindOf(DataFactsOf(cls), platform::PublishedProperties(cls), from);
+  for (const Slot& slot : slots.int32sAlways)
+    ValueAt<int32_t>(destination, slot.offset) = ValueAt<int32_t>(from, slot.offset);
   for (const Slot& slot : slots.int32s) {
     const int32_t v = ValueAt<int32_t>(from, slot.offset);
-    if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
+    if (v != slot.defaultValue) ValueAt<int32_t>(destination, slot.offset) = v;
   }
+  for (const Slot& slot : slots.boolsAlways)
+    ValueAt<bool>(destination, slot.offset) = ValueAt<bool>(from, slot.offset);
   for (const Slot& slot : slots.bools) {
     const bool v = ValueAt<bool>(from, slot.offset);
-    if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue)) ValueAt<bool>(destination, slot.offset) = v;
+    if (static_cast<int32_t>(v) != slot.defaultValue) ValueAt<bool>(destination, slot.offset) = v;
   }
   for (const Slot& slot : slots.doubles) {
     const double v = ValueAt<double>(from, slot.offset);
@@ -610,6 +615,24 @@ size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
 void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
 
 TDefinedStream::ChildRun TDefinedStream::IndexedChildrenOfClass(const ClassInfo& cls) const {
+  // Most questions find the index up to date and their answer where its hint says: that path
+  // stays short, and everything else is worked out apart.
+  if (childIndex_ && childIndex_->changes == ComponentChanges()) {
+    const ChildIndex& index = *childIndex_;
+    if (const uint8_t at = index.hint[ChildIndex::HintOf(cls)]; at != 0 && index.answers[at - 1u].cls == &cls) {
+      const ChildIndex::Answer& answer = index.answers[at - 1u];
+      lastClass_ = &cls;
+      lastChanges_ = ComponentChanges();
+      if (answer.list >= 0)
+        return lastRun_ = {index.lists[static_cast<size_t>(answer.list)].data(), answer.count};
+      return lastRun_ = {Components().data() + answer.first, answer.count};
+    }
+  }
+  return WorkOutChildrenOfClass(cls);
+}
+
+// Out of line, so that the short path above stays short.
+[[gnu::noinline]] TDefinedStream::ChildRun TDefinedStream::WorkOutChildrenOfClass(const ClassInfo& cls) const {
   const std::vector<platform::TComponent*>& list = Components();
   const size_t n = list.size();
   // A node asked again for the class it was last asked for, after its few children changed, is
@@ -637,8 +660,14 @@ TDefinedStream::ChildRun TDefinedStream::IndexedChildrenOfClass(const ClassInfo&
         ++index.runs.back().count;
       else
         index.runs.push_back({own, k, 1});
+      // The classes the child is of, nearest first: most classes descend from the base in two
+      // steps, so an answer's class is mostly one of three.
+      const ClassInfo* const base = own->parent;
+      const ClassInfo* const root = base != nullptr ? base->parent : nullptr;
+      const bool deeper = root != nullptr && root->parent != nullptr;
       for (ChildIndex::Answer& answer : index.answers) {
-        if (!own->InheritsFrom(*answer.cls)) continue;
+        const ClassInfo* a = answer.cls;
+        if (a != own && a != base && a != root && !(deeper && root->parent->InheritsFrom(*a))) continue;
         if (answer.list < 0 && answer.count > 0 && answer.first + answer.count != k) {
           // Scattered from here on: the answer takes a list of its own.
           answer.list = static_cast<int>(index.lists.size());

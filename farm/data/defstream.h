@@ -120,6 +120,7 @@ class TDefinedStream : public platform::TComponent {
     return IndexedChildrenOfClass(cls);
   }
   ChildRun IndexedChildrenOfClass(const ClassInfo& cls) const;
+  ChildRun WorkOutChildrenOfClass(const ClassInfo& cls) const;
   friend int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
   friend TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
 };
