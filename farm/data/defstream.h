@@ -107,8 +107,8 @@ class TDefinedStream : public platform::TComponent {
     size_t count;
   };
   // The answers given for the classes asked for, kept while the owned list has not changed since;
-  // made on the first look-up in a list too long to scan. Model code asks for the n-th month of a
-  // block thousands of times a run.
+  // made when a node is asked for a second class, or its list is too long to walk. Model code asks
+  // for the n-th month of a block thousands of times a run.
   struct ChildIndex;
   mutable std::unique_ptr<ChildIndex> childIndex_;
   // The last answer, checked before anything else: loops ask for one class many times running.
