@@ -110,6 +110,15 @@ void TComponent::RemoveComponent(TComponent* child) {
   Notification(child, Operation::Remove);
 }
 
+void TComponent::ReserveComponents(int count) {
+  const size_t wanted = static_cast<size_t>(count > 0 ? count : 0);
+  if (wanted <= components_.capacity()) return;
+  components_.reserve(wanted);
+  // The list moved but kept its order: a look-up sees it as grown by nothing at its end.
+  ++changes_;
+  ++appends_;
+}
+
 void TComponent::MoveComponent(int from, int to) {
   const int n = ComponentCount();
   if (from < 0 || from >= n) throw EError("List index out of bounds (" + std::to_string(from) + ")");

@@ -78,6 +78,8 @@ class TComponent {
   bool IsOwnedBy(const TComponent* other) const;
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Component(int index) const { return components_.at(static_cast<size_t>(index)); }
+  // The owned list itself, for look-ups that walk it.
+  const std::vector<TComponent*>& Components() const { return components_; }
   int ComponentIndex(const TComponent* child) const;  // -1 when not owned here
   // Appends; a child that still has an owner is first removed from it. Raises EError when the
   // child is this component or one of its owners (that would make the tree a cycle).
@@ -85,9 +87,10 @@ class TComponent {
   void RemoveComponent(TComponent* child);  // detaches without freeing; nothing when not owned here
   void MoveComponent(int from, int to);     // reorders the owned list
   // Makes room for `count` owned components in all, for a caller that knows how many it will add.
-  void ReserveComponents(int count) { components_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
+  void ReserveComponents(int count);
   void ExchangeComponents(int a, int b);    // raises EError "List index out of bounds (<i>)"
-  // Counts every change of the owned list, so that look-ups over it can keep what they found.
+  // Counts every change of the owned list, and every move of it to new storage, so that look-ups
+  // over it can keep what they found and where it lay.
   uint64_t ComponentChanges() const { return changes_; }
   // Counts the changes that appended a component: when both counts grew alike, the list only grew
   // at its end.

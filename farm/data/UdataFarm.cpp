@@ -28,9 +28,8 @@ constexpr int32_t kDairyGoatClass = 6;
 
 double MonthGridValue(const std::string* list, int32_t row, int32_t month) {
   if (list == nullptr || row < 1 || row > 2 || month < 1 || month > kMonths) return 0.0;
-  MonthGrid grid;
-  TFarmDataV6::ReadMonthGrid(*list, grid);
-  return grid[static_cast<size_t>(row - 1)][static_cast<size_t>(month - 1)];
+  // The one item of the grid that ReadMonthGrid would put at (row, month), read on its own.
+  return CommaFloat(*list, kMonthGridItems, (row - 1) * kMonths + (month - 1));
 }
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

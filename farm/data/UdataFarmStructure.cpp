@@ -22,6 +22,7 @@ constexpr int kPadMonths = 12;
 }  // namespace
 
 bool TDCDV6::GetDCDStock(int32_t animalClass) {
+  if (DCDstockst.empty()) return false;  // enters no class, and there is no old list to bring up to date
   // An old list lacks the last class: it takes the value of the class before it.
   if (CommaCount(DCDstockst) == kOldDCDClasses)
     AppendCommaItem(DCDstockst, CommaName(DCDstockst, kOldDCDClasses, kOldDCDClasses - 1));

@@ -72,8 +72,9 @@ double TOtherStockV6::GetStockUnits(int32_t kind, int32_t item) const {
   return InRange(kind, item) ? this->*kStockUnits[kind - 1][item - 1] : 0.0;
 }
 
-std::string TOtherStockV6::GetName(int32_t kind, int32_t item) const {
-  return InRange(kind, item) ? this->*kNames[kind - 1][item - 1] : std::string();
+const std::string& TOtherStockV6::GetName(int32_t kind, int32_t item) const {
+  static const std::string kNoName;
+  return InRange(kind, item) ? this->*kNames[kind - 1][item - 1] : kNoName;
 }
 
 }  // namespace tarvo::farm

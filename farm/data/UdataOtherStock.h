@@ -146,7 +146,7 @@ class TOtherStockV6 : public TDefinedStream {
 
   int32_t GetNumber(int32_t kind, int32_t item) const;
   double GetStockUnits(int32_t kind, int32_t item) const;
-  std::string GetName(int32_t kind, int32_t item) const;
+  const std::string& GetName(int32_t kind, int32_t item) const;
 };
 
 }  // namespace tarvo::farm

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -94,6 +95,7 @@ struct DataClassFacts {
   // its own, so the order of setting does not matter.
   struct ByKind {
     Slots int32s, bools, doubles, singles, texts;
+    Slots int32sAlways, boolsAlways;  // without a declared default: a stream always carries them
   };
   mutable std::atomic<const ByKind*> publishedByKind{nullptr};
 };
@@ -126,10 +128,10 @@ const DataClassFacts::ByKind& ByKindOf(const DataClassFacts& facts, const std::v
   for (const Slot& slot : slots) {
     switch (slot.kind) {
       case PropKind::Int32:
-        byKind->int32s.push_back(slot);
+        (slot.hasDefault ? byKind->int32s : byKind->int32sAlways).push_back(slot);
         break;
       case PropKind::Bool:
-        byKind->bools.push_back(slot);
+        (slot.hasDefault ? byKind->bools : byKind->boolsAlways).push_back(slot);
         break;
       case PropKind::Double:
       case PropKind::DateTime:
@@ -172,29 +174,74 @@ const DataClassFacts& DataFactsOf(const ClassInfo& cls) {
 
 }  // namespace
 
-// The children grouped by their own class, in list order, and the answers given since the list
-// last changed. A class asked for is matched against the groups, not against every child, and
-// children appended later join their groups without a new pass.
+// The children as runs of one class standing together, and the answers given since the owned list
+// last changed, one per class asked for. A class's children mostly stand together in the list (the
+// months of a block), so an answer is mostly a stretch of the list; the index keeps a list of its
+// own only for a class whose children are scattered. Children appended later join the runs and the
+// answers without a new pass over the list.
 struct TDefinedStream::ChildIndex {
-  struct Group {
-    const ClassInfo* cls = nullptr;
-    std::vector<TDefinedStream*> children;
+  struct Run {
+    const ClassInfo* cls;  // the children's own class
+    size_t first;
+    size_t count;
   };
   struct Answer {
     const ClassInfo* cls;
-    const std::vector<TDefinedStream*>* children;
+    size_t first;  // in the owned list, or in lists[list]
+    size_t count;
+    int list;  // -1: the children are the stretch [first, first + count) of the owned list
   };
-  uint64_t changes = 0;    // of the owned list, when last brought up to date
+  uint64_t changes = 0;  // of the owned list, when last brought up to date
   uint64_t appends = 0;
-  size_t grouped = 0;      // children [0, grouped) are in groups
-  size_t groupsUsed = 0;   // groups [0, groupsUsed) hold children; the rest keep their storage
-  std::vector<Group> groups;
+  size_t seen = 0;  // children [0, seen) are in the runs and the answers
+  std::vector<Run> runs;
   std::vector<Answer> answers;
-  std::vector<std::unique_ptr<std::vector<TDefinedStream*>>> mixed;  // answers over several groups
+  std::vector<std::vector<platform::TComponent*>> lists;
+  // Where to look first for the answer of a class: its number in `answers` plus 1 (0: none), by
+  // the class's address. A node of many classes is asked for each in turn.
+  static constexpr size_t kHints = 32;
+  uint8_t hint[kHints] = {};
+  static size_t HintOf(const ClassInfo& cls) {
+    const auto at = reinterpret_cast<uintptr_t>(&cls);
+    return ((at >> 4) ^ (at >> 10)) % kHints;
+  }
+  void Forget() {
+    runs.clear();
+    answers.clear();
+    lists.clear();
+    std::fill(std::begin(hint), std::end(hint), uint8_t{0});
+    seen = 0;
+  }
 };
 
 namespace {
-const std::vector<TDefinedStream*> kNoChildren;
+
+// Lists up to this long are walked anew for a class asked again after a change, rather than
+// indexed: most nodes hold a few children and are asked for one class.
+constexpr size_t kScanLimit = 8;
+
+struct ClassScan {
+  size_t first = 0;
+  size_t count = 0;
+  bool together = true;  // the children found stand next to each other
+};
+
+void AddToScan(ClassScan& scan, size_t first, size_t count) {
+  if (scan.count == 0)
+    scan.first = first;
+  else if (scan.first + scan.count != first)
+    scan.together = false;
+  scan.count += count;
+}
+
+// Where the children of `cls` stand in the list.
+ClassScan ScanForClass(const std::vector<platform::TComponent*>& list, const ClassInfo& cls) {
+  ClassScan scan;
+  for (size_t k = 0; k < list.size(); ++k)
+    if (list[k]->InheritsFrom(cls)) AddToScan(scan, k, 1);
+  return scan;
+}
+
 }  // namespace
 
 TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TComponent(owner) {
@@ -417,13 +464,17 @@ void CopyStreamedProperties(const platform::TComponent& source, platform::TCompo
   auto& from = const_cast<platform::TComponent&>(source);
   const ClassInfo& cls = source.ClassType();
   const DataClassFacts::ByKind& slots = ByKindOf(DataFactsOf(cls), platform::PublishedProperties(cls), from);
+  for (const Slot& slot : slots.int32sAlways)
+    ValueAt<int32_t>(destination, slot.offset) = ValueAt<int32_t>(from, slot.offset);
   for (const Slot& slot : slots.int32s) {
     const int32_t v = ValueAt<int32_t>(from, slot.offset);
-    if (!(slot.hasDefault && v == slot.defaultValue)) ValueAt<int32_t>(destination, slot.offset) = v;
+    if (v != slot.defaultValue) ValueAt<int32_t>(destination, slot.offset) = v;
   }
+  for (const Slot& slot : slots.boolsAlways)
+    ValueAt<bool>(destination, slot.offset) = ValueAt<bool>(from, slot.offset);
   for (const Slot& slot : slots.bools) {
     const bool v = ValueAt<bool>(from, slot.offset);
-    if (!(slot.hasDefault && static_cast<int32_t>(v) == slot.defaultValue)) ValueAt<bool>(destination, slot.offset) = v;
+    if (static_cast<int32_t>(v) != slot.defaultValue) ValueAt<bool>(destination, slot.offset) = v;
   }
   for (const Slot& slot : slots.doubles) {
     const double v = ValueAt<double>(from, slot.offset);
@@ -563,67 +614,104 @@ size_t TDefinedStream::LoadFromBuffer(const void* buffer, size_t size) {
 
 void RegisterDefstreamClasses() { platform::RegisterClass(TDefinedStream::StaticClass()); }
 
-const std::vector<TDefinedStream*>& TDefinedStream::IndexedChildrenOfClass(const ClassInfo& cls) const {
-  const int n = ChildCount();
-  if (n == 0 && !childIndex_) {
-    // A node without children needs no index (most leaves are asked once for a child to create).
-    lastClass_ = &cls;
-    lastChanges_ = ComponentChanges();
-    return *(lastChildren_ = &kNoChildren);
+TDefinedStream::ChildRun TDefinedStream::IndexedChildrenOfClass(const ClassInfo& cls) const {
+  // Most questions find the index up to date and their answer where its hint says: that path
+  // stays short, and everything else is worked out apart.
+  if (childIndex_ && childIndex_->changes == ComponentChanges()) {
+    const ChildIndex& index = *childIndex_;
+    if (const uint8_t at = index.hint[ChildIndex::HintOf(cls)]; at != 0 && index.answers[at - 1u].cls == &cls) {
+      const ChildIndex::Answer& answer = index.answers[at - 1u];
+      lastClass_ = &cls;
+      lastChanges_ = ComponentChanges();
+      if (answer.list >= 0)
+        return lastRun_ = {index.lists[static_cast<size_t>(answer.list)].data(), answer.count};
+      return lastRun_ = {Components().data() + answer.first, answer.count};
+    }
   }
-  if (!childIndex_) childIndex_ = std::make_unique<ChildIndex>();
+  return WorkOutChildrenOfClass(cls);
+}
+
+// Out of line, so that the short path above stays short.
+[[gnu::noinline]] TDefinedStream::ChildRun TDefinedStream::WorkOutChildrenOfClass(const ClassInfo& cls) const {
+  const std::vector<platform::TComponent*>& list = Components();
+  const size_t n = list.size();
+  // A node asked again for the class it was last asked for, after its few children changed, is
+  // walked: it is seldom asked for another.
+  const bool askedAgain = lastClass_ == &cls || lastClass_ == nullptr;
+  lastClass_ = &cls;
+  lastChanges_ = ComponentChanges();
+  if (!childIndex_ && n <= kScanLimit && askedAgain) {
+    const ClassScan scan = ScanForClass(list, cls);
+    if (scan.together) return lastRun_ = {list.data() + scan.first, scan.count};
+  }
+  if (!childIndex_) {
+    childIndex_ = std::make_unique<ChildIndex>();
+    childIndex_->runs.reserve(kScanLimit);
+    childIndex_->answers.reserve(kScanLimit);
+  }
   ChildIndex& index = *childIndex_;
   if (index.changes != ComponentChanges()) {
-    const bool onlyAppended = ComponentChanges() - index.changes == ComponentAppends() - index.appends &&
-                              index.grouped <= static_cast<size_t>(n);
-    if (!onlyAppended) {
-      for (size_t g = 0; g < index.groupsUsed; ++g) index.groups[g].children.clear();
-      index.groupsUsed = 0;
-      index.grouped = 0;
-    }
-    index.answers.clear();
-    index.mixed.clear();
-    size_t group = 0;
-    for (int k = static_cast<int>(index.grouped); k < n; ++k) {
-      auto* child = static_cast<TDefinedStream*>(Component(k));
-      const ClassInfo* own = &child->ClassType();
-      // Children of one class mostly stand together: try the group of the child before first.
-      if (group >= index.groupsUsed || index.groups[group].cls != own) {
-        group = 0;
-        while (group < index.groupsUsed && index.groups[group].cls != own) ++group;
-        if (group == index.groupsUsed) {
-          if (group == index.groups.size()) index.groups.emplace_back();
-          index.groups[group].cls = own;
-          ++index.groupsUsed;
+    const bool onlyAppended =
+        ComponentChanges() - index.changes == ComponentAppends() - index.appends && index.seen <= n;
+    if (!onlyAppended) index.Forget();
+    for (size_t k = index.seen; k < n; ++k) {
+      const ClassInfo* own = &list[k]->ClassType();
+      if (!index.runs.empty() && index.runs.back().cls == own)
+        ++index.runs.back().count;
+      else
+        index.runs.push_back({own, k, 1});
+      // The classes the child is of, nearest first: most classes descend from the base in two
+      // steps, so an answer's class is mostly one of three.
+      const ClassInfo* const base = own->parent;
+      const ClassInfo* const root = base != nullptr ? base->parent : nullptr;
+      const bool deeper = root != nullptr && root->parent != nullptr;
+      for (ChildIndex::Answer& answer : index.answers) {
+        const ClassInfo* a = answer.cls;
+        if (a != own && a != base && a != root && !(deeper && root->parent->InheritsFrom(*a))) continue;
+        if (answer.list < 0 && answer.count > 0 && answer.first + answer.count != k) {
+          // Scattered from here on: the answer takes a list of its own.
+          answer.list = static_cast<int>(index.lists.size());
+          index.lists.emplace_back(list.begin() + static_cast<ptrdiff_t>(answer.first),
+                                   list.begin() + static_cast<ptrdiff_t>(answer.first + answer.count));
+          answer.first = 0;
         }
+        if (answer.list >= 0)
+          index.lists[static_cast<size_t>(answer.list)].push_back(list[k]);
+        else if (answer.count == 0)
+          answer.first = k;
+        ++answer.count;
       }
-      index.groups[group].children.push_back(child);
     }
-    index.grouped = static_cast<size_t>(n);
+    index.seen = n;
     index.changes = ComponentChanges();
     index.appends = ComponentAppends();
   }
-  lastClass_ = &cls;
-  lastChanges_ = ComponentChanges();
+  auto runOf = [&](const ChildIndex::Answer& answer) -> ChildRun {
+    if (answer.list >= 0) return {index.lists[static_cast<size_t>(answer.list)].data(), answer.count};
+    return {list.data() + answer.first, answer.count};
+  };
+  const size_t hint = ChildIndex::HintOf(cls);
+  if (const uint8_t at = index.hint[hint]; at != 0 && index.answers[at - 1u].cls == &cls)
+    return lastRun_ = runOf(index.answers[at - 1u]);
   for (const ChildIndex::Answer& answer : index.answers)
-    if (answer.cls == &cls) return *(lastChildren_ = answer.children);
-  const std::vector<TDefinedStream*>* children = &kNoChildren;
-  int groupsOfClass = 0;
-  for (size_t g = 0; g < index.groupsUsed; ++g)
-    if (index.groups[g].cls->InheritsFrom(cls)) {
-      children = &index.groups[g].children;
-      ++groupsOfClass;
-    }
-  if (groupsOfClass > 1) {
-    std::vector<TDefinedStream*>& all = *index.mixed.emplace_back(std::make_unique<std::vector<TDefinedStream*>>());
-    for (int k = 0; k < n; ++k) {
-      auto* child = static_cast<TDefinedStream*>(Component(k));
-      if (child->InheritsFrom(cls)) all.push_back(child);
-    }
-    children = &all;
+    if (answer.cls == &cls) return lastRun_ = runOf(answer);
+  ClassScan scan;
+  for (const ChildIndex::Run& run : index.runs)
+    if (run.cls->InheritsFrom(cls)) AddToScan(scan, run.first, run.count);
+  ChildIndex::Answer answer{&cls, scan.first, scan.count, -1};
+  if (!scan.together) {
+    answer.first = 0;
+    answer.list = static_cast<int>(index.lists.size());
+    std::vector<platform::TComponent*>& own = index.lists.emplace_back();
+    own.reserve(scan.count);
+    for (const ChildIndex::Run& run : index.runs)
+      if (run.cls->InheritsFrom(cls))
+        own.insert(own.end(), list.begin() + static_cast<ptrdiff_t>(run.first),
+                   list.begin() + static_cast<ptrdiff_t>(run.first + run.count));
   }
-  index.answers.push_back({&cls, children});
-  return *(lastChildren_ = children);
+  index.answers.push_back(answer);
+  if (index.answers.size() <= UINT8_MAX) index.hint[hint] = static_cast<uint8_t>(index.answers.size());
+  return lastRun_ = runOf(answer);
 }
 
 void RaiseChildIndexError(const TDefinedStream* parent, const ClassInfo& cls, int index) {

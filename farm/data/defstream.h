@@ -100,19 +100,27 @@ class TDefinedStream : public platform::TComponent {
   const std::vector<const PropInfo*>* propertyList_ = nullptr;
   bool designing_ = false;
 
-  // The children of each class asked for, kept while the owned list has not changed since; made
-  // on the first look-up. Model code asks for the n-th month of a block thousands of times a run.
+  // The children of one class, as a run of pointers to them: either a stretch of the owned list or
+  // a list of the index's own. Valid while the owned list is unchanged.
+  struct ChildRun {
+    platform::TComponent* const* begin;
+    size_t count;
+  };
+  // The answers given for the classes asked for, kept while the owned list has not changed since;
+  // made when a node is asked for a second class, or its list is too long to walk. Model code asks
+  // for the n-th month of a block thousands of times a run.
   struct ChildIndex;
   mutable std::unique_ptr<ChildIndex> childIndex_;
-  // The last answer, checked before the index: loops ask for one class many times running.
+  // The last answer, checked before anything else: loops ask for one class many times running.
   mutable const ClassInfo* lastClass_ = nullptr;
   mutable uint64_t lastChanges_ = 0;
-  mutable const std::vector<TDefinedStream*>* lastChildren_ = nullptr;
-  const std::vector<TDefinedStream*>& ChildrenOfClass(const ClassInfo& cls) const {
-    if (lastClass_ == &cls && lastChanges_ == ComponentChanges()) return *lastChildren_;
+  mutable ChildRun lastRun_{nullptr, 0};
+  ChildRun ChildrenOfClass(const ClassInfo& cls) const {
+    if (lastClass_ == &cls && lastChanges_ == ComponentChanges()) return lastRun_;
     return IndexedChildrenOfClass(cls);
   }
-  const std::vector<TDefinedStream*>& IndexedChildrenOfClass(const ClassInfo& cls) const;
+  ChildRun IndexedChildrenOfClass(const ClassInfo& cls) const;
+  ChildRun WorkOutChildrenOfClass(const ClassInfo& cls) const;
   friend int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls);
   friend TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index);
 };
@@ -124,12 +132,13 @@ void RegisterDefstreamClasses();
 
 // Look-ups by class; the class argument includes its descendants.
 inline int ChildCountOfClass(const TDefinedStream* parent, const ClassInfo& cls) {
-  return static_cast<int>(parent->ChildrenOfClass(cls).size());
+  return static_cast<int>(parent->ChildrenOfClass(cls).count);
 }
 // Raises "Index out of bounds: <owner name>.<class name> (<index>)".
 inline TDefinedStream* ChildOfClass(const TDefinedStream* parent, const ClassInfo& cls, int index) {
-  const std::vector<TDefinedStream*>& children = parent->ChildrenOfClass(cls);
-  if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
+  const TDefinedStream::ChildRun children = parent->ChildrenOfClass(cls);
+  if (index >= 0 && static_cast<size_t>(index) < children.count)
+    return static_cast<TDefinedStream*>(children.begin[index]);
   RaiseChildIndexError(parent, cls, index);
 }
 void DeleteChildrenOfClasses(TDefinedStream* parent, std::initializer_list<const ClassInfo*> classes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataFarmStructure.h"
@@ -110,6 +112,29 @@ double WinterNOf(double n) {
   return winter < kMinimumWinterN ? 0.0 : winter;
 }
 
+// Copies `source` into `copy` leaving out its fertiliser dressings, as a copy whose dressings are
+// then freed would: the dressings stand aside from the source during the copy (copying them only
+// to free them costs nodes) and go back to their places after it.
+void CopyBlockWithoutDressings(TBlockV6& source, TBlockV6& copy) {
+  struct Aside {
+    TBlockV6& block;
+    std::vector<std::pair<int, platform::TComponent*>> dressings;  // place in the list, dressing
+    ~Aside() {
+      for (auto it = dressings.rbegin(); it != dressings.rend(); ++it) {
+        block.InsertComponent(it->second);
+        block.MoveComponent(block.ComponentCount() - 1, it->first);
+      }
+    }
+  } aside{source, {}};
+  for (int k = source.ChildCount() - 1; k >= 0; --k) {
+    TDefinedStream* child = source.GetChild(k);
+    if (!child->InheritsFrom(TMonthFertInputV6::StaticClass())) continue;
+    aside.dressings.emplace_back(k, child);
+    source.RemoveComponent(child);
+  }
+  copy.Assign(source);
+}
+
 TSolubleFertV6& AddDressing(TBlockV6& block, int32_t month) {
   auto* input = block.AddNewChild<TMonthFertInputV6>();
   input->Reset();
@@ -187,8 +212,7 @@ void BuildCatchmentDairyFarm(TFarmDataV6& Farm, int32_t Region, int32_t SoilOrde
   // but the months, and the copy replaces every child and the name, so it is not reset first.
   TBlockV6& effluent = *Farm.AddNewChild<TBlockV6>();
   effluent.BuildPropertyList();
-  effluent.Assign(main);
-  DeleteChildrenOfClasses(&effluent, {&TMonthFertInputV6::StaticClass()});
+  CopyBlockWithoutDressings(main, effluent);
   effluent.Name = "Effluent block";
   effluent.Area = kDairyEffluentBlockArea;
   SetCatchmentBlockSite(effluent, Topography, RainfallClass, Rainfall);

@@ -193,47 +193,65 @@ TEST_F(DefinedStreamTest, ChildLookupCountsDescendantsAndReportsBadIndexes) {
 }
 
 // Look-ups keep what they found until the children change: after each kind of change, every
-// class asked for gives what a walk over the children gives.
+// class asked for gives what a walk over the children gives. A short list asked for one class is
+// walked, a list asked for several classes in turn or too long to walk is indexed, so each way is
+// followed through the same changes.
 TEST_F(DefinedStreamTest, ChildLookupFollowsEveryChangeOfTheChildren) {
-  TTreeRoot root(nullptr);
-  const ClassInfo* asked[] = {&TTreeLeaf::StaticClass(), &TTreeSpecialLeaf::StaticClass(),
-                              &TTreeBranch::StaticClass(), &TDefinedStream::StaticClass(),
-                              &TBlockMonthV6::StaticClass()};
-  auto expectLikeAWalk = [&](const char* after) {
-    for (const ClassInfo* cls : asked) {
-      std::vector<TDefinedStream*> walked;
-      for (int k = 0; k < root.ChildCount(); ++k)
-        if (root.GetChild(k)->InheritsFrom(*cls)) walked.push_back(root.GetChild(k));
-      ASSERT_EQ(ChildCountOfClass(&root, *cls), static_cast<int>(walked.size())) << after << " " << cls->name;
-      for (size_t k = 0; k < walked.size(); ++k)
-        EXPECT_EQ(ChildOfClass(&root, *cls, static_cast<int>(k)), walked[k]) << after << " " << cls->name;
-    }
-  };
-  struct Change {
+  const std::vector<const ClassInfo*> severalClasses = {
+      &TTreeLeaf::StaticClass(), &TTreeSpecialLeaf::StaticClass(), &TTreeBranch::StaticClass(),
+      &TDefinedStream::StaticClass(), &TBlockMonthV6::StaticClass()};
+  struct Way {
     const char* name;
-    std::function<void()> apply;
-  } changes[] = {
-      {"appending leaves", [&] { root.AddNewChild<TTreeLeaf>(), root.AddNewChild<TTreeLeaf>(); }},
-      {"appending other classes", [&] { root.AddNewChild<TTreeBranch>(), root.AddNewChild<TTreeSpecialLeaf>(); }},
-      {"appending a leaf after them", [&] { root.AddNewChild<TTreeLeaf>(); }},
-      {"exchanging two children", [&] { root.ExchangeComponents(0, 3); }},
-      {"moving a child", [&] { root.MoveComponent(4, 1); }},
-      {"re-adding a child to its owner", [&] { root.AddChild(root.GetChild(0)); }},
-      {"deleting a child", [&] { root.GetChild(2)->Delete(); }},
-      {"removing without freeing", [&] {
-         platform::TComponent* leaf = root.Component(0);
-         root.RemoveComponent(leaf);
-         delete leaf;
-       }},
-      {"deleting a class", [&] { DeleteChildrenOfClasses(&root, {&TTreeLeaf::StaticClass()}); }},
-      {"appending after a deletion", [&] { root.AddNewChild<TTreeSpecialLeaf>(); }},
-      {"clearing the children", [&] { root.ClearChildren(); }},
-      {"appending to an empty list", [&] { root.AddNewChild<TBlockMonthV6>(); }},
+    int branchesFirst;  // branches the list starts with
+    std::vector<const ClassInfo*> asked;
+  } ways[] = {
+      {"a short list asked for several classes", 0, severalClasses},
+      {"a short list asked for one class", 0, {&TTreeLeaf::StaticClass()}},
+      {"a long list asked for several classes", 12, severalClasses},
+      {"a long list asked for one class", 12, {&TTreeLeaf::StaticClass()}},
   };
-  expectLikeAWalk("no change");
-  for (const Change& change : changes) {
-    change.apply();
-    expectLikeAWalk(change.name);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TTreeRoot root(nullptr);
+    for (int k = 0; k < way.branchesFirst; ++k) root.AddNewChild<TTreeBranch>();
+    auto expectLikeAWalk = [&](const char* after) {
+      for (const ClassInfo* cls : way.asked) {
+        std::vector<TDefinedStream*> walked;
+        for (int k = 0; k < root.ChildCount(); ++k)
+          if (root.GetChild(k)->InheritsFrom(*cls)) walked.push_back(root.GetChild(k));
+        ASSERT_EQ(ChildCountOfClass(&root, *cls), static_cast<int>(walked.size())) << after << " " << cls->name;
+        for (size_t k = 0; k < walked.size(); ++k)
+          EXPECT_EQ(ChildOfClass(&root, *cls, static_cast<int>(k)), walked[k]) << after << " " << cls->name;
+      }
+    };
+    struct Change {
+      const char* name;
+      std::function<void()> apply;
+    } changes[] = {
+        {"appending leaves", [&] { root.AddNewChild<TTreeLeaf>(), root.AddNewChild<TTreeLeaf>(); }},
+        {"appending other classes", [&] { root.AddNewChild<TTreeBranch>(), root.AddNewChild<TTreeSpecialLeaf>(); }},
+        {"appending a leaf after them", [&] { root.AddNewChild<TTreeLeaf>(); }},
+        {"making room for many more children", [&] { root.ReserveComponents(root.ComponentCount() + 100); }},
+        {"appending more leaves", [&] { root.AddNewChild<TTreeSpecialLeaf>(), root.AddNewChild<TTreeLeaf>(); }},
+        {"exchanging two children", [&] { root.ExchangeComponents(0, 3); }},
+        {"moving a child", [&] { root.MoveComponent(4, 1); }},
+        {"re-adding a child to its owner", [&] { root.AddChild(root.GetChild(0)); }},
+        {"deleting a child", [&] { root.GetChild(2)->Delete(); }},
+        {"removing without freeing", [&] {
+           platform::TComponent* leaf = root.Component(0);
+           root.RemoveComponent(leaf);
+           delete leaf;
+         }},
+        {"deleting a class", [&] { DeleteChildrenOfClasses(&root, {&TTreeLeaf::StaticClass()}); }},
+        {"appending after a deletion", [&] { root.AddNewChild<TTreeSpecialLeaf>(); }},
+        {"clearing the children", [&] { root.ClearChildren(); }},
+        {"appending to an empty list", [&] { root.AddNewChild<TBlockMonthV6>(); }},
+    };
+    expectLikeAWalk("no change");
+    for (const Change& change : changes) {
+      change.apply();
+      expectLikeAWalk(change.name);
+    }
   }
 }
 

@@ -93,6 +93,36 @@ TEST_F(CatchmentFarm, DairyFarmHasAMainAndAnEffluentBlock) {
   EXPECT_EQ(effluent.AreaEffluent, 100);
 }
 
+// The effluent block is the main block's copy without its dressings; the main block's dressings,
+// set aside for the copy, are back in their places: after every other child, as the builder adds
+// them, each owned by and knowing the main block.
+TEST_F(CatchmentFarm, TheEffluentBlockCopiesTheMainBlockButItsDressings) {
+  Build(Args{});
+  ASSERT_EQ(Blocks(), 2);
+  auto layout = [](TBlockV6& block, std::vector<std::string>& others) {
+    std::string dressingsAt;  // "o" another child, "d" a dressing, in list order
+    for (int k = 0; k < block.ChildCount(); ++k) {
+      TDefinedStream* child = block.GetChild(k);
+      EXPECT_EQ(child->Owner(), &block);
+      EXPECT_EQ(child->Parent, &block);
+      const bool dressing = child->InheritsFrom(TMonthFertInputV6::StaticClass());
+      dressingsAt += dressing ? 'd' : 'o';
+      if (!dressing) others.push_back(child->ClassName());
+    }
+    return dressingsAt;
+  };
+  std::vector<std::string> mainOthers, effluentOthers;
+  const std::string main = layout(Block(0), mainOthers);
+  const std::string effluent = layout(Block(1), effluentOthers);
+  EXPECT_EQ(mainOthers, effluentOthers);
+  ASSERT_FALSE(mainOthers.empty());
+  EXPECT_EQ(main.find_first_of('d'), mainOthers.size()) << main;
+  EXPECT_EQ(main.find_last_of('o'), mainOthers.size() - 1) << main;
+  EXPECT_EQ(effluent.find_last_of('o'), effluentOthers.size() - 1) << effluent;
+  EXPECT_FALSE(DressingsOf(Block(0)).empty());
+  EXPECT_FALSE(DressingsOf(Block(1)).empty());
+}
+
 TEST_F(CatchmentFarm, DairyStockingFromCowsOrFromTheRegionalTable) {
   Args withCows;
   withCows.dairy = 3;
