@@ -108,7 +108,11 @@ double SafeDivide(double numerator, double denominator, double neutral) {
 
 double PerHa(double amount, double area) { return IsPositive(area) ? amount / area : 0.0; }
 
-std::string ReportInteger(double value) { return platform::FormatFloat("0", WholeOf(value)); }
+std::string ReportInteger(double value) {
+  std::string text;
+  platform::FormatFixedTo(text, 0, WholeOf(value));
+  return text;
+}
 
 std::string ReportValue(std::string_view picture, double value) {
   return picture == "0" ? ReportInteger(value) : platform::FormatFloat(picture, value);

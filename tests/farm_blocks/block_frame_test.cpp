@@ -143,7 +143,11 @@ TEST_F(BlockFrame, OtherValuesAndBudgetCellsHoldTheTextsOfTheGeneralFormatting) 
       const std::string tenths = platform::FormatFloat("0.0", value);
       const int expectedFlags = std::fetestexcept(errors);
       std::feclearexcept(FE_ALL_EXCEPT);
+      (void)platform::FormatFloat("0", RoundTo(value));
+      const int wholeFlags = std::fetestexcept(errors);
+      std::feclearexcept(FE_ALL_EXCEPT);
       EXPECT_EQ(ReportInteger(value), whole) << value << ' ' << mode;
+      EXPECT_EQ(std::fetestexcept(errors), wholeFlags) << value << ' ' << mode;
       std::feclearexcept(FE_ALL_EXCEPT);
       ASSERT_TRUE(WriteBudgetReportLine(BudgetLineKind::Input, kCase, kSlot, 2, "In", v));
       EXPECT_EQ(std::fetestexcept(errors), expectedFlags) << value << ' ' << mode;
