@@ -1,5 +1,7 @@
 #include "farm/blocks/block_frame.h"
 
+#include <cmath>
+
 #include "farm/data/float_compare.h"
 #include "farm/inputs/fertiliser_costs.h"
 #include "platform/number_format.h"
@@ -9,6 +11,8 @@
 namespace tarvo::farm {
 
 namespace {
+
+constexpr double kWholeDirectLimit = 2147483648.0;  // 2^31
 
 double SumRows(const BlockTerms& line, int nutrient, int first, int last) {
   double sum = 0.0;
@@ -50,6 +54,13 @@ CaseBySlot<int>& CountOf(BudgetLineKind kind) {
     default:
       return t.BudgetChangeRowCount;
   }
+}
+
+// RoundTo(value), without its general path for whole numbers that fit 32 bits: the same
+// nearest whole number under the rounding mode, and the same flags.
+double WholeOf(double value) {
+  if (std::fabs(value) < kWholeDirectLimit) return static_cast<double>(std::llrint(value));
+  return RoundTo(value);
 }
 
 }  // namespace
@@ -97,7 +108,11 @@ double SafeDivide(double numerator, double denominator, double neutral) {
 
 double PerHa(double amount, double area) { return IsPositive(area) ? amount / area : 0.0; }
 
-std::string ReportInteger(double value) { return platform::FormatFloat("0", RoundTo(value)); }
+std::string ReportInteger(double value) {
+  std::string text;
+  platform::FormatFixedTo(text, 0, WholeOf(value));
+  return text;
+}
 
 std::string ReportValue(std::string_view picture, double value) {
   return picture == "0" ? ReportInteger(value) : platform::FormatFloat(picture, value);
@@ -113,7 +128,7 @@ bool WriteBudgetReportLine(BudgetLineKind kind, int run, int slot, int line, std
     if (n == kNutH)
       platform::FormatFixedTo(rows(run, slot, line, n), 1, values[n]);
     else
-      platform::FormatFixedTo(rows(run, slot, line, n), 0, RoundTo(values[n]));
+      platform::FormatFixedTo(rows(run, slot, line, n), 0, WholeOf(values[n]));
   }
   if (code != 0) CodesOf(kind)(run, slot, line) = code;
   return true;
@@ -138,14 +153,28 @@ bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::strin
   if (count < 0) count = 0;
   if (count >= kOtherValueLines) return false;
   ++count;
-  t.BlockOtherValueLabels(run, slot, count) = std::string(label);
-  t.BlockOtherValueTexts(run, slot, count) = std::string(text);
+  t.BlockOtherValueLabels(run, slot, count).assign(label);
+  t.BlockOtherValueTexts(run, slot, count).assign(text);
   return true;
 }
 
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture,
                            double value) {
-  return AppendBlockOtherValue(run, slot, label, ReportValue(picture, value));
+  // A value that is not a number goes the general way, whose test of it raises no flag.
+  if (std::isnan(value)) return AppendBlockOtherValue(run, slot, label, ReportValue(picture, value));
+  TReportStringTables& t = ReportStringTables;
+  int& count = t.BlockOtherValueCount(run, slot);
+  if (count < 0) count = 0;
+  if (count >= kOtherValueLines) return false;
+  ++count;
+  t.BlockOtherValueLabels(run, slot, count).assign(label);
+  // The text of ReportValue, written over the cell's storage.
+  std::string& text = t.BlockOtherValueTexts(run, slot, count);
+  if (picture == "0")
+    platform::FormatFloatTo(text, "0", WholeOf(value));
+  else
+    platform::FormatFloatTo(text, picture, value);
+  return true;
 }
 
 int AppendFertiliserCostRows(int run, int slot, const TReportSettingsV6& settings) {

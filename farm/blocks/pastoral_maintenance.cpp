@@ -488,13 +488,14 @@ void CalcPastoralBlockMaintenance(TBlockV6& Block, int Run, int BlockNo, int FDE
     std::string failName, unreliableName;
     if (n == kNutH) {
       const double lime = MaintenanceLime(T(32, kNutH), T(2, kNutH), T(34, kNutH));
-      t.BlockMaintenanceTexts(Run, BlockNo, n) = platform::FormatFloat("0", RoundToDigits(lime, 1));
+      // The "0" picture's text, written over the cell's storage.
+      platform::FormatFixedTo(t.BlockMaintenanceTexts(Run, BlockNo, n), 0, RoundToDigits(lime, 1));
       w.BlockMaintenanceAmounts(BlockNo, n) = lime;
       continue;
     }
     const double e = SolveRequirement(evaluation, Block, n, failName, unreliableName, false);
     if (failName.empty() && unreliableName.empty()) {
-      t.BlockMaintenanceTexts(Run, BlockNo, n) = platform::FormatFloat("0", RoundToInt(e));
+      platform::FormatFixedTo(t.BlockMaintenanceTexts(Run, BlockNo, n), 0, RoundToInt(e));
       w.BlockMaintenanceAmounts(BlockNo, n) = e;
       if (T(13, n) > 0) {
         const double e2 = SolveRequirement(evaluation, Block, n, failName, unreliableName, true);

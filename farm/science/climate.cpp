@@ -824,6 +824,74 @@ double GetClimateTotalRatio(int climateDataSource, const MonthValues& months, do
 
 namespace {
 
+// Adds the PET of days 1..365 to the months and the total, the days following the curve of the
+// class and seasonality and the daily rainfall series of the category.
+void AddDayPET(int category, int dayClass, int petSeason, double scale, MonthValues& monthPET,
+               double& totalPET) {
+  const PETYearCurves* curves = PETCurvesOf(dayClass, petSeason);
+  int month = 0;
+  for (int d = 1; d <= DaysPerYear; ++d) {
+    if (month < MonthsPerYear && d == MonthStartDay[month + 1]) ++month;
+    const double dayPET =
+        curves != nullptr ? DailyPETOfCurves(*curves, d, GetDailyRainfall(d, category)) : 0.0;
+    const double pet = dayPET * scale;
+    monthPET[month] += pet;
+    totalPET += pet;
+  }
+}
+
+// What the day-by-day PET reads: the annual rainfall reaches it only through its category, so a
+// site with a new rainfall of the same category has the same PET.
+struct DayPETArgs {
+  int Category = 0, DayClass = 0, PETSeason = 0;
+  int Rounding = 0;  // the floating-point rounding mode
+  double Scale = 0;
+};
+
+struct KeptDayPETSeries {
+  DayPETArgs Args;
+  MonthValues PET{};
+  double TotalPET = 0;
+};
+
+constexpr std::size_t kKeptDayPET = 8;
+std::vector<KeptDayPETSeries>& KeptDayPETList() {
+  static std::vector<KeptDayPETSeries> kept;
+  return kept;
+}
+
+// AddDayPET onto months and a total that are all +0, kept for the last few arguments (most
+// recent first).
+void KeptDayPET(int category, int dayClass, int petSeason, double scale, MonthValues& monthPET,
+                double& totalPET) {
+  DayPETArgs args;
+  args.Category = category, args.DayClass = dayClass, args.PETSeason = petSeason;
+  args.Rounding = std::fegetround(), args.Scale = scale;
+  ClearPadding(args);
+  std::vector<KeptDayPETSeries>& kept = KeptDayPETList();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    monthPET = kept.front().PET;
+    totalPET = kept.front().TotalPET;
+    return;
+  }
+  KeptDayPETSeries series;
+  {
+    FloatErrorScope flags;
+    AddDayPET(category, dayClass, petSeason, scale, series.PET, series.TotalPET);
+    if (!FloatErrorScope::Raised()) {
+      series.Args = args;
+      ClearPadding(series.Args);
+      if (kept.size() == kKeptDayPET) kept.pop_back();
+      kept.insert(kept.begin(), series);
+    }
+  }
+  monthPET = series.PET;
+  totalPET = series.TotalPET;
+}
+
 void WorkOutMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
                                   double annualPET, int dailyRainCategory, double annualRain,
                                   int climateDataSource, const ClimateStationValues& station,
@@ -865,16 +933,10 @@ void WorkOutMonthlyRainfallAndPET(int region, int town, int rainSeason, int petC
   // The curve that the days follow is the one that is scaled to the year's PET.
   const double scale = CalcDailyPETScale(yearPET, dayClass, petSeason, climateDataSource);
   totalPET = 0.0;
-  const PETYearCurves* curves = PETCurvesOf(dayClass, petSeason);
-  int month = 0;
-  for (int d = 1; d <= DaysPerYear; ++d) {
-    if (month < MonthsPerYear && d == MonthStartDay[month + 1]) ++month;
-    const double dayPET =
-        curves != nullptr ? DailyPETOfCurves(*curves, d, GetDailyRainfall(d, category)) : 0.0;
-    const double pet = dayPET * scale;
-    monthPET[month] += pet;
-    totalPET += pet;
-  }
+  if (IsStationClimateSource(climateDataSource))
+    AddDayPET(category, dayClass, petSeason, scale, monthPET, totalPET);
+  else
+    KeptDayPET(category, dayClass, petSeason, scale, monthPET, totalPET);
 }
 
 // Every argument of one series, compared by its bytes.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/run/scenario_results.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -92,6 +95,76 @@ TEST_F(BlockFrame, OtherValuesStopAtTheTable) {
   EXPECT_EQ(t().BlockOtherValueLabels(kCase, kSlot, 35), "Row 35");
   EXPECT_EQ(t().BlockOtherValueTexts(kCase, kSlot, 35), "35");
   EXPECT_EQ(t().BlockOtherValueCount(kCase, kSlot + 1), 0);
+}
+
+
+// The cells written in place hold the texts of the general formatting: the same rounding of
+// halves, signs and large values, under any rounding mode, with the same error flags, and a
+// longer text written over a cell leaves nothing of the shorter one before it and vice versa.
+TEST_F(BlockFrame, OtherValuesAndBudgetCellsHoldTheTextsOfTheGeneralFormatting) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0,        -0.0,          0.5,          -0.5,         1.5,   2.5,    -2.5,
+                           -0.4,       12.345,        -7.25,        999.95,       1e6 + 0.5,
+                           2147483647.5, 2147483648.0, -2147483648.5, 4.5e12,     1e300, -inf,   inf,
+                           nan};
+  const char* pictures[] = {"0", "0.0", "0.00", "#0", "##0.0", "0.#", "#,##0"};
+  const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+  const int errors = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  for (const int mode : modes) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const char* picture : pictures) {
+      ClearBlockOtherValues(kCase, kSlot);
+      for (int longFirst = 0; longFirst < 2; ++longFirst) {
+        int row = 0;
+        for (const double value : values) {
+          std::feclearexcept(FE_ALL_EXCEPT);
+          const std::string expected = std::string(picture) == "0"
+                                           ? platform::FormatFloat("0", RoundTo(value))
+                                           : platform::FormatFloat(picture, value);
+          const int expectedFlags = std::fetestexcept(errors);
+          std::feclearexcept(FE_ALL_EXCEPT);
+          // Each row first holds a text of another length.
+          t().BlockOtherValueTexts(kCase, kSlot, row + 1) = longFirst ? std::string(40, 'x') : "";
+          ASSERT_TRUE(AppendBlockOtherValue(kCase, kSlot, "Label", picture, value));
+          ++row;
+          EXPECT_EQ(std::fetestexcept(errors), expectedFlags) << picture << ' ' << value << ' ' << mode;
+          EXPECT_EQ(t().BlockOtherValueTexts(kCase, kSlot, row), expected) << picture << ' ' << value << ' ' << mode;
+          EXPECT_EQ(t().BlockOtherValueLabels(kCase, kSlot, row), "Label");
+        }
+        ClearBlockOtherValues(kCase, kSlot);
+      }
+    }
+    NutrientValues v{};
+    for (const double value : values) {
+      for (int n = 1; n <= kNutrients; ++n) v[n] = value;
+      std::feclearexcept(FE_ALL_EXCEPT);
+      const std::string whole = platform::FormatFloat("0", RoundTo(value));
+      const std::string tenths = platform::FormatFloat("0.0", value);
+      const int expectedFlags = std::fetestexcept(errors);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      (void)platform::FormatFloat("0", RoundTo(value));
+      const int wholeFlags = std::fetestexcept(errors);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      EXPECT_EQ(ReportInteger(value), whole) << value << ' ' << mode;
+      EXPECT_EQ(std::fetestexcept(errors), wholeFlags) << value << ' ' << mode;
+      std::feclearexcept(FE_ALL_EXCEPT);
+      ASSERT_TRUE(WriteBudgetReportLine(BudgetLineKind::Input, kCase, kSlot, 2, "In", v));
+      EXPECT_EQ(std::fetestexcept(errors), expectedFlags) << value << ' ' << mode;
+      for (int n = 1; n <= kNutrients; ++n)
+        EXPECT_EQ(t().BudgetInputRows(kCase, kSlot, 2, n), n == kNutH ? tenths : whole) << value << ' ' << mode;
+    }
+  }
+  std::fesetround(FE_TONEAREST);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  // Whole numbers by the rounding mode: halves to even, and the mode's direction otherwise.
+  EXPECT_EQ(ReportInteger(-0.4), "0");
+  EXPECT_EQ(ReportInteger(2147483647.5), "2147483648");
+  EXPECT_EQ(ReportInteger(-2147483648.5), "-2147483648");
+  std::fesetround(FE_UPWARD);
+  EXPECT_EQ(ReportInteger(2.1), "3");
+  EXPECT_EQ(ReportInteger(-2.9), "-2");
+  std::fesetround(FE_TONEAREST);
 }
 
 }  // namespace

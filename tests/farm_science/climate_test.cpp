@@ -161,6 +161,80 @@ TEST(MonthlyRainfall, RepeatedSeriesAreTheSameAndErrorsAreRaisedAgain) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// The day-by-day PET of a site, as the curves, the daily rainfall of its category and the scale
+// to the year's PET give it.
+struct DayPET {
+  MonthValues pet{};
+  double total = 0;
+};
+DayPET WorkedDayPET(int rainSeason, int petClass, int petSeason, double annualPET, double totalRain,
+                    int enteredCategory) {
+  const int category = GetRainfallClass(static_cast<int>(std::llrint(totalRain)), rainSeason, enteredCategory);
+  const int dayClass = annualPET != 0 ? GetPETClass(annualPET) : petClass;
+  const double yearPET = annualPET != 0 ? annualPET : DefaultAnnualPET[petClass];
+  const double scale = CalcDailyPETScale(yearPET, dayClass, petSeason, 0);
+  const PETYearCurves& curves = *PETCurvesOf(dayClass, petSeason);
+  DayPET e;
+  int month = 0;
+  for (int d = 1; d <= DaysPerYear; ++d) {
+    if (month < MonthsPerYear && d == MonthStartDay[month + 1]) ++month;
+    const double pet = DailyPETOfCurves(curves, d, GetDailyRainfall(d, category)) * scale;
+    e.pet[month] += pet;
+    e.total += pet;
+  }
+  return e;
+}
+
+// Sites of one rainfall category share their day-by-day PET, and whatever else the days read (the
+// class, seasonality, scale and rounding mode) makes another PET: each call gives the bits the
+// days give, asked in any order and again.
+TEST(MonthlyPET, SitesOfOneRainfallCategoryShareTheirDayPET) {
+  struct Case {
+    int rainSeason, petClass, petSeason;
+    double annualPET, annualRain;
+    int enteredCategory;
+  };
+  const Case cases[] = {
+      {2, 3, 2, 0, 1000, 0},     {2, 3, 2, 0, 1010.5, 0},  // one category
+      {2, 3, 2, 0, 1450, 0},     {1, 3, 2, 0, 1000, 0},    {2, 3, 2, 0, 1010.5, 7},
+      {2, 4, 2, 0, 1000, 0},     {2, 3, 1, 0, 1000, 0},    {2, 3, 3, 0, 1000, 0},
+      {2, 3, 2, 700, 1000, 0},   {2, 3, 2, 700.5, 1000, 0},  // one class, two scales
+      {2, 3, 2, 960, 1020, 0},   {2, 3, 2, 0, 1020, 0},
+  };
+  auto same = [](const MonthValues& a, const MonthValues& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TONEAREST, FE_DOWNWARD}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Case& c : cases) {
+        MonthValues rain{}, pet{};
+        double totalRain = 0, totalPET = 0;
+        GetMonthlyRainfallAndPET(4, 0, c.rainSeason, c.petClass, c.petSeason, c.annualPET, c.enteredCategory,
+                                 c.annualRain, 0, {}, rain, pet, totalRain, totalPET);
+        const DayPET expected =
+            WorkedDayPET(c.rainSeason, c.petClass, c.petSeason, c.annualPET, totalRain, c.enteredCategory);
+        EXPECT_TRUE(same(pet, expected.pet)) << c.annualRain << ' ' << c.annualPET << ' ' << mode;
+        EXPECT_EQ(std::memcmp(&totalPET, &expected.total, sizeof totalPET), 0) << c.annualRain << ' ' << mode;
+      }
+  }
+  std::fesetround(FE_TONEAREST);
+
+  // An entered PET out of range raises what it raises on every site that meets it, whether its
+  // days are worked out or put back.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double annualPET : {inf, 1.7e308, nan, -inf}) {
+    int firstFlags = -1;
+    for (const double rain : {1000.0, 1010.5, 1000.25, 1010.5}) {
+      std::feclearexcept(FE_ALL_EXCEPT);
+      Estimate(4, 0, 2, 3, annualPET, rain);
+      const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+      if (firstFlags < 0) firstFlags = flags;
+      EXPECT_EQ(flags, firstFlags) << annualPET << ' ' << rain;
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(MonthlyRainfall, StationValues) {
   ClimateStationValues station;
   for (int m = 1; m <= MonthsPerYear; ++m) {
