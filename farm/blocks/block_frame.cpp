@@ -147,14 +147,25 @@ void ClearBlockOtherValues(int run, int slot) {
   t.BlockOtherValueCount(run, slot) = 0;
 }
 
-bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text) {
+namespace {
+
+// The next row of a block's other values, its label written; 0 when the rows are full.
+int NextOtherValueRow(int run, int slot, std::string_view label) {
   TReportStringTables& t = ReportStringTables;
   int& count = t.BlockOtherValueCount(run, slot);
   if (count < 0) count = 0;
-  if (count >= kOtherValueLines) return false;
+  if (count >= kOtherValueLines) return 0;
   ++count;
   t.BlockOtherValueLabels(run, slot, count).assign(label);
-  t.BlockOtherValueTexts(run, slot, count).assign(text);
+  return count;
+}
+
+}  // namespace
+
+bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text) {
+  const int row = NextOtherValueRow(run, slot, label);
+  if (row == 0) return false;
+  ReportStringTables.BlockOtherValueTexts(run, slot, row).assign(text);
   return true;
 }
 
@@ -162,14 +173,10 @@ bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::strin
                            double value) {
   // A value that is not a number goes the general way, whose test of it raises no flag.
   if (std::isnan(value)) return AppendBlockOtherValue(run, slot, label, ReportValue(picture, value));
-  TReportStringTables& t = ReportStringTables;
-  int& count = t.BlockOtherValueCount(run, slot);
-  if (count < 0) count = 0;
-  if (count >= kOtherValueLines) return false;
-  ++count;
-  t.BlockOtherValueLabels(run, slot, count).assign(label);
+  const int row = NextOtherValueRow(run, slot, label);
+  if (row == 0) return false;
   // The text of ReportValue, written over the cell's storage.
-  std::string& text = t.BlockOtherValueTexts(run, slot, count);
+  std::string& text = ReportStringTables.BlockOtherValueTexts(run, slot, row);
   if (picture == "0")
     platform::FormatFloatTo(text, "0", WholeOf(value));
   else

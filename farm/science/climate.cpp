@@ -854,9 +854,8 @@ struct KeptDayPETSeries {
   double TotalPET = 0;
 };
 
-constexpr std::size_t kKeptDayPET = 8;
-std::vector<KeptDayPETSeries>& KeptDayPETList() {
-  static std::vector<KeptDayPETSeries> kept;
+KeptResults<KeptDayPETSeries, 8>& KeptDayPETList() {
+  static KeptResults<KeptDayPETSeries, 8> kept;
   return kept;
 }
 
@@ -868,28 +867,16 @@ void KeptDayPET(int category, int dayClass, int petSeason, double scale, MonthVa
   args.Category = category, args.DayClass = dayClass, args.PETSeason = petSeason;
   args.Rounding = std::fegetround(), args.Scale = scale;
   ClearPadding(args);
-  std::vector<KeptDayPETSeries>& kept = KeptDayPETList();
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
-    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    monthPET = kept.front().PET;
-    totalPET = kept.front().TotalPET;
-    return;
+  KeptDayPETSeries fresh;
+  const KeptDayPETSeries* series = KeptDayPETList().Find(args);
+  if (series == nullptr) {
+    KeptDayPETList().WorkOut(args, fresh, [&](KeptDayPETSeries& e) {
+      AddDayPET(category, dayClass, petSeason, scale, e.PET, e.TotalPET);
+    });
+    series = &fresh;
   }
-  KeptDayPETSeries series;
-  {
-    FloatErrorScope flags;
-    AddDayPET(category, dayClass, petSeason, scale, series.PET, series.TotalPET);
-    if (!FloatErrorScope::Raised()) {
-      series.Args = args;
-      ClearPadding(series.Args);
-      if (kept.size() == kKeptDayPET) kept.pop_back();
-      kept.insert(kept.begin(), series);
-    }
-  }
-  monthPET = series.PET;
-  totalPET = series.TotalPET;
+  monthPET = series->PET;
+  totalPET = series->TotalPET;
 }
 
 void WorkOutMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass, int petSeason,
@@ -958,9 +945,8 @@ struct KeptRainfallAndPET {
 
 // The series of the last few sites: every block's site set-up asks for its series in the block
 // prepass, the block model and the re-run, and the next call of a farm asks again. Most recent first.
-constexpr std::size_t kKeptSeries = 8;
-std::vector<KeptRainfallAndPET>& KeptSeries() {
-  static std::vector<KeptRainfallAndPET> kept;
+KeptResults<KeptRainfallAndPET, 8>& KeptSeries() {
+  static KeptResults<KeptRainfallAndPET, 8> kept;
   return kept;
 }
 
@@ -977,34 +963,19 @@ void GetMonthlyRainfallAndPET(int region, int town, int rainSeason, int petClass
   args.AnnualRain = annualRain, args.ClimateDataSource = climateDataSource, args.Rounding = std::fegetround();
   args.Station = station;
   ClearPadding(args);
-  std::vector<KeptRainfallAndPET>& kept = KeptSeries();
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
-    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    monthRain = kept.front().Rain;
-    monthPET = kept.front().PET;
-    totalRain = kept.front().TotalRain;
-    totalPET = kept.front().TotalPET;
-    return;
+  KeptRainfallAndPET fresh;
+  const KeptRainfallAndPET* series = KeptSeries().Find(args);
+  if (series == nullptr) {
+    KeptSeries().WorkOut(args, fresh, [&](KeptRainfallAndPET& e) {
+      WorkOutMonthlyRainfallAndPET(region, town, rainSeason, petClass, petSeason, annualPET, dailyRainCategory,
+                                   annualRain, climateDataSource, station, e.Rain, e.PET, e.TotalRain, e.TotalPET);
+    });
+    series = &fresh;
   }
-  KeptRainfallAndPET series;
-  {
-    FloatErrorScope flags;
-    WorkOutMonthlyRainfallAndPET(region, town, rainSeason, petClass, petSeason, annualPET, dailyRainCategory,
-                                 annualRain, climateDataSource, station, series.Rain, series.PET,
-                                 series.TotalRain, series.TotalPET);
-    if (!FloatErrorScope::Raised()) {
-      series.Args = args;
-      ClearPadding(series.Args);
-      if (kept.size() == kKeptSeries) kept.pop_back();
-      kept.insert(kept.begin(), series);
-    }
-  }
-  monthRain = series.Rain;
-  monthPET = series.PET;
-  totalRain = series.TotalRain;
-  totalPET = series.TotalPET;
+  monthRain = series->Rain;
+  monthPET = series->PET;
+  totalRain = series->TotalRain;
+  totalPET = series->TotalPET;
 }
 
 double EstimateMonthlyTemperature(int month, int region, int town, double coast, double altitude,

@@ -5,7 +5,11 @@
 // hide a floating-point error from the farm model's run wrapper, which fails a run that raised an
 // invalid operation, a division by zero or an overflow: a computation that raised one is not
 // kept, so that a later run raises it again.
+#include <algorithm>
 #include <cfenv>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace tarvo::farm {
 
@@ -43,6 +47,39 @@ class FloatErrorScope {
  private:
   int before_;
   std::fexcept_t saved_{};
+};
+
+// The last few results of a computation, most recent first. An `Entry` holds the arguments it was
+// worked out from as its member `Args`, padding cleared.
+template <class Entry, std::size_t Capacity>
+class KeptResults {
+ public:
+  // The entry kept for `args` (padding cleared), brought to the front; null when there is none.
+  template <class Args>
+  const Entry* Find(const Args& args) {
+    static_assert(sizeof(Entry::Args) == sizeof(Args));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (std::memcmp(&entries_[i].Args, &args, sizeof args) != 0) continue;
+      const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(i);
+      std::rotate(entries_.begin(), at, at + 1);
+      return &entries_.front();
+    }
+    return nullptr;
+  }
+  // `work(entry)` fills `entry` for `args`; the entry is kept unless the work raised an error flag.
+  template <class Args, class Work>
+  void WorkOut(const Args& args, Entry& entry, Work&& work) {
+    FloatErrorScope flags;
+    work(entry);
+    if (FloatErrorScope::Raised()) return;
+    entry.Args = args;
+    ClearPadding(entry.Args);
+    if (entries_.size() == Capacity) entries_.pop_back();
+    entries_.insert(entries_.begin(), entry);
+  }
+
+ private:
+  std::vector<Entry> entries_;
 };
 
 }  // namespace tarvo::farm

@@ -369,9 +369,8 @@ struct KeptGrowthFactors {
 
 // The factors of the last few sites: a block's growth stage asks for the same site's factors in
 // the block prepasses and the block model, and the next call of a farm asks again. Most recent first.
-constexpr std::size_t kKeptGrowthFactors = 8;
-std::vector<KeptGrowthFactors>& KeptFactors() {
-  static std::vector<KeptGrowthFactors> kept;
+KeptResults<KeptGrowthFactors, 8>& KeptFactors() {
+  static KeptResults<KeptGrowthFactors, 8> kept;
   return kept;
 }
 
@@ -391,26 +390,13 @@ void CalcMonthlyGrowthFactors(int type, const MonthValues& temps, const MonthInt
   args.Temps = temps, args.Rates = rainTypeValues;
   args.Percent = percent, args.MeanAnnualTemp = meanAnnualTemp;
   ClearPadding(args);
-  std::vector<KeptGrowthFactors>& kept = KeptFactors();
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
-    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = kept.front().Factors[m];
-    return;
+  KeptGrowthFactors fresh;
+  const KeptGrowthFactors* set = KeptFactors().Find(args);
+  if (set == nullptr) {
+    KeptFactors().WorkOut(args, fresh, [&](KeptGrowthFactors& e) { WorkOutMonthlyGrowthFactors(args, e.Factors); });
+    set = &fresh;
   }
-  KeptGrowthFactors set;
-  {
-    FloatErrorScope flags;
-    WorkOutMonthlyGrowthFactors(args, set.Factors);
-    if (!FloatErrorScope::Raised()) {
-      set.Args = args;
-      ClearPadding(set.Args);
-      if (kept.size() == kKeptGrowthFactors) kept.pop_back();
-      kept.insert(kept.begin(), set);
-    }
-  }
-  for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = set.Factors[m];
+  for (int m = 1; m <= MonthsPerYear; ++m) factors[m] = set->Factors[m];
 }
 
 namespace {
@@ -451,9 +437,8 @@ struct KeptPastureGrowth {
 
 // The series of the last few blocks: a block's growth stage asks for its series in the block
 // prepasses and the block model, often with the same water, temperatures and N. Most recent first.
-constexpr std::size_t kKeptPastureGrowth = 8;
-std::vector<KeptPastureGrowth>& KeptGrowth() {
-  static std::vector<KeptPastureGrowth> kept;
+KeptResults<KeptPastureGrowth, 8>& KeptGrowth() {
+  static KeptResults<KeptPastureGrowth, 8> kept;
   return kept;
 }
 
@@ -478,27 +463,16 @@ void CalcMonthlyPastureGrowth(int pastureType, const MonthValues& temps, const M
   args.ThirdTerm = thirdTerm;
   args.CloverShare = cloverShare, args.AvailableWater = availableWater, args.WiltingPoint = wiltingPoint;
   ClearPadding(args);
-  std::vector<KeptPastureGrowth>& kept = KeptGrowth();
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (std::memcmp(&kept[i].Args, &args, sizeof args) != 0) continue;
-    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = kept.front().Growth[m];
-    return;
+  KeptPastureGrowth fresh;
+  const KeptPastureGrowth* series = KeptGrowth().Find(args);
+  if (series == nullptr) {
+    KeptGrowth().WorkOut(args, fresh, [&](KeptPastureGrowth& e) {
+      WorkOutMonthlyPastureGrowth(pastureType, temps, supply, e.Growth, grazingTerm, cloverShare, availableWater,
+                                  wiltingPoint, demand, thirdTerm);
+    });
+    series = &fresh;
   }
-  KeptPastureGrowth series;
-  {
-    FloatErrorScope flags;
-    WorkOutMonthlyPastureGrowth(pastureType, temps, supply, series.Growth, grazingTerm, cloverShare,
-                                availableWater, wiltingPoint, demand, thirdTerm);
-    if (!FloatErrorScope::Raised()) {
-      series.Args = args;
-      ClearPadding(series.Args);
-      if (kept.size() == kKeptPastureGrowth) kept.pop_back();
-      kept.insert(kept.begin(), series);
-    }
-  }
-  for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = series.Growth[m];
+  for (int m = 1; m <= MonthsPerYear; ++m) growth[m] = series->Growth[m];
 }
 
 void CalcMonthlyPlantNUptake(int pastureType, const MonthValues& temps, const MonthValues& supply,

@@ -258,22 +258,20 @@ void ExpectSameTables(const StoredTables& a, const StoredTables& b) {
   EXPECT_EQ(a.texts, b.texts);
 }
 
-TEST(UrinePatchRunCache, GivesTheTransformationOfEveryCallAndItsLastTables) {
-  // Loads, start months and loss reductions in the order of a pass: classes, then reference patches,
-  // with repeats that the cache serves from a kept run.
-  struct Call {
-    int start;
-    double load, reduction;
-  };
-  const Call calls[] = {{5, 40, 0},  {6, 35, 0},  {5, 12.5, 0}, {5, 40, 30}, {6, 0, 0},
-                        {5, 100, 0}, {6, 100, 0}, {5, 40, 30},  {7, 100, 0}, {6, 100, 0}};
-  UrinePatchNInputs in = WarmBlock();
-  in.DenitrificationFraction = 0.2;
-  in.MonthFertiliserN[6] = 30;
-  for (int m = 1; m <= 12; ++m) in.MonthDrainage[m] = 10.0 * m;
-  UrinePatchRunCache cache;
+// One patch of a pass: start month, urine N load and loss reduction.
+struct PatchCall {
+  int start;
+  double load, reduction;
+};
+
+// Each call worked out on its own; the step tables are then marked, so that a test sees what the
+// runs under test store.
+template <std::size_t N>
+std::vector<UrinePatchNResults> DirectRuns(const UrinePatchNInputs& site, const PatchCall (&calls)[N],
+                                           StoredTables& left) {
   std::vector<UrinePatchNResults> direct;
-  for (const Call& c : calls) {
+  for (const PatchCall& c : calls) {
+    UrinePatchNInputs in = site;
     in.StartMonth = c.start;
     in.UrineNLoad = c.load;
     in.LossReductionPercent = c.reduction;
@@ -281,10 +279,25 @@ TEST(UrinePatchRunCache, GivesTheTransformationOfEveryCallAndItsLastTables) {
     CalcMonthlySoilNTransformation(in, r);
     direct.push_back(r);
   }
-  const StoredTables left = Stored();
+  left = Stored();
   RunResultTables.UrineLeachSteps.Fill(-1);
   RunResultTables.UrineUptakeSteps.Fill(-1);
   RunResultTables.UrineBreakpointTexts.fill("none");
+  return direct;
+}
+
+TEST(UrinePatchRunCache, GivesTheTransformationOfEveryCallAndItsLastTables) {
+  // Loads, start months and loss reductions in the order of a pass: classes, then reference patches,
+  // with repeats that the cache serves from a kept run.
+  const PatchCall calls[] = {{5, 40, 0},  {6, 35, 0},  {5, 12.5, 0}, {5, 40, 30}, {6, 0, 0},
+                        {5, 100, 0}, {6, 100, 0}, {5, 40, 30},  {7, 100, 0}, {6, 100, 0}};
+  UrinePatchNInputs in = WarmBlock();
+  in.DenitrificationFraction = 0.2;
+  in.MonthFertiliserN[6] = 30;
+  for (int m = 1; m <= 12; ++m) in.MonthDrainage[m] = 10.0 * m;
+  UrinePatchRunCache cache;
+  StoredTables left;
+  const std::vector<UrinePatchNResults> direct = DirectRuns(in, calls, left);
   for (std::size_t i = 0; i < std::size(calls); ++i) {
     in.StartMonth = calls[i].start;
     in.UrineNLoad = calls[i].load;
@@ -389,26 +402,10 @@ TEST(UrinePatchSiteRuns, GivesTheTransformationOfEveryCallAndItsLastTables) {
     site.MonthWaterSupply[m] = m % 4 == 0 ? 0.0 : 120.0 - 9.0 * m;
     site.MonthFertiliserN[m] = m % 3 == 1 ? 25.0 : 0.0;
   }
-  struct Call {
-    int start;
-    double load, reduction;
-  };
-  const Call calls[] = {{11, 40, 0},  {12, 35, 0},  {11, 12.5, 0}, {11, 40, 30}, {4, 60, 0},
+  const PatchCall calls[] = {{11, 40, 0},  {12, 35, 0},  {11, 12.5, 0}, {11, 40, 30}, {4, 60, 0},
                         {12, 100, 0}, {11, 40, 30}, {1, 100, 0},   {4, 100, 0},  {2, 0, 0}};
-  std::vector<UrinePatchNResults> direct;
-  for (const Call& c : calls) {
-    UrinePatchNInputs in = site;
-    in.StartMonth = c.start;
-    in.UrineNLoad = c.load;
-    in.LossReductionPercent = c.reduction;
-    UrinePatchNResults r;
-    CalcMonthlySoilNTransformation(in, r);
-    direct.push_back(r);
-  }
-  const StoredTables left = Stored();
-  RunResultTables.UrineLeachSteps.Fill(-1);
-  RunResultTables.UrineUptakeSteps.Fill(-1);
-  RunResultTables.UrineBreakpointTexts.fill("none");
+  StoredTables left;
+  const std::vector<UrinePatchNResults> direct = DirectRuns(site, calls, left);
   UrinePatchSiteRuns runs(site);
   for (std::size_t i = 0; i < std::size(calls); ++i) {
     UrinePatchNResults r;
