@@ -173,6 +173,20 @@ TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
   }
 }
 
+// A feed pass's arguments after a run: every pastoral block carries animals, the dairy cows all on
+// block 1.
+struct FeedPassPlacement {
+  PerBlock<bool> carries;
+  BlockByType<double> shares;
+};
+FeedPassPlacement DairyOnPastoralBlocks() {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  FeedPassPlacement p;
+  for (int b = 1; b <= w.ModelBlockCount; ++b) p.carries(b) = w.ModelBlockTypes(b) == 1;
+  p.shares(1, kDairy) = 100;
+  return p;
+}
+
 // The crop tables of a feed pass are summed afresh by every pass: running the feed pass, or the
 // crop part of it again, gives the same tables, not twice the crop.
 TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
@@ -181,10 +195,7 @@ TEST(CropFeedFarm, FeedPassGivesTheSameCropTablesEveryTime) {
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
     const TModelWorkingArrays& w = ModelWorkingArrays;
-    PerBlock<bool> carries;
-    for (int b = 1; b <= w.ModelBlockCount; ++b) carries(b) = w.ModelBlockTypes(b) == 1;
-    BlockByType<double> shares;
-    shares(1, kDairy) = 100;
+    const auto [carries, shares] = DairyOnPastoralBlocks();
     auto pass = [&] {
       RunFarmFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown, carries, shares, false);
     };
@@ -239,10 +250,7 @@ TEST(CropFeedFarm, FeedPassesOfARunSumTheCropAfreshEveryPass) {
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
     const TModelWorkingArrays& w = ModelWorkingArrays;
-    PerBlock<bool> carries;
-    for (int b = 1; b <= w.ModelBlockCount; ++b) carries(b) = w.ModelBlockTypes(b) == 1;
-    BlockByType<double> shares;
-    shares(1, kDairy) = 100;
+    const auto [carries, shares] = DairyOnPastoralBlocks();
     const TFeedPassRun run;
     RunFarmFeedPass(*farm, w.ModelClimateIndex, farm->NearestTown, carries, shares, false);
     const auto first = std::make_unique<TCropFeedTables>(CropFeedTables);
