@@ -1,6 +1,8 @@
 #include "farm/data/float_compare.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -30,6 +32,16 @@ bool Same(double a, double b) {
 // Nearest integer under the processor's round-to-nearest-even mode.
 long double RoundHalfEven(long double x) { return static_cast<long double>(std::llrint(x)); }
 
+// Read from the bits, so that no FE_INEXACT is raised for a fraction.
+bool IsWholeNoFlags(double x) {
+  const uint64_t bits = std::bit_cast<uint64_t>(x);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  if (exponent >= 52) return true;  // also infinities and NaN; callers bound |x| first
+  if (exponent < 0) return (bits << 1) == 0;  // only zero
+  const uint64_t fraction = bits & ((uint64_t{1} << (52 - exponent)) - 1);
+  return fraction == 0;
+}
+
 }  // namespace
 
 int CompareFloat(double a, double b) {
@@ -49,6 +61,14 @@ bool SameValue(double a, double b, double epsilon) {
 int32_t RoundToInt(double x) { return static_cast<int32_t>(std::llrint(x)); }
 
 double RoundToDigits(double x, int8_t digits) {
+  // Whole numbers: the extended sums below are exact there, so these give the same value and
+  // the same floating-point flags without them. llrint of a double meets the same ties, range
+  // and NaN (FE_INVALID, the 64-bit indefinite) as llrint of its extended copy; the integer is
+  // a double already (|x| >= 2^52 is whole) or the indefinite -2^63.
+  if (digits == 0) return static_cast<double>(std::llrint(x));
+  constexpr double kExactWholeLimit = 1099511627776.0;  // 2^40: times 10^6 stays below 2^63
+  if (digits < 0 && digits >= -6 && std::fabs(x) < kExactWholeLimit && IsWholeNoFlags(x))
+    return x + 0.0;  // -0.0 comes back as +0.0, as the integer path gives
   double factor = 1.0;
   for (int k = 0; k < std::abs(static_cast<int>(digits)); ++k) factor *= 10.0;
   const long double f = factor;
