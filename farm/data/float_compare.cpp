@@ -42,6 +42,24 @@ bool IsWholeNoFlags(double x) {
   return fraction == 0;
 }
 
+constexpr double kExactTenthsLimit = 562949953421312.0;  // 2^49: ten times it is below 2^53
+
+// Tenths in double sums with the value and the flags of the extended ones. x * 10 is formed
+// exactly as 8x + 2x and its rounding error; a tie of the rounded product is settled by the
+// error's sign. The quotient n / 10 of an n below 2^53 is dyadic (exact both ways) or has the
+// repeating fraction of a fifth, which never lies on a halfway point of a double, so rounding
+// it once (double) or twice (extended, then double) agrees.
+double RoundToTenths(double x) {
+  const double eight = x * 8.0, two = x * 2.0;
+  const double p = eight + two;
+  const double error = two - (p - eight);
+  long long n = std::llrint(p);
+  const double off = p - static_cast<double>(n);
+  if (off == 0.5 && error > 0.0) ++n;
+  if (off == -0.5 && error < 0.0) --n;
+  return static_cast<double>(n) / 10.0;
+}
+
 }  // namespace
 
 int CompareFloat(double a, double b) {
@@ -69,6 +87,7 @@ double RoundToDigits(double x, int8_t digits) {
   constexpr double kExactWholeLimit = 1099511627776.0;  // 2^40: times 10^6 stays below 2^63
   if (digits < 0 && digits >= -6 && std::fabs(x) < kExactWholeLimit && IsWholeNoFlags(x))
     return x + 0.0;  // -0.0 comes back as +0.0, as the integer path gives
+  if (digits == -1 && std::fabs(x) < kExactTenthsLimit) return RoundToTenths(x);
   double factor = 1.0;
   for (int k = 0; k < std::abs(static_cast<int>(digits)); ++k) factor *= 10.0;
   const long double f = factor;

@@ -115,7 +115,12 @@ TEST(FloatCompare, RoundingMatchesTheExtendedRoutineBitForBitWithTheSameFlags) {
     values.push_back(std::nearbyint(scaled));              // whole
     values.push_back(std::nearbyint(scaled * 10) / 10.0);  // tenths, near the ties of -1
     values.push_back(std::floor(scaled) + 0.5);            // ties of 0
+    const double tenthsTie = (std::floor(scaled * 10) + 0.5) / 10.0;  // near the ties of -1
+    values.push_back(std::nextafter(tenthsTie, -inf));
+    values.push_back(std::nextafter(tenthsTie, inf));
   }
+  for (double x : {0.05, 0.15, 0.25, 0.35, -0.25, 1e-310, 562949953421311.9, 562949953421312.0, 281474976710655.75})
+    for (double y : {x, std::nextafter(x, -inf), std::nextafter(x, inf)}) values.push_back(y);
   for (double x : values)
     for (int d = -7; d <= 3; ++d) {
       const int8_t digits = static_cast<int8_t>(d);
