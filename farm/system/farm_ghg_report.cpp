@@ -353,8 +353,8 @@ void FillGHGRowLabels(GHGRowLabels& Labels) {
 }
 
 void FillEnergyRowLabels(GHGRowLabels& Labels) {
-  FillGHGRowLabels(Labels);
   for (int i = 1; i < kFirstEnergyRow; ++i) Labels(i).clear();
+  for (int i = kFirstEnergyRow; i <= kGHGReportRows; ++i) Labels(i) = text::GHGRows[static_cast<std::size_t>(i - 1)];
   Labels(28) = text::EnergySupplementsProcessing;
   Labels(29) = text::EnergySupplementsTransport;
   Labels(30) = text::EnergySupplementsMaking;
