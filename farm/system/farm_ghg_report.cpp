@@ -353,8 +353,8 @@ void FillGHGRowLabels(GHGRowLabels& Labels) {
 }
 
 void FillEnergyRowLabels(GHGRowLabels& Labels) {
-  FillGHGRowLabels(Labels);
   for (int i = 1; i < kFirstEnergyRow; ++i) Labels(i).clear();
+  for (int i = kFirstEnergyRow; i <= kGHGReportRows; ++i) Labels(i) = text::GHGRows[static_cast<std::size_t>(i - 1)];
   Labels(28) = text::EnergySupplementsProcessing;
   Labels(29) = text::EnergySupplementsTransport;
   Labels(30) = text::EnergySupplementsMaking;
@@ -424,17 +424,23 @@ void CalcFarmGHGAndEnergy(int Case, TFarmDataV6& Farm, double& DirectN2ON, CaseG
     return 1.0;
   };
 
+  std::array<double, kGHGReportRows + 1> rowFactor{};
+  for (int row = 1; row <= kGHGReportRows; ++row) rowFactor[static_cast<std::size_t>(row)] = factor(row);
   for (int k = 1; k <= kGHGCategories; ++k) {
-    GHGTotals(Case, k) = EnergyTotals(Case, k) = 0.0;
+    // The category totals are summed in locals (same order, from 0): kept in the tables, each
+    // addition would wait for the store of the one before.
+    double ghgTotal = 0.0, energyTotal = 0.0;
     for (int row = 1; row <= kGHGReportRows; ++row) {
-      const double ghg = r.GHG[static_cast<std::size_t>(row)](k) * factor(row);
+      const double ghg = r.GHG[static_cast<std::size_t>(row)](k) * rowFactor[static_cast<std::size_t>(row)];
       GHGRows(Case, row) += ghg;
       const double energy = row >= kFirstEnergyRow ? r.Energy[static_cast<std::size_t>(row)](k) : 0.0;
       EnergyRows(Case, row) += energy;
       if (!CountsInTotals(row)) continue;
-      GHGTotals(Case, k) += ghg;
-      EnergyTotals(Case, k) += energy;
+      ghgTotal += ghg;
+      energyTotal += energy;
     }
+    GHGTotals(Case, k) = ghgTotal;
+    EnergyTotals(Case, k) = energyTotal;
     for (int row = 4; row <= 7; ++row) DirectN2ON += r.GHG[static_cast<std::size_t>(row)](k);
   }
   for (int t = 1; t <= kAnimalTypes; ++t) EntericByType(Case, t) = r.GHG[1](t) * gwp.Methane;

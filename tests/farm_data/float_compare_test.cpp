@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace tarvo::farm {
 namespace {
 
@@ -65,6 +73,70 @@ TEST(FloatCompare, RoundingSendsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(RoundTo(c.x, c.digits), c.expected);
   }
   EXPECT_EQ(RoundTo(84.5), 84.0);
+}
+
+// The rounding done entirely in extended precision, as it was before the whole-number shortcuts.
+[[gnu::noinline]] double ExtendedRoundToDigits(double x, int8_t digits) {
+  double factor = 1.0;
+  for (int k = 0; k < std::abs(static_cast<int>(digits)); ++k) factor *= 10.0;
+  const long double f = factor;
+  if (digits < 0) return static_cast<double>(static_cast<long double>(std::llrint(x * f)) / f);
+  return static_cast<double>(static_cast<long double>(std::llrint(x / f)) * f);
+}
+
+struct RoundingOutcome {
+  uint64_t bits;
+  int flags;
+};
+
+template <class Round>
+RoundingOutcome Outcome(Round round, double x, int8_t digits) {
+  volatile double in = x;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  volatile double out = round(in, digits);
+  const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  return {std::bit_cast<uint64_t>(static_cast<double>(out)), flags};
+}
+
+TEST(FloatCompare, RoundingMatchesTheExtendedRoutineBitForBitWithTheSameFlags) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0,     -0.0,    0.5,      -0.5,     1.5,     2.5,      -2.5,  0.49999999999999994,
+                                4503599627370495.5, 4503599627370496.0, 9007199254740993.0, 9.2233720368547748e18,
+                                -9.2233720368547758e18, 9.2233720368547758e18, 1e19, -1e19, 1e300, -1e300, inf, -inf,
+                                std::numeric_limits<double>::quiet_NaN(), 5e-324, -5e-324, 2.2250738585072014e-308,
+                                1099511627775.0, 1099511627776.0, -1099511627775.0, 123456789012.0, 0.05, 0.15, 12.25};
+  std::mt19937_64 rng(20261231);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-20, 70);
+  for (int i = 0; i < 4000; ++i) {
+    const double scaled = std::ldexp(unit(rng), exponent(rng));
+    values.push_back(scaled);
+    values.push_back(std::nearbyint(scaled));              // whole
+    values.push_back(std::nearbyint(scaled * 10) / 10.0);  // tenths, near the ties of -1
+    values.push_back(std::floor(scaled) + 0.5);            // ties of 0
+    const double tenthsTie = (std::floor(scaled * 10) + 0.5) / 10.0;  // near the ties of -1
+    values.push_back(std::nextafter(tenthsTie, -inf));
+    values.push_back(std::nextafter(tenthsTie, inf));
+  }
+  for (double x : {0.05, 0.15, 0.25, 0.35, -0.25, 1e-310, 562949953421311.9, 562949953421312.0, 281474976710655.75})
+    for (double y : {x, std::nextafter(x, -inf), std::nextafter(x, inf)}) values.push_back(y);
+  for (double x : values)
+    for (int d = -7; d <= 3; ++d) {
+      const int8_t digits = static_cast<int8_t>(d);
+      const RoundingOutcome expected = Outcome(ExtendedRoundToDigits, x, digits);
+      const RoundingOutcome fast = Outcome(RoundToDigits, x, digits);
+      ASSERT_EQ(fast.bits, expected.bits) << x << " to " << d;
+      ASSERT_EQ(fast.flags, expected.flags) << x << " to " << d;
+      ASSERT_EQ(std::bit_cast<uint64_t>(RoundTo(x, digits)), expected.bits) << x << " to " << d;
+    }
+  // Out of range and NaN give the indefinite integer and raise FE_INVALID, as before.
+  EXPECT_NE(Outcome(RoundToDigits, 1e19, 0).flags & FE_INVALID, 0);
+  EXPECT_NE(Outcome(RoundToDigits, std::numeric_limits<double>::quiet_NaN(), 0).flags & FE_INVALID, 0);
+  EXPECT_EQ(RoundTo(1e19), -9.2233720368547758e18);
+  EXPECT_EQ(std::bit_cast<uint64_t>(RoundTo(-0.0)), 0u);
+  EXPECT_EQ(std::bit_cast<uint64_t>(RoundTo(-0.0, -2)), 0u);
+  EXPECT_EQ(std::bit_cast<uint64_t>(RoundTo(-0.4)), 0u);
 }
 
 TEST(FloatCompare, TruncationCutsTheFifteenDigitRendering) {
