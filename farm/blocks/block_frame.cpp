@@ -12,8 +12,6 @@ namespace tarvo::farm {
 
 namespace {
 
-constexpr double kWholeDirectLimit = 2147483648.0;  // 2^31
-
 double SumRows(const BlockTerms& line, int nutrient, int first, int last) {
   double sum = 0.0;
   for (int row = first; row <= last; ++row) sum += line(row, nutrient);
@@ -54,13 +52,6 @@ CaseBySlot<int>& CountOf(BudgetLineKind kind) {
     default:
       return t.BudgetChangeRowCount;
   }
-}
-
-// RoundTo(value), without its general path for whole numbers that fit 32 bits: the same
-// nearest whole number under the rounding mode, and the same flags.
-double WholeOf(double value) {
-  if (std::fabs(value) < kWholeDirectLimit) return static_cast<double>(std::llrint(value));
-  return RoundTo(value);
 }
 
 }  // namespace
@@ -110,7 +101,7 @@ double PerHa(double amount, double area) { return IsPositive(area) ? amount / ar
 
 std::string ReportInteger(double value) {
   std::string text;
-  platform::FormatFixedTo(text, 0, WholeOf(value));
+  platform::FormatFixedTo(text, 0, RoundTo(value));
   return text;
 }
 
@@ -128,7 +119,7 @@ bool WriteBudgetReportLine(BudgetLineKind kind, int run, int slot, int line, std
     if (n == kNutH)
       platform::FormatFixedTo(rows(run, slot, line, n), 1, values[n]);
     else
-      platform::FormatFixedTo(rows(run, slot, line, n), 0, WholeOf(values[n]));
+      platform::FormatFixedTo(rows(run, slot, line, n), 0, RoundTo(values[n]));
   }
   if (code != 0) CodesOf(kind)(run, slot, line) = code;
   return true;
@@ -178,7 +169,7 @@ bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::strin
   // The text of ReportValue, written over the cell's storage.
   std::string& text = ReportStringTables.BlockOtherValueTexts(run, slot, row);
   if (picture == "0")
-    platform::FormatFloatTo(text, "0", WholeOf(value));
+    platform::FormatFloatTo(text, "0", RoundTo(value));
   else
     platform::FormatFloatTo(text, picture, value);
   return true;
