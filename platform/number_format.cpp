@@ -387,8 +387,14 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
     out = FormatFloat(picture, value);
     return;
   }
+  // The text goes over the cell as clear() and append(): the cell keeps its storage, and the short
+  // append is far cheaper than a general assign.
+  out.clear();
   if (value == 0.0) {  // most cells of a farm's tables; either zero has no sign
-    out.assign(kFixedPictures[decimals]);
+    if (decimals == 0)
+      out.push_back('0');
+    else
+      out.append(kFixedPictures[decimals].data(), kFixedPictures[decimals].size());
     return;
   }
   uint64_t units = 0;
@@ -406,7 +412,7 @@ void FormatFixedTo(std::string& out, int decimals, double value) {
   }
   p = WriteDigitsBackwards(k, 1, p);
   if (value < 0 && units != 0) *--p = '-';
-  out.assign(p, end);
+  out.append(p, static_cast<size_t>(end - p));
 }
 
 void FormatFloatTo(std::string& out, std::string_view picture, double value) {

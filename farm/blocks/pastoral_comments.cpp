@@ -3,6 +3,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_p_loss_risk.h"
@@ -21,7 +22,7 @@
 namespace tarvo::farm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
 constexpr int kSoilTestChangeRate = 7;  // soil parameter: kg of a nutrient per unit of soil test
 constexpr double kSoilTestDepthCm = 7.5;
 constexpr int kDairy = 1;
@@ -31,129 +32,133 @@ constexpr int kHighRisk = 4;  // P loss categories 4 and 5 are high and extreme
 constexpr double kOlsenPTarget[] = {0, 30, 30, 45, 30, 30, 45, 30};
 
 // ---- The sentences of the comment ----
-constexpr const char* kKLowNote =
+constexpr std::string_view kKLowNote =
     " Use maintenance K analysis with caution as maintenance K levels were less than 10 kg K/ha.";
-constexpr const char* kKHighNote =
+constexpr std::string_view kKHighNote =
     " Use maintenance K analysis with caution as maintenance K levels were greater than 100 kg K/ha.";
-constexpr const char* kPoolRising =
+constexpr std::string_view kPoolRising =
     "The change in inorganic soil pool indicates that fertiliser nutrients can be reduced for ";
-constexpr const char* kPoolFalling =
+constexpr std::string_view kPoolFalling =
     "The change in inorganic soil pool indicates that additional fertiliser nutrients may "
     "be required to maintain production for ";
-constexpr const char* kFilterStrip =
+constexpr std::string_view kFilterStrip =
     "The P runoff value shown in the nutrient budget includes a reduction due to P removed by the grass "
     "filter strip";
-constexpr const char* kDrinkingWater =
+constexpr std::string_view kDrinkingWater =
     "N losses from the root zone from this block exceed 11.3 ppm. "
     " This could contribute to high drinking water levels.  The drinking water standard is 11.3 ppm."
     " Note that the drinking water standard is not a environmental water quality standard, which is usually "
     "lower than the drinking water standard or a regulatory standard."
     " Consider mitigation options to reduce this loss";
-constexpr const char* kLowClover =
+constexpr std::string_view kLowClover =
     "Low clover growth and N fixation is depleting soil N status. "
     "Review farm system or increase N input from clover, fertiliser or supplements.  ";
-constexpr const char* kImmobilisation =
+constexpr std::string_view kImmobilisation =
     "Typically, N immobilisation status will move to the standard condition over time. "
     "As this occurs, N leaching and N concentrations in drainage will increase."
     "The block N concentrations suggests that when this occurs, concentrations in drainage could exceed "
     "drinking water standards.";
-constexpr const char* kSupplementN =
+constexpr std::string_view kSupplementN =
     "High N removal in supplement sold. Model assumes this is replaced from "
     "increased clover growth and N fixation. "
     "If clover growth is not strong, review management and adequacy of N inputs.";
-constexpr const char* kOlsenTargetNote =
+constexpr std::string_view kOlsenTargetNote =
     ").  Note that on high producing dairy farms, target Olsen P levels are higher.";
-constexpr const char* kSoilPLoss = "Soil P loss status is high. Consider reducing Olsen P levels.";
-constexpr const char* kFertPLossAbsolute = "Fertiliser P loss is greater than 1.5 kg P/ha/yr - ";
-constexpr const char* kFertPLossBoth =
+constexpr std::string_view kSoilPLoss = "Soil P loss status is high. Consider reducing Olsen P levels.";
+constexpr std::string_view kFertPLossAbsolute = "Fertiliser P loss is greater than 1.5 kg P/ha/yr - ";
+constexpr std::string_view kFertPLossBoth =
     "Fertiliser P loss is greater than 10% of total P loss and 1.5 kg P/ha/yr - ";
-constexpr const char* kFertPLossShare = "Fertiliser P loss is greater than 10% of total P loss - ";
-constexpr const char* kFertPLossRange =
+constexpr std::string_view kFertPLossShare = "Fertiliser P loss is greater than 10% of total P loss - ";
+constexpr std::string_view kFertPLossRange =
     "this is outside the range of data available for New Zealand "
     "and P loss data should be used with caution. ";
-constexpr const char* kFertPLossBorderDyke =
+constexpr std::string_view kFertPLossBorderDyke =
     "Potential P loss from fertiliser is high. Losses under border dyke "
     "irrigation can be high, particularly if fertiliser is applied "
     "within 3 weeks of irrigation. Check fertiliser rates are not too high. "
     "If P is applied in high risk months consider alternative months of application or changing the form of "
     "P.";
-constexpr const char* kFertPLoss =
+constexpr std::string_view kFertPLoss =
     "Potential P loss from fertiliser is high.  Check fertiliser rates are not too high. "
     "If P is applied in high risk months consider alternative months of application or changing the form of "
     "P.";
-constexpr const char* kSupplementK =
+constexpr std::string_view kSupplementK =
     "K input as supplements is contributing to increased soil K. "
     "Consider reducing other K inputs (see maintenance fertiliser requirements).";
-constexpr const char* kMgDeclining =
+constexpr std::string_view kMgDeclining =
     "Soil Mg status is slowly declining.  Mg containing fertiliser will "
     "eventually be needed to maintain current production.";
-constexpr const char* kMgLow =
+constexpr std::string_view kMgLow =
     "Low soil Mg test indicates that Mg may be limiting pasture production.  Apply fertiliser Mg or "
     "dolomite.";
-constexpr const char* kMgSpring =
+constexpr std::string_view kMgSpring =
     "Low Mg availability in spring may induce hypomagnesaemia or "
     "limit milk production.  Use Mg dusting and/or drenching.";
-constexpr const char* kNaDeclining =
+constexpr std::string_view kNaDeclining =
     "Soil Na status is slowly declining.  Check pasture Na status,"
     "especially on pumice soil, to ascertain need for Na supplementation.";
-constexpr const char* kAcidifying =
+constexpr std::string_view kAcidifying =
     "Soil is slowly acidifying and would be neutralised by "
     "a maintenance lime application of ";
-constexpr const char* kAcidifyingEnd = " kg/ha/yr pure lime.  Review soil pH and lime requirement.";
-constexpr const char* kHighPHLime =
+constexpr std::string_view kAcidifyingEnd = " kg/ha/yr pure lime.  Review soil pH and lime requirement.";
+constexpr std::string_view kHighPHLime =
     "Applying maintenance lime to soils with pH > 6.0 can lead to "
     "trace element deficiencies.  Please check with a consultant first";
 
-constexpr const char* kEffluentOpening =
+constexpr std::string_view kEffluentOpening =
     "Maintenance nutrient requirements for this block take account of nutrients added in effluent.\r\n\r\n";
-constexpr const char* kEffluentNExcess = "You are already applying in excess of ";
-constexpr const char* kEffluentNBoth =
+constexpr std::string_view kEffluentNExcess = "You are already applying in excess of ";
+constexpr std::string_view kEffluentNBoth =
     " kg N/ha/yr as liquid and solid effluent N, including effluent imported onto the farm or applied as "
     "fertiliser. ";
-constexpr const char* kEffluentNImported =
+constexpr std::string_view kEffluentNImported =
     " kg N/ha/yr as effluent N, including effluent imported onto the farm. ";
-constexpr const char* kEffluentNOther =
+constexpr std::string_view kEffluentNOther =
     " kg N/ha/yr as effluent N, including effluent applied as fertiliser. ";
-constexpr const char* kEffluentNOnly = " kg N/ha/yr as effluent N. ";
-constexpr const char* kEffluentCouncil =
+constexpr std::string_view kEffluentNOnly = " kg N/ha/yr as effluent N. ";
+constexpr std::string_view kEffluentCouncil =
     "Please check with the relevant council for actual target and effluents to be included.";
-constexpr const char* kEffluentArea = "Consider increasing area for effluent application";
-constexpr const char* kEffluentStopN = "Also consider stopping N applications to the effluent block.";
-constexpr const char* kEffluentPShort =
+constexpr std::string_view kEffluentArea = "Consider increasing area for effluent application";
+constexpr std::string_view kEffluentStopN = "Also consider stopping N applications to the effluent block.";
+constexpr std::string_view kEffluentPShort =
     "Effluent P insufficient for pasture requirements.  Consider applying P fertiliser at ";
-constexpr const char* kEffluentPShortEnd = " kg P/ha/yr to maintain soil P status.";
-constexpr const char* kEffluentPFertiliser =
+constexpr std::string_view kEffluentPShortEnd = " kg P/ha/yr to maintain soil P status.";
+constexpr std::string_view kEffluentPFertiliser =
     "Excess P being applied as fertiliser. "
     "Consider reducing fertiliser P applications to the effluent blocks.";
-constexpr const char* kEffluentPImported =
+constexpr std::string_view kEffluentPImported =
     "Excess P being applied as imported of fertiliser effluent. "
     "Consider reducing fertiliser P applications to the effluent blocks.";
-constexpr const char* kEffluentPBoth =
+constexpr std::string_view kEffluentPBoth =
     "Excess P being applied as effluent and fertiliser. "
     "Consider increasing the size of the effluent block, or removing supplements from the block.";
-constexpr const char* kEffluentPLoss =
+constexpr std::string_view kEffluentPLoss =
     "Potential P loss from effluent is high.  Check effluent area is large enough. "
     "Consider reducing the rate at which effluent is applied or applying effluent in safer months.";
-constexpr const char* kEffluentK =
+constexpr std::string_view kEffluentK =
     "Effluent K rate are 90 kg more than product removal, which is normally more K than is required for "
     "pasture growth.  Consider: ";
-constexpr const char* kEffluentKArea = "   - increasing the area effluent is applied to.";
-constexpr const char* kEffluentKAnalysis = "   - pasture analysis to check K status. ";
-constexpr const char* kEffluentKFertiliser = "   - not applying K fertiliser to the effluent block. ";
-constexpr const char* kEffluentKImported = "   - not applying imported effluent to the effluent block. ";
-constexpr const char* kEffluentKOther =
+constexpr std::string_view kEffluentKArea = "   - increasing the area effluent is applied to.";
+constexpr std::string_view kEffluentKAnalysis = "   - pasture analysis to check K status. ";
+constexpr std::string_view kEffluentKFertiliser = "   - not applying K fertiliser to the effluent block. ";
+constexpr std::string_view kEffluentKImported = "   - not applying imported effluent to the effluent block. ";
+constexpr std::string_view kEffluentKOther =
     "   - not applying effluent applied as fertiliser to the effluent block. ";
-constexpr const char* kEffluentKNote =
+constexpr std::string_view kEffluentKNote =
     "Note that high K levels can reduce Ca and Mg absorption by animals and increase "
     "the risk of hypocalcaemia and hypomagnesaemia (grass staggers).";
 
 double T(int row, int n) { return PastoralState().Terms(row, n); }
 
-// Appends a sentence and its line breaks without building a string for them first.
-void AddLine(std::string& text, const char* sentence, int breaks = 1) {
+// The comment is appended piece by piece into the block's own text: no part is built apart and
+// copied in.
+void AddLine(std::string& text, std::string_view sentence, int breaks = 1) {
   text += sentence;
   for (int k = 0; k < breaks; ++k) text += kCrLf;
 }
+
+// A report integer written onto the end of the text.
+void AppendInteger(std::string& text, double value) { text += ReportInteger(value); }
 
 double Rows(int n, std::initializer_list<int> rows) {
   double s = 0.0;
@@ -184,30 +189,43 @@ std::string& MaintenanceText(int run, int slot, int n) {
   return ReportStringTables.BlockMaintenanceTexts(run, slot, n);
 }
 
-std::string NutrientNames(bool (*pick)(int)) {
-  std::string names;
+// The names of the picked nutrients, ", " before each after the first name written, appended.
+void AppendNutrientNames(std::string& text, bool (*pick)(int)) {
+  bool named = false;
   for (int n = 1; n <= kNutrients; ++n) {
     if (!pick(n)) continue;
-    if (!names.empty()) names += ", ";
-    names += std::string(OptionCaption(NutrientNameList, n - 1));
+    if (named) text += ", ";
+    const std::string_view name = OptionCaption(NutrientNameList, n - 1);
+    text += name;
+    named = named || !name.empty();
   }
-  return names;
+}
+
+// Whether those names say anything.
+bool AnyNutrientNamed(bool (*pick)(int)) {
+  for (int n = 1; n <= kNutrients; ++n)
+    if (pick(n) && !OptionCaption(NutrientNameList, n - 1).empty()) return true;
+  return false;
 }
 
 bool HighRisk(int category) { return category >= kHighRisk; }
 
-std::string NText(const TBlockV6& block, double nInDrainage, int nImmobPotential) {
-  std::string text;
+// Each part below ends in one more line break when it wrote anything.
+void CloseIfWritten(std::string& text, std::size_t start) {
+  if (text.size() != start) text += kCrLf;
+}
+
+void AppendNText(std::string& text, const TBlockV6& block, double nInDrainage, int nImmobPotential) {
+  const std::size_t start = text.size();
   if (nInDrainage > 11.3) AddLine(text, kDrinkingWater, 2);
   if (block.Cloverlevel < 3 && T(31, kNutN) < 0) AddLine(text, kLowClover);
   if (nImmobPotential == 2 && nInDrainage > 9) text += kImmobilisation;
   if (T(45, kNutN) > 50) AddLine(text, kSupplementN);
-  if (!text.empty()) text += kCrLf;
-  return text;
+  CloseIfWritten(text, start);
 }
 
-std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
-  std::string text;
+void AppendPText(std::string& text, const TBlockV6& block, int run, int slot, int soilGroup) {
+  const std::size_t start = text.size();
   const double target = OlsenPTarget(soilGroup);
   const TPLossRiskCategories risk = ClassifyBlockPLossRisk(slot);
   if (target > 0 && block.Olsenp > target) {
@@ -215,17 +233,25 @@ std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
     const std::string& pText = MaintenanceText(run, slot, kNutP);
     const double m = TextValue(pText);
     if (w > m + 10) {
-      text += "Total P inputs of fertiliser, imported effluent and on-farm effluent (" + ReportInteger(w) +
-              " kg P/ha/yr) should be lower than maintenance P (" + pText + " kg P/ha/yr) when Olsen P (" +
-              ReportInteger(block.Olsenp) + ") is above that required for near maximum pasture production (" +
-              ReportInteger(target) + kOlsenTargetNote + kCrLf;
+      text += "Total P inputs of fertiliser, imported effluent and on-farm effluent (";
+      AppendInteger(text, w);
+      text += " kg P/ha/yr) should be lower than maintenance P (";
+      text += pText;
+      text += " kg P/ha/yr) when Olsen P (";
+      AppendInteger(text, block.Olsenp);
+      text += ") is above that required for near maximum pasture production (";
+      AppendInteger(text, target);
+      text += kOlsenTargetNote;
+      text += kCrLf;
     } else if (T(1, kNutP) > 0.5 * m) {
+      text += "Olsen P (";
+      AppendInteger(text, block.Olsenp);
+      text += ") is above that required for near maximum pasture production (";
+      AppendInteger(text, target);
       text +=
-          "Olsen P (" + ReportInteger(block.Olsenp) +
-          ") is above that required for near maximum pasture production (" + ReportInteger(target) +
           "). See a consultant about reducing fertiliser P inputs.  Note that on high producing dairy farms, "
-          "target Olsen P levels are higher." +
-          kCrLf;
+          "target Olsen P levels are higher.";
+      text += kCrLf;
     }
     if (HighRisk(risk.Soil)) AddLine(text, kSoilPLoss);
   }
@@ -245,37 +271,94 @@ std::string PText(const TBlockV6& block, int run, int slot, int soilGroup) {
       text += kFertPLossRange;
     }
   }
-  if (HighRisk(risk.Fertiliser))
-    text += std::string(wa.BlockFloodIrrigated(slot) ? kFertPLossBorderDyke : kFertPLoss) + kCrLf;
-  if (!text.empty()) text += kCrLf;
-  return text;
+  if (HighRisk(risk.Fertiliser)) AddLine(text, wa.BlockFloodIrrigated(slot) ? kFertPLossBorderDyke : kFertPLoss);
+  CloseIfWritten(text, start);
 }
 
-std::string KText(int slot, int soilOrder, int soilGroup) {
-  (void)slot;
+void AppendKText(std::string& text, int soilOrder, int soilGroup) {
   const PastoralBlockState& st = PastoralState();
-  std::string text;
   if (T(32, kNutK) > 0 && T(1, kNutK) > 0 && Rows(kNutK, {10, 11, 12, 15}) > 10)
     AddLine(text, kSupplementK);
   const std::string change = GetSoilTestChangeText(
       soilOrder, soilGroup, 0.0, T(32, kNutMg) - st.ExcretaTransfer[kNutMg],
       T(32, kNutK) - st.ExcretaTransfer[kNutK], T(32, kNutP) - st.ExcretaTransfer[kNutP], kSoilTestDepthCm);
-  if (!change.empty()) text += change + kCrLf + kCrLf;
-  return text;
+  if (!change.empty()) AddLine(text, change, 2);
 }
 
-std::string MgNaLimeText(const TBlockV6& block, int run, int slot) {
-  std::string text;
+void AppendMgNaLimeText(std::string& text, const TBlockV6& block, int run, int slot) {
+  const std::size_t start = text.size();
   const bool dairy = ModelWorkingArrays.BlockAnimalTypePresent(slot, kDairy);
   if (T(32, kNutMg) < -5) AddLine(text, kMgDeclining);
   if ((dairy && block.QTMg < 8) || (!dairy && block.QTMg < 6)) AddLine(text, kMgLow);
   if (dairy && block.QTMg < 20 && !(T(15, kNutMg) > 0)) AddLine(text, kMgSpring);
   if (T(32, kNutNa) < -5) AddLine(text, kNaDeclining);
   const std::string& lime = MaintenanceText(run, slot, kNutH);
-  if (T(32, kNutH) > 0.2 && T(2, kNutCa) == 0.0) text += kAcidifying + lime + kAcidifyingEnd + kCrLf;
+  if (T(32, kNutH) > 0.2 && T(2, kNutCa) == 0.0) {
+    text += kAcidifying;
+    text += lime;
+    AddLine(text, kAcidifyingEnd);
+  }
   if (block.pH > 6 && TextValue(lime) > 100) AddLine(text, kHighPHLime);
-  if (!text.empty()) text += kCrLf;
-  return text;
+  CloseIfWritten(text, start);
+}
+
+// The effluent part of the comment, appended.
+void AppendBlockEffluentMaintenance(std::string& text, int Run, int Slot, int SoilOrder, int TargetEffluent,
+                                    int SoilGroup) {
+  text += kEffluentOpening;
+
+  const double i = Rows(kNutN, {19, 20}), o = OtherEffluent(Slot, kNutN);
+  const double e = Rows(kNutN, {13, 14}) + i + o;
+  if (TargetEffluent < e) {
+    text += kEffluentNExcess;
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, TargetEffluent);
+    text.append(digits, written.ptr);
+    if (i > 0 && o > 0)
+      text += kEffluentNBoth;
+    else if (i > 0)
+      text += kEffluentNImported;
+    else if (o > 0)
+      text += kEffluentNOther;
+    else
+      text += kEffluentNOnly;
+    text += kEffluentCouncil;
+    text += kCrLf;
+    text += kEffluentArea;
+    if (T(1, kNutN) > 0) text += kEffluentStopN;
+    text += kCrLf;
+  }
+
+  // A soil without a test change rate says nothing about its P status from the pool change.
+  const double rate = SoilParameter(kSoilTestChangeRate, SoilOrder, SoilGroup, 0, 0, 0, false);
+  const double r = SafeDivide(T(32, kNutP), rate, 0.0);
+  const double poolP = T(32, kNutP);
+  const std::size_t pStart = text.size();
+  if (r < -1.5) {
+    text += kEffluentPShort;
+    text += MaintenanceText(Run, Slot, kNutP);
+    AddLine(text, kEffluentPShortEnd);
+  } else if (T(1, kNutP) > 0 && poolP > 5) {
+    AddLine(text, kEffluentPFertiliser);
+  } else if (i + o > 0 && poolP > 5) {
+    AddLine(text, kEffluentPImported);
+  } else if (r > 1.5) {
+    AddLine(text, kEffluentPBoth);
+  }
+  if (HighRisk(ClassifyBlockPLossRisk(Slot).Effluent)) AddLine(text, kEffluentPLoss);
+  CloseIfWritten(text, pStart);
+
+  const double ik = Rows(kNutK, {19, 20}), ok = OtherEffluent(Slot, kNutK);
+  if (Rows(kNutK, {13, 14}) + ik + ok - T(26, kNutK) > 90) {
+    AddLine(text, kEffluentK);
+    AddLine(text, kEffluentKArea);
+    AddLine(text, kEffluentKAnalysis);
+    if (T(1, kNutK) > 0) AddLine(text, kEffluentKFertiliser);
+    if (ik > 0) AddLine(text, kEffluentKImported);
+    if (ok > 0) AddLine(text, kEffluentKOther);
+    AddLine(text, kEffluentKNote);
+    text += kCrLf;
+  }
 }
 
 }  // namespace
@@ -289,59 +372,16 @@ void CommentMaintenanceK(int Run, int Slot) {
   const std::string& k = t.BlockMaintenanceTexts(Run, Slot, kNutK);
   if (k.empty()) return;
   const double x = TextValue(k);
-  std::string note;
+  std::string_view note;
   if (x > 0 && x < 10) note = kKLowNote;
   if (x > 100) note = kKHighNote;
-  t.BlockMaintenanceKNotes(Run, Slot) = note;
+  t.BlockMaintenanceKNotes(Run, Slot).assign(note);
 }
 
 void CommentBlockEffluentMaintenance(int Run, int Slot, int SoilOrder, std::string& Text, int TargetEffluent,
                                      int SoilGroup) {
-  Text = kEffluentOpening;
-
-  const double i = Rows(kNutN, {19, 20}), o = OtherEffluent(Slot, kNutN);
-  const double e = Rows(kNutN, {13, 14}) + i + o;
-  std::string part;
-  if (TargetEffluent < e) {
-    part = kEffluentNExcess + std::to_string(TargetEffluent);
-    if (i > 0 && o > 0)
-      part += kEffluentNBoth;
-    else if (i > 0)
-      part += kEffluentNImported;
-    else if (o > 0)
-      part += kEffluentNOther;
-    else
-      part += kEffluentNOnly;
-    part += std::string(kEffluentCouncil) + kCrLf + kEffluentArea;
-    if (T(1, kNutN) > 0) part += kEffluentStopN;
-  }
-  if (!part.empty()) Text += part + kCrLf;
-
-  // A soil without a test change rate says nothing about its P status from the pool change.
-  const double rate = SoilParameter(kSoilTestChangeRate, SoilOrder, SoilGroup, 0, 0, 0, false);
-  const double r = SafeDivide(T(32, kNutP), rate, 0.0);
-  const double poolP = T(32, kNutP);
-  part.clear();
-  if (r < -1.5)
-    part += kEffluentPShort + MaintenanceText(Run, Slot, kNutP) + kEffluentPShortEnd + kCrLf;
-  else if (T(1, kNutP) > 0 && poolP > 5)
-    AddLine(part, kEffluentPFertiliser);
-  else if (i + o > 0 && poolP > 5)
-    AddLine(part, kEffluentPImported);
-  else if (r > 1.5)
-    AddLine(part, kEffluentPBoth);
-  if (HighRisk(ClassifyBlockPLossRisk(Slot).Effluent)) AddLine(part, kEffluentPLoss);
-  if (!part.empty()) Text += part + kCrLf;
-
-  const double ik = Rows(kNutK, {19, 20}), ok = OtherEffluent(Slot, kNutK);
-  if (Rows(kNutK, {13, 14}) + ik + ok - T(26, kNutK) > 90) {
-    part = std::string(kEffluentK) + kCrLf + kEffluentKArea + kCrLf + kEffluentKAnalysis + kCrLf;
-    if (T(1, kNutK) > 0) AddLine(part, kEffluentKFertiliser);
-    if (ik > 0) AddLine(part, kEffluentKImported);
-    if (ok > 0) AddLine(part, kEffluentKOther);
-    AddLine(part, kEffluentKNote);
-    Text += part + kCrLf;
-  }
+  Text.clear();
+  AppendBlockEffluentMaintenance(Text, Run, Slot, SoilOrder, TargetEffluent, SoilGroup);
 }
 
 void CommentPastoralBlock(TBlockV6& Block, int Run, int Slot, double& NInDrainage, int TargetEffluent,
@@ -350,28 +390,34 @@ void CommentPastoralBlock(TBlockV6& Block, int Run, int Slot, double& NInDrainag
 
   CommentMaintenanceK(Run, Slot);
   const std::string& kNote = ReportStringTables.BlockMaintenanceKNotes(Run, Slot);
-  if (!kNote.empty()) c += kNote + kCrLf + kCrLf;
+  if (!kNote.empty()) AddLine(c, kNote, 2);
 
-  if (Rows(kNutN, {13, 14, 19, 20}) + OtherEffluent(Slot, kNutN) > 0) {
-    std::string effluent;
-    CommentBlockEffluentMaintenance(Run, Slot, SoilOrder, effluent, TargetEffluent, SoilGroup);
-    c += effluent;
-  }
+  if (Rows(kNutN, {13, 14, 19, 20}) + OtherEffluent(Slot, kNutN) > 0)
+    AppendBlockEffluentMaintenance(c, Run, Slot, SoilOrder, TargetEffluent, SoilGroup);
 
-  const std::string rising = NutrientNames([](int n) { return T(32, n) > 20 && T(1, n) > 0; });
-  if (!rising.empty()) {
+  const auto rising = [](int n) { return T(32, n) > 20 && T(1, n) > 0; };
+  if (AnyNutrientNamed(rising)) {
     if (!c.empty()) AddLine(c, kCrLf);
-    c += kPoolRising + rising + "." + kCrLf;
+    c += kPoolRising;
+    AppendNutrientNames(c, rising);
+    c += '.';
+    c += kCrLf;
   }
-  const std::string falling = NutrientNames([](int n) { return T(32, n) < -20; });
-  if (!falling.empty()) {
+  const auto falling = [](int n) { return T(32, n) < -20; };
+  if (AnyNutrientNamed(falling)) {
     if (!c.empty()) AddLine(c, kCrLf);
-    c += kPoolFalling + falling + "." + kCrLf + kCrLf;
+    c += kPoolFalling;
+    AppendNutrientNames(c, falling);
+    c += '.';
+    c += kCrLf;
+    c += kCrLf;
   }
   if (ModelWorkingArrays.BlockRiparianFlags(Slot)) AddLine(c, kFilterStrip, 2);
 
-  c += NText(Block, NInDrainage, NImmobPotential) + PText(Block, Run, Slot, SoilGroup) +
-       KText(Slot, SoilOrder, SoilGroup) + MgNaLimeText(Block, Run, Slot);
+  AppendNText(c, Block, NInDrainage, NImmobPotential);
+  AppendPText(c, Block, Run, Slot, SoilGroup);
+  AppendKText(c, SoilOrder, SoilGroup);
+  AppendMgNaLimeText(c, Block, Run, Slot);
 }
 
 }  // namespace tarvo::farm
