@@ -341,12 +341,17 @@ constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
 // The decimals of a fixed picture, leading '#' allowed ("##0" writes what "0" writes); -1 for any
 // other picture.
 int FixedPictureDecimals(std::string_view picture) {
-  size_t hashes = 0;
-  while (hashes < picture.size() && picture[hashes] == '#') ++hashes;
-  const std::string_view rest = picture.substr(hashes);
-  for (int decimals = 0; decimals <= 3; ++decimals)
-    if (rest == kFixedPictures[decimals]) return decimals;
-  return -1;
+  size_t at = 0;
+  while (at < picture.size() && picture[at] == '#') ++at;
+  // Then "0", or "0." followed by one to three '0' and nothing else: read by character, as this
+  // runs for every report cell.
+  const size_t rest = picture.size() - at;
+  if (rest == 0 || picture[at] != '0') return -1;
+  if (rest == 1) return 0;
+  if (rest < 3 || rest > 5 || picture[at + 1] != '.') return -1;
+  for (size_t k = at + 2; k < picture.size(); ++k)
+    if (picture[k] != '0') return -1;
+  return static_cast<int>(rest) - 2;
 }
 
 // The units of FixedUnits as an integer; decimals 0..3. Below 1e12 the scaled value converts to

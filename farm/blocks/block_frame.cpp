@@ -12,6 +12,13 @@ namespace tarvo::farm {
 
 namespace {
 
+// A text written over a report cell: cleared and appended, the cell keeps its storage (cheaper than
+// a general assign).
+void SetCell(std::string& cell, std::string_view text) {
+  cell.clear();
+  cell.append(text.data(), text.size());
+}
+
 double SumRows(const BlockTerms& line, int nutrient, int first, int last) {
   double sum = 0.0;
   for (int row = first; row <= last; ++row) sum += line(row, nutrient);
@@ -113,7 +120,7 @@ bool WriteBudgetReportLine(BudgetLineKind kind, int run, int slot, int line, std
                            const NutrientValues& values, int code) {
   if (line < 1 || line > kBudgetLinesPerKind) return false;
   CaseBudgetRows& rows = LinesOf(kind);
-  rows(run, slot, line, 0).assign(label);
+  SetCell(rows(run, slot, line, 0), label);
   // The texts of ReportValue("0.0") and ReportInteger, written over the cells' storage.
   for (int n = 1; n <= kNutrients; ++n) {
     if (n == kNutH)
@@ -147,7 +154,7 @@ int NextOtherValueRow(int run, int slot, std::string_view label) {
   if (count < 0) count = 0;
   if (count >= kOtherValueLines) return 0;
   ++count;
-  t.BlockOtherValueLabels(run, slot, count).assign(label);
+  SetCell(t.BlockOtherValueLabels(run, slot, count), label);
   return count;
 }
 
@@ -156,7 +163,7 @@ int NextOtherValueRow(int run, int slot, std::string_view label) {
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text) {
   const int row = NextOtherValueRow(run, slot, label);
   if (row == 0) return false;
-  ReportStringTables.BlockOtherValueTexts(run, slot, row).assign(text);
+  SetCell(ReportStringTables.BlockOtherValueTexts(run, slot, row), text);
   return true;
 }
 

@@ -237,17 +237,23 @@ int FillPastoralBlockOtherValues(TBlockV6& Block, TReportSettingsV6& ReportSetti
   if (IsNonZero(s.Water.OutwashWater)) add("Annual irrigation out wash (mm/yr)", "0", s.Water.OutwashWater);
   if (IsNonZero(s.Water.SnowAsRain)) add("Snow as rain equivalents (mm/yr)", "0", s.Water.SnowAsRain);
 
+  // The soil water rows' labels end in their depth; they are put together in one buffer.
+  std::string label;
+  auto labelled = [&label](std::string_view start, const std::string& depth) -> const std::string& {
+    label.assign(start).append(depth);
+    return label;
+  };
   const std::string d60 = DepthLabel(Block.ImpededLayerDepth, 60);
-  add("Field capacity " + d60, "0", s.Water.FC60);
-  add("Wilting point " + d60, "0", s.Water.WP60);
-  add("Saturation " + d60, "0", s.Water.Sat60);
-  add("Profile available water (PAW) " + d60, "0", s.Water.FC60 - s.Water.WP60);
+  add(labelled("Field capacity ", d60), "0", s.Water.FC60);
+  add(labelled("Wilting point ", d60), "0", s.Water.WP60);
+  add(labelled("Saturation ", d60), "0", s.Water.Sat60);
+  add(labelled("Profile available water (PAW) ", d60), "0", s.Water.FC60 - s.Water.WP60);
   if (Block.pasturetype == kLucerne) {
     const std::string d150 = DepthLabel(Block.ImpededLayerDepth, 150);
-    add("Field capacity " + d150, "0", s.Water.FCRoot);
-    add("Wilting point " + d150, "0", s.Water.WPRoot);
-    add("Saturation " + d150, "0", s.Water.SatRoot);
-    add("Profile available water (PAW) " + d150, "0", s.Water.FCRoot - s.Water.WPRoot);
+    add(labelled("Field capacity ", d150), "0", s.Water.FCRoot);
+    add(labelled("Wilting point ", d150), "0", s.Water.WPRoot);
+    add(labelled("Saturation ", d150), "0", s.Water.SatRoot);
+    add(labelled("Profile available water (PAW) ", d150), "0", s.Water.FCRoot - s.Water.WPRoot);
   }
 
   if (FarmDCD || HasDCDData(*Block.GetDCD())) {

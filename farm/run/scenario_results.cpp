@@ -124,7 +124,9 @@ int WriteSection(int c, CaseBudgetRows& rows, const BudgetLine (&lines)[N], cons
   int line = 0;
   for (size_t k = 0; k < N; ++k) {
     ++line;
-    rows(c, kFarmSlot, line, 0) = labels[k];
+    std::string& label = rows(c, kFarmSlot, line, 0);
+    label.clear();
+    label.append(labels[k]);
     for (int n = 1; n <= kNutrients; ++n)
       platform::FormatFixedTo(rows(c, kFarmSlot, line, n), n == kHydrogen ? 1 : 0, SumRows(c, n, lines[k]));
   }
@@ -156,8 +158,12 @@ const char* RemovalLabel(int c) {
 void AddOtherValue(int c, int& count, std::string_view label, std::string_view text) {
   if (count >= kOtherValueLines) return;
   ++count;
-  ReportStringTables.BlockOtherValueLabels(c, kFarmSlot, count).assign(label);
-  ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count).assign(text);
+  std::string& labelCell = ReportStringTables.BlockOtherValueLabels(c, kFarmSlot, count);
+  std::string& textCell = ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count);
+  labelCell.clear();
+  labelCell.append(label.data(), label.size());
+  textCell.clear();
+  textCell.append(text.data(), text.size());
 }
 
 // Other values of the animal models: the dairy herd and the dairy goats.

@@ -76,5 +76,28 @@ TEST(FormatFloatTo, GivesFormatFloatsTextForEveryPicture) {
   }
 }
 
+// A text after the picture sends it down the general digit path, so the fixed path and the choice of
+// which pictures take it are checked against that path rather than against themselves: pictures that
+// are fixed ones and pictures that only nearly are give the same text either way.
+TEST(FormatFloatTo, FixedPicturesGiveTheGeneralPathsText) {
+  const std::string_view pictures[] = {"0",     "0.0",  "0.00", "0.000", "#0",    "##0",   "#0.0",  "###0.00",
+                                       "0.",    "#0.",  "00",   "0.0000", "0.#",  "#",     "#.0",   "0.0#",
+                                       "0.00 ", "0,0",  ".0",   "##",    "0.000#", "#0.00#"};
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 2.5, -2.5, 0.05, 0.125, -0.0005, 1234.5675,
+                                999999999.9995, 1e9, -1e12, 1e-9, 4.35e-4, NAN, INFINITY, -INFINITY};
+  std::mt19937_64 random(2501);
+  std::uniform_real_distribution<double> uniform(-2000.0, 2000.0);
+  for (int k = 0; k < 2000; ++k) values.push_back(uniform(random));
+  std::string cell = "an old text";
+  for (std::string_view picture : pictures)
+    for (double x : values) {
+      std::string general = FormatFloat(std::string(picture) + "|", x);
+      ASSERT_FALSE(general.empty());
+      if (general.back() == '|') general.pop_back();
+      FormatFloatTo(cell, picture, x);
+      ASSERT_EQ(cell, general) << '"' << picture << "\" " << std::hexfloat << x;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::platform
