@@ -385,7 +385,7 @@ bool FixedUnits(double value, int decimals, double& units) {
   return true;
 }
 
-void FormatFixedTo(std::string& out, int decimals, double value) {
+void detail::FormatFixedOutOfLine(std::string& out, int decimals, double value) {
   if (decimals < 0 || decimals > 3) {
     std::string picture = "0";
     if (decimals > 0) picture.append(1, '.').append(static_cast<size_t>(decimals), '0');

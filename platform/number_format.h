@@ -22,8 +22,24 @@ std::string FormatFloat(std::string_view picture, double value);
 // binary: away from a tie the 15-digit rounding cannot move the result, so only values within a
 // thousandth of a unit of a tie, |value| of 1e9 and more and values not finite are refused (false).
 bool FixedUnits(double value, int decimals, double& units);
+
+namespace detail {
+inline constexpr std::string_view kFixedZeroTexts[4] = {"0", "0.0", "0.00", "0.000"};
+void FormatFixedOutOfLine(std::string& out, int decimals, double value);  // any value
+}  // namespace detail
+
 // The text FormatFloat gives through that picture, written over `out` (its storage is reused).
-void FormatFixedTo(std::string& out, int decimals, double value);
+// Zeros are most cells of a farm's tables: their text is written here, at the call (either zero has
+// no sign).
+inline void FormatFixedTo(std::string& out, int decimals, double value) {
+  if (value == 0.0 && decimals >= 0 && decimals <= 3) {
+    out.clear();
+    out.append(detail::kFixedZeroTexts[decimals].data(), detail::kFixedZeroTexts[decimals].size());
+    return;
+  }
+  detail::FormatFixedOutOfLine(out, decimals, value);
+}
+
 // FormatFloat(picture, value) written over `out`. Pictures that are those fixed ones with any
 // leading '#' ("##0", "#0.0": the same text) take the binary path.
 void FormatFloatTo(std::string& out, std::string_view picture, double value);
