@@ -81,7 +81,7 @@ bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
 
 // Writes the decimal digits of n ending just before `end`, at least `minDigits` of them (zeros in
 // front); returns the first one written.
-char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
+[[gnu::always_inline]] inline char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -340,18 +340,18 @@ constexpr std::string_view kFixedPictures[4] = {"0", "0.0", "0.00", "0.000"};
 
 // The decimals of a fixed picture, leading '#' allowed ("##0" writes what "0" writes); -1 for any
 // other picture.
-int FixedPictureDecimals(std::string_view picture) {
-  size_t at = 0;
-  while (at < picture.size() && picture[at] == '#') ++at;
-  // Then "0", or "0." followed by one to three '0' and nothing else: read by character, as this
-  // runs for every report cell.
-  const size_t rest = picture.size() - at;
-  if (rest == 0 || picture[at] != '0') return -1;
-  if (rest == 1) return 0;
-  if (rest < 3 || rest > 5 || picture[at + 1] != '.') return -1;
-  for (size_t k = at + 2; k < picture.size(); ++k)
-    if (picture[k] != '0') return -1;
-  return static_cast<int>(rest) - 2;
+inline int FixedPictureDecimals(std::string_view picture) {
+  const char* p = picture.data();
+  size_t n = picture.size();
+  while (n > 0 && *p == '#') ++p, --n;
+  // Then "0", or "0." and one to three '0' and nothing else: read by character, as this runs for
+  // every report cell.
+  if (n == 0 || p[0] != '0') return -1;
+  if (n == 1) return 0;
+  if (n < 3 || n > 5 || p[1] != '.') return -1;
+  for (size_t k = 2; k < n; ++k)
+    if (p[k] != '0') return -1;
+  return static_cast<int>(n) - 2;
 }
 
 // The units of FixedUnits as an integer; decimals 0..3. Below 1e12 the scaled value converts to
@@ -385,38 +385,42 @@ bool FixedUnits(double value, int decimals, double& units) {
   return true;
 }
 
-void detail::FormatFixedOutOfLine(std::string& out, int decimals, double value) {
+namespace {
+
+// The fixed pictures' rare cases, kept out of the common path: decimals outside 0..3, and values the
+// binary path refuses.
+[[gnu::cold, gnu::noinline]] void FormatFixedByPicture(std::string& out, int decimals, double value) {
   if (decimals < 0 || decimals > 3) {
     std::string picture = "0";
     if (decimals > 0) picture.append(1, '.').append(static_cast<size_t>(decimals), '0');
     out = FormatFloat(picture, value);
     return;
   }
+  out = FormatByDigits(kFixedPictures[decimals], value);
+}
+
+}  // namespace
+
+void detail::FormatFixedOutOfLine(std::string& out, int decimals, double value) {
+  if (decimals < 0 || decimals > 3) return FormatFixedByPicture(out, decimals, value);
   // The text goes over the cell as clear() and append(): the cell keeps its storage, and the short
   // append is far cheaper than a general assign.
-  out.clear();
-  if (value == 0.0) {  // most cells of a farm's tables; either zero has no sign
-    if (decimals == 0)
-      out.push_back('0');
-    else
-      out.append(kFixedPictures[decimals].data(), kFixedPictures[decimals].size());
+  if (value == 0.0) {  // either zero has no sign
+    out.clear();
+    out.append(kFixedPictures[decimals].data(), kFixedPictures[decimals].size());
     return;
   }
   uint64_t units = 0;
-  if (!FixedUnitsWhole(value, decimals, units)) {
-    out = FormatByDigits(kFixedPictures[decimals], value);
-    return;
-  }
-  uint64_t k = units;  // below 1e12
-  char text[24];
+  if (!FixedUnitsWhole(value, decimals, units)) return FormatFixedByPicture(out, decimals, value);
+  uint64_t k = units;  // below 1e12: at most 13 digits, a point and a sign
+  char text[16];
   char* const end = text + sizeof text;
   char* p = end;
-  if (decimals > 0) {
-    for (int d = 0; d < decimals; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
-    *--p = '.';
-  }
+  for (int d = 0; d < decimals; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
+  if (decimals > 0) *--p = '.';
   p = WriteDigitsBackwards(k, 1, p);
   if (value < 0 && units != 0) *--p = '-';
+  out.clear();
   out.append(p, static_cast<size_t>(end - p));
 }
 
