@@ -141,9 +141,10 @@ std::string CaptionOrRequired(int list, int32_t code) {
 }
 
 std::string BreedBasis(int32_t breed) {
-  std::string b(text::Breed);
-  if (breed >= 1 && breed <= kDairyBreeds)
-    b += " (" + std::string(OptionCaption(DairyBreedList, breed - 1)) + ")";
+  std::string b;
+  b.reserve(64);  // room for the longest suffix added to it
+  b.append(text::Breed);
+  if (breed >= 1 && breed <= kDairyBreeds) b.append(" (").append(OptionCaption(DairyBreedList, breed - 1)).append(")");
   return b;
 }
 
@@ -252,19 +253,26 @@ void FillDairyBreedRows(const TFarmDataV6& farm, int32_t& row, int32_t breed, do
                         int32_t milkYield, int32_t caseIndex) {
   if (!IsCase(caseIndex)) return;
   Column column(caseIndex, 0, row);
-  const std::string b = BreedBasis(breed);
-  const std::string solidsAndFat = b + std::string(text::SolidsAndFatBasis);
+  // The rows' bases are the breed's basis with a suffix or none, built in one buffer.
+  std::string basis = BreedBasis(breed);
+  const std::size_t breedLength = basis.size();
+  auto withSuffix = [&](std::string_view suffix) -> std::string_view {
+    basis.resize(breedLength);
+    basis.append(suffix);
+    return basis;
+  };
   if (farm.MilkYield == 0)
-    column.Add(text::MilkYield, b, text::LitresPerYear, PositiveOrRequired("0", milkYield));
+    column.Add(text::MilkYield, withSuffix(""), text::LitresPerYear, PositiveOrRequired("0", milkYield));
   if (farm.Fat == 0)
-    column.Add(text::MilkFat, b + std::string(text::MilksolidsBasis), text::KgFatPerYear,
+    column.Add(text::MilkFat, withSuffix(text::MilksolidsBasis), text::KgFatPerYear,
                PositiveOrRequired("0", fatYield));
+  const std::string_view solidsAndFat = withSuffix(text::SolidsAndFatBasis);
   column.Add(text::MilkProtein, solidsAndFat, text::KgProteinPerYear, PositiveOrRequired("0", proteinYield));
   column.Add(text::MilkFatContent, solidsAndFat, text::Percent, PositiveOrRequired("0.0", fatPercent));
   column.Add(text::MilkProteinContent, solidsAndFat, text::Percent,
              PositiveOrRequired("0.0", proteinPercent));
   if (herdAverageWeight != 0)
-    column.Add(text::CowWeight, b, text::Kg, PositiveOrRequired("0", herdAverageWeight));
+    column.Add(text::CowWeight, withSuffix(""), text::Kg, PositiveOrRequired("0", herdAverageWeight));
 }
 
 void FillDairyHerdRows(int32_t& row, int32_t caseIndex, bool lactationRow, int32_t replacementRate,

@@ -9,8 +9,8 @@
 #include "farm/blocks/minor_blocks.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataStockreconcil.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_predicates.h"
 #include "farm/run/case_tables.h"
 #include "farm/science/option_lists.h"
@@ -166,6 +166,13 @@ void AddOtherValue(int c, int& count, std::string_view label, std::string_view t
   textCell.append(text.data(), text.size());
 }
 
+// A value through its picture, formatted straight into its cell.
+void AddOtherValue(int c, int& count, std::string_view label, std::string_view picture, double value) {
+  if (count >= kOtherValueLines) return;
+  AddOtherValue(c, count, label, std::string_view());
+  platform::FormatFloatTo(ReportStringTables.BlockOtherValueTexts(c, kFarmSlot, count), picture, value);
+}
+
 // Other values of the animal models: the dairy herd and the dairy goats.
 constexpr int kDairy = 1;
 constexpr int kDairyGoats = 6;
@@ -178,15 +185,13 @@ void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
   if (w.AnimalTypePresent(kDairy)) {
     const int cows = w.ModelDairyCowNumber;
     if (grazedArea > 0.0) {
-      AddOtherValue(Case, count, "Milking herd size (peak cows/ha grazed)",
-                    platform::FormatFloat("0.0", cows / grazedArea));
-      AddOtherValue(Case, count, "Milk solids (kg/ha grazed)",
-                    platform::FormatFloat("0", Farm.MilkSolids / grazedArea));
+      AddOtherValue(Case, count, "Milking herd size (peak cows/ha grazed)", "0.0", cows / grazedArea);
+      AddOtherValue(Case, count, "Milk solids (kg/ha grazed)", "0", Farm.MilkSolids / grazedArea);
     }
     // Per cow only for a herd that has cows.
     if (cows > 0)
-      AddOtherValue(Case, count, "Milk production per cow (kg milksolds /cow)",
-                    platform::FormatFloat("0.0", static_cast<double>(Farm.MilkSolids) / cows));
+      AddOtherValue(Case, count, "Milk production per cow (kg milksolds /cow)", "0.0",
+                    static_cast<double>(Farm.MilkSolids) / cows);
     const int region = w.ModelClimateIndex;
     if (!HasCalvingDates(Farm, w.FarmInputFlags.StockReconEntered) && region >= 1 &&
         region <= static_cast<int>(RegionDefaultCalvingDate.size()))
@@ -200,8 +205,7 @@ void AddDairyAndGoatValues(const TFarmDataV6& Farm, int Case, int& count) {
     // The goats' milk per doe and month is kept in litres: 8.3 litres a kg of milksolids.
     const double rate = w.GoatMilkPerDoeMonth / kGoatLitresPerKgMilksolids;
     if (rate > 0.0)
-      AddOtherValue(Case, count, "Dairy goat production rate (kg milksolids/animal/month)",
-                    platform::FormatFloat("0.00", rate));
+      AddOtherValue(Case, count, "Dairy goat production rate (kg milksolids/animal/month)", "0.00", rate);
   }
 }
 
@@ -216,12 +220,9 @@ void AddLiveweightValues(int Case, int& count) {
     sold += w.LiveweightSoldYoung(t) + w.LiveweightSoldCull(t);
   }
   if (!(grazedArea > 0.0) || !(brought > 0.0 || sold > 0.0)) return;
-  AddOtherValue(Case, count, "Total liveweight brought (kg/ha grazed)",
-                platform::FormatFloat("0", brought / grazedArea));
-  AddOtherValue(Case, count, "Total liveweight reared (kg/ha grazed)",
-                platform::FormatFloat("0", reared / grazedArea));
-  AddOtherValue(Case, count, "Total liveweight sold (kg/ha grazed)",
-                platform::FormatFloat("0", sold / grazedArea));
+  AddOtherValue(Case, count, "Total liveweight brought (kg/ha grazed)", "0", brought / grazedArea);
+  AddOtherValue(Case, count, "Total liveweight reared (kg/ha grazed)", "0", reared / grazedArea);
+  AddOtherValue(Case, count, "Total liveweight sold (kg/ha grazed)", "0", sold / grazedArea);
 }
 
 // The sows' dry matter a year and the growing pigs' feed conversion, each when above 0.
@@ -230,11 +231,10 @@ void AddPigValues(TFarmDataV6& Farm, int Case, int& count) {
   const TOutDoorPigNumbersV6* pigs = ChildOfClass<TStockReconV6>(&Farm, 0)->GetOutDoorPigNumbers();
   if (pigs == nullptr) return;
   const double sow = SowDMIntakePerSow(*pigs, OutdoorPigResults);
-  if (sow > 0.0) AddOtherValue(Case, count, "Sow DM intake (Tonnes/sow/year)", platform::FormatFloat("0.00", sow));
+  if (sow > 0.0) AddOtherValue(Case, count, "Sow DM intake (Tonnes/sow/year)", "0.00", sow);
   const double efficiency = PigGrowerEfficiency(OutdoorPigResults);
   if (efficiency > 0.0)
-    AddOtherValue(Case, count, "Pig grower efficiency (kg DMI/kg live weight gain)",
-                  platform::FormatFloat("0.00", efficiency));
+    AddOtherValue(Case, count, "Pig grower efficiency (kg DMI/kg live weight gain)", "0.00", efficiency);
 }
 
 }  // namespace
@@ -385,7 +385,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     }
     AddDairyAndGoatValues(Farm, Case, count);
     if (beefPresent && Farm.propmale <= 0 && w.BeefMalePercent > 0)
-      AddOtherValue(Case, count, "Percent male beef animals", platform::FormatFloat("0", w.BeefMalePercent));
+      AddOtherValue(Case, count, "Percent male beef animals", "0", w.BeefMalePercent);
     AddLiveweightValues(Case, count);
     AddPigValues(Farm, Case, count);
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
@@ -413,7 +413,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
           {"GHG: Allocation to velvet and antlers", w.VelvetGHGAllocation},
       };
       for (const auto& [label, value] : allocations)
-        if (IsNonZero(value)) AddOtherValue(Case, count, label, platform::FormatFloat("0.00", value));
+        if (IsNonZero(value)) AddOtherValue(Case, count, label, "0.00", value);
     }
   }
   ReportStringTables.BlockOtherValueCount(Case, kFarmSlot) = count;
