@@ -8,11 +8,11 @@
 #include "farm/data/defstream.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
+#include "farm/processes/riparian_strip.h"
+#include "farm/processes/wetland.h"
 #include "farm/run/case_tables.h"
 #include "farm/run/report_settings.h"
 #include "farm/run/scenario_results.h"
-#include "farm/processes/riparian_strip.h"
-#include "farm/processes/wetland.h"
 #include "farm/system/emission_factor_notes.h"
 #include "farm/system/farm_ghg_report.h"
 #include "platform/number_format.h"
@@ -145,11 +145,11 @@ double PerHa(double kg) {
   return IsZero(area) ? 0.0 : kg / area;
 }
 
-std::string Picture(std::string_view picture, double v) {
-  std::string text;
-  platform::FormatFloatTo(text, picture, v);
-  return text;
+// The same texts written straight over a cell.
+void SetPicture(std::string& cell, std::string_view picture, double v) {
+  platform::FormatFloatTo(cell, picture, v);
 }
+void SetWhole(std::string& cell, double v) { platform::FormatFixedTo(cell, 0, RoundTo(v)); }
 // A whole number: rounded halves to even first.
 std::string Whole(double v) {
   std::string text;
@@ -269,8 +269,8 @@ void FillBlockNLossTable(TFarmDataV6& Farm, int c) {
     const double kg = loss * w.ModelBlockAreas(k);
     blockSum += kg;
     PutBlockLabel(r.BlockNLossTexts(c, k, 0), Farm, c, k);
-    r.BlockNLossTexts(c, k, 1) = Picture("##0", kg);
-    r.BlockNLossTexts(c, k, 2) = Picture("##0", loss);
+    SetPicture(r.BlockNLossTexts(c, k, 1), "##0", kg);
+    SetPicture(r.BlockNLossTexts(c, k, 2), "##0", loss);
     const int type = w.ModelBlockTypes(k);
     if (type >= kTreesScrub && type <= kHouse) {
       r.BlockNLossTexts(c, k, 3) = text::NotApplicable;
@@ -288,25 +288,25 @@ void FillBlockNLossTable(TFarmDataV6& Farm, int c) {
         concentration = leached / drainage * kMmHaToConcentration;
       else
         concentration = IsZero(leached) ? 0.0 : 1.0;
-      r.BlockNLossTexts(c, k, 3) = Picture("##0.0", concentration);
+      SetPicture(r.BlockNLossTexts(c, k, 3), "##0.0", concentration);
       r.BlockDrainageOver113(c, k) = concentration > kDrainageNLimit;
     }
     const double inputs = SumInputsExcept(c, k, N, {9, 16, 18});
     if (inputs > 0.0)
-      r.BlockNLossTexts(c, k, 4) = Picture("0", inputs - SumRows(c, k, N, kBlockSurplusOutRows));
-    r.BlockNLossTexts(c, k, 5) = Picture("0", SumRows(c, k, N, kBlockAddedRows));
+      SetPicture(r.BlockNLossTexts(c, k, 4), "0", inputs - SumRows(c, k, N, kBlockSurplusOutRows));
+    SetPicture(r.BlockNLossTexts(c, k, 5), "0", SumRows(c, k, N, kBlockAddedRows));
   }
 
   const double farmKg = SumRows(c, 0, N, kLossToWaterRows) * w.ModelTotalFarmArea;
-  r.BlockNLossTexts(c, 0, 1) = Picture("##0", farmKg);
-  r.BlockNLossTexts(c, 0, 2) = Picture("#0", PerHa(farmKg));
+  SetPicture(r.BlockNLossTexts(c, 0, 1), "##0", farmKg);
+  SetPicture(r.BlockNLossTexts(c, 0, 2), "#0", PerHa(farmKg));
   double wetlands = 0.0;
   for (int i = 0; i <= FarmWetlandCount; ++i) wetlands += WetlandNRemoved(i);
   const double outwash = FarmOutwashStore(N);
-  r.CaseNWetlandRemoved(c) = Picture("0", wetlands);
-  r.CaseNLossOffBlocks(c) = Picture("0", farmKg + outwash - blockSum);
-  r.CaseNLossAfterWetlands(c) = Picture("0", farmKg + outwash - wetlands);
-  r.CaseNLossAfterWetlandsPerHa(c) = Picture("#0", PerHa(farmKg + outwash - wetlands));
+  SetPicture(r.CaseNWetlandRemoved(c), "0", wetlands);
+  SetPicture(r.CaseNLossOffBlocks(c), "0", farmKg + outwash - blockSum);
+  SetPicture(r.CaseNLossAfterWetlands(c), "0", farmKg + outwash - wetlands);
+  SetPicture(r.CaseNLossAfterWetlandsPerHa(c), "#0", PerHa(farmKg + outwash - wetlands));
 }
 
 void FillFarmPTotals(TFarmDataV6& Farm, int c) {
@@ -320,12 +320,12 @@ void FillFarmPTotals(TFarmDataV6& Farm, int c) {
   }
   const double farmKg = SumRows(c, 0, P, kLossToWaterRows) * w.ModelTotalFarmArea;
   const double outwash = FarmOutwashStore(P);
-  r.BlockPLossTexts(c, 0, 1) = Picture("##0", farmKg);
-  r.BlockPLossTexts(c, 0, 2) = Picture("#0.0", PerHa(farmKg));
-  r.CasePLossOffBlocks(c) = Picture("0", farmKg + outwash - blockKg);
-  r.CasePRiparianRemoved(c) = Picture("0", riparian);
-  r.CasePLossAfterRiparian(c) = Picture("0", farmKg + outwash - riparian);
-  r.CasePLossAfterRiparianPerHa(c) = Picture("#0.0", PerHa(farmKg + outwash - riparian));
+  SetPicture(r.BlockPLossTexts(c, 0, 1), "##0", farmKg);
+  SetPicture(r.BlockPLossTexts(c, 0, 2), "#0.0", PerHa(farmKg));
+  SetPicture(r.CasePLossOffBlocks(c), "0", farmKg + outwash - blockKg);
+  SetPicture(r.CasePRiparianRemoved(c), "0", riparian);
+  SetPicture(r.CasePLossAfterRiparian(c), "0", farmKg + outwash - riparian);
+  SetPicture(r.CasePLossAfterRiparianPerHa(c), "#0.0", PerHa(farmKg + outwash - riparian));
 }
 
 void FillFarmNSummary(int c, int benchMarkFarm) {
@@ -334,14 +334,14 @@ void FillFarmNSummary(int c, int benchMarkFarm) {
   const double inputs = SumInputsExcept(c, 0, N, {9, 16, 18});
   const double outputs =
       SumRows(c, 0, N, kExportRows) + PerHa(AnimalFeedReportTables.RemovedSupplementNutrients(N));
-  r.CaseNSummaryValues(c, 0) = Whole(FarmRow(c, N, kCloverRow));
-  r.CaseNSummaryValues(c, 1) = Whole(FarmRow(c, N, kFertiliserRow));
-  r.CaseNSummaryValues(c, 2) = Whole(SumInputsExcept(c, 0, N, {1, 7, 9, 11, 16, 18}));
+  SetWhole(r.CaseNSummaryValues(c, 0), FarmRow(c, N, kCloverRow));
+  SetWhole(r.CaseNSummaryValues(c, 1), FarmRow(c, N, kFertiliserRow));
+  SetWhole(r.CaseNSummaryValues(c, 2), SumInputsExcept(c, 0, N, {1, 7, 9, 11, 16, 18}));
   r.CaseNSummaryValues(c, 3) = r.BlockNLossTexts(c, 0, 2);
-  r.CaseNSummaryValues(c, 4) = Whole(FarmRow(c, N, kPondLossRow));
-  r.CaseNSummaryValues(c, 5) = Picture("0.0", PerHa(RunResultTables.FarmN2OTotal));
-  r.CaseNSummaryValues(c, 7) = Whole(inputs - outputs);
-  if (inputs > 0.0) r.CaseNSummaryValues(c, 8) = Whole(outputs / inputs * 100.0);
+  SetWhole(r.CaseNSummaryValues(c, 4), FarmRow(c, N, kPondLossRow));
+  SetPicture(r.CaseNSummaryValues(c, 5), "0.0", PerHa(RunResultTables.FarmN2OTotal));
+  SetWhole(r.CaseNSummaryValues(c, 7), inputs - outputs);
+  if (inputs > 0.0) SetWhole(r.CaseNSummaryValues(c, 8), outputs / inputs * 100.0);
 
   if (c == 1) {
     for (int row = 0; row < 9; ++row) {
@@ -371,11 +371,11 @@ void FillFarmPSummary(int c) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   TReportStringTables& r = ReportStringTables;
   TCaseReportTables& t = CaseReportTables;
-  r.CasePSummaryValues(c, 0) = Whole(FarmRow(c, P, kFertiliserRow));
-  r.CasePSummaryValues(c, 1) = Whole(FarmRow(c, P, kSupplementRow));
-  r.CasePSummaryValues(c, 2) = Whole(SumInputsExcept(c, 0, P, {1, 7, 9, 10, 16, 18}));
+  SetWhole(r.CasePSummaryValues(c, 0), FarmRow(c, P, kFertiliserRow));
+  SetWhole(r.CasePSummaryValues(c, 1), FarmRow(c, P, kSupplementRow));
+  SetWhole(r.CasePSummaryValues(c, 2), SumInputsExcept(c, 0, P, {1, 7, 9, 10, 16, 18}));
   r.CasePSummaryValues(c, 3) = r.BlockPLossTexts(c, 0, 2);
-  r.CasePSummaryValues(c, 4) = Picture("0.0", FarmRow(c, P, kPondLossRow));
+  SetPicture(r.CasePSummaryValues(c, 4), "0.0", FarmRow(c, P, kPondLossRow));
   r.CasePSummaryValues(c, 5) =
       Whole(SumInputsExcept(c, 0, P, {9, 11, 16, 18}) -
             (SumRows(c, 0, P, kExportRows) + PerHa(AnimalFeedReportTables.RemovedSupplementNutrients(P))));
@@ -407,9 +407,9 @@ void FillFarmPSummary(int c) {
     }
     const double pastoral = r.CasePastoralArea(c);
     auto share = [pastoral](double area) { return pastoral > 0.0 ? area / pastoral * 100.0 : 0.0; };
-    r.CasePSummaryValues(c, 7) = Whole(share(soilArea));
-    r.CasePSummaryValues(c, 8) = Whole(share(fertiliserArea));
-    r.CasePSummaryValues(c, 9) = Whole(share(effluentArea));
+    SetWhole(r.CasePSummaryValues(c, 7), share(soilArea));
+    SetWhole(r.CasePSummaryValues(c, 8), share(fertiliserArea));
+    SetWhole(r.CasePSummaryValues(c, 9), share(effluentArea));
   }
   if (FarmRow(c, P, kPondLossRow) > 0.0) t.CasePSummaryRanges(4) = text::PPondRange;
   t.CasePSummaryFootnote = text::PFootnote;
@@ -486,7 +486,7 @@ void FillEffluentSummary(TFarmDataV6& Farm, int c, int targetEffluent, int /*eff
   const double effluentArea = w.ModelEffluentArea;
   const double liquidArea = w.ModelLiquidEffluentArea;
   const bool noLiquid = IsZero(liquidArea);
-  cell(0) = Whole(effluentArea);
+  SetWhole(cell(0), effluentArea);
   cell(1) = noLiquid ? "0" : Whole(liquidArea);
   if (IsZero(pastoral))
     cell(2) = text::NotApplicable;
@@ -513,22 +513,22 @@ void FillEffluentSummary(TFarmDataV6& Farm, int c, int targetEffluent, int /*eff
     cell(7) = text::NotApplicableKRate;
     t.EffluentKMarkNotApplicable(c) = true;
   } else {
-    cell(7) = Picture("0", RoundTo(ke / kd, -2));
+    SetPicture(cell(7), "0", RoundTo(ke / kd, -2));
     if (kd <= kKRateLow) {
       cell(7) += text::KRateLow;
       t.EffluentKMarkStar(c) = true;
     }
   }
-  cell(8) = Whole(ke / 100.0);
+  SetWhole(cell(8), ke / 100.0);
   const double terms[6] = {shedN,     feedPadN, winterPadN + e.FurtherPadNTerms(1),
                            standOffN, ns,       e.FurtherPadNTerms(2) + e.FurtherPadNTerms(3)};
   double g = 0.0;
   for (double term : terms) g += term;
   if (g > 0.0)
-    for (int i = 0; i < 6; ++i) cell(9 + i) = Whole(terms[i] / g * 100.0);
+    for (int i = 0; i < 6; ++i) SetWhole(cell(9 + i), terms[i] / g * 100.0);
   if (targetEffluent != 0) {
-    if (nl != 0.0) cell(15) = Whole(nl / targetEffluent);
-    if (ns != 0.0) cell(16) = Whole(ns / targetEffluent);
+    if (nl != 0.0) SetWhole(cell(15), nl / targetEffluent);
+    if (ns != 0.0) SetWhole(cell(16), ns / targetEffluent);
   }
   FillNonEffluentMaintenance(c);
 }
@@ -551,7 +551,7 @@ void FillNonEffluentMaintenance(int c) {
   }
   for (int n = 1; n <= kNutrients; ++n) {
     r.CaseNonEffluentMaintenance(c, n).clear();
-    if (n != N && area > 0.0) r.CaseNonEffluentMaintenance(c, n) = Whole(sums[n] / area);
+    if (n != N && area > 0.0) SetWhole(r.CaseNonEffluentMaintenance(c, n), sums[n] / area);
   }
 }
 
