@@ -145,6 +145,14 @@ double PerHa(double kg) {
   return IsZero(area) ? 0.0 : kg / area;
 }
 
+// A fixed text over a cell that mostly holds it already from the last run: written only when it
+// differs.
+void SetText(std::string& cell, std::string_view text) {
+  if (cell == text) return;
+  cell.clear();
+  cell.append(text.data(), text.size());
+}
+
 // The same texts written straight over a cell.
 void SetPicture(std::string& cell, std::string_view picture, double v) {
   platform::FormatFloatTo(cell, picture, v);
@@ -345,8 +353,8 @@ void FillFarmNSummary(int c, int benchMarkFarm) {
 
   if (c == 1) {
     for (int row = 0; row < 9; ++row) {
-      t.CaseNSummaryLabels(row) = text::NSummary[row].label;
-      t.CaseNSummaryUnits(row) = text::NSummary[row].unit;
+      SetText(t.CaseNSummaryLabels(row), text::NSummary[row].label);
+      SetText(t.CaseNSummaryUnits(row), text::NSummary[row].unit);
       t.CaseNSummaryRanges(row).clear();
     }
     const std::string_view* ranges = nullptr;
@@ -383,15 +391,15 @@ void FillFarmPSummary(int c) {
   if (c == 1) {
     for (int row = 0; row < 10; ++row) {
       const bool pastoralOnly = row >= text::kFirstPastoralPRow;
-      t.CasePSummaryLabels(row) = pastoralOnly ? std::string_view() : text::PSummary[row].label;
-      t.CasePSummaryUnits(row) = pastoralOnly ? std::string_view() : text::PSummary[row].unit;
+      SetText(t.CasePSummaryLabels(row), pastoralOnly ? std::string_view() : text::PSummary[row].label);
+      SetText(t.CasePSummaryUnits(row), pastoralOnly ? std::string_view() : text::PSummary[row].unit);
       t.CasePSummaryRanges(row).clear();
     }
   }
   if (t.ReportHasPastoralArea) {
     for (int row = text::kFirstPastoralPRow; row < 10; ++row) {
-      t.CasePSummaryLabels(row) = text::PSummary[row].label;
-      t.CasePSummaryUnits(row) = text::PSummary[row].unit;
+      SetText(t.CasePSummaryLabels(row), text::PSummary[row].label);
+      SetText(t.CasePSummaryUnits(row), text::PSummary[row].unit);
     }
     double soilArea = 0.0, fertiliserArea = 0.0, effluentArea = 0.0;
     for (int k = 1; k <= BlockCount(); ++k) {
@@ -412,7 +420,7 @@ void FillFarmPSummary(int c) {
     SetWhole(r.CasePSummaryValues(c, 9), share(effluentArea));
   }
   if (FarmRow(c, P, kPondLossRow) > 0.0) t.CasePSummaryRanges(4) = text::PPondRange;
-  t.CasePSummaryFootnote = text::PFootnote;
+  SetText(t.CasePSummaryFootnote, text::PFootnote);
 }
 
 void FillEffluentSummary(TFarmDataV6& Farm, int c, int targetEffluent, int /*effluentMethod*/) {
@@ -585,9 +593,9 @@ void FillOverview(int c, bool /*isTwoPondSystem*/, int targetEffluent) {
             .append(std::to_string(targetEffluent))
             .append(text::TargetLabelEnd);
       } else {
-        label.assign(text::Overview[row].label);
+        SetText(label, text::Overview[row].label);
       }
-      t.CaseOverviewUnits(row) = text::Overview[row].unit;
+      SetText(t.CaseOverviewUnits(row), text::Overview[row].unit);
     }
   }
   r.CaseOverviewRanges(c, 0) = t.CaseNSummaryRanges(3);

@@ -222,7 +222,9 @@ void FillCategoryFootprints(int Case) {
 }
 
 void SetProductFootprintLabels() {
-  for (int i = 0; i <= 18; ++i) ProductFootprintLabels[i] = kProductLabels[i];
+  // The labels never change: a label already in place is left as it is.
+  for (int i = 0; i <= 18; ++i)
+    if (ProductFootprintLabels[i] != kProductLabels[i]) ProductFootprintLabels[i] = kProductLabels[i];
 }
 
 void FillProductFootprints(int Case) {
