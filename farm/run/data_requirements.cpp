@@ -134,10 +134,11 @@ std::string PositiveOrRequired(std::string_view picture, double value) {
   return value > 0 ? Picture(picture, value) : std::string(text::DataRequired);
 }
 
-// The caption of a code 1 or more in a list whose index 0 is "Use default", else "Data req'd".
-std::string CaptionOrRequired(int list, int32_t code) {
-  if (code < 1) return std::string(text::DataRequired);
-  return std::string(OptionCaption(list, code));
+// The caption of a code 1 or more in a list whose index 0 is "Use default", else "Data req'd"
+// (both texts of static tables).
+std::string_view CaptionOrRequired(int list, int32_t code) {
+  if (code < 1) return text::DataRequired;
+  return OptionCaption(list, code);
 }
 
 std::string BreedBasis(int32_t breed) {
