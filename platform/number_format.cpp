@@ -103,6 +103,28 @@ bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
   return p;
 }
 
+// WriteDigitsBackwards of a number below 2^32, at least one digit, in narrow arithmetic.
+inline char* WriteDigitsBackwards32(uint32_t n, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = end;
+  while (n >= 100) {
+    const uint32_t pair = n % 100;
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  return p;
+}
+
 Decimal ToDecimal(double value) {
   Decimal d;
   uint64_t digits = 0;
@@ -418,7 +440,10 @@ void detail::FormatFixedOutOfLine(std::string& out, int decimals, double value) 
   char* p = end;
   for (int d = 0; d < decimals; ++d, k /= 10) *--p = static_cast<char>('0' + k % 10);
   if (decimals > 0) *--p = '.';
-  p = WriteDigitsBackwards(k, 1, p);
+  if (k <= UINT32_MAX)  // nearly every cell: narrow arithmetic
+    p = WriteDigitsBackwards32(static_cast<uint32_t>(k), p);
+  else
+    p = WriteDigitsBackwards(k, 1, p);
   if (value < 0 && units != 0) *--p = '-';
   out.clear();
   out.append(p, static_cast<size_t>(end - p));
