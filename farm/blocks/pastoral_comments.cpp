@@ -150,8 +150,8 @@ constexpr std::string_view kEffluentKNote =
 
 double T(int row, int n) { return PastoralState().Terms(row, n); }
 
-// The comment is appended piece by piece into the block's own text: no part is built apart and
-// copied in.
+// Each sentence of the comment is appended straight onto the block's own text: no part is built
+// apart and copied in.
 void AddLine(std::string& text, std::string_view sentence, int breaks = 1) {
   text += sentence;
   for (int k = 0; k < breaks; ++k) text += kCrLf;
