@@ -150,8 +150,11 @@ class MaintenanceEvaluation {
   int32_t kSoilOrder_ = 0, kSoilGroup_ = 0;
   double kSmapKc_ = 0;
   bool kSoilKnown_ = false;
-  // Dung plus urine of each nutrient the block receives, by animal type then month.
+  // Dung plus urine of each nutrient the block receives, by animal type then month; and the same
+  // without its zeros, in the same order (a finite factor times 0 adds nothing to a sum from 0).
   std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> excreta_{};
+  std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> nonZeroExcreta_{};
+  std::array<int, kNutrientDim> nonZeroCount_{};
   std::array<bool, kNutrientDim> excretaKnown_{};
   double lastFactor_ = 1.0;
   bool evaluated_ = false;
@@ -243,14 +246,21 @@ double MaintenanceEvaluation::ExcessOf(int n, double factor) {
   auto& excreta = excreta_[n];
   if (!excretaKnown_[n]) {
     const TModelWorkingArrays& w = ModelWorkingArrays;
+    int& count = nonZeroCount_[n];
     for (int t = 1; t <= kAnimalTypes; ++t)
-      for (int m = 1; m <= 12; ++m)
-        excreta[(t - 1) * 12 + (m - 1)] =
-            w.BlockDungExcreta(blockNo_, t, m, n) + w.BlockUrineExcreta(blockNo_, t, m, n);
+      for (int m = 1; m <= 12; ++m) {
+        const double x = w.BlockDungExcreta(blockNo_, t, m, n) + w.BlockUrineExcreta(blockNo_, t, m, n);
+        excreta[(t - 1) * 12 + (m - 1)] = x;
+        if (x != 0) nonZeroExcreta_[n][count++] = x;
+      }
     excretaKnown_[n] = true;
   }
   double excess = 0.0;
-  for (double x : excreta) excess += above * x;
+  if (std::isfinite(above)) {
+    for (int k = 0; k < nonZeroCount_[n]; ++k) excess += above * nonZeroExcreta_[n][k];
+  } else {
+    for (double x : excreta) excess += above * x;
+  }
   return excess;
 }
 

@@ -191,7 +191,9 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     // Callers pass positive divisors; a zero one surfaces as a floating-point error of the run.
     const double water = std::min(1.0, in.WaterIndex[s] / in.WaterIndexFull);
     if (!responseKnown[m]) {
-      monthResponse[m] = TemperatureGrowthResponse(in.MonthTemperature[m]);
+      // A region's months have the same temperatures block after block.
+      static KeptFunction<&TemperatureGrowthResponse, 16> response;
+      monthResponse[m] = response(in.MonthTemperature[m]);
       responseKnown[m] = true;
     }
     const double temp = monthResponse[m];

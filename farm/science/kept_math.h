@@ -69,4 +69,27 @@ class KeptExp {
   std::array<Slot, Slots> slots_{};
 };
 
+// One place's calls of a pure function of one double whose errors all show in its result (NaN
+// after an invalid operation, an infinity after a division by zero or an overflow), as KeptExp.
+template <double (*Function)(double), std::size_t Slots = 32>
+class KeptFunction {
+ public:
+  double operator()(double x) {
+    const std::uint64_t bx = std::bit_cast<std::uint64_t>(x);
+    Slot& slot = slots_[kept_math_detail::SlotOf<Slots>(bx)];
+    if (slot.known && slot.x == bx) return slot.value;
+    const double r = Function(x);
+    if (std::isfinite(x) && std::isfinite(r)) slot = {bx, r, true};
+    return r;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t x = 0;
+    double value = 0;
+    bool known = false;
+  };
+  std::array<Slot, Slots> slots_{};
+};
+
 }  // namespace tarvo::farm
