@@ -1,5 +1,7 @@
 #include "farm/science/kept_math.h"
 
+#include "farm/science/runoff_growth.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -23,6 +25,7 @@ double Runtime(double x) {
 TEST(KeptMath, GivesTheFunctionsOwnValuesWhateverCameBefore) {
   KeptPow<2> pow;  // two slots: most pairs share one
   KeptExp<2> exp;
+  KeptFunction<&TemperatureGrowthResponse, 2> response;
   const double xs[] = {0.5, 0.9929, 1.0, 0.0, -0.0, 3.7, 1e-300, 250.0, -2.0};
   const double ys[] = {15.0, 45.0, 0.941, 0.6, 1.548, -1.0, 3.0};
   for (int round = 0; round < 3; ++round)
@@ -30,6 +33,7 @@ TEST(KeptMath, GivesTheFunctionsOwnValuesWhateverCameBefore) {
       const double x = Runtime(listed);
       EXPECT_EQ(Bits(exp(x)), Bits(std::exp(x))) << x;
       EXPECT_EQ(Bits(exp(-x)), Bits(std::exp(-x))) << x;
+      EXPECT_EQ(Bits(response(x * 4)), Bits(TemperatureGrowthResponse(x * 4))) << x;
       for (double listedY : ys) {
         const double y = Runtime(listedY);
         EXPECT_EQ(Bits(pow(x, y)), Bits(std::pow(x, y))) << x << " " << y;
@@ -39,24 +43,28 @@ TEST(KeptMath, GivesTheFunctionsOwnValuesWhateverCameBefore) {
 
 // A result that raised an error flag is not kept: asked again, the function runs and raises it again.
 TEST(KeptMath, AnErrorIsRaisedAgainOnEveryAsk) {
+  enum Kind { kPow, kExp, kResponse };
   struct Case {
     const char* what;
+    Kind kind;
     double x, y;
-    bool isPow;
     int flag;
   };
   const Case cases[] = {
-      {"exp overflow", 1000.0, 0.0, false, FE_OVERFLOW},
-      {"pow overflow", 10.0, 400.0, true, FE_OVERFLOW},
-      {"pow of a negative base to a fraction", -2.0, 0.5, true, FE_INVALID},
-      {"pow of 0 to a negative power", 0.0, -1.0, true, FE_DIVBYZERO},
+      {"exp overflow", kExp, 1000.0, 0.0, FE_OVERFLOW},
+      {"pow overflow", kPow, 10.0, 400.0, FE_OVERFLOW},
+      {"pow of a negative base to a fraction", kPow, -2.0, 0.5, FE_INVALID},
+      {"pow of 0 to a negative power", kPow, 0.0, -1.0, FE_DIVBYZERO},
+      {"temperature response overflow", kResponse, 1e200, 0.0, FE_OVERFLOW},
   };
   for (const Case& c : cases) {
     KeptPow<4> pow;
     KeptExp<4> exp;
+    KeptFunction<&TemperatureGrowthResponse, 4> response;
     for (int ask = 0; ask < 2; ++ask) {
       std::feclearexcept(FE_ALL_EXCEPT);
-      const double r = c.isPow ? pow(Runtime(c.x), Runtime(c.y)) : exp(Runtime(c.x));
+      const double x = Runtime(c.x);
+      const double r = c.kind == kPow ? pow(x, Runtime(c.y)) : c.kind == kExp ? exp(x) : response(x);
       EXPECT_NE(std::fetestexcept(c.flag), 0) << c.what << ", ask " << ask;
       EXPECT_FALSE(std::isfinite(r)) << c.what;
     }
