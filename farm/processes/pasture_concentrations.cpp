@@ -60,6 +60,8 @@ double MeanOf(const MonthValues& v) {
   return s / MonthsPerYear;
 }
 
+double NaturalLog(double x) { return std::log(x); }
+
 // A supply below 0 has no concentration response of its own; the power would not be real.
 // The Ca supply is the soil's, the same pass after pass.
 double PowOfSupply(double x, double e) {
@@ -91,7 +93,8 @@ double CalcPastureSConc(int pastureType, double u, double e, int soilGroup, int 
   if (pastureType == FixedConcPastureType) return kFixedS;
   const double h = soilGroup == 6 ? 0.0076 * sClass + 0.0644 : 0.0106 * sClass + 0.0894;
   const double m = CalcSDrainageClassValue(v, u, e);
-  if (m > 0) return std::max(h, (0.0015 - 0.0004 * std::log(m)) * sSupply + h);
+  static KeptFunction<&NaturalLog, 8> drainageLog;  // of the block's drainage class value, trial after trial
+  if (m > 0) return std::max(h, (0.0015 - 0.0004 * drainageLog(m)) * sSupply + h);
   return h;
 }
 
