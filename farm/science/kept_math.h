@@ -4,9 +4,11 @@
 // region, a farm's soil tests and fertiliser dressings). A kept result is the very value the
 // function gave. Only a finite result of finite arguments is kept: it raised none of the error
 // flags the farm model's run wrapper looks for (an invalid operation gives NaN, a division by zero
-// or an overflow an infinity), so putting it back hides no error of a later run.
+// or an overflow an infinity), so putting it back hides no error of a later run. Results are kept
+// only under the default rounding, under which an overflow always gives an infinity.
 #include <array>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,8 @@ namespace tarvo::farm {
 namespace kept_math_detail {
 
 inline constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+inline bool Keepable(double r) { return std::isfinite(r) && std::fegetround() == FE_TONEAREST; }
 
 template <std::size_t Slots>
 std::size_t SlotOf(std::uint64_t key) {
@@ -34,7 +38,7 @@ class KeptPow {
     Slot& slot = slots_[kept_math_detail::SlotOf<Slots>(bx ^ std::rotl(by, 29))];
     if (slot.known && slot.x == bx && slot.y == by) return slot.value;
     const double r = std::pow(x, y);
-    if (std::isfinite(x) && std::isfinite(y) && std::isfinite(r)) slot = {bx, by, r, true};
+    if (std::isfinite(x) && std::isfinite(y) && kept_math_detail::Keepable(r)) slot = {bx, by, r, true};
     return r;
   }
 
@@ -56,7 +60,7 @@ class KeptExp {
     Slot& slot = slots_[kept_math_detail::SlotOf<Slots>(bx)];
     if (slot.known && slot.x == bx) return slot.value;
     const double r = std::exp(x);
-    if (std::isfinite(x) && std::isfinite(r)) slot = {bx, r, true};
+    if (std::isfinite(x) && kept_math_detail::Keepable(r)) slot = {bx, r, true};
     return r;
   }
 
@@ -79,7 +83,7 @@ class KeptFunction {
     Slot& slot = slots_[kept_math_detail::SlotOf<Slots>(bx)];
     if (slot.known && slot.x == bx) return slot.value;
     const double r = Function(x);
-    if (std::isfinite(x) && std::isfinite(r)) slot = {bx, r, true};
+    if (std::isfinite(x) && kept_math_detail::Keepable(r)) slot = {bx, r, true};
     return r;
   }
 

@@ -49,6 +49,7 @@ TEST(KeptMath, AnErrorIsRaisedAgainOnEveryAsk) {
     Kind kind;
     double x, y;
     int flag;
+    int rounding = FE_TONEAREST;
   };
   const Case cases[] = {
       {"exp overflow", kExp, 1000.0, 0.0, FE_OVERFLOW},
@@ -56,18 +57,22 @@ TEST(KeptMath, AnErrorIsRaisedAgainOnEveryAsk) {
       {"pow of a negative base to a fraction", kPow, -2.0, 0.5, FE_INVALID},
       {"pow of 0 to a negative power", kPow, 0.0, -1.0, FE_DIVBYZERO},
       {"temperature response overflow", kResponse, 1e200, 0.0, FE_OVERFLOW},
+      // Rounded towards zero, an overflow gives the largest finite number.
+      {"exp overflow rounded towards zero", kExp, 1000.0, 0.0, FE_OVERFLOW, FE_TOWARDZERO},
   };
   for (const Case& c : cases) {
     KeptPow<4> pow;
     KeptExp<4> exp;
     KeptFunction<&TemperatureGrowthResponse, 4> response;
+    const int rounding = std::fegetround();
+    std::fesetround(c.rounding);
     for (int ask = 0; ask < 2; ++ask) {
       std::feclearexcept(FE_ALL_EXCEPT);
       const double x = Runtime(c.x);
-      const double r = c.kind == kPow ? pow(x, Runtime(c.y)) : c.kind == kExp ? exp(x) : response(x);
+      Runtime(c.kind == kPow ? pow(x, Runtime(c.y)) : c.kind == kExp ? exp(x) : response(x));
       EXPECT_NE(std::fetestexcept(c.flag), 0) << c.what << ", ask " << ask;
-      EXPECT_FALSE(std::isfinite(r)) << c.what;
     }
+    std::fesetround(rounding);
   }
   std::feclearexcept(FE_ALL_EXCEPT);
 }
