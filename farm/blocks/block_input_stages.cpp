@@ -234,6 +234,29 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withR
   }
 }
 
+double BlockKLeachingPotential(const BlockWorkState& s, const TBlockV6& b) {
+  return CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
+                                b.KleachingPot, s.Site.SoilDepth, b.ParentMaterial);
+}
+
+namespace {
+
+double KLeachingAt(const BlockWorkState& s, const TBlockV6& b, double potential) {
+  return CalcKLeaching(s.Water.FloodIrrigated, b.ParentMaterial,
+                       b.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
+}
+
+void AddIrrigationDrainage(BlockWorkState& s, int n) {
+  if (s.Water.IrrigationDrainage > 0) s.Terms(kRowLeaching, n) += s.IrrigationDrainageNutrients[n];
+}
+
+}  // namespace
+
+void CalcBlockKLeachingWith(BlockWorkState& s, const TBlockV6& b, double potential) {
+  s.Terms(kRowLeaching, kNutK) = KLeachingAt(s, b, potential);
+  AddIrrigationDrainage(s, kNutK);
+}
+
 void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, int n, double nLeaching) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
@@ -248,13 +271,9 @@ void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, i
     case kNutP:
       leaching = 0.0;
       break;
-    case kNutK: {
-      const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group,
-                                                      b.KleachingPot, depth, b.ParentMaterial);
-      leaching = CalcKLeaching(flood, b.ParentMaterial,
-                               b.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
+    case kNutK:
+      leaching = KLeachingAt(s, b, BlockKLeachingPotential(s, b));
       break;
-    }
     case kNutS:
       leaching =
           CalcSLeaching(s.Terms(kRowFertiliser, kNutS) > 0, w.BlockAnimalTypeShare(blockNo, kDairy) > 0,
@@ -279,7 +298,7 @@ void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, i
     default:
       break;
   }
-  if (s.Water.IrrigationDrainage > 0) leaching += s.IrrigationDrainageNutrients[n];
+  AddIrrigationDrainage(s, n);
 }
 
 EffluentSources GatherEffluentSources() {

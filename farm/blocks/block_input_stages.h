@@ -22,6 +22,12 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& block, int blockNo, bool w
 // Leaching (row 27) of nutrient 1..8; nLeaching is the N leaching of the model's soil pass.
 void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& block, int blockNo, int nutrient,
                                   double nLeaching);
+// The K leaching potential that CalcBlockFertiliserNutrients weighs the K input against: it reads
+// the site and the block, no fertiliser, so a caller that asks for K's leaching at many K inputs
+// takes it once and hands it to CalcBlockKLeachingWith, which sets row 27 of K as
+// CalcBlockFertiliserNutrients does.
+double BlockKLeachingPotential(const BlockWorkState& s, const TBlockV6& block);
+void CalcBlockKLeachingWith(BlockWorkState& s, const TBlockV6& block, double potential);
 // What the farm effluent and imported-effluent models have for the blocks to receive.
 EffluentSources GatherEffluentSources();
 void CalcBlockEffluent(BlockWorkState& s, TBlockV6& block, int blockNo, bool withRotationTables);

@@ -124,12 +124,19 @@ class MaintenanceEvaluation {
   double RemovedSupplementNutrient(int n, double conc) const;
   double ExcessOf(int n, double factor);
   void SoilRelease(int n);
+  void Leaching(int n);
+  void PoolChange(int n);
 
   struct Removed {
     int type = 0;
     double amount = 0;  // BlockRemovedSupplementAmounts
   };
 
+  // The working state, taken once: a trial reads and writes its terms many times.
+  PastoralBlockState& S() const { return s_; }
+  double& T(int row, int n) const { return s_.Terms(row, n); }
+
+  PastoralBlockState& s_ = PastoralState();
   TBlockV6& block_;
   const int blockNo_;
   const double area_;
@@ -143,11 +150,25 @@ class MaintenanceEvaluation {
   int32_t kSoilOrder_ = 0, kSoilGroup_ = 0;
   double kSmapKc_ = 0;
   bool kSoilKnown_ = false;
-  // Dung plus urine of each nutrient the block receives, by animal type then month.
+  // Dung plus urine of each nutrient the block receives, by animal type then month; and the same
+  // without its zeros, in the same order (a finite factor times 0 adds nothing to a sum from 0).
   std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> excreta_{};
+  std::array<std::array<double, kAnimalTypes * 12>, kNutrientDim> nonZeroExcreta_{};
+  std::array<int, kNutrientDim> nonZeroCount_{};
   std::array<bool, kNutrientDim> excretaKnown_{};
   double lastFactor_ = 1.0;
   bool evaluated_ = false;
+  // Row 27 as the fertiliser-nutrient stage leaves it for P, Ca, Mg and Na, which no trial moves;
+  // S's by whether the trial puts any S on; K's potential (its leaching follows the K input).
+  std::array<double, kNutrientDim> leaching_{};
+  std::array<bool, kNutrientDim> leachingKnown_{};
+  std::array<double, 2> sLeaching_{};
+  std::array<bool, 2> sLeachingKnown_{};
+  double kLeachPotential_ = 0;
+  bool kLeachPotentialKnown_ = false;
+  // The pool terms of P (rows 33 and 31) and S (row 31), which read no trial's amount.
+  double pMineralPool_ = 0, pOrganicPool_ = 0, sOrganicPool_ = 0;
+  bool pPoolKnown_ = false, sPoolKnown_ = false;
 };
 
 MaintenanceEvaluation::MaintenanceEvaluation(TBlockV6& block, int blockNo)
@@ -225,14 +246,21 @@ double MaintenanceEvaluation::ExcessOf(int n, double factor) {
   auto& excreta = excreta_[n];
   if (!excretaKnown_[n]) {
     const TModelWorkingArrays& w = ModelWorkingArrays;
+    int& count = nonZeroCount_[n];
     for (int t = 1; t <= kAnimalTypes; ++t)
-      for (int m = 1; m <= 12; ++m)
-        excreta[(t - 1) * 12 + (m - 1)] =
-            w.BlockDungExcreta(blockNo_, t, m, n) + w.BlockUrineExcreta(blockNo_, t, m, n);
+      for (int m = 1; m <= 12; ++m) {
+        const double x = w.BlockDungExcreta(blockNo_, t, m, n) + w.BlockUrineExcreta(blockNo_, t, m, n);
+        excreta[(t - 1) * 12 + (m - 1)] = x;
+        if (x != 0) nonZeroExcreta_[n][count++] = x;
+      }
     excretaKnown_[n] = true;
   }
   double excess = 0.0;
-  for (double x : excreta) excess += above * x;
+  if (std::isfinite(above)) {
+    for (int k = 0; k < nonZeroCount_[n]; ++k) excess += above * nonZeroExcreta_[n][k];
+  } else {
+    for (double x : excreta) excess += above * x;
+  }
   return excess;
 }
 
@@ -263,6 +291,73 @@ void MaintenanceEvaluation::SoilRelease(int n) {
   T(9, n) = release_[n];
 }
 
+// The leaching (row 27) as CalcPastoralBlockFertiliserNutrients sets it. Of K only the input moves
+// from trial to trial and of S only whether there is any; P, Ca, Mg and Na read the soil, the
+// site and the N leaching, which no trial changes. N and H are worked out each time.
+void MaintenanceEvaluation::Leaching(int n) {
+  PastoralBlockState& s = S();
+  switch (n) {
+    case kNutK:
+      if (!kLeachPotentialKnown_) {
+        kLeachPotential_ = BlockKLeachingPotential(s, block_);
+        kLeachPotentialKnown_ = true;
+      }
+      CalcBlockKLeachingWith(s, block_, kLeachPotential_);
+      return;
+    case kNutS: {
+      const int k = T(1, kNutS) > 0 ? 1 : 0;
+      if (!sLeachingKnown_[k]) {
+        CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
+        sLeaching_[k] = T(27, n);
+        sLeachingKnown_[k] = true;
+      }
+      T(27, n) = sLeaching_[k];
+      return;
+    }
+    case kNutP:
+    case kNutCa:
+    case kNutMg:
+    case kNutNa:
+      if (!leachingKnown_[n]) {
+        CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
+        leaching_[n] = T(27, n);
+        leachingKnown_[n] = true;
+      }
+      T(27, n) = leaching_[n];
+      return;
+    default:
+      CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
+      return;
+  }
+}
+
+// The pool change as CalcPastoralBlockPoolChange sets it: P's rows read the soil tests and P's
+// leaching, S's row the excreta, effluent and pasture, none a trial's amount. N's is worked out
+// each time (it moves the immobilisation).
+void MaintenanceEvaluation::PoolChange(int n) {
+  if (n == kNutP) {
+    if (!pPoolKnown_) {
+      CalcPastoralBlockPoolChange(block_, blockNo_, n);
+      pMineralPool_ = T(33, kNutP);
+      pOrganicPool_ = T(31, kNutP);
+      pPoolKnown_ = true;
+    }
+    T(33, kNutP) = pMineralPool_;
+    T(31, kNutP) = pOrganicPool_;
+    return;
+  }
+  if (n == kNutS) {
+    if (!sPoolKnown_) {
+      CalcPastoralBlockPoolChange(block_, blockNo_, n);
+      sOrganicPool_ = T(31, kNutS);
+      sPoolKnown_ = true;
+    }
+    T(31, kNutS) = sOrganicPool_;
+    return;
+  }
+  CalcPastoralBlockPoolChange(block_, blockNo_, n);
+}
+
 double MaintenanceEvaluation::Balance(int n, bool withoutEffluent, double amount) {
   PastoralBlockState& s = S();
   TBlockV6& block = block_;
@@ -285,8 +380,8 @@ double MaintenanceEvaluation::Balance(int n, bool withoutEffluent, double amount
   lastFactor_ = g;
   evaluated_ = true;
   s.MaintenanceExcess[n] = ExcessOf(n, g);
-  CalcPastoralBlockFertiliserNutrients(block, blockNo_, n);
-  CalcPastoralBlockPoolChange(block, blockNo_, n);
+  Leaching(n);
+  PoolChange(n);
   // The pool term of a cultivated or rotation block belongs to the balance being solved: the
   // reported budget carries it, so the solved rate must too.
   AdjustPastoralBlockForCultivation(blockNo_, n, block.pasturetype, block.PastureCultivated);

@@ -11,6 +11,7 @@
 #include "farm/data/model_state.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/processes/urine_patch.h"
+#include "farm/science/kept_math.h"
 #include "farm/science/runoff_growth.h"
 
 // Reads: BlockPastureGrown, BlockMonthlyPastureN, BlockPastureUtilisation, BlockPastureIntake,
@@ -277,7 +278,8 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial, kForLeaching, kLeachPotential);
 
   MonthValues temperatureResponse{};
-  for (int m = 1; m <= 12; ++m) temperatureResponse[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+  static KeptFunction<&TemperatureGrowthResponse, 16> response;  // a region's months, block after block
+  for (int m = 1; m <= 12; ++m) temperatureResponse[m] = response(s.Site.Temperature[m]);
 
   UrinePatchNInputs in = BlockUrinePatchSiteInputs(s, Block, BlockNo);
   for (int m = 1; m <= 12; ++m) {

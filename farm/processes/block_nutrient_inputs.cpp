@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_math.h"
 
 namespace tarvo::farm {
 
@@ -487,11 +488,14 @@ double CalcPlantNUptakeLimit(bool flag, double n1, double n2, double n3, double 
                              double y, double wa, double wb, double z, double f) {
   const double s = n1 + n2 + n3 + n4 + n5;
   if (!IsPositive(s)) return 0;
+  // A block's dressings and its months' temperatures are the same pass after pass.
+  static KeptPow<32> formsPow;
+  static KeptExp<4> cropExp;
+  static KeptExp<32> temperatureExp;
   const double u =
-      flag ? 0.005 * s
-           : std::pow(std::max(0.0, 0.1117 * n1 + 0.0598 * n2 + 0.0186 * n3 + 0.0181 * n4), 1.548);
-  const double v = std::exp(-0.432 * z);
-  const double w = std::exp(-0.282 * (t - 6.23));
+      flag ? 0.005 * s : formsPow(std::max(0.0, 0.1117 * n1 + 0.0598 * n2 + 0.0186 * n3 + 0.0181 * n4), 1.548);
+  const double v = cropExp(-0.432 * z);
+  const double w = temperatureExp(-0.282 * (t - 6.23));
   const double b = std::max((1 - w) * 0.991, 0.0);
   // No demand means no water shortage.
   const double water = wa > wb || !IsPositive(wb) ? 1.0 : 1 + 0.153 * (1 - wa / wb);

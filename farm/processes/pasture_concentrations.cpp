@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/science/kept_math.h"
 #include "farm/science/tolerance.h"
 
 namespace tarvo::farm {
@@ -59,8 +60,14 @@ double MeanOf(const MonthValues& v) {
   return s / MonthsPerYear;
 }
 
+double NaturalLog(double x) { return std::log(x); }
+
 // A supply below 0 has no concentration response of its own; the power would not be real.
-double PowOfSupply(double x, double e) { return std::pow(std::max(0.0, x), e); }
+// The Ca supply is the soil's, the same pass after pass.
+double PowOfSupply(double x, double e) {
+  static KeptPow<8> supplyPow;
+  return supplyPow(std::max(0.0, x), e);
+}
 
 }  // namespace
 
@@ -71,12 +78,14 @@ double RegionZoneOffset(int region) {
 
 double CalcPasturePConc(int pastureType, double pSupply) {
   if (pastureType == FixedConcPastureType) return kFixedP;
-  return 0.5 * (1 - std::exp(-0.004 * pSupply));
+  static KeptExp<16> pExp;  // a block's supply is the same pass after pass
+  return 0.5 * (1 - pExp(-0.004 * pSupply));
 }
 
 double CalcPastureKConc(int pastureType, double kSupply) {
   if (pastureType == FixedConcPastureType) return kFixedK;
-  return 1 + 2.5 * (1 - std::exp(-0.005756463 * kSupply));
+  static KeptExp<16> kExp;
+  return 1 + 2.5 * (1 - kExp(-0.005756463 * kSupply));
 }
 
 double CalcPastureSConc(int pastureType, double u, double e, int soilGroup, int v, double sSupply,
@@ -84,7 +93,8 @@ double CalcPastureSConc(int pastureType, double u, double e, int soilGroup, int 
   if (pastureType == FixedConcPastureType) return kFixedS;
   const double h = soilGroup == 6 ? 0.0076 * sClass + 0.0644 : 0.0106 * sClass + 0.0894;
   const double m = CalcSDrainageClassValue(v, u, e);
-  if (m > 0) return std::max(h, (0.0015 - 0.0004 * std::log(m)) * sSupply + h);
+  static KeptFunction<&NaturalLog, 8> drainageLog;  // of the block's drainage class value, trial after trial
+  if (m > 0) return std::max(h, (0.0015 - 0.0004 * drainageLog(m)) * sSupply + h);
   return h;
 }
 
@@ -102,7 +112,8 @@ double CalcPastureMgConc(int pastureType, double b, int soilGroup, double mgSupp
     const double q = s / 100 <= 0.1 ? -0.003 : (soilGroup == 3 ? 0.112 : 0.04);
     h = 1 + q * g / 1000 * 100 / 40;
   }
-  return ((1 - std::exp(-0.01 * mgSupply)) * 0.28 + 0.05) * std::exp(-8.4e-4 * kSupply) * h;
+  static KeptExp<16> mgExp, kExp;
+  return ((1 - mgExp(-0.01 * mgSupply)) * 0.28 + 0.05) * kExp(-8.4e-4 * kSupply) * h;
 }
 
 double CalcPastureNaConc(int pastureType, int soilGroup, double naSupply, double kSupply) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "farm/data/float_compare.h"
+#include "farm/science/kept_math.h"
 #include "farm/science/runoff_growth.h"
 
 namespace tarvo::farm {
@@ -190,7 +191,9 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     // Callers pass positive divisors; a zero one surfaces as a floating-point error of the run.
     const double water = std::min(1.0, in.WaterIndex[s] / in.WaterIndexFull);
     if (!responseKnown[m]) {
-      monthResponse[m] = TemperatureGrowthResponse(in.MonthTemperature[m]);
+      // A region's months have the same temperatures block after block.
+      static KeptFunction<&TemperatureGrowthResponse, 16> response;
+      monthResponse[m] = response(in.MonthTemperature[m]);
       responseKnown[m] = true;
     }
     const double temp = monthResponse[m];
@@ -282,8 +285,10 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
                       std::bit_cast<std::uint64_t>(in.LeachIndex[s - 12])) {
       leachFraction[s] = leachFraction[s - 12];
     } else {
+      // Blocks of one site drain alike month by month.
+      static KeptPow<32> leachPow;
       const double q = in.LeachIndex[s] / in.LeachIndexReference;
-      leachFraction[s] = kLeachCoefficient * std::pow(q, q <= 1 ? kLeachExponentLow : kLeachExponentHigh);
+      leachFraction[s] = kLeachCoefficient * leachPow(q, q <= 1 ? kLeachExponentLow : kLeachExponentHigh);
     }
     const double f = leachFraction[s];
     const double netInput = immediate + grossRelease + in.MineralInputA[s] + spread + poolRelease +

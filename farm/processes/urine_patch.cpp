@@ -9,6 +9,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/processes/pasture_concentrations.h"
+#include "farm/science/kept_math.h"
 #include "farm/science/soil_nutrients.h"
 #include "platform/number_format.h"
 
@@ -99,12 +100,16 @@ LeachingPoreVolumes PoreVolumesOf(const TUrineParametersV6* params, int startMon
   const double npv1 = Override(params, &TUrineParametersV6::NPV1);
   const double npv2 = Override(params, &TUrineParametersV6::NPV2);
   const double npv3 = Override(params, &TUrineParametersV6::NPV3);
+  // The patches of a site, and sites of one drainage, ask the same exponentials start month after
+  // start month.
+  static KeptExp<8> lowerExp;
+  static KeptExp<32> shapeExp;
   if (npv1 > 0)
     pv.Lower = npv1;
   else if (lowerBreakpointDriver == 0)
     pv.Lower = 0;
   else
-    pv.Lower = std::exp(kLowerA - kLowerB / lowerBreakpointDriver) + kLowerC + 1 / (kLowerD - kLowerE * r);
+    pv.Lower = lowerExp(kLowerA - kLowerB / lowerBreakpointDriver) + kLowerC + 1 / (kLowerD - kLowerE * r);
   pv.Lower = std::max(pv.Lower, kLowerMin);
   pv.Upper = npv3 > 0 ? npv3 : kUpperA + kUpperB * sum - kUpperC * pv.D - kUpperD * temp;
   pv.Upper = std::max(pv.Upper, kUpperMin);
@@ -121,7 +126,7 @@ LeachingPoreVolumes PoreVolumesOf(const TUrineParametersV6* params, int startMon
     else if (pv.Mid < pv.Lower)
       pv.Mid = pv.Lower + (pv.Upper - pv.Lower) * 0.5;
     const int row = altShapeRow ? 2 : 1;
-    pv.K = std::clamp(std::exp(LeachShapeB[row][start] / pv.Mid + LeachShapeA[row][start]), kKMin, kKMax);
+    pv.K = std::clamp(shapeExp(LeachShapeB[row][start] / pv.Mid + LeachShapeA[row][start]), kKMin, kKMax);
   }
   if (IsPositive(breakpointScale) && breakpointScale < kScaleBelow) {
     const double f = breakpointScale / kScaleBelow;
@@ -164,7 +169,9 @@ LeachingPoreVolumes CalcLeachingPoreVolumes(const TUrineParametersV6* params, in
 double CalcNitrifiedFraction(int k, double t) {
   double d = kNitrifyA * t - kNitrifyB;
   if (!IsPositive(d)) d = 0;
-  const double f = 1 - std::pow(1 - d, 30 * k - 15);
+  // A region's months ask the same few temperatures block after block.
+  static KeptPow<64> nitrifiedPow;
+  const double f = 1 - nitrifiedPow(1 - d, 30 * k - 15);
   return f > kNitrifiedFull ? 1.0 : f;
 }
 
@@ -327,10 +334,11 @@ void RunPatch(const UrinePatchNInputs& in, UrinePatchRun& run, UrinePatchSiteRun
 
   // Volatilisation at deposition. What the reduction takes off is avoided; the rest volatilises.
   const double volatOverride = Override(params, &TUrineParametersV6::Volatilisation);
+  static KeptExp<32> volatExp;  // of the start month's temperature
   double v =
       volatOverride > 0
           ? volatOverride
-          : std::max(kVolatMin, kVolatA * (1 - std::exp(-kVolatB * (in.MonthTemperature[start] - kVolatC))));
+          : std::max(kVolatMin, kVolatA * (1 - volatExp(-kVolatB * (in.MonthTemperature[start] - kVolatC))));
   if (IsPositive(in.LossReductionPercent)) {
     const double t = kVolatReductionShare * in.LossReductionPercent / 100;
     run.VolatilisationReduced = true;

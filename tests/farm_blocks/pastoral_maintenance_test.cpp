@@ -263,6 +263,38 @@ TEST(PastoralMaintenance, RequirementIsTheBalanceAtZeroThenTheSearch) {
   s.Terms = terms;
 }
 
+TEST(PastoralMaintenance, ASolveFindsWhatTrialsWorkedOutAfreshFind) {
+  // One solve keeps, from trial to trial, what no trial's amount moves (the leaching of P, Ca, Mg
+  // and Na, S's by whether the trial puts S on, K's leaching potential, the pool terms of P and S);
+  // a search whose every trial starts a fresh evaluation keeps nothing. Both find the same rate bit
+  // for bit and leave the same terms.
+  for (int scenario : {1, 2}) {
+    const Farm f = RunFarm(scenario);
+    ASSERT_GT(f.block, 0);
+    PastoralBlockState& s = PastoralState();
+    const BlockTerms terms = s.Terms;
+    for (bool withoutEffluent : {false, true})
+      for (int n : {kNutP, kNutK, kNutS, kNutCa, kNutMg, kNutNa}) {
+        std::string fail, unreliable, refFail, refUnreliable;
+        s.Terms = terms;
+        const double solved = MaintenanceRequirement(f.Block(), f.block, n, fail, unreliable, withoutEffluent);
+        const BlockTerms after = s.Terms;
+        s.Terms = terms;
+        auto afresh = [&](double x) {
+          return EvaluateMaintenanceBalance(f.Block(), f.block, n, withoutEffluent, x);
+        };
+        const double reference =
+            afresh(0.0) < 0 ? BrentRootOf(afresh, n, refFail, refUnreliable, 1e-5, 200, 0) : 0.0;
+        EXPECT_EQ(solved, reference) << scenario << ", " << withoutEffluent << ", nutrient " << n;
+        EXPECT_EQ(fail + "|" + unreliable, refFail + "|" + refUnreliable) << n;
+        for (int row = 1; row <= kBudgetRows; ++row)
+          for (int k = 1; k <= kNutrients; ++k)
+            ASSERT_EQ(after(row, k), s.Terms(row, k)) << scenario << ", " << n << ": " << row << ", " << k;
+      }
+    s.Terms = terms;
+  }
+}
+
 TEST(PastoralMaintenance, OutdoorPigBlocksAndNitrogenNeedNoSearch) {
   const Farm f = RunFarm(1);
   std::string fail, unreliable;
