@@ -40,6 +40,7 @@ constexpr double kUrineTransferDivisor = 3.0;
 constexpr int kTransferredTypes[3] = {kDairy, kReplacements, kBeef};
 
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
+TBlockRowReach PresenceRows;  // block rows of the presence and fraction tables a run can have written
 int BlockCount() { return std::min(W().ModelBlockCount, kMaxBlocks); }
 TBlockV6& BlockOf(TFarmDataV6& farm, int b) { return *ChildOfClass<TBlockV6>(&farm, b - 1); }
 
@@ -465,9 +466,11 @@ void SetCropBlockGrazing(TFarmDataV6& Farm) {
 
 void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
   TModelWorkingArrays& w = W();
-  w.BlockMonthlyAnimalPresence.Fill(false);
-  w.BlockMonthlyAnimalFraction.Fill(0.0);
-  w.BlockCropGrazingPresence.Fill(false);
+  // Only the block rows a run can have written since the last set-up hold anything.
+  const int rows = PresenceRows.RowsToClear();
+  ZeroBlockRows<0>(w.BlockMonthlyAnimalPresence, rows);
+  ZeroBlockRows<0>(w.BlockMonthlyAnimalFraction, rows);
+  ZeroBlockRows<0>(w.BlockCropGrazingPresence, rows);
   Table<int32_t, kMonthDim> replacementMonths{};
   ReplacementMonths(Farm, replacementMonths);
 
@@ -603,12 +606,16 @@ void SetAnimalOnBlockFlags(TFarmDataV6& Farm) {
 
 void AverageBlockValuesPerAnimalClass() {
   TModelWorkingArrays& w = W();
-  for (int t = 1; t <= kAnimalTypes; ++t)
+  const int blocks = BlockCount();
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    // The block's weight for the type is the same in every month.
+    std::array<double, kMaxBlocks + 1> weights{};
+    for (int b = 1; b <= blocks; ++b) weights[b] = w.ModelBlockAreas(b) * w.BlockAnimalTypeShare(b, t) / 100.0;
     for (int m = 1; m <= 12; ++m) {
       double weight = 0.0, me = 0.0, digestibility = 0.0;
-      for (int b = 1; b <= BlockCount(); ++b) {
+      for (int b = 1; b <= blocks; ++b) {
         if (!w.BlockMonthlyAnimalPresence(b, t, m)) continue;
-        const double k = w.ModelBlockAreas(b) * w.BlockAnimalTypeShare(b, t) / 100.0;
+        const double k = weights[b];
         weight += k;
         me += w.BlockMonthlyPastureME(b, m) * k;
         digestibility += w.BlockMonthlyPastureDigestibility(b, m) * k;
@@ -617,6 +624,7 @@ void AverageBlockValuesPerAnimalClass() {
       w.AnimalMonthlyPastureME(t, m) = weighted ? me / weight : 0.0;
       w.AnimalMonthlyPastureDigestibility(t, m) = weighted ? digestibility / weight : 0.0;
     }
+  }
 }
 
 void TransferOffBlockShare() {

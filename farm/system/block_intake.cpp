@@ -38,6 +38,7 @@ constexpr double kHoursPerDay = 24.0;
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 BlockDistributionTotals g;
 int gBlockRows = kMaxBlocks;  // block rows of g that may hold figures; the rest are zero
+TBlockRowReach PastureIntakeRows;  // block rows of BlockPastureIntake a run can have written
 
 int Blocks() { return std::clamp(W().ModelBlockCount, 0, kMaxBlocks); }
 double Area(int b) { return W().ModelBlockAreas(b); }
@@ -194,7 +195,8 @@ void SetBlockFeedingSharesIteration(TFarmDataV6& Farm, BlockByType<double>& Shar
 void AllocateIntakeToBlocks() {
   TModelWorkingArrays& w = W();
   const int blocks = Blocks();
-  for (int b = 1; b <= kMaxBlocks; ++b)
+  const int rows = PastureIntakeRows.RowsToClear();
+  for (int b = 1; b <= rows; ++b)
     for (int t = 1; t <= kAnimalTypes; ++t)
       if (!PigModelCell(b, t))
         for (int m = 1; m <= 12; ++m) w.BlockPastureIntake(b, t, m) = 0.0;
@@ -269,30 +271,37 @@ void SumBlockIntakes() {
 void DistributeExcretaToBlocks() {
   TModelWorkingArrays& w = W();
   const int blocks = Blocks();
-  for (int b = 1; b <= blocks; ++b)
-    for (int t = 1; t <= kAnimalTypes; ++t) {
-      if (PigModelCell(b, t)) continue;
-      for (int m = 1; m <= 12; ++m)
-        for (int n = 1; n <= kNutrients; ++n) w.BlockDungExcreta(b, t, m, n) = w.BlockUrineExcreta(b, t, m, n) = 0.0;
-    }
+  // Excreta follow what the type ate on each block; in a month it ate nothing on the blocks they go
+  // to the pastoral blocks it is on, so that none is lost.
+  TypeByMonth<double> total{};
+  TypeByMonth<bool> byIntake{};
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int m = 1; m <= 12; ++m) {
-      // Excreta follow what the type ate on each block; in a month it ate nothing on the blocks they
-      // go to the pastoral blocks it is on, so that none is lost.
-      const bool byIntake = g.TypeMonthIntakeTotal(t, m) > 0.0;
-      const double total = byIntake ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
-      if (!(total > 0.0)) continue;
-      for (int b = 1; b <= blocks; ++b) {
-        if (!(Area(b) > 0.0) || PigModelCell(b, t)) continue;
-        const double f =
-            (byIntake ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) / total;
-        if (f == 0.0) continue;
+      byIntake(t, m) = g.TypeMonthIntakeTotal(t, m) > 0.0;
+      total(t, m) = byIntake(t, m) ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
+    }
+  // Each cell is written once, as 0 plus its one share (the cleared cell the share was added to).
+  for (int b = 1; b <= blocks; ++b) {
+    const double area = Area(b);
+    for (int t = 1; t <= kAnimalTypes; ++t) {
+      if (PigModelCell(b, t)) continue;
+      for (int m = 1; m <= 12; ++m) {
+        double f = 0.0;
+        if (total(t, m) > 0.0 && area > 0.0)
+          f = (byIntake(t, m) ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) /
+              total(t, m);
+        if (f == 0.0) {
+          for (int n = 1; n <= kNutrients; ++n) w.BlockDungExcreta(b, t, m, n) = 0.0;
+          for (int n = 1; n <= kNutrients; ++n) w.BlockUrineExcreta(b, t, m, n) = 0.0;
+          continue;
+        }
         for (int n = 1; n <= kNutrients; ++n) {
-          w.BlockDungExcreta(b, t, m, n) += w.AnimalDungExcreta(t, n, m) * f / Area(b);
-          w.BlockUrineExcreta(b, t, m, n) += w.AnimalUrineExcreta(t, n, m) * f / Area(b);
+          w.BlockDungExcreta(b, t, m, n) = 0.0 + w.AnimalDungExcreta(t, n, m) * f / area;
+          w.BlockUrineExcreta(b, t, m, n) = 0.0 + w.AnimalUrineExcreta(t, n, m) * f / area;
         }
       }
     }
+  }
 }
 
 void TransferCropGrazingExcreta(TFarmDataV6& Farm) {

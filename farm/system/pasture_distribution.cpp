@@ -63,9 +63,10 @@ double PerUtilisation(int b, double eaten) {
 
 using TypeWeights = BlockByType<double>;
 
-void ZeroDistribution() {
+// Clears the distribution of blocks 1..rows.
+void ZeroDistribution(int rows = kMaxBlocks) {
   TModelWorkingArrays& w = W();
-  for (int b = 1; b <= kMaxBlocks; ++b) {
+  for (int b = 1; b <= rows; ++b) {
     w.BlockPastureGrown(b) = w.BlockPastureEaten(b) = 0.0;
     for (int t = 1; t <= kAnimalTypes; ++t) w.BlockAnimalPastureEaten(b, t) = 0.0;
   }
@@ -75,7 +76,8 @@ void ZeroDistribution() {
 // grown on the farm (kg DM). Per type, M collects harvest shares and grown pasture, N productivity.
 double Redistribute(const TypeWeights& weight, PerType<double>* M = nullptr, PerType<double>* N = nullptr) {
   TModelWorkingArrays& w = W();
-  ZeroDistribution();
+  // The distribution cleared every block before it started and writes only its own blocks since.
+  ZeroDistribution(g.Blocks);
   PerType<double> total{};
   for (int b = 1; b <= g.Blocks; ++b)
     for (int t = 1; t <= kAnimalTypes; ++t) total(t) += weight(b, t);
@@ -245,6 +247,8 @@ PerType<double> BalanceBlockPastureGrowth(const PerType<double>& k, PerBlock<dou
   for (int b = 1; b <= g.Blocks; ++b) rsum += g.RP(b);
   for (int t = 1; t <= kAnimalTypes; ++t) demand += w.AnnualPastureDemand(t);
   PerType<double> M{}, N{};
+  // Every round writes the same cells (blocks carrying animals, types present); the rest stay 0.
+  TypeWeights weight{};
   for (int round = 0; round < kBalanceRounds; ++round) {
     double s = 0.0;
     for (int b = 1; b <= g.Blocks; ++b)
@@ -257,7 +261,6 @@ PerType<double> BalanceBlockPastureGrowth(const PerType<double>& k, PerBlock<dou
         U = rsum > 0.0 && s > 0.0 ? (g.RP(b) / rsum) / (w.BlockPastureGrown(b) / s) : 1.0;
       Q(b) *= U;
     }
-    TypeWeights weight{};
     for (int b = 1; b <= g.Blocks; ++b) {
       if (!Carries(b)) continue;
       const double harvest = w.RemovedSuppBlockHarvest(b);
