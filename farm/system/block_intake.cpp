@@ -1,6 +1,7 @@
 #include "farm/system/block_intake.h"
 
 #include <algorithm>
+#include <array>
 
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
@@ -16,7 +17,7 @@
 // AnimalDungExcreta, AnimalUrineExcreta, AnimalProductNutrients, AnimalNetProductNutrients,
 // AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, MineralSupplementNutrient; crop
 // blocks' FinalMonth, PriorAnimalSource and crop months; the crop DM farm animals eat on each block
-// (BlockCropFeedDMPerHa, left by the crop pre-pass of the last feed pass).
+// (BlockCropFeedDM of the crop feed tables, left by the crop pre-pass of the last feed pass).
 // Writes: BlockPastureIntake, BlockDungExcreta, BlockUrineExcreta, BlockProductRemovalPerHa,
 // BlockMineralBalancePerHa and the driver's block feeding shares.
 
@@ -249,23 +250,41 @@ void SumBlockIntakes() {
   g.TypeMonthIntakeTotal.Fill(0.0);
   g.TypeMonthPastoralArea.Fill(0.0);
   g.TypeAnnualIntakeTotal.Fill(0.0);
-  for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int m = 1; m <= 12; ++m)
+  // What each block brings, read once; the sums run in locals, in the same order, from 0.
+  std::array<double, kMaxBlocks + 1> area{}, imported{}, removed{}, stored{};
+  std::array<bool, kMaxBlocks + 1> pastoral{};
+  for (int b = 1; b <= blocks; ++b) {
+    area[b] = Area(b);
+    pastoral[b] = PastoralLike(b);
+    imported[b] = w.ImportedPaddockBlockDM(b);
+    removed[b] = w.RemovedPaddockBlockDM(b);
+    stored[b] = w.StoredPaddockBlockDM(b);
+  }
+  const TCropFeedTables& crop = CropFeedTables;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double annual = g.TypeAnnualIntakeTotal(t);
+    for (int m = 1; m <= 12; ++m) {
+      const double paddockShare = w.PaddockMonthShare(t, m), removedShare = w.RemovedPaddockMonthShare(t, m),
+                   meShare = w.MEMonthShare(t, m);
+      double pastoralArea = g.TypeMonthPastoralArea(t, m), intake = g.TypeMonthIntakeTotal(t, m);
       for (int b = 1; b <= blocks; ++b) {
-        if (PastoralLike(b) && w.BlockMonthlyAnimalPresence(b, t, m)) {
-          g.BlockTypeMonthPastoralArea(b, t, m) = Area(b);
-          g.TypeMonthPastoralArea(t, m) += Area(b);
+        if (pastoral[b] && w.BlockMonthlyAnimalPresence(b, t, m)) {
+          g.BlockTypeMonthPastoralArea(b, t, m) = area[b];
+          pastoralArea += area[b];
         }
-        const double paddock = w.ImportedPaddockBlockDM(b) * w.PaddockMonthShare(t, m) +
-                               w.RemovedPaddockBlockDM(b) * w.RemovedPaddockMonthShare(t, m) +
-                               w.StoredPaddockBlockDM(b) * w.MEMonthShare(t, m);
+        const double paddock = imported[b] * paddockShare + removed[b] * removedShare + stored[b] * meShare;
         const double x = (paddock * w.BlockAnimalTypeShare(b, t) / 100.0 + w.BlockPastureIntake(b, t, m) +
-                          BlockCropFeedDMPerHa(b, t, m)) *
-                         Area(b);
+                          crop.BlockCropFeedDM(b, t, m)) *
+                         area[b];
         g.BlockTypeMonthIntake(b, t, m) = x;
-        g.TypeMonthIntakeTotal(t, m) += x;
-        g.TypeAnnualIntakeTotal(t) += x;
+        intake += x;
+        annual += x;
       }
+      g.TypeMonthPastoralArea(t, m) = pastoralArea;
+      g.TypeMonthIntakeTotal(t, m) = intake;
+    }
+    g.TypeAnnualIntakeTotal(t) = annual;
+  }
 }
 
 void DistributeExcretaToBlocks() {

@@ -581,9 +581,10 @@ void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSourc
   }
 }
 
-TEffluentSources GatherSources() {
+// Gathered where it stands: every cell of types 1..8 is written each time, the spare cells stay 0.
+const TEffluentSources& GatherSources() {
   const TModelWorkingArrays& w = ModelWorkingArrays;
-  TEffluentSources s;
+  static TEffluentSources s;
   for (int t = 1; t <= kTypes; ++t) {
     for (int m = 1; m <= 12; ++m) {
       s.ShedN(t, m) = w.ExcretaShedNMonthly(t, m);
