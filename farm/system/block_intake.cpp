@@ -207,33 +207,35 @@ void AllocateIntakeToBlocks() {
     if (IsZero(eaten)) continue;
     const auto present = [&](int b, int m) { return w.BlockMonthlyAnimalPresence(b, t, m); };
     const auto target = [&](int b) { return w.BlockAnimalPastureEaten(b, t) * Area(b); };
-    BlockByMonth<double> X{};
+    // Only the rows of the run's blocks are read: only they are cleared.
+    std::array<std::array<double, 13>, kMaxBlocks + 1> X;
+    for (int b = 1; b <= blocks; ++b) X[b].fill(0.0);
     for (int b = 1; b <= blocks; ++b) {
       double c = 0.0;
       for (int m = 1; m <= 12; ++m)
         if (present(b, m)) c += w.MonthlyPastureDemand(t, m);
       if (!(c > 0.0)) continue;
       for (int m = 1; m <= 12; ++m)
-        if (present(b, m)) X(b, m) = target(b) * w.MonthlyPastureDemand(t, m) / c;
+        if (present(b, m)) X[b][m] = target(b) * w.MonthlyPastureDemand(t, m) / c;
     }
     for (int pass = 0; pass < kBalancingPasses; ++pass) {
       for (int m = 1; m <= 12; ++m) {
         double C = 0.0;
-        for (int b = 1; b <= blocks; ++b) C += X(b, m);
+        for (int b = 1; b <= blocks; ++b) C += X[b][m];
         const double f = C > 0.0 ? w.MonthlyPastureDemand(t, m) / C : 0.0;
-        for (int b = 1; b <= blocks; ++b) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+        for (int b = 1; b <= blocks; ++b) X[b][m] = present(b, m) ? X[b][m] * f : 0.0;
       }
       for (int b = 1; b <= blocks; ++b) {
         double N = 0.0;
-        for (int m = 1; m <= 12; ++m) N += X(b, m);
+        for (int m = 1; m <= 12; ++m) N += X[b][m];
         const double f = N > 0.0 ? target(b) / N : 0.0;
-        for (int m = 1; m <= 12; ++m) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+        for (int m = 1; m <= 12; ++m) X[b][m] = present(b, m) ? X[b][m] * f : 0.0;
       }
     }
     for (int b = 1; b <= blocks; ++b)
       if (Area(b) > 0.0 && !PigModelCell(b, t))
         for (int m = 1; m <= 12; ++m)
-          if (present(b, m)) w.BlockPastureIntake(b, t, m) = X(b, m) / Area(b);
+          if (present(b, m)) w.BlockPastureIntake(b, t, m) = X[b][m] / Area(b);
   }
 }
 
@@ -300,24 +302,32 @@ void DistributeExcretaToBlocks() {
       total(t, m) = byIntake(t, m) ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
     }
   // Each cell is written once, as 0 plus its one share (the cleared cell the share was added to).
-  for (int b = 1; b <= blocks; ++b) {
-    const double area = Area(b);
-    for (int t = 1; t <= kAnimalTypes; ++t) {
+  // The type's excreta are read by month, nutrients side by side, so that the nutrients of a cell
+  // are worked out together.
+  std::array<std::array<double, kNutrients>, 13> dung{}, urine{};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    for (int m = 1; m <= 12; ++m)
+      for (int n = 1; n <= kNutrients; ++n) {
+        dung[m][n - 1] = w.AnimalDungExcreta(t, n, m);
+        urine[m][n - 1] = w.AnimalUrineExcreta(t, n, m);
+      }
+    for (int b = 1; b <= blocks; ++b) {
       if (PigModelCell(b, t)) continue;
+      const double area = Area(b);
       for (int m = 1; m <= 12; ++m) {
         double f = 0.0;
         if (total(t, m) > 0.0 && area > 0.0)
           f = (byIntake(t, m) ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) /
               total(t, m);
+        double* dungCell = &w.BlockDungExcreta(b, t, m, 1);
+        double* urineCell = &w.BlockUrineExcreta(b, t, m, 1);
         if (f == 0.0) {
-          for (int n = 1; n <= kNutrients; ++n) w.BlockDungExcreta(b, t, m, n) = 0.0;
-          for (int n = 1; n <= kNutrients; ++n) w.BlockUrineExcreta(b, t, m, n) = 0.0;
+          std::fill_n(dungCell, kNutrients, 0.0);
+          std::fill_n(urineCell, kNutrients, 0.0);
           continue;
         }
-        for (int n = 1; n <= kNutrients; ++n) {
-          w.BlockDungExcreta(b, t, m, n) = 0.0 + w.AnimalDungExcreta(t, n, m) * f / area;
-          w.BlockUrineExcreta(b, t, m, n) = 0.0 + w.AnimalUrineExcreta(t, n, m) * f / area;
-        }
+        for (int k = 0; k < kNutrients; ++k) dungCell[k] = 0.0 + dung[m][k] * f / area;
+        for (int k = 0; k < kNutrients; ++k) urineCell[k] = 0.0 + urine[m][k] * f / area;
       }
     }
   }
