@@ -766,7 +766,7 @@ void CalcFarmEffluentFrom(TFarmDataV6& Farm, const TEffluentSources& Sources) {
 void StoreFarmEffluentOutputs(TFarmDataV6& Farm) {
   TFarmEffluentOutputs& o = FarmEffluentOutputs;
   const TEffluentDestinations& d = EffluentDestinations;
-  o = TFarmEffluentOutputs{};
+  ResetInPlace(o);
   double fdeN = 0.0, padN = 0.0;
   for (int n = 1; n <= kNutrientCount; ++n) {
     o.FarmDairyLiquid(n) = Kinds.FarmDairyLiquid(n);
@@ -797,7 +797,7 @@ void StoreFarmEffluentOutputs(TFarmDataV6& Farm) {
 
   // Budget terms. What is meant for land but finds no receiving area stays in store.
   TEffluentBudgetTerms& b = EffluentBudgetTerms;
-  b = TEffluentBudgetTerms{};
+  ResetInPlace(b);
   const TModelWorkingArrays& w = ModelWorkingArrays;
   for (int n = 1; n <= kNutrientCount; ++n) {
     for (int t = 1; t <= kTypes; ++t) {
