@@ -607,9 +607,9 @@ void SetAnimalOnBlockFlags(TFarmDataV6& Farm) {
 void AverageBlockValuesPerAnimalClass() {
   TModelWorkingArrays& w = W();
   const int blocks = BlockCount();
+  // The block's weight for the type is the same in every month; only the run's blocks are read.
+  std::array<double, kMaxBlocks + 1> weights;
   for (int t = 1; t <= kAnimalTypes; ++t) {
-    // The block's weight for the type is the same in every month.
-    std::array<double, kMaxBlocks + 1> weights{};
     for (int b = 1; b <= blocks; ++b) weights[b] = w.ModelBlockAreas(b) * w.BlockAnimalTypeShare(b, t) / 100.0;
     for (int m = 1; m <= 12; ++m) {
       double weight = 0.0, me = 0.0, digestibility = 0.0;

@@ -253,8 +253,8 @@ void SumBlockIntakes() {
   g.TypeMonthPastoralArea.Fill(0.0);
   g.TypeAnnualIntakeTotal.Fill(0.0);
   // What each block brings, read once; the sums run in locals, in the same order, from 0.
-  std::array<double, kMaxBlocks + 1> area{}, imported{}, removed{}, stored{};
-  std::array<bool, kMaxBlocks + 1> pastoral{};
+  std::array<double, kMaxBlocks + 1> area, imported, removed, stored;
+  std::array<bool, kMaxBlocks + 1> pastoral;
   for (int b = 1; b <= blocks; ++b) {
     area[b] = Area(b);
     pastoral[b] = PastoralLike(b);
@@ -304,7 +304,7 @@ void DistributeExcretaToBlocks() {
   // Each cell is written once, as 0 plus its one share (the cleared cell the share was added to).
   // The type's excreta are read by month, nutrients side by side, so that the nutrients of a cell
   // are worked out together.
-  std::array<std::array<double, kNutrients>, 13> dung{}, urine{};
+  std::array<std::array<double, kNutrients>, 13> dung, urine;  // months 1..12
   for (int t = 1; t <= kAnimalTypes; ++t) {
     for (int m = 1; m <= 12; ++m)
       for (int n = 1; n <= kNutrients; ++n) {
