@@ -474,11 +474,14 @@ void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
   Table<int32_t, kMonthDim> replacementMonths{};
   ReplacementMonths(Farm, replacementMonths);
 
+  // Pastoral blocks with their monthly grazing entered, asked of each block once.
+  std::array<bool, kMaxBlocks + 1> entered{};
   for (int b = 1; b <= BlockCount(); ++b) {
     TBlockV6& block = BlockOf(Farm, b);
     switch (w.ModelBlockTypes(b)) {
       case kPastoral:
-        if (block.HasMonthGrazing())
+        entered[b] = block.HasMonthGrazing();
+        if (entered[b])
           MarkEnteredGrazing<TBlockMonthV6>(block, b);
         else
           MarkFarmRule(Farm, b, replacementMonths);
@@ -511,7 +514,7 @@ void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
     for (int m = 1; m <= 12; ++m) {
       if (!AllAnimalsOff(t, m)) continue;
       for (int b = 1; b <= BlockCount(); ++b) {
-        if (w.ModelBlockTypes(b) == kPastoral && BlockOf(Farm, b).HasMonthGrazing()) continue;
+        if (w.ModelBlockTypes(b) == kPastoral && entered[b]) continue;
         w.BlockMonthlyAnimalPresence(b, t, m) = false;
         w.BlockMonthlyAnimalFraction(b, t, m) = 0.0;
       }
