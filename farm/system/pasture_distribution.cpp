@@ -1,6 +1,7 @@
 #include "farm/system/pasture_distribution.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "farm/data/UdataBlock.h"
@@ -329,7 +330,12 @@ void DistributePastureDemand() {
   AdjustForFixedCropYield(grown);
 }
 
-std::string Whole(double x) { return std::to_string(RoundToInt(x)); }
+// The cell's text of x rounded to a whole number, written into the cell's own storage.
+void SetWhole(std::string& cell, double x) {
+  char text[16];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, RoundToInt(x));
+  cell.assign(text, end.ptr);
+}
 
 }  // namespace
 
@@ -364,10 +370,10 @@ void StoreBlockPastureReportCells(int Case, const PerBlock<double>& Utilisation)
   for (int b = 1; b <= Blocks(); ++b) {
     const double u = Utilisation(b);
     const double harvest = w.RemovedSuppBlockHarvest(b);
-    r.BlockPastureReportCells(Case, b, 1) = Whole(w.BlockPastureEaten(b));
-    r.BlockPastureReportCells(Case, b, 2) = Whole(u * 100.0);
-    r.BlockPastureReportCells(Case, b, 3) = Whole(harvest);
-    r.BlockPastureReportCells(Case, b, 4) = Whole(u > 0.0 ? w.BlockPastureEaten(b) / u + harvest : harvest);
+    SetWhole(r.BlockPastureReportCells(Case, b, 1), w.BlockPastureEaten(b));
+    SetWhole(r.BlockPastureReportCells(Case, b, 2), u * 100.0);
+    SetWhole(r.BlockPastureReportCells(Case, b, 3), harvest);
+    SetWhole(r.BlockPastureReportCells(Case, b, 4), u > 0.0 ? w.BlockPastureEaten(b) / u + harvest : harvest);
   }
 }
 
