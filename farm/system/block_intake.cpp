@@ -306,7 +306,9 @@ void DistributeExcretaToBlocks() {
   // are worked out together.
   std::array<std::array<double, kNutrients>, 13> dung, urine;  // months 1..12
   for (int t = 1; t <= kAnimalTypes; ++t) {
-    for (int m = 1; m <= 12; ++m)
+    bool any = false;  // a type with nothing to share out only clears its cells
+    for (int m = 1; m <= 12; ++m) any = any || total(t, m) > 0.0;
+    for (int m = 1; m <= 12 && any; ++m)
       for (int n = 1; n <= kNutrients; ++n) {
         dung[m][n - 1] = w.AnimalDungExcreta(t, n, m);
         urine[m][n - 1] = w.AnimalUrineExcreta(t, n, m);
