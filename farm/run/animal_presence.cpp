@@ -40,6 +40,7 @@ constexpr double kUrineTransferDivisor = 3.0;
 constexpr int kTransferredTypes[3] = {kDairy, kReplacements, kBeef};
 
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
+TBlockRowReach PresenceRows;  // block rows of the presence and fraction tables a run can have written
 int BlockCount() { return std::min(W().ModelBlockCount, kMaxBlocks); }
 TBlockV6& BlockOf(TFarmDataV6& farm, int b) { return *ChildOfClass<TBlockV6>(&farm, b - 1); }
 
@@ -465,17 +466,22 @@ void SetCropBlockGrazing(TFarmDataV6& Farm) {
 
 void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
   TModelWorkingArrays& w = W();
-  w.BlockMonthlyAnimalPresence.Fill(false);
-  w.BlockMonthlyAnimalFraction.Fill(0.0);
-  w.BlockCropGrazingPresence.Fill(false);
+  // Only the block rows a run can have written since the last set-up hold anything.
+  const int rows = PresenceRows.RowsToClear();
+  ZeroBlockRows<0>(w.BlockMonthlyAnimalPresence, rows);
+  ZeroBlockRows<0>(w.BlockMonthlyAnimalFraction, rows);
+  ZeroBlockRows<0>(w.BlockCropGrazingPresence, rows);
   Table<int32_t, kMonthDim> replacementMonths{};
   ReplacementMonths(Farm, replacementMonths);
 
+  // Pastoral blocks with their monthly grazing entered, asked of each block once.
+  std::array<bool, kMaxBlocks + 1> entered{};
   for (int b = 1; b <= BlockCount(); ++b) {
     TBlockV6& block = BlockOf(Farm, b);
     switch (w.ModelBlockTypes(b)) {
       case kPastoral:
-        if (block.HasMonthGrazing())
+        entered[b] = block.HasMonthGrazing();
+        if (entered[b])
           MarkEnteredGrazing<TBlockMonthV6>(block, b);
         else
           MarkFarmRule(Farm, b, replacementMonths);
@@ -508,7 +514,7 @@ void SetupMonthlyAnimalPresence(TFarmDataV6& Farm) {
     for (int m = 1; m <= 12; ++m) {
       if (!AllAnimalsOff(t, m)) continue;
       for (int b = 1; b <= BlockCount(); ++b) {
-        if (w.ModelBlockTypes(b) == kPastoral && BlockOf(Farm, b).HasMonthGrazing()) continue;
+        if (w.ModelBlockTypes(b) == kPastoral && entered[b]) continue;
         w.BlockMonthlyAnimalPresence(b, t, m) = false;
         w.BlockMonthlyAnimalFraction(b, t, m) = 0.0;
       }
@@ -603,12 +609,16 @@ void SetAnimalOnBlockFlags(TFarmDataV6& Farm) {
 
 void AverageBlockValuesPerAnimalClass() {
   TModelWorkingArrays& w = W();
-  for (int t = 1; t <= kAnimalTypes; ++t)
+  const int blocks = BlockCount();
+  // The block's weight for the type is the same in every month; only the run's blocks are read.
+  std::array<double, kMaxBlocks + 1> weights;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    for (int b = 1; b <= blocks; ++b) weights[b] = w.ModelBlockAreas(b) * w.BlockAnimalTypeShare(b, t) / 100.0;
     for (int m = 1; m <= 12; ++m) {
       double weight = 0.0, me = 0.0, digestibility = 0.0;
-      for (int b = 1; b <= BlockCount(); ++b) {
+      for (int b = 1; b <= blocks; ++b) {
         if (!w.BlockMonthlyAnimalPresence(b, t, m)) continue;
-        const double k = w.ModelBlockAreas(b) * w.BlockAnimalTypeShare(b, t) / 100.0;
+        const double k = weights[b];
         weight += k;
         me += w.BlockMonthlyPastureME(b, m) * k;
         digestibility += w.BlockMonthlyPastureDigestibility(b, m) * k;
@@ -617,6 +627,7 @@ void AverageBlockValuesPerAnimalClass() {
       w.AnimalMonthlyPastureME(t, m) = weighted ? me / weight : 0.0;
       w.AnimalMonthlyPastureDigestibility(t, m) = weighted ? digestibility / weight : 0.0;
     }
+  }
 }
 
 void TransferOffBlockShare() {

@@ -230,8 +230,7 @@ bool Calculation::PigAndEffluent() {
   if (!ok_) return true;
   effluentRan_ = true;
   CalcWinterPadAnimalTime(farm_);
-  CalcFarmEffluent(farm_);
-  SumPadEffluentArea(farm_);
+  CalcFarmEffluent(farm_);  // which leaves the pad effluent area summed as well
   if (w_.ModelEffluentArea > 0.0) {
     RunBlockPrepass(farm_, true, animalBlocks_, feedingShares_);
     if (farm_.RelProdMethod == 2) {

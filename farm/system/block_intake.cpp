@@ -1,6 +1,7 @@
 #include "farm/system/block_intake.h"
 
 #include <algorithm>
+#include <array>
 
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
@@ -16,7 +17,7 @@
 // AnimalDungExcreta, AnimalUrineExcreta, AnimalProductNutrients, AnimalNetProductNutrients,
 // AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, MineralSupplementNutrient; crop
 // blocks' FinalMonth, PriorAnimalSource and crop months; the crop DM farm animals eat on each block
-// (BlockCropFeedDMPerHa, left by the crop pre-pass of the last feed pass).
+// (BlockCropFeedDM of the crop feed tables, left by the crop pre-pass of the last feed pass).
 // Writes: BlockPastureIntake, BlockDungExcreta, BlockUrineExcreta, BlockProductRemovalPerHa,
 // BlockMineralBalancePerHa and the driver's block feeding shares.
 
@@ -38,6 +39,7 @@ constexpr double kHoursPerDay = 24.0;
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
 BlockDistributionTotals g;
 int gBlockRows = kMaxBlocks;  // block rows of g that may hold figures; the rest are zero
+TBlockRowReach PastureIntakeRows;  // block rows of BlockPastureIntake a run can have written
 
 int Blocks() { return std::clamp(W().ModelBlockCount, 0, kMaxBlocks); }
 double Area(int b) { return W().ModelBlockAreas(b); }
@@ -194,7 +196,8 @@ void SetBlockFeedingSharesIteration(TFarmDataV6& Farm, BlockByType<double>& Shar
 void AllocateIntakeToBlocks() {
   TModelWorkingArrays& w = W();
   const int blocks = Blocks();
-  for (int b = 1; b <= kMaxBlocks; ++b)
+  const int rows = PastureIntakeRows.RowsToClear();
+  for (int b = 1; b <= rows; ++b)
     for (int t = 1; t <= kAnimalTypes; ++t)
       if (!PigModelCell(b, t))
         for (int m = 1; m <= 12; ++m) w.BlockPastureIntake(b, t, m) = 0.0;
@@ -204,33 +207,35 @@ void AllocateIntakeToBlocks() {
     if (IsZero(eaten)) continue;
     const auto present = [&](int b, int m) { return w.BlockMonthlyAnimalPresence(b, t, m); };
     const auto target = [&](int b) { return w.BlockAnimalPastureEaten(b, t) * Area(b); };
-    BlockByMonth<double> X{};
+    // Only the rows of the run's blocks are read: only they are cleared.
+    std::array<std::array<double, 13>, kMaxBlocks + 1> X;
+    for (int b = 1; b <= blocks; ++b) X[b].fill(0.0);
     for (int b = 1; b <= blocks; ++b) {
       double c = 0.0;
       for (int m = 1; m <= 12; ++m)
         if (present(b, m)) c += w.MonthlyPastureDemand(t, m);
       if (!(c > 0.0)) continue;
       for (int m = 1; m <= 12; ++m)
-        if (present(b, m)) X(b, m) = target(b) * w.MonthlyPastureDemand(t, m) / c;
+        if (present(b, m)) X[b][m] = target(b) * w.MonthlyPastureDemand(t, m) / c;
     }
     for (int pass = 0; pass < kBalancingPasses; ++pass) {
       for (int m = 1; m <= 12; ++m) {
         double C = 0.0;
-        for (int b = 1; b <= blocks; ++b) C += X(b, m);
+        for (int b = 1; b <= blocks; ++b) C += X[b][m];
         const double f = C > 0.0 ? w.MonthlyPastureDemand(t, m) / C : 0.0;
-        for (int b = 1; b <= blocks; ++b) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+        for (int b = 1; b <= blocks; ++b) X[b][m] = present(b, m) ? X[b][m] * f : 0.0;
       }
       for (int b = 1; b <= blocks; ++b) {
         double N = 0.0;
-        for (int m = 1; m <= 12; ++m) N += X(b, m);
+        for (int m = 1; m <= 12; ++m) N += X[b][m];
         const double f = N > 0.0 ? target(b) / N : 0.0;
-        for (int m = 1; m <= 12; ++m) X(b, m) = present(b, m) ? X(b, m) * f : 0.0;
+        for (int m = 1; m <= 12; ++m) X[b][m] = present(b, m) ? X[b][m] * f : 0.0;
       }
     }
     for (int b = 1; b <= blocks; ++b)
       if (Area(b) > 0.0 && !PigModelCell(b, t))
         for (int m = 1; m <= 12; ++m)
-          if (present(b, m)) w.BlockPastureIntake(b, t, m) = X(b, m) / Area(b);
+          if (present(b, m)) w.BlockPastureIntake(b, t, m) = X[b][m] / Area(b);
   }
 }
 
@@ -247,52 +252,87 @@ void SumBlockIntakes() {
   g.TypeMonthIntakeTotal.Fill(0.0);
   g.TypeMonthPastoralArea.Fill(0.0);
   g.TypeAnnualIntakeTotal.Fill(0.0);
-  for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int m = 1; m <= 12; ++m)
+  // What each block brings, read once; the sums run in locals, in the same order, from 0.
+  std::array<double, kMaxBlocks + 1> area, imported, removed, stored;
+  std::array<bool, kMaxBlocks + 1> pastoral;
+  for (int b = 1; b <= blocks; ++b) {
+    area[b] = Area(b);
+    pastoral[b] = PastoralLike(b);
+    imported[b] = w.ImportedPaddockBlockDM(b);
+    removed[b] = w.RemovedPaddockBlockDM(b);
+    stored[b] = w.StoredPaddockBlockDM(b);
+  }
+  const TCropFeedTables& crop = CropFeedTables;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double annual = g.TypeAnnualIntakeTotal(t);
+    for (int m = 1; m <= 12; ++m) {
+      const double paddockShare = w.PaddockMonthShare(t, m), removedShare = w.RemovedPaddockMonthShare(t, m),
+                   meShare = w.MEMonthShare(t, m);
+      double pastoralArea = g.TypeMonthPastoralArea(t, m), intake = g.TypeMonthIntakeTotal(t, m);
       for (int b = 1; b <= blocks; ++b) {
-        if (PastoralLike(b) && w.BlockMonthlyAnimalPresence(b, t, m)) {
-          g.BlockTypeMonthPastoralArea(b, t, m) = Area(b);
-          g.TypeMonthPastoralArea(t, m) += Area(b);
+        if (pastoral[b] && w.BlockMonthlyAnimalPresence(b, t, m)) {
+          g.BlockTypeMonthPastoralArea(b, t, m) = area[b];
+          pastoralArea += area[b];
         }
-        const double paddock = w.ImportedPaddockBlockDM(b) * w.PaddockMonthShare(t, m) +
-                               w.RemovedPaddockBlockDM(b) * w.RemovedPaddockMonthShare(t, m) +
-                               w.StoredPaddockBlockDM(b) * w.MEMonthShare(t, m);
+        const double paddock = imported[b] * paddockShare + removed[b] * removedShare + stored[b] * meShare;
         const double x = (paddock * w.BlockAnimalTypeShare(b, t) / 100.0 + w.BlockPastureIntake(b, t, m) +
-                          BlockCropFeedDMPerHa(b, t, m)) *
-                         Area(b);
+                          crop.BlockCropFeedDM(b, t, m)) *
+                         area[b];
         g.BlockTypeMonthIntake(b, t, m) = x;
-        g.TypeMonthIntakeTotal(t, m) += x;
-        g.TypeAnnualIntakeTotal(t) += x;
+        intake += x;
+        annual += x;
       }
+      g.TypeMonthPastoralArea(t, m) = pastoralArea;
+      g.TypeMonthIntakeTotal(t, m) = intake;
+    }
+    g.TypeAnnualIntakeTotal(t) = annual;
+  }
 }
 
 void DistributeExcretaToBlocks() {
   TModelWorkingArrays& w = W();
   const int blocks = Blocks();
-  for (int b = 1; b <= blocks; ++b)
-    for (int t = 1; t <= kAnimalTypes; ++t) {
-      if (PigModelCell(b, t)) continue;
-      for (int m = 1; m <= 12; ++m)
-        for (int n = 1; n <= kNutrients; ++n) w.BlockDungExcreta(b, t, m, n) = w.BlockUrineExcreta(b, t, m, n) = 0.0;
-    }
+  // Excreta follow what the type ate on each block; in a month it ate nothing on the blocks they go
+  // to the pastoral blocks it is on, so that none is lost.
+  TypeByMonth<double> total{};
+  TypeByMonth<bool> byIntake{};
   for (int t = 1; t <= kAnimalTypes; ++t)
     for (int m = 1; m <= 12; ++m) {
-      // Excreta follow what the type ate on each block; in a month it ate nothing on the blocks they
-      // go to the pastoral blocks it is on, so that none is lost.
-      const bool byIntake = g.TypeMonthIntakeTotal(t, m) > 0.0;
-      const double total = byIntake ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
-      if (!(total > 0.0)) continue;
-      for (int b = 1; b <= blocks; ++b) {
-        if (!(Area(b) > 0.0) || PigModelCell(b, t)) continue;
-        const double f =
-            (byIntake ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) / total;
-        if (f == 0.0) continue;
-        for (int n = 1; n <= kNutrients; ++n) {
-          w.BlockDungExcreta(b, t, m, n) += w.AnimalDungExcreta(t, n, m) * f / Area(b);
-          w.BlockUrineExcreta(b, t, m, n) += w.AnimalUrineExcreta(t, n, m) * f / Area(b);
+      byIntake(t, m) = g.TypeMonthIntakeTotal(t, m) > 0.0;
+      total(t, m) = byIntake(t, m) ? g.TypeMonthIntakeTotal(t, m) : g.TypeMonthPastoralArea(t, m);
+    }
+  // Each cell is written once, as 0 plus its one share (the cleared cell the share was added to).
+  // The type's excreta are read by month, nutrients side by side, so that the nutrients of a cell
+  // are worked out together.
+  std::array<std::array<double, kNutrients>, 13> dung, urine;  // months 1..12
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    bool any = false;  // a type with nothing to share out only clears its cells
+    for (int m = 1; m <= 12; ++m) any = any || total(t, m) > 0.0;
+    for (int m = 1; m <= 12 && any; ++m)
+      for (int n = 1; n <= kNutrients; ++n) {
+        dung[m][n - 1] = w.AnimalDungExcreta(t, n, m);
+        urine[m][n - 1] = w.AnimalUrineExcreta(t, n, m);
+      }
+    for (int b = 1; b <= blocks; ++b) {
+      if (PigModelCell(b, t)) continue;
+      const double area = Area(b);
+      for (int m = 1; m <= 12; ++m) {
+        double f = 0.0;
+        if (total(t, m) > 0.0 && area > 0.0)
+          f = (byIntake(t, m) ? g.BlockTypeMonthIntake(b, t, m) : g.BlockTypeMonthPastoralArea(b, t, m)) /
+              total(t, m);
+        double* dungCell = &w.BlockDungExcreta(b, t, m, 1);
+        double* urineCell = &w.BlockUrineExcreta(b, t, m, 1);
+        if (f == 0.0) {
+          std::fill_n(dungCell, kNutrients, 0.0);
+          std::fill_n(urineCell, kNutrients, 0.0);
+          continue;
         }
+        for (int k = 0; k < kNutrients; ++k) dungCell[k] = 0.0 + dung[m][k] * f / area;
+        for (int k = 0; k < kNutrients; ++k) urineCell[k] = 0.0 + urine[m][k] * f / area;
       }
     }
+  }
 }
 
 void TransferCropGrazingExcreta(TFarmDataV6& Farm) {

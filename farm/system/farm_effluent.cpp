@@ -501,11 +501,15 @@ double MeanPastoralCropRain(const TFarmDataV6& farm) {
   return Ratio(rain, area);
 }
 
-void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSources& src,
-                            const std::array<double, 13>& fdeShares) {
+double SourcesN(int t) {
   double sourcesN = 0.0;
   for (int s = 1; s <= kSources; ++s) sourcesN += Work.Fde(t, s, kN);
-  if (!(sourcesN > 0.0)) return;
+  return sourcesN;
+}
+
+void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSources& src,
+                            const std::array<double, 13>& fdeShares) {
+  if (!(SourcesN(t) > 0.0)) return;
   const int system = farm.FDEeffmethod;
   const int liquidCode = farm.FDELiquidDisposal;
   const bool sludgeExported = farm.FDEpondsludge == kExportedCode;
@@ -577,9 +581,10 @@ void RouteEffluentNutrients(const TFarmDataV6& farm, int t, const TEffluentSourc
   }
 }
 
-TEffluentSources GatherSources() {
+// Gathered where it stands: every cell of types 1..8 is written each time, the spare cells stay 0.
+const TEffluentSources& GatherSources() {
   const TModelWorkingArrays& w = ModelWorkingArrays;
-  TEffluentSources s;
+  static TEffluentSources s;
   for (int t = 1; t <= kTypes; ++t) {
     for (int m = 1; m <= 12; ++m) {
       s.ShedN(t, m) = w.ExcretaShedNMonthly(t, m);
@@ -626,9 +631,9 @@ void ClearFarmEffluentTables() {
   for (auto& q : GHGModelState.EffluentQuantityByType)
     for (int t = 1; t <= kTypes; ++t)
       if (t != kPigs) q(t) = 0.0;
-  Kinds = TFarmEffluentKinds{};
-  Work = TEffluentWork{};
-  EffluentModelResults = TEffluentModelResults{};
+  ResetInPlace(Kinds);
+  ResetInPlace(Work);
+  ResetInPlace(EffluentModelResults);
 }
 
 double BlockShare(const TBlockV6& b) { return b.BlockType == 1 ? b.AreaEffluent / 100.0 : 1.0; }
@@ -741,9 +746,10 @@ void CalcFarmEffluentFrom(TFarmDataV6& Farm, const TEffluentSources& Sources) {
     if (t == kDairy && w.FarmInputFlags.StandOffPadData(t)) CalcStandOffPadManure(Farm, Sources);
     if (PondPartitionInputs.PondPartition) CalcPondNutrientPartition(Farm, t);
   }
+  const TypeByMonth<double> none{};
   for (int t = 1; t <= kTypes; ++t) {
-    if (t == kPigs) continue;
-    TypeByMonth<double> none;
+    // A type without N at the farm dairy effluent sources routes nothing: its shares are not needed.
+    if (t == kPigs || !(SourcesN(t) > 0.0)) continue;
     const std::array<double, 13> shares = MonthShares(Sources.ShedN, none, nullptr, t);
     RouteEffluentNutrients(Farm, t, Sources, shares);
   }
@@ -760,7 +766,7 @@ void CalcFarmEffluentFrom(TFarmDataV6& Farm, const TEffluentSources& Sources) {
 void StoreFarmEffluentOutputs(TFarmDataV6& Farm) {
   TFarmEffluentOutputs& o = FarmEffluentOutputs;
   const TEffluentDestinations& d = EffluentDestinations;
-  o = TFarmEffluentOutputs{};
+  ResetInPlace(o);
   double fdeN = 0.0, padN = 0.0;
   for (int n = 1; n <= kNutrientCount; ++n) {
     o.FarmDairyLiquid(n) = Kinds.FarmDairyLiquid(n);
@@ -791,7 +797,7 @@ void StoreFarmEffluentOutputs(TFarmDataV6& Farm) {
 
   // Budget terms. What is meant for land but finds no receiving area stays in store.
   TEffluentBudgetTerms& b = EffluentBudgetTerms;
-  b = TEffluentBudgetTerms{};
+  ResetInPlace(b);
   const TModelWorkingArrays& w = ModelWorkingArrays;
   for (int n = 1; n <= kNutrientCount; ++n) {
     for (int t = 1; t <= kTypes; ++t) {

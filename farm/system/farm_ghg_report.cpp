@@ -424,23 +424,30 @@ void CalcFarmGHGAndEnergy(int Case, TFarmDataV6& Farm, double& DirectN2ON, CaseG
     return 1.0;
   };
 
-  std::array<double, kGHGReportRows + 1> rowFactor{};
-  for (int row = 1; row <= kGHGReportRows; ++row) rowFactor[static_cast<std::size_t>(row)] = factor(row);
-  for (int k = 1; k <= kGHGCategories; ++k) {
-    // The category totals are summed in locals (same order, from 0): kept in the tables, each
-    // addition would wait for the store of the one before.
-    double ghgTotal = 0.0, energyTotal = 0.0;
-    for (int row = 1; row <= kGHGReportRows; ++row) {
-      const double ghg = r.GHG[static_cast<std::size_t>(row)](k) * rowFactor[static_cast<std::size_t>(row)];
-      GHGRows(Case, row) += ghg;
-      const double energy = row >= kFirstEnergyRow ? r.Energy[static_cast<std::size_t>(row)](k) : 0.0;
-      EnergyRows(Case, row) += energy;
-      if (!CountsInTotals(row)) continue;
-      ghgTotal += ghg;
-      energyTotal += energy;
+  // Row by row: each row's sum over the categories and each category's sum over the rows are
+  // summed in locals, in the same order and from 0, so no addition waits for a table store.
+  std::array<double, kGHGCategories + 1> ghgTotal{}, energyTotal{};
+  for (int row = 1; row <= kGHGReportRows; ++row) {
+    const GHGRow& ghgRecord = r.GHG[static_cast<std::size_t>(row)];
+    const GHGRow& energyRecord = r.Energy[static_cast<std::size_t>(row)];
+    const double rowFactor = factor(row);
+    const bool counted = CountsInTotals(row);
+    double ghgSum = GHGRows(Case, row), energySum = EnergyRows(Case, row);
+    for (int k = 1; k <= kGHGCategories; ++k) {
+      const double ghg = ghgRecord(k) * rowFactor;
+      ghgSum += ghg;
+      const double energy = row >= kFirstEnergyRow ? energyRecord(k) : 0.0;
+      energySum += energy;
+      if (!counted) continue;
+      ghgTotal[static_cast<std::size_t>(k)] += ghg;
+      energyTotal[static_cast<std::size_t>(k)] += energy;
     }
-    GHGTotals(Case, k) = ghgTotal;
-    EnergyTotals(Case, k) = energyTotal;
+    GHGRows(Case, row) = ghgSum;
+    EnergyRows(Case, row) = energySum;
+  }
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    GHGTotals(Case, k) = ghgTotal[static_cast<std::size_t>(k)];
+    EnergyTotals(Case, k) = energyTotal[static_cast<std::size_t>(k)];
     for (int row = 4; row <= 7; ++row) DirectN2ON += r.GHG[static_cast<std::size_t>(row)](k);
   }
   for (int t = 1; t <= kAnimalTypes; ++t) EntericByType(Case, t) = r.GHG[1](t) * gwp.Methane;

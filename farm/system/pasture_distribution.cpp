@@ -1,6 +1,7 @@
 #include "farm/system/pasture_distribution.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "farm/data/UdataBlock.h"
@@ -63,9 +64,10 @@ double PerUtilisation(int b, double eaten) {
 
 using TypeWeights = BlockByType<double>;
 
-void ZeroDistribution() {
+// Clears the distribution of blocks 1..rows.
+void ZeroDistribution(int rows = kMaxBlocks) {
   TModelWorkingArrays& w = W();
-  for (int b = 1; b <= kMaxBlocks; ++b) {
+  for (int b = 1; b <= rows; ++b) {
     w.BlockPastureGrown(b) = w.BlockPastureEaten(b) = 0.0;
     for (int t = 1; t <= kAnimalTypes; ++t) w.BlockAnimalPastureEaten(b, t) = 0.0;
   }
@@ -75,7 +77,8 @@ void ZeroDistribution() {
 // grown on the farm (kg DM). Per type, M collects harvest shares and grown pasture, N productivity.
 double Redistribute(const TypeWeights& weight, PerType<double>* M = nullptr, PerType<double>* N = nullptr) {
   TModelWorkingArrays& w = W();
-  ZeroDistribution();
+  // The distribution cleared every block before it started and writes only its own blocks since.
+  ZeroDistribution(g.Blocks);
   PerType<double> total{};
   for (int b = 1; b <= g.Blocks; ++b)
     for (int t = 1; t <= kAnimalTypes; ++t) total(t) += weight(b, t);
@@ -245,6 +248,8 @@ PerType<double> BalanceBlockPastureGrowth(const PerType<double>& k, PerBlock<dou
   for (int b = 1; b <= g.Blocks; ++b) rsum += g.RP(b);
   for (int t = 1; t <= kAnimalTypes; ++t) demand += w.AnnualPastureDemand(t);
   PerType<double> M{}, N{};
+  // Every round writes the same cells (blocks carrying animals, types present); the rest stay 0.
+  TypeWeights weight{};
   for (int round = 0; round < kBalanceRounds; ++round) {
     double s = 0.0;
     for (int b = 1; b <= g.Blocks; ++b)
@@ -257,7 +262,6 @@ PerType<double> BalanceBlockPastureGrowth(const PerType<double>& k, PerBlock<dou
         U = rsum > 0.0 && s > 0.0 ? (g.RP(b) / rsum) / (w.BlockPastureGrown(b) / s) : 1.0;
       Q(b) *= U;
     }
-    TypeWeights weight{};
     for (int b = 1; b <= g.Blocks; ++b) {
       if (!Carries(b)) continue;
       const double harvest = w.RemovedSuppBlockHarvest(b);
@@ -326,7 +330,12 @@ void DistributePastureDemand() {
   AdjustForFixedCropYield(grown);
 }
 
-std::string Whole(double x) { return std::to_string(RoundToInt(x)); }
+// The cell's text of x rounded to a whole number, written into the cell's own storage.
+void SetWhole(std::string& cell, double x) {
+  char text[16];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, RoundToInt(x));
+  cell.assign(text, end.ptr);
+}
 
 }  // namespace
 
@@ -361,10 +370,10 @@ void StoreBlockPastureReportCells(int Case, const PerBlock<double>& Utilisation)
   for (int b = 1; b <= Blocks(); ++b) {
     const double u = Utilisation(b);
     const double harvest = w.RemovedSuppBlockHarvest(b);
-    r.BlockPastureReportCells(Case, b, 1) = Whole(w.BlockPastureEaten(b));
-    r.BlockPastureReportCells(Case, b, 2) = Whole(u * 100.0);
-    r.BlockPastureReportCells(Case, b, 3) = Whole(harvest);
-    r.BlockPastureReportCells(Case, b, 4) = Whole(u > 0.0 ? w.BlockPastureEaten(b) / u + harvest : harvest);
+    SetWhole(r.BlockPastureReportCells(Case, b, 1), w.BlockPastureEaten(b));
+    SetWhole(r.BlockPastureReportCells(Case, b, 2), u * 100.0);
+    SetWhole(r.BlockPastureReportCells(Case, b, 3), harvest);
+    SetWhole(r.BlockPastureReportCells(Case, b, 4), u > 0.0 ? w.BlockPastureEaten(b) / u + harvest : harvest);
   }
 }
 

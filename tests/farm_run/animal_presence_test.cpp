@@ -162,6 +162,28 @@ TEST_F(AnimalPresence, AnimalsGrazedOffLeaveEveryBlockButThoseWithGrazingEntered
   EXPECT_FALSE(w().AnimalOnBlocks(1, 7));
 }
 
+// A farm of fewer blocks set up after one of more finds nothing of the earlier farm's last blocks.
+TEST_F(AnimalPresence, FewerBlocksFindNoPresenceOnTheBlocksDropped) {
+  for (int b = 1; b <= 3; ++b) {
+    Add(1, 50);
+    w().BlockAnimalTypePresent(b, 3) = true;
+  }
+  w().AnimalAnnualME(3) = 6000 * 100;
+  SetupMonthlyAnimalPresence(*farm_);
+  ASSERT_TRUE(w().BlockMonthlyAnimalPresence(3, 3, 6));
+  w().BlockCropGrazingPresence(3, 3, 6) = true;  // as the crop grazing flags leave it
+  w().ModelBlockCount = 1;
+  SetupMonthlyAnimalPresence(*farm_);
+  for (int b = 2; b <= 3; ++b)
+    for (int m = 1; m <= 12; ++m) {
+      SCOPED_TRACE(::testing::Message() << b << " " << m);
+      EXPECT_FALSE(w().BlockMonthlyAnimalPresence(b, 3, m));
+      EXPECT_EQ(w().BlockMonthlyAnimalFraction(b, 3, m), 0.0);
+      EXPECT_FALSE(w().BlockCropGrazingPresence(b, 3, m));
+    }
+  EXPECT_TRUE(w().BlockMonthlyAnimalPresence(1, 3, 6));
+}
+
 TEST_F(AnimalPresence, PastureMeansAreWeightedByAreaAndShare) {
   Add(1, 30);
   Add(1, 10);

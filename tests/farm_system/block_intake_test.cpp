@@ -118,6 +118,40 @@ TEST_F(BlockIntake, FewerBlocksLeaveNoTotalsOfTheBlocksDropped) {
   EXPECT_NEAR(g.TypeAnnualIntakeTotal(kDairy), year, 1e-9 * year);
 }
 
+// Intake a farm of more blocks left on its last blocks is gone when a farm of fewer is allocated.
+TEST_F(BlockIntake, FewerBlocksLeaveNoIntakeOnTheBlocksDropped) {
+  AllocateIntakeToBlocks();
+  ASSERT_GT(w().BlockPastureIntake(2, kDairy, 6), 0.0);
+  w().ModelBlockCount = 1;
+  AllocateIntakeToBlocks();
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(w().BlockPastureIntake(2, kDairy, m), 0.0) << m;
+    EXPECT_GT(w().BlockPastureIntake(1, kDairy, m), 0.0) << m;
+  }
+}
+
+// A second distribution replaces the first: a block the herd no longer eats on keeps no excreta,
+// and the other takes all of them.
+TEST_F(BlockIntake, ARepeatedDistributionReplacesTheExcretaOfTheFirst) {
+  for (int m = 1; m <= 12; ++m) {
+    w().BlockPastureIntake(1, kDairy, m) = w().BlockPastureIntake(2, kDairy, m) = 100;
+    w().AnimalDungExcreta(kDairy, kN, m) = 1000;
+    w().AnimalUrineExcreta(kDairy, kN, m) = 3000;
+  }
+  SumBlockIntakes();
+  DistributeExcretaToBlocks();
+  ASSERT_GT(w().BlockUrineExcreta(2, kDairy, 5, kN), 0.0);
+  for (int m = 1; m <= 12; ++m) w().BlockPastureIntake(2, kDairy, m) = 0;
+  SumBlockIntakes();
+  DistributeExcretaToBlocks();
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(w().BlockDungExcreta(2, kDairy, m, kN), 0.0) << m;
+    EXPECT_EQ(w().BlockUrineExcreta(2, kDairy, m, kN), 0.0) << m;
+    EXPECT_NEAR(w().BlockDungExcreta(1, kDairy, m, kN) * 40, 1000.0, 1e-9) << m;
+    EXPECT_NEAR(w().BlockUrineExcreta(1, kDairy, m, kN) * 40, 3000.0, 1e-9) << m;
+  }
+}
+
 // Crop the herd eats on a block is intake there: grazed on the crop block in June (500 kg DM/ha of
 // its 10 ha beside 100 kg/ha of pasture on 100 ha) or fed out on the first pastoral block in
 // September (50 kg DM/ha), and the excreta follow it.
