@@ -5,6 +5,7 @@
 
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/other_stock_items.h"
 
 namespace tarvo::farm {
 
@@ -16,6 +17,7 @@ constexpr int kLastMonthField = 14;     // June
 constexpr int kEnteredGridFields = 19;  // class, breed, 12 months and the 5 following fields
 constexpr int kGridKinds = 5;           // dairy, sheep, beef, deer, goats
 constexpr int kFarmWetlands = 12;
+constexpr int kWetBlockRatios = 31 * kFarmWetlands;  // slots 0..30 of each farm wetland
 
 // Any value above 0; flags count when set.
 template <class... T>
@@ -291,14 +293,15 @@ bool HasChemicalsData(const TFarmDataV6& f) {
 }
 
 bool HasOtherStockData(const TOtherStockV6& o) {
-  for (int kind = 1; kind <= 4; ++kind)
-    for (int item = 1; item <= 10; ++item)
-      if (o.GetNumber(kind, item) > 0) return true;
+  using namespace other_stock;
+  for (const auto& numbers : kNumbers)
+    for (int32_t TOtherStockV6::*number : numbers)
+      if (o.*number > 0) return true;
   // Items of these ranges are named by the user, so a name or stock units alone count.
-  constexpr int kFirstNamedItem[] = {0, 5, 8, 3, 1};
-  for (int kind = 1; kind <= 4; ++kind)
-    for (int item = kFirstNamedItem[kind]; item <= 10; ++item)
-      if (!o.GetName(kind, item).empty() || o.GetStockUnits(kind, item) > 0) return true;
+  constexpr int kFirstNamedItem[kKinds] = {5, 8, 3, 1};
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = kFirstNamedItem[kind] - 1; item < kItems; ++item)
+      if (!(o.*kNames[kind][item]).empty() || o.*kStockUnits[kind][item] > 0) return true;
   return false;
 }
 
@@ -370,8 +373,21 @@ bool HasTransportDistanceData(const TFarmDataV6& f) {
 
 bool IsWetlandDefined(const TFarmDataV6& f, int32_t w) {
   if (w < 1 || w > kFarmWetlands) return false;
+  // Empty lists read 0 at every position: a farm without wetlands answers without reading them.
+  if (f.WetConditionst.empty() && f.WetTypest.empty() && f.WetCatchAreast.empty() &&
+      f.WetConvergencest.empty() && f.WetEffAreast.empty())
+    return false;
   return AnyAbove0(f.GetWetCondition(w), f.GetWetType(w), f.GetWetCatchArea(w), f.GetWetConvergence(w),
                    f.GetWetEffArea(w));
+}
+
+bool HasWetlandContributionData(const TFarmDataV6& f) {
+  // The ratios of all wetlands are one list: a ratio of any slot of any wetland counts.
+  if (AnyCommaIntAbove0(f.WetBlockRatiost, kWetBlockRatios)) return true;
+  if (f.WetoffFarmTypest.empty()) return false;  // every wetland's off-farm type reads 0
+  for (int w = 1; w <= kFarmWetlands; ++w)
+    if (f.GetWetOffFarmType(w) > 0) return true;
+  return false;
 }
 
 bool HasWinterPadData(const TWinterPadV6& p) {

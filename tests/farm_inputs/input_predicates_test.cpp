@@ -1,5 +1,7 @@
 #include "farm/inputs/input_predicates.h"
 
+#include "farm/inputs/other_stock_items.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -244,6 +246,89 @@ TEST(Predicates, FarmWetlandOutsideItsRangeIsNotDefined) {
   EXPECT_FALSE(IsWetlandDefined(farm, 1));
   EXPECT_FALSE(IsWetlandDefined(farm, 0));
   EXPECT_FALSE(IsWetlandDefined(farm, 13));
+}
+
+// Each of the five lists that define a farm wetland defines it on its own, at the wetland it names.
+TEST(Predicates, EachWetlandListAloneDefinesTheWetland) {
+  struct Case {
+    const char* name;
+    std::string TFarmDataV6::*list;
+  };
+  const Case cases[] = {{"Condition", &TFarmDataV6::WetConditionst},
+                        {"Type", &TFarmDataV6::WetTypest},
+                        {"CatchArea", &TFarmDataV6::WetCatchAreast},
+                        {"Convergence", &TFarmDataV6::WetConvergencest},
+                        {"EffArea", &TFarmDataV6::WetEffAreast}};
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    EXPECT_FALSE(IsWetlandDefined(farm, 5)) << c.name;
+    farm.*c.list = List({0, 0, 0, 0, 2}, 12);
+    EXPECT_TRUE(IsWetlandDefined(farm, 5)) << c.name;
+    EXPECT_FALSE(IsWetlandDefined(farm, 4)) << c.name;
+    farm.*c.list = List({0, 0, 0, 0, 2}, 11);  // a list of the wrong count reads 0 everywhere
+    EXPECT_FALSE(IsWetlandDefined(farm, 5)) << c.name;
+  }
+}
+
+TEST(Predicates, WetlandContributionsFromRatiosOrOffFarmTypes) {
+  struct Case {
+    const char* name;
+    std::string ratios, offFarmTypes;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"NothingEntered", "", "", false},
+      {"RatioOfLastSlot", List({}, 371) + ",7", "", true},
+      {"RatiosOfTheWrongCount", List({7}, 371), "", false},
+      {"OffFarmTypeOfLastWetland", "", List({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 12), true},
+      {"OffFarmTypesOfTheWrongCount", "", List({1}, 11), false},
+      {"ZeroRatiosAndZeroTypes", List({}, 372), List({}, 12), false},
+  };
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    farm.WetBlockRatiost = c.ratios;
+    farm.WetoffFarmTypest = c.offFarmTypes;
+    EXPECT_EQ(HasWetlandContributionData(farm), c.expected) << c.name;
+  }
+}
+
+// The member tables name every item of every kind in the getters' order.
+TEST(Predicates, OtherStockItemTablesMatchTheGetters) {
+  TOtherStockV6 o(nullptr);
+  using namespace other_stock;
+  auto nameOf = [](int n) { return std::to_string(n) + " head"; };
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = 0; item < kItems; ++item) {
+      const int n = 100 * (kind + 1) + item + 1;
+      o.*kNumbers[kind][item] = n;
+      o.*kStockUnits[kind][item] = n + 0.5;
+      o.*kNames[kind][item] = nameOf(n);
+    }
+  for (int kind = 1; kind <= kKinds; ++kind)
+    for (int item = 1; item <= kItems; ++item) {
+      const int n = 100 * kind + item;
+      EXPECT_EQ(o.GetNumber(kind, item), n);
+      EXPECT_EQ(o.GetStockUnits(kind, item), n + 0.5);
+      EXPECT_EQ(o.GetName(kind, item), nameOf(n));
+    }
+}
+
+// Any number counts; a name or stock units count only for the items the user names.
+TEST(Predicates, OtherStockDataByItem) {
+  using namespace other_stock;
+  constexpr int kFirstNamedItem[kKinds] = {5, 8, 3, 1};
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = 0; item < kItems; ++item) {
+      const bool named = item + 1 >= kFirstNamedItem[kind];
+      TOtherStockV6 number(nullptr), units(nullptr), name(nullptr);
+      number.*kNumbers[kind][item] = 1;
+      units.*kStockUnits[kind][item] = 0.5;
+      (name.*kNames[kind][item]).push_back('x');  // a one-letter name
+      EXPECT_TRUE(HasOtherStockData(number)) << kind << " " << item;
+      EXPECT_EQ(HasOtherStockData(units), named) << kind << " " << item;
+      EXPECT_EQ(HasOtherStockData(name), named) << kind << " " << item;
+    }
+  EXPECT_FALSE(HasOtherStockData(TOtherStockV6(nullptr)));
 }
 
 // Months July..June are fields 3..14 of a grid row.
