@@ -126,6 +126,16 @@ void ClearFeedingFlags() {
   s.WinterPadFeedGiven.Fill(false);
 }
 
+bool CheckFarmInputsOf(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,
+                       std::string& Message) {
+  Message.clear();
+  if (!InRange(Farm.FarmType, 1, kLysimeterFarm)) Message = kMsgSelectFarmType;
+  ModelWorkingArrays.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
+  if (!Message.empty()) return false;
+  if (Farm.FarmType == kLysimeterFarm) return CheckLysimeterFarm(Farm, PaneCode, BlockIndex, Message);
+  return CheckFarmAndBlocks(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+}
+
 }  // namespace
 
 void SetInputCheckRunServices(const TInputCheckRunServices& Services) { RunServices = Services; }
@@ -137,12 +147,17 @@ double CheckPastoralBlockArea(TFarmDataV6& Farm) {
 
 bool CheckFarmInputs(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,
                      std::string& Message) {
-  Message.clear();
-  if (!InRange(Farm.FarmType, 1, kLysimeterFarm)) Message = kMsgSelectFarmType;
-  ModelWorkingArrays.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
-  if (!Message.empty()) return false;
-  if (Farm.FarmType == kLysimeterFarm) return CheckLysimeterFarm(Farm, PaneCode, BlockIndex, Message);
-  return CheckFarmAndBlocks(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+  // Only a passing check hands its farm data flags on to the model set-up.
+  ForgetCheckedFarmDataFlags();
+  bool passed = false;
+  try {
+    passed = CheckFarmInputsOf(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+  } catch (...) {
+    ForgetCheckedFarmDataFlags();
+    throw;
+  }
+  if (!passed) ForgetCheckedFarmDataFlags();
+  return passed;
 }
 
 bool CheckFarmAndBlocks(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,
