@@ -68,8 +68,9 @@ FarmEffluentFacts EffluentFacts(TFarmDataV6& farm) {
   f.ImportedPiggery = farm.PigNumber1 + farm.PigNumber2 + farm.PigNumber3 + farm.PigNumber4 +
                           farm.PigNumber5 + farm.PigNumber6 + farm.PigNumber7 >
                       0;
+  const WinterPadsByType pads = FindWinterPads(farm);
   for (int type = 1; type <= kAnimalTypes; ++type) {
-    const TWinterPadV6& pad = FindWinterPad(farm, type);
+    const TWinterPadV6& pad = *pads[static_cast<size_t>(type)];
     if (InRange(pad.ASLiquidTreatment, 2, 5) || InRange(pad.LiquidTreatment, 2, 5)) f.PadLiquidToLand = true;
     if (pad.ASsoliddisposal == 1 || pad.soliddisposal == 1) f.PadSolids = true;
     if (pad.ASPondslurry == 1 || pad.pondslurry == 1) f.PadPondSolids = true;

@@ -387,7 +387,8 @@ void GetBlockSoilOrderAndGroup(TBlockV6& block, int32_t& soilOrder, int32_t& soi
 TBlockDataFlags GetBlockDataFlags(TBlockV6& b) {
   TBlockDataFlags f;
   const bool pastureBlock = b.BlockType == 1 || b.BlockType == 3;
-  f.Snow = HasSnowData(b);
+  // Snow is read for pasture blocks only (HasSnowData), in the same walk over the months as the
+  // pasture quality.
   f.SoilTypeChosen = b.typIndex > 0;
   f.WetlandData = HasWetlandBlockData(b);
   f.PastoralRiparianData = b.BlockType == 1 && HasRiparianData(b);
@@ -398,8 +399,10 @@ TBlockDataFlags GetBlockDataFlags(TBlockV6& b) {
     std::array<int32_t, 12> digest{};
     std::array<double, 12> me{}, n{}, p{};
     const int months = ChildCountOfClass<TBlockMonthV6>(&b);
-    for (int i = 0; i < months && i < 12; ++i) {
+    for (int i = 0; i < months; ++i) {
       const TBlockMonthV6& m = *ChildOfClass<TBlockMonthV6>(&b, i);
+      if (m.Snow > 0 || m.SnowType > 0) f.Snow = true;
+      if (i >= 12) continue;
       digest[i] = m.PastureDigest;
       me[i] = m.PastureME;
       n[i] = m.PastureN;

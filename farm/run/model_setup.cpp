@@ -235,10 +235,16 @@ void SetStockUnitsFromStockingRates(TFarmDataV6& farm) {
 
 void SetWinterPadTables(TFarmDataV6& farm) {
   TModelWorkingArrays& w = W();
-  for (int t : {kDairy, kReplacements, kBeef, kDeer, kDairyGoats})
-    w.WinterPadGrazingMethod(t) = farm.GetWinterPad(t)->GrazingMethod;
+  // The pad GetWinterPad gives is the first of its type, as FindWinterPad would find it; only the
+  // sheep's pad is looked for without being added.
+  std::array<const TWinterPadV6*, kAnimalTypes + 1> pads{};
+  for (int t : {kDairy, kReplacements, kBeef, kDeer, kDairyGoats}) {
+    pads[t] = farm.GetWinterPad(t);
+    w.WinterPadGrazingMethod(t) = pads[t]->GrazingMethod;
+  }
+  pads[kSheep] = FindWinterPad(farm, kSheep);
   auto padAutumnHard = [&](int t) {
-    const TWinterPadV6* pad = FindWinterPad(farm, t);
+    const TWinterPadV6* pad = pads[t];
     return pad != nullptr && pad->AutumnHard;
   };
   w.AutumnHardGrazing(kDairy) = padAutumnHard(kDairy) || farm.GrazeoffAutumnHard_dairy;
