@@ -51,6 +51,28 @@ static_assert(std::find(std::begin(kEnteredGridLists), std::end(kEnteredGridList
                   std::end(kEnteredGridLists),
               "every entered list of every kind is named");
 
+// The mineral supplement inputs of the dairy (1) and the other kinds, as the farm's Get..(kind)
+// getters read them, in the order they are tested: the entries that count from 1, then the rates.
+constexpr int32_t kDairyMineralKind = 1;
+using MineralMember = int32_t TFarmDataV6::*;
+constexpr MineralMember kMineralEntries[2][18] = {
+    {&TFarmDataV6::TotalSaltdairy, &TFarmDataV6::TotalLimeFlourdairy, &TFarmDataV6::TotalPdairy,
+     &TFarmDataV6::TotalNdairy, &TFarmDataV6::Mgsourcedairy, &TFarmDataV6::Mgweekdairy,
+     &TFarmDataV6::Naweekdairy, &TFarmDataV6::Caweekdairy, &TFarmDataV6::Mgdustratedairy,
+     &TFarmDataV6::Nadustratedairy, &TFarmDataV6::Cadustratedairy, &TFarmDataV6::saltblocktype_dairy1,
+     &TFarmDataV6::saltblockrate_dairy1, &TFarmDataV6::saltblocktype_dairy2, &TFarmDataV6::saltblockrate_dairy2,
+     &TFarmDataV6::TotalMgCldairy, &TFarmDataV6::TotalMgSO4dairy, &TFarmDataV6::TotalMgOdairy},
+    {&TFarmDataV6::TotalSaltnondairy, &TFarmDataV6::TotalLimeFlournondairy, &TFarmDataV6::TotalPnondairy,
+     &TFarmDataV6::TotalNnondairy, &TFarmDataV6::Mgsourcenondairy, &TFarmDataV6::Mgweeknondairy,
+     &TFarmDataV6::Naweeknondairy, &TFarmDataV6::Caweeknondairy, &TFarmDataV6::Mgdustratenondairy,
+     &TFarmDataV6::Nadustratenondairy, &TFarmDataV6::Cadustratenondairy,
+     &TFarmDataV6::saltblocktype_nondairy1, &TFarmDataV6::saltblockrate_nondairy1,
+     &TFarmDataV6::saltblocktype_nondairy2, &TFarmDataV6::saltblockrate_nondairy2,
+     &TFarmDataV6::TotalMgClnondairy, &TFarmDataV6::TotalMgSO4nondairy, &TFarmDataV6::TotalMgOnondairy}};
+constexpr MineralMember kMineralRates[2][3] = {
+    {&TFarmDataV6::Mgratedairy, &TFarmDataV6::Naratedairy, &TFarmDataV6::Caratedairy},
+    {&TFarmDataV6::Mgratenondairy, &TFarmDataV6::Naratenondairy, &TFarmDataV6::Caratenondairy}};
+
 // Any row of a grid list above 0 (an empty list holds no number in any row).
 bool AnyGridRowAbove0(const std::string& list) {
   if (list.empty()) return false;
@@ -141,14 +163,12 @@ bool HasSoilPropertyData(const TBlockV6& b) {
 }
 
 bool HasMineralSupplementData(const TFarmDataV6& f, int32_t kind) {
-  if (AnyAtLeast1(f.GetTotalSalt(kind), f.GetTotalLimeFlour(kind), f.GetTotalP(kind), f.GetTotalN(kind),
-                  f.GetMgSource(kind), f.GetMgWeek(kind), f.GetNaWeek(kind), f.GetCaWeek(kind),
-                  f.GetMgDustRate(kind), f.GetNaDustRate(kind), f.GetCaDustRate(kind),
-                  f.GetSaltBlockType(kind, 1), f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2),
-                  f.GetSaltBlockRate(kind, 2), f.GetTotalMgCl(kind), f.GetTotalMgSO4(kind),
-                  f.GetTotalMgO(kind)))
-    return true;
-  return !IsZero(f.GetMgRate(kind)) || !IsZero(f.GetNaRate(kind)) || !IsZero(f.GetCaRate(kind));
+  const int k = kind == kDairyMineralKind ? 0 : 1;
+  for (MineralMember entered : kMineralEntries[k])
+    if (f.*entered >= 1) return true;
+  for (MineralMember rate : kMineralRates[k])
+    if (!IsZero(f.*rate)) return true;
+  return false;
 }
 
 bool HasCalvingDates(const TFarmDataV6& f, bool flag) {
@@ -338,6 +358,7 @@ bool HasStandOffPadData(const TFarmDataV6& f) {
 }
 
 bool AnyBlockApplied(const TBlockAppliedV6& applied) {
+  if (applied.BlockAppliedst.empty()) return false;  // every block reads False
   for (int block = 1; block <= 30; ++block)
     if (applied.GetApplied(block)) return true;
   return false;

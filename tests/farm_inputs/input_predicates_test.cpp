@@ -292,6 +292,41 @@ TEST(Predicates, WetlandContributionsFromRatiosOrOffFarmTypes) {
   }
 }
 
+// The mineral supplement inputs as the farm's getters of a kind give them.
+bool MineralDataByGetters(const TFarmDataV6& f, int kind) {
+  const int32_t entries[] = {f.GetTotalSalt(kind),       f.GetTotalLimeFlour(kind), f.GetTotalP(kind),
+                             f.GetTotalN(kind),          f.GetMgSource(kind),       f.GetMgWeek(kind),
+                             f.GetNaWeek(kind),          f.GetCaWeek(kind),         f.GetMgDustRate(kind),
+                             f.GetNaDustRate(kind),      f.GetCaDustRate(kind),     f.GetSaltBlockType(kind, 1),
+                             f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2), f.GetSaltBlockRate(kind, 2),
+                             f.GetTotalMgCl(kind),       f.GetTotalMgSO4(kind),     f.GetTotalMgO(kind)};
+  for (int32_t v : entries)
+    if (v >= 1) return true;
+  return f.GetMgRate(kind) != 0 || f.GetNaRate(kind) != 0 || f.GetCaRate(kind) != 0;
+}
+
+// Every integer property of the farm set alone, to 1 and to -1: the predicate of each kind says
+// what the getters of that kind say.
+TEST(Predicates, MineralSupplementDataAsTheGettersOfItsKind) {
+  TFarmDataV6 probe(nullptr);
+  probe.BuildPropertyList();
+  int countedOnce = 0;
+  for (int i = 0; i < probe.PropertyCount(); ++i) {
+    const platform::PropInfo& info = probe.PropertyInfo(i);
+    if (info.kind != platform::PropKind::Int32) continue;
+    for (int32_t value : {1, -1}) {
+      TFarmDataV6 farm(nullptr);
+      *static_cast<int32_t*>(info.address(&farm)) = value;
+      for (int kind : {1, 2}) {
+        EXPECT_EQ(HasMineralSupplementData(farm, kind), MineralDataByGetters(farm, kind))
+            << info.name << " = " << value << ", kind " << kind;
+        if (value == 1 && MineralDataByGetters(farm, kind)) ++countedOnce;
+      }
+    }
+  }
+  EXPECT_EQ(countedOnce, 2 * 21);  // 21 inputs of each kind
+}
+
 // The member tables name every item of every kind in the getters' order.
 TEST(Predicates, OtherStockItemTablesMatchTheGetters) {
   TOtherStockV6 o(nullptr);
