@@ -98,6 +98,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     if (std::fetestexcept(kRunFloatErrorFlags)) throw RunFloatingPointError();
     return ok;
   } catch (...) {
+    ForgetCheckedFarmDataFlags();  // a run that failed before its set-up leaves none behind
     ErrorPaneCode = kRunErrorPaneCode;
     Message = RunErrorMessage();
     return false;
