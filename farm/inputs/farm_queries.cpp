@@ -183,8 +183,7 @@ double CalcOtherStockUnits(const TOtherStockV6& o) {
   using namespace other_stock;
   double units = 0.0;
   for (int kind = 0; kind < kKinds; ++kind)
-    for (int item = 0; item < kItems; ++item)
-      units += o.*kNumbers[kind][item] * (o.*kStockUnits[kind][item]);
+    for (int item = 0; item < kItems; ++item) units += o.*kNumbers[kind][item] * (o.*kStockUnits[kind][item]);
   return units;
 }
 

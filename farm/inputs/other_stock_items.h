@@ -12,10 +12,12 @@ namespace tarvo::farm::other_stock {
 inline constexpr int kKinds = 4;
 inline constexpr int kItems = 10;
 
-#define TARVO_OTHER_STOCK_ITEMS(p)                                                                       \
-  {&TOtherStockV6::p##1, &TOtherStockV6::p##2, &TOtherStockV6::p##3, &TOtherStockV6::p##4,               \
-   &TOtherStockV6::p##5, &TOtherStockV6::p##6, &TOtherStockV6::p##7, &TOtherStockV6::p##8,               \
-   &TOtherStockV6::p##9, &TOtherStockV6::p##10}
+#define TARVO_OTHER_STOCK_ITEMS(p)                                                              \
+  {                                                                                             \
+    &TOtherStockV6::p##1, &TOtherStockV6::p##2, &TOtherStockV6::p##3, &TOtherStockV6::p##4,     \
+        &TOtherStockV6::p##5, &TOtherStockV6::p##6, &TOtherStockV6::p##7, &TOtherStockV6::p##8, \
+        &TOtherStockV6::p##9, &TOtherStockV6::p##10                                             \
+  }
 inline constexpr int32_t TOtherStockV6::*kNumbers[kKinds][kItems] = {
     TARVO_OTHER_STOCK_ITEMS(goat), TARVO_OTHER_STOCK_ITEMS(horses), TARVO_OTHER_STOCK_ITEMS(camelids),
     TARVO_OTHER_STOCK_ITEMS(others)};

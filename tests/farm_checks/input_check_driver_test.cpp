@@ -12,8 +12,8 @@
 
 #include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_state.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"

@@ -309,9 +309,9 @@ TEST(FarmQueries, BlockSnowFlagAsTheSnowPredicate) {
     int blockType, month;  // month index 0..12; 12 is a month added beyond the year
     bool snowType, expected;
   };
-  const Case cases[] = {{"PastoralJuly", 1, 0, false, true},    {"PastoralJune", 1, 11, true, true},
+  const Case cases[] = {{"PastoralJuly", 1, 0, false, true},        {"PastoralJune", 1, 11, true, true},
                         {"PastoralThirteenth", 1, 12, false, true}, {"CutCarry", 3, 5, true, true},
-                        {"CropBlock", 5, 5, false, false},        {"NoSnow", 1, -1, false, false}};
+                        {"CropBlock", 5, 5, false, false},          {"NoSnow", 1, -1, false, false}};
   for (const Case& c : cases) {
     TFarmDataV6 farm(nullptr);
     farm.SetDefaults();

@@ -1,12 +1,12 @@
 #include "farm/inputs/input_predicates.h"
 
-#include "farm/inputs/other_stock_items.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "farm/inputs/other_stock_items.h"
 
 namespace tarvo::farm {
 namespace {
@@ -294,12 +294,13 @@ TEST(Predicates, WetlandContributionsFromRatiosOrOffFarmTypes) {
 
 // The mineral supplement inputs as the farm's getters of a kind give them.
 bool MineralDataByGetters(const TFarmDataV6& f, int kind) {
-  const int32_t entries[] = {f.GetTotalSalt(kind),       f.GetTotalLimeFlour(kind), f.GetTotalP(kind),
-                             f.GetTotalN(kind),          f.GetMgSource(kind),       f.GetMgWeek(kind),
-                             f.GetNaWeek(kind),          f.GetCaWeek(kind),         f.GetMgDustRate(kind),
-                             f.GetNaDustRate(kind),      f.GetCaDustRate(kind),     f.GetSaltBlockType(kind, 1),
-                             f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2), f.GetSaltBlockRate(kind, 2),
-                             f.GetTotalMgCl(kind),       f.GetTotalMgSO4(kind),     f.GetTotalMgO(kind)};
+  const int32_t entries[] = {
+      f.GetTotalSalt(kind),        f.GetTotalLimeFlour(kind),   f.GetTotalP(kind),
+      f.GetTotalN(kind),           f.GetMgSource(kind),         f.GetMgWeek(kind),
+      f.GetNaWeek(kind),           f.GetCaWeek(kind),           f.GetMgDustRate(kind),
+      f.GetNaDustRate(kind),       f.GetCaDustRate(kind),       f.GetSaltBlockType(kind, 1),
+      f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2), f.GetSaltBlockRate(kind, 2),
+      f.GetTotalMgCl(kind),        f.GetTotalMgSO4(kind),       f.GetTotalMgO(kind)};
   for (int32_t v : entries)
     if (v >= 1) return true;
   return f.GetMgRate(kind) != 0 || f.GetNaRate(kind) != 0 || f.GetCaRate(kind) != 0;
