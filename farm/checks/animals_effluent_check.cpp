@@ -289,12 +289,8 @@ void CheckDairyEffluentBlocks(const TFarmDataV6& farm, CheckChain& chain) {
 }
 
 // The farm's pad of each animal type 1..8, looked up once for the several tests over them.
-using PadsByType = std::array<const TWinterPadV6*, kAnimalTypes + 1>;
-PadsByType PadsOf(const TFarmDataV6& farm) {
-  PadsByType pads{};
-  for (int t = 1; t <= kAnimalTypes; ++t) pads[t] = &FindWinterPad(farm, t);
-  return pads;
-}
+using PadsByType = WinterPadsByType;
+PadsByType PadsOf(const TFarmDataV6& farm) { return FindWinterPads(farm); }
 
 // The lower-case names of the types whose pad meets the test, ", " between them.
 template <class Test>

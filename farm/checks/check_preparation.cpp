@@ -11,6 +11,14 @@ namespace tarvo::farm {
 
 namespace {
 
+// The flags of the last preparation and the farm they were worked out for (null once taken or
+// forgotten).
+struct CheckedFarmFlags {
+  const TFarmDataV6* farm = nullptr;
+  TFarmInputFlags flags;
+};
+CheckedFarmFlags Checked;
+
 // BlockStockRatios values that already say how the animals share the blocks.
 bool StockRatiosChosen(int blockStockRatios) { return blockStockRatios == 1 || blockStockRatios == 2; }
 
@@ -35,6 +43,7 @@ void CopyFarmDataFlags(const TFarmInputFlags& f, TInputCheckState& s) {
 void PrepareInputCheckFarmStructure(TFarmDataV6& Farm) {
   TInputCheckState& s = InputCheckState;
   GetFarmDataFlags(Farm, ModelWorkingArrays.FarmInputFlags);
+  Checked = {&Farm, ModelWorkingArrays.FarmInputFlags};
   CopyFarmDataFlags(ModelWorkingArrays.FarmInputFlags, s);
   GetAnimalClassFlags(Farm, s.UsesStockRecon, s.AnimalClassPresent);
   s.SheepBreed8 = StockReconHasSheepBreed8(*Farm.GetStockRecon(), s.UsesStockRecon);
@@ -44,5 +53,14 @@ void PrepareInputCheckFarmStructure(TFarmDataV6& Farm) {
   ListBlockNamesAndFlags(Farm, s.BlockCarriesAnimals, s.BlockNames);
   GetAnimalBlockFlags(Farm, s.BlockTakesAnimals);
 }
+
+bool TakeCheckedFarmDataFlags(const TFarmDataV6& Farm, TFarmInputFlags& Flags) {
+  if (Checked.farm != &Farm) return false;
+  Flags = Checked.flags;
+  Checked.farm = nullptr;
+  return true;
+}
+
+void ForgetCheckedFarmDataFlags() { Checked.farm = nullptr; }
 
 }  // namespace tarvo::farm

@@ -38,6 +38,20 @@ const TWinterPadV6& FindWinterPad(const TFarmDataV6& Farm, int32_t AnimalType) {
   return EmptyWinterPad();
 }
 
+WinterPadsByType FindWinterPads(const TFarmDataV6& Farm) {
+  WinterPadsByType pads{};
+  const int n = ChildCountOfClass<TWinterPadV6>(&Farm);
+  for (int i = 0; i < n; ++i) {
+    const TWinterPadV6* pad = ChildOfClass<TWinterPadV6>(&Farm, i);
+    const int32_t type = pad->animaltype;
+    if (type >= 1 && type <= kAnimalTypes && pads[static_cast<size_t>(type)] == nullptr)
+      pads[static_cast<size_t>(type)] = pad;  // the first pad of a type is the one looked up
+  }
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    if (pads[static_cast<size_t>(t)] == nullptr) pads[static_cast<size_t>(t)] = &EmptyWinterPad();
+  return pads;
+}
+
 const TMonthStockReconcilV6& FindMonthReconcil(const TStockReconV6& Recon, int32_t AnimalType, int32_t Mob,
                                                int32_t Month) {
   const int n = ChildCountOfClass<TMonthStockReconcilV6>(&Recon);

@@ -2,11 +2,13 @@
 // Read-only look-ups of the farm-level checks: the checks leave the farm tree as they found it, so
 // a wintering pad or a month of a mob that is not there reads as an empty one instead of being
 // added.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "farm/data/UdataFarm.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 
@@ -19,6 +21,9 @@ int FarmBlockCount(const TFarmDataV6& Farm);
 
 // The wintering pad of animal type 1..8, or an empty pad (all values 0) when the farm has none.
 const TWinterPadV6& FindWinterPad(const TFarmDataV6& Farm, int32_t AnimalType);
+// FindWinterPad of every animal type 1..8 (slot 0 unused), in one walk over the farm's pads.
+using WinterPadsByType = std::array<const TWinterPadV6*, kAnimalTypes + 1>;
+WinterPadsByType FindWinterPads(const TFarmDataV6& Farm);
 // The month row of a mob (animal type, mob 1..30, month index 1..12), or an empty row.
 const TMonthStockReconcilV6& FindMonthReconcil(const TStockReconV6& Recon, int32_t AnimalType, int32_t Mob,
                                                int32_t Month);

@@ -126,10 +126,13 @@ void EffluentSolidsAndPond(const TFarmDataV6& f, CheckChain& chain) {
 void CheckOneWetland(TFarmDataV6& f, int w, bool& passedSoFar, std::string& message) {
   TInputCheckState& s = InputCheckState;
   BlockSlotInts ratios{};
-  // The ratios of all wetlands share one list: when it is empty every ratio is 0.
-  if (!f.WetBlockRatiost.empty())
+  // The ratios of all wetlands share one list: when it is empty every ratio is 0, and only the
+  // off-farm type can say the wetland takes flows.
+  const bool anyRatioList = !f.WetBlockRatiost.empty();
+  if (anyRatioList)
     for (int slot = 0; slot <= kMaxBlocks; ++slot) ratios[slot] = f.GetWetBlockRatio(slot, w);
-  const bool flows = AnyFlowContribution(ratios, f.GetWetOffFarmType(w));
+  const bool flows =
+      anyRatioList ? AnyFlowContribution(ratios, f.GetWetOffFarmType(w)) : f.GetWetOffFarmType(w) > 0;
   if (IsWetlandDefined(f, w)) {
     CheckChain chain(message, false);
     chain.Fail(f.GetWetEffArea(w) <= 0, kMsgWetEffArea)

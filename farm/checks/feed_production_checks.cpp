@@ -429,16 +429,18 @@ bool NotePastureAllocationRelaxed() {
 bool CheckGoatLeftovers(std::string& Message) {
   Message.clear();
   const auto& w = W();
-  const std::string lead(kMsgGoatLeftoverA);
+  // The text is built only for a failure: most calls find none.
+  const std::string_view lead = kMsgGoatLeftoverA;
   for (int t = 1; t <= kAnimalTypes && Message.empty(); ++t) {
     for (int m = 1; m <= 12 && Message.empty(); ++m)
       if (w.LeftoverPadDM(t, m) > 0 && IsZero(w.MonthlyPadPercent(t, m)))
-        Message = lead + Name(t) + " in " + Month(m) + " but " + Name(t) + std::string(kMsgGoatLeftoverPad);
+        Message = std::string(lead) + Name(t) + " in " + Month(m) + " but " + Name(t) +
+                  std::string(kMsgGoatLeftoverPad);
     for (int m = 1; m <= 12 && Message.empty(); ++m)
       if (w.LeftoverPaddockDM(t, m) > 0 && !OnPastoralBlock(t, m) && !OnPastoralBlock(t, MonthBefore(m)) &&
           !OnPastoralBlock(t, MonthAfter(m)))
-        Message =
-            lead + Name(t) + " in " + Month(m) + " but " + Name(t) + std::string(kMsgGoatLeftoverBlocks);
+        Message = std::string(lead) + Name(t) + " in " + Month(m) + " but " + Name(t) +
+                  std::string(kMsgGoatLeftoverBlocks);
   }
   (void)kDairyGoats;
   return Message.empty();

@@ -68,8 +68,9 @@ FarmEffluentFacts EffluentFacts(TFarmDataV6& farm) {
   f.ImportedPiggery = farm.PigNumber1 + farm.PigNumber2 + farm.PigNumber3 + farm.PigNumber4 +
                           farm.PigNumber5 + farm.PigNumber6 + farm.PigNumber7 >
                       0;
+  const WinterPadsByType pads = FindWinterPads(farm);
   for (int type = 1; type <= kAnimalTypes; ++type) {
-    const TWinterPadV6& pad = FindWinterPad(farm, type);
+    const TWinterPadV6& pad = *pads[static_cast<size_t>(type)];
     if (InRange(pad.ASLiquidTreatment, 2, 5) || InRange(pad.LiquidTreatment, 2, 5)) f.PadLiquidToLand = true;
     if (pad.ASsoliddisposal == 1 || pad.soliddisposal == 1) f.PadSolids = true;
     if (pad.ASPondslurry == 1 || pad.pondslurry == 1) f.PadPondSolids = true;
@@ -126,6 +127,16 @@ void ClearFeedingFlags() {
   s.WinterPadFeedGiven.Fill(false);
 }
 
+bool CheckFarmInputsOf(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,
+                       std::string& Message) {
+  Message.clear();
+  if (!InRange(Farm.FarmType, 1, kLysimeterFarm)) Message = kMsgSelectFarmType;
+  ModelWorkingArrays.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
+  if (!Message.empty()) return false;
+  if (Farm.FarmType == kLysimeterFarm) return CheckLysimeterFarm(Farm, PaneCode, BlockIndex, Message);
+  return CheckFarmAndBlocks(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+}
+
 }  // namespace
 
 void SetInputCheckRunServices(const TInputCheckRunServices& Services) { RunServices = Services; }
@@ -137,12 +148,17 @@ double CheckPastoralBlockArea(TFarmDataV6& Farm) {
 
 bool CheckFarmInputs(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,
                      std::string& Message) {
-  Message.clear();
-  if (!InRange(Farm.FarmType, 1, kLysimeterFarm)) Message = kMsgSelectFarmType;
-  ModelWorkingArrays.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
-  if (!Message.empty()) return false;
-  if (Farm.FarmType == kLysimeterFarm) return CheckLysimeterFarm(Farm, PaneCode, BlockIndex, Message);
-  return CheckFarmAndBlocks(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+  // Only a passing check hands its farm data flags on to the model set-up.
+  ForgetCheckedFarmDataFlags();
+  bool passed = false;
+  try {
+    passed = CheckFarmInputsOf(Farm, Case, CaseKind, PaneCode, BlockIndex, Message);
+  } catch (...) {
+    ForgetCheckedFarmDataFlags();
+    throw;
+  }
+  if (!passed) ForgetCheckedFarmDataFlags();
+  return passed;
 }
 
 bool CheckFarmAndBlocks(TFarmDataV6& Farm, int Case, int CaseKind, int& PaneCode, int& BlockIndex,

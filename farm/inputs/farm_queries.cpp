@@ -6,6 +6,7 @@
 
 #include "farm/data/float_compare.h"
 #include "farm/inputs/input_predicates.h"
+#include "farm/inputs/other_stock_items.h"
 #include "farm/science/crop_table.h"
 #include "farm/science/soil_parameters.h"
 
@@ -17,7 +18,6 @@ constexpr int kMaxBlocks30 = 30;
 constexpr int kCalendarMonths = 24;
 constexpr int kFirstReportMonth = 13;  // months 13..24 of the crop calendar are the reporting year
 constexpr int kFarmWetlands = 12;
-constexpr int kWetBlockRatios = 31 * kFarmWetlands;  // slots 0..30 of each farm wetland
 
 // Crop calendar entries and crop codes the calendar rules name.
 constexpr int kCropSown = 1;
@@ -180,9 +180,10 @@ bool StockReconHasSheepBreed8(const TStockReconV6& recon, bool fromStockRecon) {
 }
 
 double CalcOtherStockUnits(const TOtherStockV6& o) {
+  using namespace other_stock;
   double units = 0.0;
-  for (int kind = 1; kind <= 4; ++kind)
-    for (int item = 1; item <= 10; ++item) units += o.GetNumber(kind, item) * o.GetStockUnits(kind, item);
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = 0; item < kItems; ++item) units += o.*kNumbers[kind][item] * (o.*kStockUnits[kind][item]);
   return units;
 }
 
@@ -385,7 +386,8 @@ void GetBlockSoilOrderAndGroup(TBlockV6& block, int32_t& soilOrder, int32_t& soi
 TBlockDataFlags GetBlockDataFlags(TBlockV6& b) {
   TBlockDataFlags f;
   const bool pastureBlock = b.BlockType == 1 || b.BlockType == 3;
-  f.Snow = HasSnowData(b);
+  // Snow is read for pasture blocks only (HasSnowData), in the same walk over the months as the
+  // pasture quality.
   f.SoilTypeChosen = b.typIndex > 0;
   f.WetlandData = HasWetlandBlockData(b);
   f.PastoralRiparianData = b.BlockType == 1 && HasRiparianData(b);
@@ -396,8 +398,10 @@ TBlockDataFlags GetBlockDataFlags(TBlockV6& b) {
     std::array<int32_t, 12> digest{};
     std::array<double, 12> me{}, n{}, p{};
     const int months = ChildCountOfClass<TBlockMonthV6>(&b);
-    for (int i = 0; i < months && i < 12; ++i) {
+    for (int i = 0; i < months; ++i) {
       const TBlockMonthV6& m = *ChildOfClass<TBlockMonthV6>(&b, i);
+      if (m.Snow > 0 || m.SnowType > 0) f.Snow = true;
+      if (i >= 12) continue;
       digest[i] = m.PastureDigest;
       me[i] = m.PastureME;
       n[i] = m.PastureN;
@@ -437,10 +441,7 @@ void GetFarmDataFlags(TFarmDataV6& farm, TFarmInputFlags& f) {
   if (ChildCountOfClass<TSupStoredV6>(&farm) > 0)
     f.StoredSupplementData = HasSupplementEntry(*ChildOfClass<TSupStoredV6>(&farm, 0));
   f.SupplementStorageEntered = HasSupplementStorageData(farm);
-  // The ratios of all wetlands are one list: a ratio of any slot of any wetland counts.
-  f.WetlandContributionData = AnyCommaIntAbove0(farm.WetBlockRatiost, kWetBlockRatios);
-  for (int w = 1; w <= kFarmWetlands && !f.WetlandContributionData; ++w)
-    f.WetlandContributionData = farm.GetWetOffFarmType(w) > 0;
+  f.WetlandContributionData = HasWetlandContributionData(farm);
   for (int w = 1; w <= kFarmWetlands && !f.FarmWetlandDefined; ++w)
     f.FarmWetlandDefined = IsWetlandDefined(farm, w);
   f.CapitalData = HasCapitalData(*farm.GetCapitalInputs());

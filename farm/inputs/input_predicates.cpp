@@ -5,6 +5,7 @@
 
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/other_stock_items.h"
 
 namespace tarvo::farm {
 
@@ -16,6 +17,7 @@ constexpr int kLastMonthField = 14;     // June
 constexpr int kEnteredGridFields = 19;  // class, breed, 12 months and the 5 following fields
 constexpr int kGridKinds = 5;           // dairy, sheep, beef, deer, goats
 constexpr int kFarmWetlands = 12;
+constexpr int kWetBlockRatios = 31 * kFarmWetlands;  // slots 0..30 of each farm wetland
 
 // Any value above 0; flags count when set.
 template <class... T>
@@ -48,6 +50,29 @@ constexpr GridMember kEnteredGridLists[kGridKinds * kEnteredGridFields] = {
 static_assert(std::find(std::begin(kEnteredGridLists), std::end(kEnteredGridLists), nullptr) ==
                   std::end(kEnteredGridLists),
               "every entered list of every kind is named");
+
+// The mineral supplement inputs of the dairy (1) and the other kinds, as the farm's Get..(kind)
+// getters read them, in the order they are tested: the entries that count from 1, then the rates.
+constexpr int32_t kDairyMineralKind = 1;
+using MineralMember = int32_t TFarmDataV6::*;
+constexpr MineralMember kMineralEntries[2][18] = {
+    {&TFarmDataV6::TotalSaltdairy, &TFarmDataV6::TotalLimeFlourdairy, &TFarmDataV6::TotalPdairy,
+     &TFarmDataV6::TotalNdairy, &TFarmDataV6::Mgsourcedairy, &TFarmDataV6::Mgweekdairy,
+     &TFarmDataV6::Naweekdairy, &TFarmDataV6::Caweekdairy, &TFarmDataV6::Mgdustratedairy,
+     &TFarmDataV6::Nadustratedairy, &TFarmDataV6::Cadustratedairy, &TFarmDataV6::saltblocktype_dairy1,
+     &TFarmDataV6::saltblockrate_dairy1, &TFarmDataV6::saltblocktype_dairy2,
+     &TFarmDataV6::saltblockrate_dairy2, &TFarmDataV6::TotalMgCldairy, &TFarmDataV6::TotalMgSO4dairy,
+     &TFarmDataV6::TotalMgOdairy},
+    {&TFarmDataV6::TotalSaltnondairy, &TFarmDataV6::TotalLimeFlournondairy, &TFarmDataV6::TotalPnondairy,
+     &TFarmDataV6::TotalNnondairy, &TFarmDataV6::Mgsourcenondairy, &TFarmDataV6::Mgweeknondairy,
+     &TFarmDataV6::Naweeknondairy, &TFarmDataV6::Caweeknondairy, &TFarmDataV6::Mgdustratenondairy,
+     &TFarmDataV6::Nadustratenondairy, &TFarmDataV6::Cadustratenondairy,
+     &TFarmDataV6::saltblocktype_nondairy1, &TFarmDataV6::saltblockrate_nondairy1,
+     &TFarmDataV6::saltblocktype_nondairy2, &TFarmDataV6::saltblockrate_nondairy2,
+     &TFarmDataV6::TotalMgClnondairy, &TFarmDataV6::TotalMgSO4nondairy, &TFarmDataV6::TotalMgOnondairy}};
+constexpr MineralMember kMineralRates[2][3] = {
+    {&TFarmDataV6::Mgratedairy, &TFarmDataV6::Naratedairy, &TFarmDataV6::Caratedairy},
+    {&TFarmDataV6::Mgratenondairy, &TFarmDataV6::Naratenondairy, &TFarmDataV6::Caratenondairy}};
 
 // Any row of a grid list above 0 (an empty list holds no number in any row).
 bool AnyGridRowAbove0(const std::string& list) {
@@ -139,14 +164,12 @@ bool HasSoilPropertyData(const TBlockV6& b) {
 }
 
 bool HasMineralSupplementData(const TFarmDataV6& f, int32_t kind) {
-  if (AnyAtLeast1(f.GetTotalSalt(kind), f.GetTotalLimeFlour(kind), f.GetTotalP(kind), f.GetTotalN(kind),
-                  f.GetMgSource(kind), f.GetMgWeek(kind), f.GetNaWeek(kind), f.GetCaWeek(kind),
-                  f.GetMgDustRate(kind), f.GetNaDustRate(kind), f.GetCaDustRate(kind),
-                  f.GetSaltBlockType(kind, 1), f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2),
-                  f.GetSaltBlockRate(kind, 2), f.GetTotalMgCl(kind), f.GetTotalMgSO4(kind),
-                  f.GetTotalMgO(kind)))
-    return true;
-  return !IsZero(f.GetMgRate(kind)) || !IsZero(f.GetNaRate(kind)) || !IsZero(f.GetCaRate(kind));
+  const int k = kind == kDairyMineralKind ? 0 : 1;
+  for (MineralMember entered : kMineralEntries[k])
+    if (f.*entered >= 1) return true;
+  for (MineralMember rate : kMineralRates[k])
+    if (!IsZero(f.*rate)) return true;
+  return false;
 }
 
 bool HasCalvingDates(const TFarmDataV6& f, bool flag) {
@@ -291,14 +314,15 @@ bool HasChemicalsData(const TFarmDataV6& f) {
 }
 
 bool HasOtherStockData(const TOtherStockV6& o) {
-  for (int kind = 1; kind <= 4; ++kind)
-    for (int item = 1; item <= 10; ++item)
-      if (o.GetNumber(kind, item) > 0) return true;
+  using namespace other_stock;
+  for (const auto& numbers : kNumbers)
+    for (int32_t TOtherStockV6::*number : numbers)
+      if (o.*number > 0) return true;
   // Items of these ranges are named by the user, so a name or stock units alone count.
-  constexpr int kFirstNamedItem[] = {0, 5, 8, 3, 1};
-  for (int kind = 1; kind <= 4; ++kind)
-    for (int item = kFirstNamedItem[kind]; item <= 10; ++item)
-      if (!o.GetName(kind, item).empty() || o.GetStockUnits(kind, item) > 0) return true;
+  constexpr int kFirstNamedItem[kKinds] = {5, 8, 3, 1};
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = kFirstNamedItem[kind] - 1; item < kItems; ++item)
+      if (!(o.*kNames[kind][item]).empty() || o.*kStockUnits[kind][item] > 0) return true;
   return false;
 }
 
@@ -335,6 +359,7 @@ bool HasStandOffPadData(const TFarmDataV6& f) {
 }
 
 bool AnyBlockApplied(const TBlockAppliedV6& applied) {
+  if (applied.BlockAppliedst.empty()) return false;  // every block reads False
   for (int block = 1; block <= 30; ++block)
     if (applied.GetApplied(block)) return true;
   return false;
@@ -370,8 +395,21 @@ bool HasTransportDistanceData(const TFarmDataV6& f) {
 
 bool IsWetlandDefined(const TFarmDataV6& f, int32_t w) {
   if (w < 1 || w > kFarmWetlands) return false;
+  // Empty lists read 0 at every position: a farm without wetlands answers without reading them.
+  if (f.WetConditionst.empty() && f.WetTypest.empty() && f.WetCatchAreast.empty() &&
+      f.WetConvergencest.empty() && f.WetEffAreast.empty())
+    return false;
   return AnyAbove0(f.GetWetCondition(w), f.GetWetType(w), f.GetWetCatchArea(w), f.GetWetConvergence(w),
                    f.GetWetEffArea(w));
+}
+
+bool HasWetlandContributionData(const TFarmDataV6& f) {
+  // The ratios of all wetlands are one list: a ratio of any slot of any wetland counts.
+  if (AnyCommaIntAbove0(f.WetBlockRatiost, kWetBlockRatios)) return true;
+  if (f.WetoffFarmTypest.empty()) return false;  // every wetland's off-farm type reads 0
+  for (int w = 1; w <= kFarmWetlands; ++w)
+    if (f.GetWetOffFarmType(w) > 0) return true;
+  return false;
 }
 
 bool HasWinterPadData(const TWinterPadV6& p) {

@@ -79,6 +79,8 @@ bool HasSupplementStorageData(const TFarmDataV6& farm);
 bool HasTransportDistanceData(const TFarmDataV6& farm);
 // Farm wetland 1..12.
 bool IsWetlandDefined(const TFarmDataV6& farm, int32_t wetland);
+// A block ratio of any farm wetland above 0, or a wetland's off-farm type.
+bool HasWetlandContributionData(const TFarmDataV6& farm);
 bool HasWinterPadData(const TWinterPadV6& pad);
 
 // The typical head count of each animal kind: the mean of the non-zero monthly numbers times the

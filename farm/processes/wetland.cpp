@@ -425,7 +425,7 @@ void CalcWetlands(TFarmDataV6& Farm, int Case) {
   const double scale = total > wa.ModelTotalFarmArea && total > 0 ? wa.ModelTotalFarmArea / total : 1.0;
 
   TFarmInputFlags flags;
-  GetFarmDataFlags(Farm, flags);
+  flags.WetlandContributionData = HasWetlandContributionData(Farm);  // the one flag read here
   for (int w = 1; w <= FarmWetlandCount; ++w) {
     if (!IsWetlandDefined(Farm, w)) continue;
     CalcWetland(Farm, Case, Farm.GetWetCondition(w), Farm.GetWetType(w), Farm.GetWetOffFarmType(w),

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
 
+#include "farm/checks/check_preparation.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
@@ -231,10 +235,16 @@ void SetStockUnitsFromStockingRates(TFarmDataV6& farm) {
 
 void SetWinterPadTables(TFarmDataV6& farm) {
   TModelWorkingArrays& w = W();
-  for (int t : {kDairy, kReplacements, kBeef, kDeer, kDairyGoats})
-    w.WinterPadGrazingMethod(t) = farm.GetWinterPad(t)->GrazingMethod;
+  // The pad GetWinterPad gives is the first of its type, as FindWinterPad would find it; only the
+  // sheep's pad is looked for without being added.
+  std::array<const TWinterPadV6*, kAnimalTypes + 1> pads{};
+  for (int t : {kDairy, kReplacements, kBeef, kDeer, kDairyGoats}) {
+    pads[t] = farm.GetWinterPad(t);
+    w.WinterPadGrazingMethod(t) = pads[t]->GrazingMethod;
+  }
+  pads[kSheep] = FindWinterPad(farm, kSheep);
   auto padAutumnHard = [&](int t) {
-    const TWinterPadV6* pad = FindWinterPad(farm, t);
+    const TWinterPadV6* pad = pads[t];
     return pad != nullptr && pad->AutumnHard;
   };
   w.AutumnHardGrazing(kDairy) = padAutumnHard(kDairy) || farm.GrazeoffAutumnHard_dairy;
@@ -244,6 +254,23 @@ void SetWinterPadTables(TFarmDataV6& farm) {
   w.AutumnHardGrazing(kDeer) = padAutumnHard(kDeer) || farm.GrazeoffAutumnHard_deer;
   w.AutumnHardGrazing(kDairyGoats) = padAutumnHard(kDairyGoats);
   w.AutumnHardGrazing(kOtherStock) = false;
+}
+
+// The farm data flags of the run: those the run's check worked out, or worked out here. Checked
+// builds work them out anyway and stop the run when the kept ones differ, so that a stage that
+// comes to change the tree between the check and the set-up fails the tests.
+void SetFarmDataFlags(TFarmDataV6& farm, TFarmInputFlags& flags) {
+  if (!TakeCheckedFarmDataFlags(farm, flags)) {
+    GetFarmDataFlags(farm, flags);
+    return;
+  }
+  if constexpr (kCheckedTables) {
+    static_assert(std::has_unique_object_representations_v<TFarmInputFlags>, "flags compare bytewise");
+    TFarmInputFlags fresh;
+    GetFarmDataFlags(farm, fresh);
+    if (std::memcmp(&fresh, &flags, sizeof flags) != 0)
+      throw std::logic_error("The farm data flags changed between the check and the model set-up");
+  }
 }
 
 void StoreBlockInputFlags(int b, const TBlockDataFlags& f) {
@@ -416,7 +443,7 @@ void SetupFarmModelVariables(TFarmDataV6& Farm, int Case) {
     Farm.ExpressEffluentArea = 0;
   }
   w.ModelClimateIndex = RegionOfTown(Farm.Region, Farm.NearestTown);
-  GetFarmDataFlags(Farm, w.FarmInputFlags);
+  SetFarmDataFlags(Farm, w.FarmInputFlags);
   GetAnimalClassFlags(Farm, w.FarmInputFlags.StockReconEntered, w.AnimalTypePresent);
   w.ModelAnimalTypeCount = CountAnimalClasses(w.AnimalTypePresent);
   w.ModelGrazedBlockCount = CountGrazedBlocks(Farm);

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <exception>
 
+#include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_driver.h"
 #include "farm/data/model_state.h"
 #include "farm/inputs/input_predicates.h"
@@ -89,6 +90,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     }
     if (ErrorPaneCode > 0) ErrorCase = Case;
     if (Mode == kInputChecksOnly) {
+      ForgetCheckedFarmDataFlags();  // no set-up follows to take them
       if (std::fetestexcept(kRunFloatErrorFlags)) throw RunFloatingPointError();
       return ok;
     }
@@ -96,6 +98,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     if (std::fetestexcept(kRunFloatErrorFlags)) throw RunFloatingPointError();
     return ok;
   } catch (...) {
+    ForgetCheckedFarmDataFlags();  // a run that failed before its set-up leaves none behind
     ErrorPaneCode = kRunErrorPaneCode;
     Message = RunErrorMessage();
     return false;

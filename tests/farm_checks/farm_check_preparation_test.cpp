@@ -6,6 +6,7 @@
 #include <string>
 
 #include "farm/checks/check_preparation.h"
+#include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/system/case_ghg_report.h"
@@ -113,6 +114,24 @@ TEST(CheckPreparation, SharingBetweenBlocksIsNeededForSeveralBlocksAndAnimalClas
     EXPECT_TRUE(s.BlockTakesAnimals(1));
     EXPECT_FALSE(s.BlockTakesAnimals(c.blocks + 1));
   }
+}
+
+// The walk over all pads finds what the look-up of each type finds: the first pad of a type, the
+// empty pad for a type without one, and nothing for pads of types outside 1..8.
+TEST(CheckSupport, AllPadsAtOnceAsEachTypeAlone) {
+  TFarmDataV6 farm(nullptr);
+  const int types[] = {3, 1, 3, 9, 0, 8};
+  int n = 0;
+  for (int type : types) {
+    TWinterPadV6* pad = farm.AddNewChild<TWinterPadV6>();
+    pad->animaltype = type;
+    pad->Prop = ++n;  // tells the two pads of type 3 apart
+  }
+  const WinterPadsByType pads = FindWinterPads(farm);
+  for (int t = 1; t <= kAnimalTypes; ++t) EXPECT_EQ(pads[t], &FindWinterPad(farm, t)) << t;
+  EXPECT_EQ(pads[3]->Prop, 1);
+  EXPECT_EQ(pads[2]->Prop, 0);  // the empty pad
+  EXPECT_EQ(pads[8]->Prop, 6);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/farm_entry.h"
@@ -293,6 +297,59 @@ TEST(InputCheckDriver, ChecksOfAPassingFarmLeaveTheFarmTreeAsTheyFoundIt) {
       ADD_FAILURE() << "line " << i << ": " << before[i] << " became " << after[i];
       break;
     }
+}
+
+// A passing check hands its farm data flags to the set-up of its own run, once and for its own farm;
+// nothing else leaves any behind.
+TEST(InputCheckDriver, OnlyAPassingCheckHandsItsFarmDataFlagsOn) {
+  struct Case {
+    const char* name;
+    std::function<void(TFarmDataV6& farm, TFarmDataV6& other)> run;
+    bool handedOn;
+  };
+  auto passes = [](TFarmDataV6& farm) { ASSERT_TRUE(CheckEntry(farm).ok) << CheckEntry(farm).message; };
+  const Case cases[] = {
+      {"APassingCheck", [&](TFarmDataV6& farm, TFarmDataV6&) { passes(farm); }, true},
+      {"AFailingCheck",
+       [](TFarmDataV6& farm, TFarmDataV6&) {
+         farm.OADmilk = 7;
+         EXPECT_FALSE(CheckEntry(farm).ok);
+       },
+       false},
+      {"ARunOfChecksOnly", [](TFarmDataV6& farm, TFarmDataV6&) { EXPECT_TRUE(Check(farm).ok); }, false},
+      {"AWholeRunTookThem",
+       [](TFarmDataV6& farm, TFarmDataV6&) {
+         int pane = 0, block = 0, errorCase = 0;
+         std::string message;
+         EXPECT_TRUE(RunCatchmentFarm(farm, 1, 1, 1, pane, block, errorCase, message)) << message;
+       },
+       false},
+      {"ALaterCheckOfAnotherFarm",
+       [&](TFarmDataV6& farm, TFarmDataV6& other) {
+         passes(farm);
+         other.FarmType = 0;
+         EXPECT_FALSE(CheckEntry(other).ok);
+       },
+       false},
+      {"ALaterPassingCheckOfAnotherFarm",
+       [&](TFarmDataV6& farm, TFarmDataV6& other) {
+         passes(farm);
+         passes(other);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    auto farm = DairyFarm(), other = SheepFarm();
+    ForgetCheckedFarmDataFlags();
+    c.run(*farm, *other);
+    TFarmInputFlags kept, fresh;
+    EXPECT_EQ(TakeCheckedFarmDataFlags(*farm, kept), c.handedOn) << c.name;
+    if (c.handedOn) {
+      GetFarmDataFlags(*farm, fresh);
+      EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << c.name;
+      EXPECT_FALSE(TakeCheckedFarmDataFlags(*farm, kept)) << c.name << ": given once";
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "farm/data/float_compare.h"
+#include "farm/inputs/input_predicates.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -299,6 +300,35 @@ TEST(FarmQueries, FarmAndBlockDataFlags) {
   EXPECT_FALSE(b.MonthlyPastureN);
   EXPECT_TRUE(b.EffluentMonths);
   EXPECT_FALSE(b.WetlandContributions);
+}
+
+// Snow counts on pasture and cut-and-carry blocks in any month the block holds, a thirteenth too.
+TEST(FarmQueries, BlockSnowFlagAsTheSnowPredicate) {
+  struct Case {
+    const char* name;
+    int blockType, month;  // month index 0..12; 12 is a month added beyond the year
+    bool snowType, expected;
+  };
+  const Case cases[] = {{"PastoralJuly", 1, 0, false, true},        {"PastoralJune", 1, 11, true, true},
+                        {"PastoralThirteenth", 1, 12, false, true}, {"CutCarry", 3, 5, true, true},
+                        {"CropBlock", 5, 5, false, false},          {"NoSnow", 1, -1, false, false}};
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    farm.SetDefaults();
+    TBlockV6& block = *ChildOfClass<TBlockV6>(&farm, 0);
+    block.BlockType = c.blockType;
+    block.AddNewChild<TBlockMonthV6>();
+    ASSERT_EQ(ChildCountOfClass<TBlockMonthV6>(&block), 13) << c.name;
+    if (c.month >= 0) {
+      TBlockMonthV6& m = *ChildOfClass<TBlockMonthV6>(&block, c.month);
+      if (c.snowType)
+        m.SnowType = 2;
+      else
+        m.Snow = 1;
+    }
+    EXPECT_EQ(GetBlockDataFlags(block).Snow, c.expected) << c.name;
+    EXPECT_EQ(HasSnowData(block), c.expected) << c.name;
+  }
 }
 
 // The farm-level list flags against the getters that read the same lists item by item.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "farm/inputs/other_stock_items.h"
+
 namespace tarvo::farm {
 namespace {
 
@@ -244,6 +246,125 @@ TEST(Predicates, FarmWetlandOutsideItsRangeIsNotDefined) {
   EXPECT_FALSE(IsWetlandDefined(farm, 1));
   EXPECT_FALSE(IsWetlandDefined(farm, 0));
   EXPECT_FALSE(IsWetlandDefined(farm, 13));
+}
+
+// Each of the five lists that define a farm wetland defines it on its own, at the wetland it names.
+TEST(Predicates, EachWetlandListAloneDefinesTheWetland) {
+  struct Case {
+    const char* name;
+    std::string TFarmDataV6::*list;
+  };
+  const Case cases[] = {{"Condition", &TFarmDataV6::WetConditionst},
+                        {"Type", &TFarmDataV6::WetTypest},
+                        {"CatchArea", &TFarmDataV6::WetCatchAreast},
+                        {"Convergence", &TFarmDataV6::WetConvergencest},
+                        {"EffArea", &TFarmDataV6::WetEffAreast}};
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    EXPECT_FALSE(IsWetlandDefined(farm, 5)) << c.name;
+    farm.*c.list = List({0, 0, 0, 0, 2}, 12);
+    EXPECT_TRUE(IsWetlandDefined(farm, 5)) << c.name;
+    EXPECT_FALSE(IsWetlandDefined(farm, 4)) << c.name;
+    farm.*c.list = List({0, 0, 0, 0, 2}, 11);  // a list of the wrong count reads 0 everywhere
+    EXPECT_FALSE(IsWetlandDefined(farm, 5)) << c.name;
+  }
+}
+
+TEST(Predicates, WetlandContributionsFromRatiosOrOffFarmTypes) {
+  struct Case {
+    const char* name;
+    std::string ratios, offFarmTypes;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"NothingEntered", "", "", false},
+      {"RatioOfLastSlot", List({}, 371) + ",7", "", true},
+      {"RatiosOfTheWrongCount", List({7}, 371), "", false},
+      {"OffFarmTypeOfLastWetland", "", List({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 12), true},
+      {"OffFarmTypesOfTheWrongCount", "", List({1}, 11), false},
+      {"ZeroRatiosAndZeroTypes", List({}, 372), List({}, 12), false},
+  };
+  for (const Case& c : cases) {
+    TFarmDataV6 farm(nullptr);
+    farm.WetBlockRatiost = c.ratios;
+    farm.WetoffFarmTypest = c.offFarmTypes;
+    EXPECT_EQ(HasWetlandContributionData(farm), c.expected) << c.name;
+  }
+}
+
+// The mineral supplement inputs as the farm's getters of a kind give them.
+bool MineralDataByGetters(const TFarmDataV6& f, int kind) {
+  const int32_t entries[] = {
+      f.GetTotalSalt(kind),        f.GetTotalLimeFlour(kind),   f.GetTotalP(kind),
+      f.GetTotalN(kind),           f.GetMgSource(kind),         f.GetMgWeek(kind),
+      f.GetNaWeek(kind),           f.GetCaWeek(kind),           f.GetMgDustRate(kind),
+      f.GetNaDustRate(kind),       f.GetCaDustRate(kind),       f.GetSaltBlockType(kind, 1),
+      f.GetSaltBlockRate(kind, 1), f.GetSaltBlockType(kind, 2), f.GetSaltBlockRate(kind, 2),
+      f.GetTotalMgCl(kind),        f.GetTotalMgSO4(kind),       f.GetTotalMgO(kind)};
+  for (int32_t v : entries)
+    if (v >= 1) return true;
+  return f.GetMgRate(kind) != 0 || f.GetNaRate(kind) != 0 || f.GetCaRate(kind) != 0;
+}
+
+// Every integer property of the farm set alone, to 1 and to -1: the predicate of each kind says
+// what the getters of that kind say.
+TEST(Predicates, MineralSupplementDataAsTheGettersOfItsKind) {
+  TFarmDataV6 probe(nullptr);
+  probe.BuildPropertyList();
+  int countedOnce = 0;
+  for (int i = 0; i < probe.PropertyCount(); ++i) {
+    const platform::PropInfo& info = probe.PropertyInfo(i);
+    if (info.kind != platform::PropKind::Int32) continue;
+    for (int32_t value : {1, -1}) {
+      TFarmDataV6 farm(nullptr);
+      *static_cast<int32_t*>(info.address(&farm)) = value;
+      for (int kind : {1, 2}) {
+        EXPECT_EQ(HasMineralSupplementData(farm, kind), MineralDataByGetters(farm, kind))
+            << info.name << " = " << value << ", kind " << kind;
+        if (value == 1 && MineralDataByGetters(farm, kind)) ++countedOnce;
+      }
+    }
+  }
+  EXPECT_EQ(countedOnce, 2 * 21);  // 21 inputs of each kind
+}
+
+// The member tables name every item of every kind in the getters' order.
+TEST(Predicates, OtherStockItemTablesMatchTheGetters) {
+  TOtherStockV6 o(nullptr);
+  using namespace other_stock;
+  auto nameOf = [](int n) { return std::to_string(n) + " head"; };
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = 0; item < kItems; ++item) {
+      const int n = 100 * (kind + 1) + item + 1;
+      o.*kNumbers[kind][item] = n;
+      o.*kStockUnits[kind][item] = n + 0.5;
+      o.*kNames[kind][item] = nameOf(n);
+    }
+  for (int kind = 1; kind <= kKinds; ++kind)
+    for (int item = 1; item <= kItems; ++item) {
+      const int n = 100 * kind + item;
+      EXPECT_EQ(o.GetNumber(kind, item), n);
+      EXPECT_EQ(o.GetStockUnits(kind, item), n + 0.5);
+      EXPECT_EQ(o.GetName(kind, item), nameOf(n));
+    }
+}
+
+// Any number counts; a name or stock units count only for the items the user names.
+TEST(Predicates, OtherStockDataByItem) {
+  using namespace other_stock;
+  constexpr int kFirstNamedItem[kKinds] = {5, 8, 3, 1};
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int item = 0; item < kItems; ++item) {
+      const bool named = item + 1 >= kFirstNamedItem[kind];
+      TOtherStockV6 number(nullptr), units(nullptr), name(nullptr);
+      number.*kNumbers[kind][item] = 1;
+      units.*kStockUnits[kind][item] = 0.5;
+      (name.*kNames[kind][item]).push_back('x');  // a one-letter name
+      EXPECT_TRUE(HasOtherStockData(number)) << kind << " " << item;
+      EXPECT_EQ(HasOtherStockData(units), named) << kind << " " << item;
+      EXPECT_EQ(HasOtherStockData(name), named) << kind << " " << item;
+    }
+  EXPECT_FALSE(HasOtherStockData(TOtherStockV6(nullptr)));
 }
 
 // Months July..June are fields 3..14 of a grid row.
