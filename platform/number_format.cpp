@@ -80,8 +80,9 @@ bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
 }
 
 // Writes the decimal digits of n ending just before `end`, at least `minDigits` of them (zeros in
-// front); returns the first one written.
-[[gnu::always_inline]] inline char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
+// front); returns the first one written. A number below 2^32 is worked in narrow arithmetic.
+template <class Unsigned>
+[[gnu::always_inline]] inline char* WriteDigitsBackwardsOf(Unsigned n, int minDigits, char* end) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -103,27 +104,10 @@ bool ToDigitsExact(double value, uint64_t& digits, int& exponentOut) {
   return p;
 }
 
-// WriteDigitsBackwards of a number below 2^32, at least one digit, in narrow arithmetic.
-inline char* WriteDigitsBackwards32(uint32_t n, char* end) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char* p = end;
-  while (n >= 100) {
-    const uint32_t pair = n % 100;
-    n /= 100;
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * pair, 2);
-  }
-  if (n >= 10) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * n, 2);
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
-  return p;
+inline char* WriteDigitsBackwards(uint64_t n, int minDigits, char* end) {
+  return WriteDigitsBackwardsOf<uint64_t>(n, minDigits, end);
 }
+inline char* WriteDigitsBackwards32(uint32_t n, char* end) { return WriteDigitsBackwardsOf<uint32_t>(n, 1, end); }
 
 Decimal ToDecimal(double value) {
   Decimal d;

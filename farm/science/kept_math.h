@@ -51,30 +51,8 @@ class KeptPow {
   std::array<Slot, Slots> slots_{};
 };
 
-// One place's exp, as KeptPow.
-template <std::size_t Slots = 32>
-class KeptExp {
- public:
-  double operator()(double x) {
-    const std::uint64_t bx = std::bit_cast<std::uint64_t>(x);
-    Slot& slot = slots_[kept_math_detail::SlotOf<Slots>(bx)];
-    if (slot.known && slot.x == bx) return slot.value;
-    const double r = std::exp(x);
-    if (std::isfinite(x) && kept_math_detail::Keepable(r)) slot = {bx, r, true};
-    return r;
-  }
-
- private:
-  struct Slot {
-    std::uint64_t x = 0;
-    double value = 0;
-    bool known = false;
-  };
-  std::array<Slot, Slots> slots_{};
-};
-
 // One place's calls of a pure function of one double whose errors all show in its result (NaN
-// after an invalid operation, an infinity after a division by zero or an overflow), as KeptExp.
+// after an invalid operation, an infinity after a division by zero or an overflow), as KeptPow.
 template <double (*Function)(double), std::size_t Slots = 32>
 class KeptFunction {
  public:
@@ -95,5 +73,13 @@ class KeptFunction {
   };
   std::array<Slot, Slots> slots_{};
 };
+
+namespace kept_math_detail {
+inline double Exp(double x) { return std::exp(x); }
+}  // namespace kept_math_detail
+
+// One place's exp, as KeptPow.
+template <std::size_t Slots = 32>
+using KeptExp = KeptFunction<kept_math_detail::Exp, Slots>;
 
 }  // namespace tarvo::farm
