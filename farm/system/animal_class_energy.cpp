@@ -877,8 +877,13 @@ struct ClassMonthsMemo {
   static constexpr int kEntries = 16;
   std::array<AnimalClassInput, kEntries> Input{};
   std::array<AnimalClassMonths, kEntries> Months{};
-  std::array<ClassDaySums, kEntries> DaySums{};
   int Count = 0, Next = 0;
+  // The day sums of the last few classes apart from their milk and diet, read where they are kept.
+  static constexpr int kDayEntries = 8;
+  std::array<AnimalClassInput, kDayEntries> DayInput{};
+  std::array<ClassDaySums, kDayEntries> DaySums{};
+  int DayCount = 0, DayNext = 0;
+  ClassDaySums Scratch{};  // the days of a class whose days are not kept
 };
 ClassMonthsMemo& Memo() {
   static ClassMonthsMemo memo;
@@ -901,20 +906,29 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   }
   // A herd of another size milks another amount per cow, and a parcel of other pasture feeds another
   // diet; where nothing else differs, the days are summed already.
-  ClassDaySums days{};
-  if (!DaysReadMilkOrDiet(type))
-    for (int i = 0; i < memo.Count; ++i) {
+  const bool keepsDays = !DaysReadMilkOrDiet(type);
+  ClassDaySums* days = nullptr;
+  if (keepsDays)
+    for (int i = 0; i < memo.DayCount; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (SameClassInput(memo.Input[k], in, false, false)) {
-        days = memo.DaySums[k];
+      if (SameClassInput(memo.DayInput[k], in, false, false)) {
+        days = &memo.DaySums[k];
         break;
       }
     }
+  // Otherwise they are summed straight into the slot they will be kept in, whose class is given up.
+  const bool newDays = days == nullptr;
+  const auto daySlot = static_cast<std::size_t>(memo.DayNext);
+  if (newDays) {
+    days = keepsDays ? &memo.DaySums[daySlot] : &memo.Scratch;
+    if (keepsDays) memo.DayInput[daySlot].Type = 0;  // matches no class
+    for (ClassMonthDaySums& d : *days) d.Known = false;
+  }
   AnimalClassMonths fresh;
   bool raised = false;
   {
     FloatErrorScope flags;
-    StepAnimalClassMonths(in, fresh, days);
+    StepAnimalClassMonths(in, fresh, *days);
     raised = FloatErrorScope::Raised();
   }
   CopyClassMonths(fresh, out);
@@ -923,10 +937,13 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const auto k = static_cast<std::size_t>(memo.Next);
   memo.Input[k] = in;
   memo.Months[k] = fresh;
-  for (ClassMonthDaySums& d : days) d.Known = true;
-  memo.DaySums[k] = days;
   memo.Count = std::max(memo.Count, memo.Next + 1);
   memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
+  if (!newDays || !keepsDays) return;
+  memo.DayInput[daySlot] = in;
+  for (ClassMonthDaySums& d : *days) d.Known = true;
+  memo.DayCount = std::max(memo.DayCount, memo.DayNext + 1);
+  memo.DayNext = (memo.DayNext + 1) % ClassMonthsMemo::kDayEntries;
 }
 
 }  // namespace tarvo::farm

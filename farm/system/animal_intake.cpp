@@ -676,7 +676,7 @@ void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
 void IntakeCalculation::AddProductLossNote() {
   bool added = false;
   for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int n = 1; n < kNutH; ++n) {
+    for (int n = 1; n < kNutH && s.Ran(t); ++n) {  // the others' figures stay 0
       if (!(s.AnnualProductNutrients(t, n) > s.AnnualNutrientIntake(t, n))) continue;
       if (!added) AnimalIntakeNote.append(kNoteProductLossHead);
       added = true;
@@ -741,7 +741,10 @@ void IntakeCalculation::Run() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     if (w.AnimalTypePresent(t) && t != kOutdoorPigs) continue;
     for (int r = 1; r <= kReportRows; ++r)
-      for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
+      for (int c = 1; c <= 8; ++c) {
+        std::string& cell = w.AnimalDMIntakeReport(t, r, c);
+        if (!cell.empty()) cell.clear();  // most are empty already: a read instead of two writes
+      }
   }
   w.OtherStockDMIntake.Fill(0.0);
   CalcPaddockConcentrations();
