@@ -836,7 +836,8 @@ bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool c
                     bool compareDiet = true) {
   // A new member of AnimalClassInput must be compared here.
   static_assert(sizeof(AnimalClassInput) == 4 * sizeof(PerMonth) + 184, "compare every member");
-  return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
+  // The diet first: classes kept for other parcels differ in it most often.
+  return a.Type == b.Type && (!compareDiet || SameMonths(a.DietME, b.DietME)) && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
          a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
          a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
          a.Mated == b.Mated && a.Breeding == b.Breeding &&
@@ -848,7 +849,7 @@ bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool c
          SameBits(a.BirthFigure, b.BirthFigure) && SameBits(a.BreedConstant, b.BreedConstant) &&
          SameBits(a.Wool, b.Wool) && SameBits(a.ConditionFactor, b.ConditionFactor) &&
          SameBits(a.MilkScale, b.MilkScale) && SameBits(a.DamCondition, b.DamCondition) &&
-         SameBits(a.LactationFactor, b.LactationFactor) && (!compareDiet || SameMonths(a.DietME, b.DietME)) &&
+         SameBits(a.LactationFactor, b.LactationFactor) &&
          SameMonths(a.PadFraction, b.PadFraction) && SameMonths(a.Gain, b.Gain) &&
          SameMonths(a.LactationCurve, b.LactationCurve);
 }
@@ -921,10 +922,13 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   const auto daySlot = static_cast<std::size_t>(memo.DayNext);
   if (newDays) {
     days = keepsDays ? &memo.DaySums[daySlot] : &memo.Scratch;
-    if (keepsDays) memo.DayInput[daySlot].Type = 0;  // matches no class
+    if (keepsDays) memo.DayInput[daySlot].Type = 0;
     for (ClassMonthDaySums& d : *days) d.Known = false;
   }
-  AnimalClassMonths fresh;
+  // The figures are worked out in the slot they will be kept in, whose class is given up.
+  const auto k = static_cast<std::size_t>(memo.Next);
+  memo.Input[k].Type = 0;
+  AnimalClassMonths& fresh = memo.Months[k];
   bool raised = false;
   {
     FloatErrorScope flags;
@@ -934,9 +938,7 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
   CopyClassMonths(fresh, out);
   // Only a computation that raised no floating-point error is kept: repeating it raises it again.
   if (raised) return;
-  const auto k = static_cast<std::size_t>(memo.Next);
   memo.Input[k] = in;
-  memo.Months[k] = fresh;
   memo.Count = std::max(memo.Count, memo.Next + 1);
   memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
   if (!newDays || !keepsDays) return;
