@@ -700,9 +700,9 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
     for (int t = 1; t <= kAnimalTypes; ++t) {
       if (!s.Ran(t)) continue;  // no returns
       for (int m = 1; m <= 12; ++m) {
-        // The nutrients returned in the month.
-        std::array<int, kNutrients> returned{};
-        std::array<double, kNutrients> X{};
+        // The nutrients returned in the month (the first `count` of each).
+        std::array<int, kNutrients> returned;
+        std::array<double, kNutrients> X;
         int count = 0;
         for (int n = 1; n <= kNutrients; ++n) {
           const double x = R(t, n, m);
