@@ -294,11 +294,30 @@ struct ShownCell {
 };
 Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
 
+// Whether two texts of n characters (n at most 22, a cell's) are the same, without a library call:
+// the first and last eight (or four) characters of each, overlapping, then the middle ones.
+bool SameCellText(const char* a, const char* b, std::size_t n) {
+  const auto same = [&](std::size_t at, std::size_t width) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + at, width);
+    std::memcpy(&y, b + at, width);
+    return x == y;
+  };
+  if (n >= 8) {
+    if (!same(0, 8) || !same(n - 8, 8)) return false;
+    return n <= 16 || same(8, 8);
+  }
+  if (n >= 4) return same(0, 4) && same(n - 4, 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 void WriteIntakeCell(int t, int row, int c, double value) {
   std::string& cell = W().AnimalDMIntakeReport(t, row, c);
   ShownCell& shown = shownCells(t, row, c);
   if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
-      cell.size() == shown.size && std::memcmp(cell.data(), shown.text.data(), shown.size) == 0)
+      cell.size() == shown.size && SameCellText(cell.data(), shown.text.data(), shown.size))
     return;
   platform::FormatFixedTo(cell, 3, value);  // IntakeCellText, in place
   shown.known = cell.size() <= shown.text.size();
