@@ -367,7 +367,9 @@ PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   return k;
 }
 
-Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
+// Both splits are inlined where they are used, about 400 times a call, so that the parts need not
+// go through memory.
+[[gnu::always_inline]] inline Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
   Parts p;
   if (k.milking) {
     p.shed = x * k.A * k.q;
@@ -383,8 +385,8 @@ Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
 
 // The wintering pad's share of intake, products and excreta; I_pad and I_shed are the intakes fed
 // on the pad and in the shed.
-void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad, double I_shed, double P, double x,
-                     Parts& p) {
+[[gnu::always_inline]] inline void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad,
+                                                   double I_shed, double P, double x, Parts& p) {
   const double pad = k.padPercent, off = k.off;
   if (pad > 0.0 && off < 100.0) I_pad += pad / (100.0 - off) * I_shed;
   if (!k.usesPad || !(pad > 0.0)) return;
