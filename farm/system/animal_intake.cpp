@@ -313,7 +313,8 @@ bool SameCellText(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
-void WriteIntakeCell(int t, int row, int c, double value) {
+// Inlined into the month's cells, which are mostly found to hold their texts already.
+[[gnu::always_inline]] inline void WriteIntakeCell(int t, int row, int c, double value) {
   std::string& cell = W().AnimalDMIntakeReport(t, row, c);
   ShownCell& shown = shownCells(t, row, c);
   if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
