@@ -296,7 +296,7 @@ Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
 
 // Whether two texts of n characters (n at most 22, a cell's) are the same, without a library call:
 // the first and last eight (or four) characters of each, overlapping, then the middle ones.
-bool SameCellText(const char* a, const char* b, std::size_t n) {
+[[gnu::always_inline]] inline bool SameCellText(const char* a, const char* b, std::size_t n) {
   const auto same = [&](std::size_t at, std::size_t width) {
     uint64_t x = 0, y = 0;
     std::memcpy(&x, a + at, width);
@@ -455,7 +455,8 @@ class IntakeCalculation {
   void PrepareMonthTerms(int t, int m);
   void CalcMonthlyNutrientBalances(int t, int m);
   void CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const;
-  void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
+  // Inlined into the month's balances: eight a month, and the parts of each stay in registers.
+  [[gnu::always_inline]] inline void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
   void DistributeToBlocksByIntake();
