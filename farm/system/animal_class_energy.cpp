@@ -246,8 +246,48 @@ double MatureScale(double mature) {
 
 }  // namespace
 
-void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
-                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& total) {
+namespace {
+
+// The growth energy of one day from its growth term z. The efficiencies are the only terms of the
+// day loop that the diet enters (through Km, Kl and Kg).
+void AddDayGrowth(const DayEnergyInput& day, double z, double milkFraction, bool lactating, double& growth) {
+  auto efficiency = [&](double gain) {
+    if (day.MilkFed) return day.Kg * (1.0 - milkFraction) + 0.7 * milkFraction;
+    if (lactating) return gain >= 0 ? 0.95 * day.Kl : day.Kl / 0.84;
+    return gain >= 0 ? day.Kg : day.Km / 0.8;
+  };
+  if (day.FollowsCycle) {
+    if (day.Kg > 0) growth += z * 0.92 * day.DailyGain / day.Kg;
+    const double e = efficiency(day.EnteredGain);
+    if (e > 0) growth += z * 0.92 * day.EnteredGain / e;
+  } else {
+    const double e = efficiency(day.DailyGain);
+    if (e > 0) growth += z * 0.92 * day.DailyGain / e;
+  }
+}
+
+// Adds each growing day's energy as the day is summed.
+struct AddGrowthNow {
+  const DayEnergyInput& day;
+  void operator()(double z, double milkFraction, bool lactating, double& growth) const {
+    AddDayGrowth(day, z, milkFraction, lactating, growth);
+  }
+};
+
+// Keeps each growing day's terms, to be added for the diet of the month.
+struct KeepGrowthTerms {
+  DayGrowthTerms& terms;
+  void operator()(double z, double milkFraction, bool lactating, double&) const {
+    const auto k = static_cast<std::size_t>(terms.Days++);
+    terms.Z[k] = z;
+    terms.MilkFraction[k] = milkFraction;
+    terms.Lactating[k] = lactating;
+  }
+};
+
+template <class GrowthSink>
+void SumClassDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day, const AnimalClassInput& in,
+                  const ClassSetup& setup, DayEnergySums& total, const GrowthSink& addGrowth) {
   // Sums kept in a local so that the loop's reads of the inputs need not be repeated after each store.
   DayEnergySums sums = total;
   const int32_t type = day.Type;
@@ -361,25 +401,39 @@ void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput&
       const double rr = day.DailyGain * 1000.0 * 0.92 / (4.0 * matureScale) - 1.0;
       const double z = (rr + 6.7) + (setup.BreedConstant - rr) / (1.0 + maturity);
       maturity *= maturityStep;
-      auto efficiency = [&](double gain) {
-        if (day.MilkFed) return day.Kg * (1.0 - milkFraction) + 0.7 * milkFraction;
-        if (lactating) return gain >= 0 ? 0.95 * day.Kl : day.Kl / 0.84;
-        return gain >= 0 ? day.Kg : day.Km / 0.8;
-      };
-      if (day.FollowsCycle) {
-        if (day.Kg > 0) sums.Growth += z * 0.92 * day.DailyGain / day.Kg;
-        const double e = efficiency(day.EnteredGain);
-        if (e > 0) sums.Growth += z * 0.92 * day.EnteredGain / e;
-      } else {
-        const double e = efficiency(day.DailyGain);
-        if (e > 0) sums.Growth += z * 0.92 * day.DailyGain / e;
-      }
+      addGrowth(z, milkFraction, lactating, sums.Growth);
     }
     w += day.DailyGain;
     a += 1.0;
   }
   total = sums;
 }
+
+}  // namespace
+
+void CalcClassDayEnergy(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day,
+                        const AnimalClassInput& in, const ClassSetup& setup, DayEnergySums& total) {
+  SumClassDays(firstDay, lastDay, day, in, setup, total, AddGrowthNow{day});
+}
+
+namespace {
+
+// The days of one month with their growth terms kept: the month's growth is added afterwards by
+// AddKeptGrowth, day by day in the same order.
+void SumMonthDays(int32_t firstDay, int32_t lastDay, const DayEnergyInput& day, const AnimalClassInput& in,
+                  const ClassSetup& setup, DayEnergySums& total, DayGrowthTerms& terms) {
+  terms.Days = 0;
+  SumClassDays(firstDay, lastDay, day, in, setup, total, KeepGrowthTerms{terms});
+}
+
+void AddKeptGrowth(const DayEnergyInput& day, const DayGrowthTerms& terms, double& growth) {
+  for (int i = 0; i < terms.Days; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    AddDayGrowth(day, terms.Z[k], terms.MilkFraction[k], terms.Lactating[k], growth);
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -538,10 +592,15 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
   di.MilkFigure = deerMilk;
   DayEnergySums sums;
   if (knownSums) {
+    // Kept without their growth, which the diet enters.
     sums = daySums->Main;
+    AddKeptGrowth(di, daySums->Growth, sums.Growth);
+  } else if (daySums != nullptr) {
+    SumMonthDays(firstDay, lastDay, di, in, setup, sums, daySums->Growth);
+    daySums->Main = sums;
+    AddKeptGrowth(di, daySums->Growth, sums.Growth);
   } else {
     CalcClassDayEnergy(firstDay, lastDay, di, in, setup, sums);
-    if (daySums != nullptr) daySums->Main = sums;
   }
   out.PregnancyDays = sums.PregnantDays;
   // Walking.
@@ -768,14 +827,17 @@ bool SameMonths(const PerMonth& a, const PerMonth& b) {
 // Only milking cows, deer and goats read their annual milk: deer in their daily terms, cows and
 // goats in the month's milk energy alone.
 bool ReadsAnnualMilk(int32_t type) { return type == 1 || type == 5 || type == 6; }
-bool MilkOnlyInMonthTotals(int32_t type) { return type == 1 || type == 6; }
+// The day sums of deer read their milk and, through it, their diet.
+bool DaysReadMilkOrDiet(int32_t type) { return type == 5; }
 
 // Whether two classes give the same figures; with `compareMilk` false, whether they differ at most in
-// their annual milk.
-bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool compareMilk) {
+// their annual milk, and with `compareDiet` false also in their diet.
+bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool compareMilk,
+                    bool compareDiet = true) {
   // A new member of AnimalClassInput must be compared here.
   static_assert(sizeof(AnimalClassInput) == 4 * sizeof(PerMonth) + 184, "compare every member");
-  return a.Type == b.Type && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
+  // The diet first: classes kept for other parcels differ in it most often.
+  return a.Type == b.Type && (!compareDiet || SameMonths(a.DietME, b.DietME)) && a.Breed == b.Breed && a.BirthDay == b.BirthDay && a.FirstMonth == b.FirstMonth &&
          a.OADmilk == b.OADmilk && a.Age == b.Age && a.LactationLength == b.LactationLength &&
          a.ReferenceDay == b.ReferenceDay && a.Mixed == b.Mixed && a.Male == b.Male && a.Adult == b.Adult &&
          a.Mated == b.Mated && a.Breeding == b.Breeding &&
@@ -787,7 +849,7 @@ bool SameClassInput(const AnimalClassInput& a, const AnimalClassInput& b, bool c
          SameBits(a.BirthFigure, b.BirthFigure) && SameBits(a.BreedConstant, b.BreedConstant) &&
          SameBits(a.Wool, b.Wool) && SameBits(a.ConditionFactor, b.ConditionFactor) &&
          SameBits(a.MilkScale, b.MilkScale) && SameBits(a.DamCondition, b.DamCondition) &&
-         SameBits(a.LactationFactor, b.LactationFactor) && SameMonths(a.DietME, b.DietME) &&
+         SameBits(a.LactationFactor, b.LactationFactor) &&
          SameMonths(a.PadFraction, b.PadFraction) && SameMonths(a.Gain, b.Gain) &&
          SameMonths(a.LactationCurve, b.LactationCurve);
 }
@@ -816,8 +878,13 @@ struct ClassMonthsMemo {
   static constexpr int kEntries = 16;
   std::array<AnimalClassInput, kEntries> Input{};
   std::array<AnimalClassMonths, kEntries> Months{};
-  std::array<ClassDaySums, kEntries> DaySums{};
   int Count = 0, Next = 0;
+  // The day sums of the last few classes apart from their milk and diet, read where they are kept.
+  static constexpr int kDayEntries = 8;
+  std::array<AnimalClassInput, kDayEntries> DayInput{};
+  std::array<ClassDaySums, kDayEntries> DaySums{};
+  int DayCount = 0, DayNext = 0;
+  ClassDaySums Scratch{};  // the days of a class whose days are not kept
 };
 ClassMonthsMemo& Memo() {
   static ClassMonthsMemo memo;
@@ -838,34 +905,47 @@ void CalcAnimalClassMonths(const AnimalClassInput& in, AnimalClassMonths& out) {
       return;
     }
   }
-  // A herd of another size milks another amount per cow and nothing else: its days are summed
-  // already.
-  ClassDaySums days{};
-  if (MilkOnlyInMonthTotals(type))
-    for (int i = 0; i < memo.Count; ++i) {
+  // A herd of another size milks another amount per cow, and a parcel of other pasture feeds another
+  // diet; where nothing else differs, the days are summed already.
+  const bool keepsDays = !DaysReadMilkOrDiet(type);
+  ClassDaySums* days = nullptr;
+  if (keepsDays)
+    for (int i = 0; i < memo.DayCount; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (SameClassInput(memo.Input[k], in, false)) {
-        days = memo.DaySums[k];
+      if (SameClassInput(memo.DayInput[k], in, false, false)) {
+        days = &memo.DaySums[k];
         break;
       }
     }
-  AnimalClassMonths fresh;
+  // Otherwise they are summed straight into the slot they will be kept in, whose class is given up.
+  const bool newDays = days == nullptr;
+  const auto daySlot = static_cast<std::size_t>(memo.DayNext);
+  if (newDays) {
+    days = keepsDays ? &memo.DaySums[daySlot] : &memo.Scratch;
+    if (keepsDays) memo.DayInput[daySlot].Type = 0;
+    for (ClassMonthDaySums& d : *days) d.Known = false;
+  }
+  // The figures are worked out in the slot they will be kept in, whose class is given up.
+  const auto k = static_cast<std::size_t>(memo.Next);
+  memo.Input[k].Type = 0;
+  AnimalClassMonths& fresh = memo.Months[k];
   bool raised = false;
   {
     FloatErrorScope flags;
-    StepAnimalClassMonths(in, fresh, days);
+    StepAnimalClassMonths(in, fresh, *days);
     raised = FloatErrorScope::Raised();
   }
   CopyClassMonths(fresh, out);
   // Only a computation that raised no floating-point error is kept: repeating it raises it again.
   if (raised) return;
-  const auto k = static_cast<std::size_t>(memo.Next);
   memo.Input[k] = in;
-  memo.Months[k] = fresh;
-  for (ClassMonthDaySums& d : days) d.Known = true;
-  memo.DaySums[k] = days;
   memo.Count = std::max(memo.Count, memo.Next + 1);
   memo.Next = (memo.Next + 1) % ClassMonthsMemo::kEntries;
+  if (!newDays || !keepsDays) return;
+  memo.DayInput[daySlot] = in;
+  for (ClassMonthDaySums& d : *days) d.Known = true;
+  memo.DayCount = std::max(memo.DayCount, memo.DayNext + 1);
+  memo.DayNext = (memo.DayNext + 1) % ClassMonthsMemo::kDayEntries;
 }
 
 }  // namespace tarvo::farm

@@ -127,11 +127,23 @@ struct YoungAtFootCache {
   std::array<double, kTermDays + 1> Milk;
 };
 
-// The day sums of one month of a class, which its annual milk does not enter: a class that differs
-// from a kept one only in its milk takes them over instead of summing the days again.
+// The growth terms of each growing day of one month, in day order: the growth energy of the days is
+// these terms through the efficiencies of the month's diet.
+struct DayGrowthTerms {
+  static constexpr int kDays = 31;
+  int Days = 0;
+  std::array<double, kDays> Z;             // left unset beyond Days
+  std::array<double, kDays> MilkFraction;  // of a young animal at foot
+  std::array<bool, kDays> Lactating;
+};
+
+// The day sums of one month of a class, which neither its annual milk nor (but for deer) its diet
+// enters, the diet entering only the growth: a class that differs from a kept one only in these takes
+// them over instead of summing the days again, and adds the growth of its own diet.
 struct ClassMonthDaySums {
   bool Known = false;  // false: CalcClassMonth sums the days and records them here
-  DayEnergySums Main;
+  DayEnergySums Main;   // without the growth
+  DayGrowthTerms Growth;
   DayEnergySums Young;  // the young at foot, where the month has them
 };
 

@@ -294,11 +294,31 @@ struct ShownCell {
 };
 Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
 
-void WriteIntakeCell(int t, int row, int c, double value) {
+// Whether two texts of n characters (n at most 22, a cell's) are the same, without a library call:
+// the first and last eight (or four) characters of each, overlapping, then the middle ones.
+[[gnu::always_inline]] inline bool SameCellText(const char* a, const char* b, std::size_t n) {
+  const auto same = [&](std::size_t at, std::size_t width) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + at, width);
+    std::memcpy(&y, b + at, width);
+    return x == y;
+  };
+  if (n >= 8) {
+    if (!same(0, 8) || !same(n - 8, 8)) return false;
+    return n <= 16 || same(8, 8);
+  }
+  if (n >= 4) return same(0, 4) && same(n - 4, 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Inlined into the month's cells, which are mostly found to hold their texts already.
+[[gnu::always_inline]] inline void WriteIntakeCell(int t, int row, int c, double value) {
   std::string& cell = W().AnimalDMIntakeReport(t, row, c);
   ShownCell& shown = shownCells(t, row, c);
   if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
-      cell.size() == shown.size && std::memcmp(cell.data(), shown.text.data(), shown.size) == 0)
+      cell.size() == shown.size && SameCellText(cell.data(), shown.text.data(), shown.size))
     return;
   platform::FormatFixedTo(cell, 3, value);  // IntakeCellText, in place
   shown.known = cell.size() <= shown.text.size();
@@ -348,7 +368,9 @@ PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   return k;
 }
 
-Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
+// Both splits are inlined where they are used, about 400 times a call, so that the parts need not
+// go through memory.
+[[gnu::always_inline]] inline Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
   Parts p;
   if (k.milking) {
     p.shed = x * k.A * k.q;
@@ -364,8 +386,8 @@ Parts SplitExcretaByPlace(const PlaceTerms& k, double x) {
 
 // The wintering pad's share of intake, products and excreta; I_pad and I_shed are the intakes fed
 // on the pad and in the shed.
-void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad, double I_shed, double P, double x,
-                     Parts& p) {
+[[gnu::always_inline]] inline void SplitPadExcreta(const PlaceTerms& k, double I_all, double I_pad,
+                                                   double I_shed, double P, double x, Parts& p) {
   const double pad = k.padPercent, off = k.off;
   if (pad > 0.0 && off < 100.0) I_pad += pad / (100.0 - off) * I_shed;
   if (!k.usesPad || !(pad > 0.0)) return;
@@ -433,7 +455,8 @@ class IntakeCalculation {
   void PrepareMonthTerms(int t, int m);
   void CalcMonthlyNutrientBalances(int t, int m);
   void CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const;
-  void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
+  // Inlined into the month's balances: eight a month, and the parts of each stay in registers.
+  [[gnu::always_inline]] inline void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
   void DistributeToBlocksByIntake();
@@ -676,7 +699,7 @@ void IntakeCalculation::CalcMonthlyDungDM(int t, int m) {
 void IntakeCalculation::AddProductLossNote() {
   bool added = false;
   for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int n = 1; n < kNutH; ++n) {
+    for (int n = 1; n < kNutH && s.Ran(t); ++n) {  // the others' figures stay 0
       if (!(s.AnnualProductNutrients(t, n) > s.AnnualNutrientIntake(t, n))) continue;
       if (!added) AnimalIntakeNote.append(kNoteProductLossHead);
       added = true;
@@ -700,9 +723,9 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
     for (int t = 1; t <= kAnimalTypes; ++t) {
       if (!s.Ran(t)) continue;  // no returns
       for (int m = 1; m <= 12; ++m) {
-        // The nutrients returned in the month.
-        std::array<int, kNutrients> returned{};
-        std::array<double, kNutrients> X{};
+        // The nutrients returned in the month (the first `count` of each).
+        std::array<int, kNutrients> returned;
+        std::array<double, kNutrients> X;
         int count = 0;
         for (int n = 1; n <= kNutrients; ++n) {
           const double x = R(t, n, m);
@@ -741,7 +764,10 @@ void IntakeCalculation::Run() {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     if (w.AnimalTypePresent(t) && t != kOutdoorPigs) continue;
     for (int r = 1; r <= kReportRows; ++r)
-      for (int c = 1; c <= 8; ++c) w.AnimalDMIntakeReport(t, r, c).clear();
+      for (int c = 1; c <= 8; ++c) {
+        std::string& cell = w.AnimalDMIntakeReport(t, r, c);
+        if (!cell.empty()) cell.clear();  // most are empty already: a read instead of two writes
+      }
   }
   w.OtherStockDMIntake.Fill(0.0);
   CalcPaddockConcentrations();

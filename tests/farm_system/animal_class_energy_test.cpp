@@ -6,6 +6,8 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tarvo::farm {
 namespace {
@@ -430,9 +432,14 @@ void ExpectSameFigures(const AnimalClassMonths& a, const AnimalClassMonths& b) {
   }
 }
 
-// A class asked for after one that differs from it only in its annual milk gets, bit for bit, the
-// figures it gets when worked out alone; only cows, deer and goats read their milk at all.
-TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsMilkGetsTheFiguresOfItsOwnMilk) {
+// One class of each kind whose kept day sums another class may take over: a replacement calf and a
+// ewe grow, the cow follows her liveweight cycle, the deer hind's days read her milk.
+struct ClassCase {
+  const char* name;
+  AnimalClassInput in;
+  bool readsMilk;
+};
+std::vector<ClassCase> ClassesOfEachKind() {
   AnimalClassInput calf = MilkingCow();
   calf.Type = 2;
   calf.Adult = calf.Breeding = false;
@@ -457,17 +464,18 @@ TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsMilkGetsTheFiguresOfItsOwnMi
   AnimalClassInput ewe = doe;
   ewe.Type = 3;
   ewe.BirthFigure = 125;
-  struct Case {
-    const char* name;
-    AnimalClassInput in;
-    bool readsMilk;
-  };
-  const Case cases[] = {{"milking cow", MilkingCow(), true},
-                        {"replacement calf", calf, false},
-                        {"ewe", ewe, false},
-                        {"deer hind", hind, true},
-                        {"milking doe", doe, true}};
-  for (const Case& c : cases) {
+  return {{"milking cow", MilkingCow(), true},
+          {"replacement calf", calf, false},
+          {"ewe", ewe, false},
+          {"deer hind", hind, true},
+          {"milking doe", doe, true}};
+}
+
+// A class asked for after one that differs from it only in its annual milk gets, bit for bit, the
+// figures it gets when worked out alone; only cows, deer and goats read their milk at all.
+TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsMilkGetsTheFiguresOfItsOwnMilk) {
+  const std::vector<ClassCase> cases = ClassesOfEachKind();
+  for (const ClassCase& c : cases) {
     SCOPED_TRACE(c.name);
     AnimalClassInput more = c.in;
     more.AnnualMilk = c.in.AnnualMilk * 1.25 + 1.0;
@@ -483,6 +491,36 @@ TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsMilkGetsTheFiguresOfItsOwnMi
     for (int m = 1; m <= 12; ++m) differs = differs || first.ME(m) != alone.ME(m);
     EXPECT_EQ(differs, c.readsMilk);
   }
+}
+
+// A parcel of other pasture feeds a class another diet, which enters its growth through the
+// efficiencies: a class asked for after one that differs from it only in its diet (and its milk) gets,
+// bit for bit, the figures it gets when worked out alone.
+TEST(CalcAnimalClassMonths, AClassDifferingOnlyInItsDietGetsTheFiguresOfItsOwnDiet) {
+  for (const ClassCase& c : ClassesOfEachKind())
+    for (const bool otherMilk : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (otherMilk ? ", other milk" : ""));
+      AnimalClassInput other = c.in;
+      for (int m = 1; m <= 12; ++m) other.DietME(m) = 9.6 + 0.25 * m;
+      if (otherMilk) other.AnnualMilk = c.in.AnnualMilk * 1.25 + 1.0;
+      ForgetKeptClasses();
+      AnimalClassMonths alone;
+      CalcAnimalClassMonths(other, alone);
+      ForgetKeptClasses();
+      AnimalClassMonths first, after;
+      CalcAnimalClassMonths(c.in, first);
+      CalcAnimalClassMonths(other, after);
+      ExpectSameFigures(alone, after);
+      // The figures the diet enters do change with it, the growth of a growing class among them.
+      bool meDiffers = false, growthDiffers = false, growing = false;
+      for (int m = 1; m <= 12; ++m) {
+        meDiffers = meDiffers || first.ME(m) != alone.ME(m);
+        growthDiffers = growthDiffers || first.Growth(m) != alone.Growth(m);
+        growing = growing || first.Growth(m) != 0.0;
+      }
+      EXPECT_TRUE(meDiffers);
+      EXPECT_EQ(growthDiffers, growing);
+    }
 }
 
 }  // namespace

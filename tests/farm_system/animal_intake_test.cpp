@@ -372,6 +372,21 @@ TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
       {"a month cell rewritten", [] { w().AnimalDMIntakeReport(kDairy, 3, 5) = "8000.001"; }},
       {"a total cell cleared", [] { w().AnimalDMIntakeReport(kDairy, 13, 8).clear(); }},
       {"a longer text", [] { w().AnimalDMIntakeReport(kDairy, 7, 1) = "1234567890123456789012345"; }},
+      // One character in place, where each part of a cell's text is compared.
+      {"the first character of a month cell", [] { w().AnimalDMIntakeReport(kDairy, 3, 5)[0] = '9'; }},
+      {"the last character of a total cell", [] { w().AnimalDMIntakeReport(kDairy, 13, 5).back() = 'x'; }},
+      {"the last character of a short cell",
+       [] {
+         for (int r = 1; r <= 13; ++r)
+           for (int c = 1; c <= 8; ++c) {
+             std::string& cell = w().AnimalDMIntakeReport(kDairy, r, c);
+             if (cell.size() < 8) {
+               cell.back() = 'x';
+               return;
+             }
+           }
+         FAIL() << "no cell shorter than eight characters";
+       }},
       {"the whole report cleared",
        [] {
          for (auto* cell = w().AnimalDMIntakeReport.data();
@@ -385,6 +400,13 @@ TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
     ASSERT_EQ(Run(), "");
     EXPECT_EQ(firstDifference(), -1);
   }
+  // A text past sixteen characters, changed in its middle.
+  w().MonthlyPastureDemand(kDairy, 3) = 1e15;
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "1000000000000000.000");
+  w().AnimalDMIntakeReport(kDairy, 3, 5)[11] = '7';
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "1000000000000000.000");
   w().MonthlyPastureDemand(kDairy, 3) = 9000.5;
   ASSERT_EQ(Run(), "");
   EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "9000.500");
