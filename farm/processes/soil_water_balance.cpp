@@ -276,8 +276,12 @@ struct DailyWaterRecord {
 // One run of either variant into `mo`, `an` and `daily`; the shared tables are left alone. The crop
 // variant walks calendar days from the first day of the month after the start month until crop
 // month 25 would begin; the plain one walks days 1..730. The wetness factors are not worked out here.
-void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
-                     DailyWaterBalanceAnnual& an, DailyWaterRecord& daily, bool crop) {
+// One body for both variants, each compiled apart so that the day loop of the plain year carries
+// none of the crop calendar's tests.
+template <bool Crop>
+void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
+                       DailyWaterBalanceAnnual& an, DailyWaterRecord& daily) {
+  constexpr bool crop = Crop;
   ZeroExceptWetness(mo);
   an = {};
   daily.Written.fill(false);
@@ -562,6 +566,14 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     et = 0.0;
   }
   an.Evapotranspiration = et;
+}
+
+void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
+                     DailyWaterBalanceAnnual& an, DailyWaterRecord& daily, bool crop) {
+  if (crop)
+    RunWaterBalanceOf<true>(in, mo, an, daily);
+  else
+    RunWaterBalanceOf<false>(in, mo, an, daily);
 }
 
 // The daily values of a run into the block's column of the daily tables and the soil water
