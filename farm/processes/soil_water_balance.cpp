@@ -276,6 +276,33 @@ struct DailyWaterRecord {
 // One run of either variant into `mo`, `an` and `daily`; the shared tables are left alone. The crop
 // variant walks calendar days from the first day of the month after the start month until crop
 // month 25 would begin; the plain one walks days 1..730. The wetness factors are not worked out here.
+// The reported sums of the period being walked, kept apart from the monthly tables until the walk
+// leaves it: each sum starts at 0 and takes the period's days in order, as the tables would.
+struct ReportedPeriodSums {
+  int Period = 0;  // 0 before the first reported day
+  double Runoff = 0, ProfileStore = 0, ProfileDrainage = 0, Irrigation = 0, Transpiration = 0,
+         SoilEvaporation = 0, TopsoilStore = 0, TopsoilDrainage = 0, Outwash = 0, Loss = 0, Evaporation = 0;
+  // Writes the sums of the period left into the tables and starts those of `next`.
+  void MoveTo(int next, DailyWaterBalanceMonthly& mo, PeriodValues& outwash, PeriodValues& loss,
+              PeriodValues& evaporation) {
+    if (Period != 0) {
+      mo.Runoff[Period] = Runoff;
+      mo.MeanProfileStore[Period] = ProfileStore;
+      mo.ProfileDrainage[Period] = ProfileDrainage;
+      mo.IrrigationApplied[Period] = Irrigation;
+      mo.Transpiration[Period] = Transpiration;
+      mo.SoilEvaporation[Period] = SoilEvaporation;
+      mo.MeanTopsoilStore[Period] = TopsoilStore;
+      mo.TopsoilDrainage[Period] = TopsoilDrainage;
+      outwash[Period] = Outwash;
+      loss[Period] = Loss;
+      evaporation[Period] = Evaporation;
+    }
+    *this = ReportedPeriodSums{};
+    Period = next;
+  }
+};
+
 // One body for both variants, each compiled apart so that the day loop of the plain year carries
 // none of the crop calendar's tests.
 template <bool Crop>
@@ -371,6 +398,7 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
   const auto& monthOfDay = MonthOfDayTable();
   const int firstDay = MonthStartDay[firstCalendarMonth];
   const int lastDay = crop ? firstDay + WaterBalanceDays - 1 : WaterBalanceDays;
+  ReportedPeriodSums sums;
   // The day of the year of calendar day c, stepped with c.
   int y = FoldDay(firstDay) - 1;
   for (int c = firstDay, k = 1; c <= lastDay; ++c, ++k) {
@@ -498,17 +526,18 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
       daily.Written[slot] = true;
     }
     if (reported) {
-      mo.Runoff[p] += runoff;
-      mo.MeanProfileStore[p] += s2;
-      mo.ProfileDrainage[p] += profileDrainage;
-      mo.IrrigationApplied[p] += depth;
-      mo.Transpiration[p] += tr;
-      mo.SoilEvaporation[p] += es;
-      mo.MeanTopsoilStore[p] += s1;
-      mo.TopsoilDrainage[p] += drainage;
-      outwashSum[p] += outwash;
-      lossSum[p] += loss;
-      evapSum[p] += evaporation;
+      if (p != sums.Period) sums.MoveTo(p, mo, outwashSum, lossSum, evapSum);
+      sums.Runoff += runoff;
+      sums.ProfileStore += s2;
+      sums.ProfileDrainage += profileDrainage;
+      sums.Irrigation += depth;
+      sums.Transpiration += tr;
+      sums.SoilEvaporation += es;
+      sums.TopsoilStore += s1;
+      sums.TopsoilDrainage += drainage;
+      sums.Outwash += outwash;
+      sums.Loss += loss;
+      sums.Evaporation += evaporation;
       rainSum += rain;
       runoffSum += runoff;
       drainageSum += drainage;
@@ -516,6 +545,8 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
       irrigationSum += depth;
     }
   }
+
+  sums.MoveTo(0, mo, outwashSum, lossSum, evapSum);
 
   // The plain year writes each of its days once.
   if (!crop) {
