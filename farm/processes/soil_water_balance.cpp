@@ -347,6 +347,8 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
   StoreConstants topsoil = StoreConstantsOf(in.FC1, in.WP1, in.SAT1, ud1, ksat, coefficient);
   StoreConstants profile = StoreConstantsOf(in.FC2, in.WP2, in.SAT2, ud2, ksat, coefficient);
   const bool sat1Positive = IsPositive(in.SAT1);
+  // Inputs the day loop reads every day, held apart from the tables it writes.
+  const double emin = in.EMIN, emax = in.EMAX, wp1 = in.WP1, sat1 = in.SAT1;
   const auto& rz = in.RootZoneWater;
   double rwp = SafeRatio(in.WP2 * rz[1], awc2);
   double raw = kReadilyAvailableShare * rz[1];
@@ -383,7 +385,7 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
   double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0, runoffSum = 0.0, drainageSum = 0.0;
   double rainScale = 1.0, outwashFraction = 0.0;
   // Values that hold for a whole month.
-  double snowOfDay = 0.0, surfaceShare = 0.0;
+  double snowOfDay = 0.0, surfaceShare = 0.0, cover = 0.0, rootZoneTop = 0.0;
   bool pugged = false, rawZero = false;
   // A month of a fixed depth puts the same depth on every day; a managed month is scheduled daily.
   bool fixedDepthMonth = false, scheduledMonth = false;
@@ -453,6 +455,8 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
       }
       if (modelled) snowOfDay = in.Snow[m] / MonthLength[m];
       surfaceShare = SafeRatio(rz[p], awc2);
+      cover = in.Cover[p];
+      rootZoneTop = rwp + rz[p];
       pugged = IsPuggedMonth(in.PuggingOccurrence, m);
       rawZero = IsZero(raw);
     }
@@ -491,11 +495,11 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
 
     // Evaporation and transpiration.
     double soilDemand = 0.0, plantDemand = 0.0;
-    SplitEvaporationDemand(soilDemand, plantDemand, pet, w, in.Cover[p]);
-    double es = LimitSoilEvaporation(e, in.EMIN, soilDemand);
-    double tr = TranspirationRatioOf(r, rwp, raw, rawZero, e, in.EMIN, pet) * plantDemand;
+    SplitEvaporationDemand(soilDemand, plantDemand, pet, w, cover);
+    double es = LimitSoilEvaporation(e, emin, soilDemand);
+    double tr = TranspirationRatioOf(r, rwp, raw, rawZero, e, emin, pet) * plantDemand;
     double et = es + tr;
-    if (s2 - et < in.WP1) es = tr = et = 0.0;
+    if (s2 - et < wp1) es = tr = et = 0.0;
 
     // Runoff and drainage of the stores.
     double runoff = 0.0, drainage = 0.0;
@@ -511,16 +515,16 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
 
     // Surface and root-zone stores.
     e = e + w - es - tr * surfaceShare * kSurfaceStoreTranspiration - runoff;
-    e = std::max(std::min(e, in.EMAX), in.EMIN);
+    e = std::max(std::min(e, emax), emin);
     r = r + w - es - tr - runoff;
-    r = std::max(std::min(r, rwp + rz[p]), rwp);
+    r = std::max(std::min(r, rootZoneTop), rwp);
 
     // Daily values and the reported sums.
     const int slot = crop ? CropDayArrayIndex(k, c) : c;
     daily.Runoff[slot] = runoff;
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
-    daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
+    daily.Fraction[slot] = sat1Positive ? s1 / sat1 : 0.0;
     if (crop) {
       if (!daily.Written[slot]) ++daily.WrittenCount;
       daily.Written[slot] = true;
