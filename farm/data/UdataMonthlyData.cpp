@@ -15,10 +15,10 @@ TIrrManagementMonV6* TCropBlockMonthV6::GetIrrManagement() { return GetOrCreate<
 
 namespace {
 // What a month without an irrigation month of its own reads: the declared defaults, as a month
-// made by GetIrrManagement holds them. Made once and kept for the life of the library.
+// made by GetIrrManagement holds them. Made on first use and freed with the library.
 const TIrrManagementMonV6& DefaultIrrManagement() {
-  static const TIrrManagementMonV6* const defaults = new TIrrManagementMonV6(nullptr);
-  return *defaults;
+  static const TIrrManagementMonV6 defaults(nullptr);
+  return defaults;
 }
 
 const TIrrManagementMonV6& OwnOrDefaultIrrManagement(const TDefinedStream* month) {
