@@ -289,7 +289,7 @@ void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& b, int blockNo, int reg
     TBlockMonthV6& month = *ChildOfClass<TBlockMonthV6>(&b, m - 1);
     soil.SnowWater[m] = SnowWaterOf(month.Snow, month.SnowType);
     soil.Irrigation[m] =
-        BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+        BlockIrrigationMonth(month.ReadIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
   }
 
   CalcDailyWaterBalance(BlockWaterBalanceInputs(s, b, blockNo, region), soil.Monthly, soil.Annual);

@@ -13,6 +13,30 @@ TIrrManagementMonV6* TBlockMonthV6::GetIrrManagement() { return GetOrCreate<TIrr
 TIrrManagementMonV6* THortBlockMonthV6::GetIrrManagement() { return GetOrCreate<TIrrManagementMonV6>(this); }
 TIrrManagementMonV6* TCropBlockMonthV6::GetIrrManagement() { return GetOrCreate<TIrrManagementMonV6>(this); }
 
+namespace {
+// What a month without an irrigation month of its own reads: the declared defaults, as a month
+// made by GetIrrManagement holds them. Made on first use and freed with the library.
+const TIrrManagementMonV6& DefaultIrrManagement() {
+  static const TIrrManagementMonV6 defaults(nullptr);
+  return defaults;
+}
+
+const TIrrManagementMonV6& OwnOrDefaultIrrManagement(const TDefinedStream* month) {
+  if (ChildCountOfClass<TIrrManagementMonV6>(month) >= 1) return *ChildOfClass<TIrrManagementMonV6>(month, 0);
+  return DefaultIrrManagement();
+}
+}  // namespace
+
+const TIrrManagementMonV6& TBlockMonthV6::ReadIrrManagement() const {
+  return OwnOrDefaultIrrManagement(this);
+}
+const TIrrManagementMonV6& THortBlockMonthV6::ReadIrrManagement() const {
+  return OwnOrDefaultIrrManagement(this);
+}
+const TIrrManagementMonV6& TCropBlockMonthV6::ReadIrrManagement() const {
+  return OwnOrDefaultIrrManagement(this);
+}
+
 TMonthFertInputV6* TCropBlockMonthV6::GetFertInput() { return GetOrCreate<TMonthFertInputV6>(this); }
 
 TMonthFertInputV6* TCropBlockMonthV6::GetFertInput2() {

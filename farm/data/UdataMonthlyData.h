@@ -134,6 +134,9 @@ class THortBlockMonthV6 : public TDefinedStream {
   TARVO_FIELDS(THortBlockMonthV6_PROPS)
 
   TIrrManagementMonV6* GetIrrManagement();
+  // The irrigation month to read: its own, or one of the declared defaults when it has none. A read
+  // adds nothing to the tree, so the model passes leave the months as the farm gave them.
+  const TIrrManagementMonV6& ReadIrrManagement() const;
 };
 
 // A month of the two-year crop calendar; owns one irrigation-management month and up to two
@@ -146,6 +149,9 @@ class TCropBlockMonthV6 : public TDefinedStream {
   TARVO_FIELDS(TCropBlockMonthV6_PROPS)
 
   TIrrManagementMonV6* GetIrrManagement();
+  // The irrigation month to read: its own, or one of the declared defaults when it has none. A read
+  // adds nothing to the tree, so the model passes leave the months as the farm gave them.
+  const TIrrManagementMonV6& ReadIrrManagement() const;
   TMonthFertInputV6* GetFertInput();
   // The second dressing, adding dressings until there are two.
   TMonthFertInputV6* GetFertInput2();
@@ -174,6 +180,9 @@ class TBlockMonthV6 : public TDefinedStream {
   TARVO_FIELDS(TBlockMonthV6_PROPS)
 
   TIrrManagementMonV6* GetIrrManagement();
+  // The irrigation month to read: its own, or one of the declared defaults when it has none. A read
+  // adds nothing to the tree, so the model passes leave the months as the farm gave them.
+  const TIrrManagementMonV6& ReadIrrManagement() const;
 };
 
 }  // namespace tarvo::farm

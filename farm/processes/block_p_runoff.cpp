@@ -29,9 +29,9 @@ constexpr int kDrainedMethod = 1;
 constexpr int kDrainageShareTypes[4] = {3, 5, 6, 8};
 
 template <class T>
-TIrrManagementMonV6* SettingsOf(TBlockV6& block, int index) {
+const TIrrManagementMonV6* SettingsOf(TBlockV6& block, int index) {
   if (index < 0 || index >= ChildCountOfClass<T>(&block)) return nullptr;
-  return ChildOfClass<T>(&block, index)->GetIrrManagement();
+  return &ChildOfClass<T>(&block, index)->ReadIrrManagement();
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void MarkIrrigatedMonths(TBlockV6& block, MonthFlags& irrigated) {
   irrigated.fill(false);
   const int type = block.BlockType;
   for (int m = 1; m <= MonthsPerYear; ++m) {
-    TIrrManagementMonV6* settings = nullptr;
+    const TIrrManagementMonV6* settings = nullptr;
     int month = m;
     if (type == 1 || type == 3) {
       settings = SettingsOf<TBlockMonthV6>(block, m - 1);

@@ -276,8 +276,39 @@ struct DailyWaterRecord {
 // One run of either variant into `mo`, `an` and `daily`; the shared tables are left alone. The crop
 // variant walks calendar days from the first day of the month after the start month until crop
 // month 25 would begin; the plain one walks days 1..730. The wetness factors are not worked out here.
-void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
-                     DailyWaterBalanceAnnual& an, DailyWaterRecord& daily, bool crop) {
+// The reported sums of the period being walked, kept apart from the monthly tables until the walk
+// leaves it: each sum starts at 0 and takes the period's days in order, as the tables would.
+struct ReportedPeriodSums {
+  int Period = 0;  // 0 before the first reported day
+  double Runoff = 0, ProfileStore = 0, ProfileDrainage = 0, Irrigation = 0, Transpiration = 0,
+         SoilEvaporation = 0, TopsoilStore = 0, TopsoilDrainage = 0, Outwash = 0, Loss = 0, Evaporation = 0;
+  // Writes the sums of the period left into the tables and starts those of `next`.
+  void MoveTo(int next, DailyWaterBalanceMonthly& mo, PeriodValues& outwash, PeriodValues& loss,
+              PeriodValues& evaporation) {
+    if (Period != 0) {
+      mo.Runoff[Period] = Runoff;
+      mo.MeanProfileStore[Period] = ProfileStore;
+      mo.ProfileDrainage[Period] = ProfileDrainage;
+      mo.IrrigationApplied[Period] = Irrigation;
+      mo.Transpiration[Period] = Transpiration;
+      mo.SoilEvaporation[Period] = SoilEvaporation;
+      mo.MeanTopsoilStore[Period] = TopsoilStore;
+      mo.TopsoilDrainage[Period] = TopsoilDrainage;
+      outwash[Period] = Outwash;
+      loss[Period] = Loss;
+      evaporation[Period] = Evaporation;
+    }
+    *this = ReportedPeriodSums{};
+    Period = next;
+  }
+};
+
+// One body for both variants, each compiled apart so that the day loop of the plain year carries
+// none of the crop calendar's tests.
+template <bool Crop>
+void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
+                       DailyWaterBalanceAnnual& an, DailyWaterRecord& daily) {
+  constexpr bool crop = Crop;
   ZeroExceptWetness(mo);
   an = {};
   daily.Written.fill(false);
@@ -316,6 +347,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   StoreConstants topsoil = StoreConstantsOf(in.FC1, in.WP1, in.SAT1, ud1, ksat, coefficient);
   StoreConstants profile = StoreConstantsOf(in.FC2, in.WP2, in.SAT2, ud2, ksat, coefficient);
   const bool sat1Positive = IsPositive(in.SAT1);
+  // Inputs the day loop reads every day, held apart from the tables it writes.
+  const double emin = in.EMIN, emax = in.EMAX, wp1 = in.WP1, sat1 = in.SAT1;
   const auto& rz = in.RootZoneWater;
   double rwp = SafeRatio(in.WP2 * rz[1], awc2);
   double raw = kReadilyAvailableShare * rz[1];
@@ -352,7 +385,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   double rainSum = 0.0, etSum = 0.0, irrigationSum = 0.0, runoffSum = 0.0, drainageSum = 0.0;
   double rainScale = 1.0, outwashFraction = 0.0;
   // Values that hold for a whole month.
-  double snowOfDay = 0.0, surfaceShare = 0.0;
+  double snowOfDay = 0.0, surfaceShare = 0.0, cover = 0.0, rootZoneTop = 0.0;
   bool pugged = false, rawZero = false;
   // A month of a fixed depth puts the same depth on every day; a managed month is scheduled daily.
   bool fixedDepthMonth = false, scheduledMonth = false;
@@ -367,6 +400,7 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
   const auto& monthOfDay = MonthOfDayTable();
   const int firstDay = MonthStartDay[firstCalendarMonth];
   const int lastDay = crop ? firstDay + WaterBalanceDays - 1 : WaterBalanceDays;
+  ReportedPeriodSums sums;
   // The day of the year of calendar day c, stepped with c.
   int y = FoldDay(firstDay) - 1;
   for (int c = firstDay, k = 1; c <= lastDay; ++c, ++k) {
@@ -421,6 +455,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       }
       if (modelled) snowOfDay = in.Snow[m] / MonthLength[m];
       surfaceShare = SafeRatio(rz[p], awc2);
+      cover = in.Cover[p];
+      rootZoneTop = rwp + rz[p];
       pugged = IsPuggedMonth(in.PuggingOccurrence, m);
       rawZero = IsZero(raw);
     }
@@ -459,11 +495,11 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 
     // Evaporation and transpiration.
     double soilDemand = 0.0, plantDemand = 0.0;
-    SplitEvaporationDemand(soilDemand, plantDemand, pet, w, in.Cover[p]);
-    double es = LimitSoilEvaporation(e, in.EMIN, soilDemand);
-    double tr = TranspirationRatioOf(r, rwp, raw, rawZero, e, in.EMIN, pet) * plantDemand;
+    SplitEvaporationDemand(soilDemand, plantDemand, pet, w, cover);
+    double es = LimitSoilEvaporation(e, emin, soilDemand);
+    double tr = TranspirationRatioOf(r, rwp, raw, rawZero, e, emin, pet) * plantDemand;
     double et = es + tr;
-    if (s2 - et < in.WP1) es = tr = et = 0.0;
+    if (s2 - et < wp1) es = tr = et = 0.0;
 
     // Runoff and drainage of the stores.
     double runoff = 0.0, drainage = 0.0;
@@ -479,32 +515,33 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
 
     // Surface and root-zone stores.
     e = e + w - es - tr * surfaceShare * kSurfaceStoreTranspiration - runoff;
-    e = std::max(std::min(e, in.EMAX), in.EMIN);
+    e = std::max(std::min(e, emax), emin);
     r = r + w - es - tr - runoff;
-    r = std::max(std::min(r, rwp + rz[p]), rwp);
+    r = std::max(std::min(r, rootZoneTop), rwp);
 
     // Daily values and the reported sums.
     const int slot = crop ? CropDayArrayIndex(k, c) : c;
     daily.Runoff[slot] = runoff;
     daily.Drainage[slot] = drainage;
     daily.WaterInput[slot] = w;
-    daily.Fraction[slot] = sat1Positive ? s1 / in.SAT1 : 0.0;
+    daily.Fraction[slot] = sat1Positive ? s1 / sat1 : 0.0;
     if (crop) {
       if (!daily.Written[slot]) ++daily.WrittenCount;
       daily.Written[slot] = true;
     }
     if (reported) {
-      mo.Runoff[p] += runoff;
-      mo.MeanProfileStore[p] += s2;
-      mo.ProfileDrainage[p] += profileDrainage;
-      mo.IrrigationApplied[p] += depth;
-      mo.Transpiration[p] += tr;
-      mo.SoilEvaporation[p] += es;
-      mo.MeanTopsoilStore[p] += s1;
-      mo.TopsoilDrainage[p] += drainage;
-      outwashSum[p] += outwash;
-      lossSum[p] += loss;
-      evapSum[p] += evaporation;
+      if (p != sums.Period) sums.MoveTo(p, mo, outwashSum, lossSum, evapSum);
+      sums.Runoff += runoff;
+      sums.ProfileStore += s2;
+      sums.ProfileDrainage += profileDrainage;
+      sums.Irrigation += depth;
+      sums.Transpiration += tr;
+      sums.SoilEvaporation += es;
+      sums.TopsoilStore += s1;
+      sums.TopsoilDrainage += drainage;
+      sums.Outwash += outwash;
+      sums.Loss += loss;
+      sums.Evaporation += evaporation;
       rainSum += rain;
       runoffSum += runoff;
       drainageSum += drainage;
@@ -512,6 +549,8 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
       irrigationSum += depth;
     }
   }
+
+  sums.MoveTo(0, mo, outwashSum, lossSum, evapSum);
 
   // The plain year writes each of its days once.
   if (!crop) {
@@ -562,6 +601,14 @@ void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly
     et = 0.0;
   }
   an.Evapotranspiration = et;
+}
+
+void RunWaterBalance(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonthly& mo,
+                     DailyWaterBalanceAnnual& an, DailyWaterRecord& daily, bool crop) {
+  if (crop)
+    RunWaterBalanceOf<true>(in, mo, an, daily);
+  else
+    RunWaterBalanceOf<false>(in, mo, an, daily);
 }
 
 // The daily values of a run into the block's column of the daily tables and the soil water

@@ -717,11 +717,39 @@ double GetDailyRainfall(int day, int category) {
   return DailyRainfallSeries[day][category];
 }
 
-double GetMonthRainfallScale(int month, int category, const MonthValues& monthRain) {
-  if (!ValidMonth(month) || !IsNonZero(monthRain[month])) return 0.0;
+namespace {
+
+double MonthSeriesSum(int month, int category) {
   double series = 0;
   for (int d = MonthStartDay[month]; d < MonthStartDay[month] + MonthLength[month]; ++d)
     series += GetDailyRainfall(d, category);
+  return series;
+}
+
+// The series' sum over each month by category, summed once in the default rounding mode: every
+// water balance run asks for the twelve of its category, and they depend on the series alone.
+using MonthSeriesSumTable = std::array<std::array<double, DailyRainfallCategoryCount + 1>, MonthsPerYear + 1>;
+const MonthSeriesSumTable& MonthSeriesSums() {
+  static const MonthSeriesSumTable table = [] {
+    MonthSeriesSumTable t{};
+    const int rounding = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      for (int c = 1; c <= DailyRainfallCategoryCount; ++c) t[m][c] = MonthSeriesSum(m, c);
+    std::fesetround(rounding);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+double GetMonthRainfallScale(int month, int category, const MonthValues& monthRain) {
+  if (!ValidMonth(month) || !IsNonZero(monthRain[month])) return 0.0;
+  // Another rounding mode sums the series anew, as it would have been summed under it.
+  const bool kept =
+      category >= 1 && category <= DailyRainfallCategoryCount && std::fegetround() == FE_TONEAREST;
+  const double series = kept ? MonthSeriesSums()[month][category] : MonthSeriesSum(month, category);
   if (!IsNonZero(series)) return 1.0;
   return monthRain[month] / series;
 }

@@ -328,6 +328,35 @@ TEST_F(DataClassesTest, GetOrCreateAndKeyedAccessorsLeaveOneChildPerKey) {
   EXPECT_EQ(farm.ChildCount(), 5);
 }
 
+// A read of a month's irrigation settings gives the month's own child, or the declared defaults
+// (those of a child GetIrrManagement makes) without adding one: the model passes read months the
+// farm gave them without irrigation entries.
+TEST_F(DataClassesTest, ReadingAMonthsIrrigationAddsNoChild) {
+  const TIrrManagementMonV6 made(nullptr);
+  auto expectDefaults = [&](const TIrrManagementMonV6& read) {
+#define TARVO_EXPECT_SAME_FIELD(type, name, declared, flags) EXPECT_EQ(read.name, made.name) << #name;
+    TIrrManagementMonV6_PROPS(TARVO_EXPECT_SAME_FIELD)
+#undef TARVO_EXPECT_SAME_FIELD
+  };
+  TBlockMonthV6 pastoral(nullptr);
+  THortBlockMonthV6 fruit(nullptr);
+  TCropBlockMonthV6 crop(nullptr);
+  for (TDefinedStream* month : std::initializer_list<TDefinedStream*>{&pastoral, &fruit, &crop}) {
+    SCOPED_TRACE(month->ClassName());
+    const TIrrManagementMonV6& read = month == &pastoral ? pastoral.ReadIrrManagement()
+                                      : month == &fruit  ? fruit.ReadIrrManagement()
+                                                         : crop.ReadIrrManagement();
+    expectDefaults(read);
+    EXPECT_EQ(ChildCountOfClass<TIrrManagementMonV6>(month), 0);
+  }
+  TIrrManagementMonV6* own = pastoral.GetIrrManagement();
+  own->ApplicationDepth = 60;
+  EXPECT_EQ(&pastoral.ReadIrrManagement(), own);
+  EXPECT_EQ(pastoral.ReadIrrManagement().ApplicationDepth, 60);
+  // The defaults a month without a child reads are not the child written above.
+  EXPECT_EQ(fruit.ReadIrrManagement().ApplicationDepth, made.ApplicationDepth);
+}
+
 TEST_F(DataClassesTest, SecondDressingOfACropMonth) {
   for (int existing : {0, 1, 3}) {
     SCOPED_TRACE(existing);

@@ -291,6 +291,39 @@ TEST(DailyRainfall, LookupScaleAndRange) {
     EXPECT_EQ(GetDailyRainfall(day, cat), 0);
 }
 
+// The month sums of the series are kept from one sum in the default rounding mode; a run under
+// another mode gets the sum as that mode makes it.
+TEST(DailyRainfall, MonthScaleIsExactInEveryRoundingMode) {
+  struct RestoreRounding {
+    int saved = std::fegetround();
+    ~RestoreRounding() { std::fesetround(saved); }
+  } restore;
+  MonthValues rain{};
+  for (int m = 1; m <= MonthsPerYear; ++m) rain[m] = 37.3 * m;
+  // Volatile, so that no sum or quotient moves across a change of mode.
+  auto seriesSum = [](int m, int c) {
+    volatile double series = 0;
+    for (int d = MonthStartDay[m]; d < MonthStartDay[m] + MonthLength[m]; ++d)
+      series = series + GetDailyRainfall(d, c);
+    return static_cast<double>(series);
+  };
+  int modeDependent = 0;
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      for (int c = 0; c <= DailyRainfallCategoryCount + 1; ++c) {
+        std::fesetround(FE_TONEAREST);
+        const double nearest = seriesSum(m, c);
+        std::fesetround(mode);
+        const double series = seriesSum(m, c);
+        volatile double expected = IsNonZero(series) ? rain[m] / series : 1.0;
+        volatile double scale = GetMonthRainfallScale(m, c, rain);
+        if (nearest != series) ++modeDependent;
+        ASSERT_EQ(scale, expected) << "mode " << mode << " month " << m << " category " << c;
+      }
+  }
+  EXPECT_GT(modeDependent, 0);  // the table has sums that the mode changes, so the check bites
+}
+
 TEST(Temperature, RegressionWithLatitude) {
   const double lat = 40, alt = 100, coast = 10;
   const double base = TemperatureRegression[0][5] + TemperatureRegression[1][5] * lat +
