@@ -94,7 +94,7 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
 }();
 int ModelBlocksWritten = kMaxBlocks;
 
-void ClearScenarioResultsOfBlocks(int c, int blocks);
+void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows);
 void ClearModelResultsOfBlocks(int blocks);
 void ClearWorkingTablesAOfBlocks(int blocks);
 void ClearWorkingTablesCOfBlocks(int blocks);
@@ -126,14 +126,20 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, kMaxBlocks);
-  if (c >= 1 && c <= kMaxCases) ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+  ClearScenarioResultsOfBlocks(c, kMaxBlocks, kStockPresenceRows);
+  if (c >= 1 && c <= kMaxCases) {
+    ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+    ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
+  }
 }
 
 void ClearScenarioResultsForRun(int c, int blocks) {
   if (c < 1 || c > kMaxCases) return;
   const int runBlocks = BoundedBlocks(blocks);
-  ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)));
+  int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
+  ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)),
+                               stockPresenceRows);
+  stockPresenceRows = 0;  // row 0 is the builder's
   ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
   // Should the run write the tables of another case, those count its blocks too.
   for (int other = 1; other <= kMaxCases; ++other)
@@ -142,7 +148,15 @@ void ClearScenarioResultsForRun(int c, int blocks) {
 
 namespace {
 
-void ClearScenarioResultsOfBlocks(int c, int blocks) {
+// Rows 1..rows of one case's stock presence table, every animal type and month.
+void ClearStockPresenceRows(int c, int rows) {
+  auto& texts = ReportStringTables.CaseStockPresenceTexts;
+  const int last = std::clamp(rows, 0, kStockPresenceRows);
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int row = 1; row <= last; ++row) ZeroRange(&texts(c, t, row, 1), 12);
+}
+
+void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
   const int n = BoundedBlocks(blocks);
   ZeroCaseSlots(c, n, BlockNutrientBudget);
@@ -166,9 +180,7 @@ void ClearScenarioResultsOfBlocks(int c, int blocks) {
   ZeroCaseSlots(c, n, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages);
   for (int table = 0; table <= kSoilMonthTables; ++table)
     std::fill_n(&r.BlockSoilMonthTables(c, table, 0, 0), static_cast<std::size_t>(n + 1) * kMonth24Dim, 0.0);
-  for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int row = 1; row <= 33; ++row)
-      for (int m = 1; m <= 12; ++m) r.CaseStockPresenceTexts(c, t, row, m).clear();
+  ClearStockPresenceRows(c, stockPresenceRows);
 
   ZeroCase(c, r.CaseNames, r.CaseNWetlandRemoved, r.CaseNLossOffBlocks, r.CaseNLossAfterWetlands,
            r.CaseNLossAfterWetlandsPerHa, r.CasePRiparianRemoved, r.CasePLossOffBlocks,

@@ -141,6 +141,13 @@ struct TDataRequirementTable {
   CaseSlotLines Label, Basis, Unit, Value;
 };
 
+inline constexpr int kStockPresenceRows = 33;  // rows 1..33 of the stock presence table
+constexpr std::array<int, kCaseDim> MakeStockPresenceRowsHeld() {
+  std::array<int, kCaseDim> rows{};
+  rows.fill(kStockPresenceRows);
+  return rows;
+}
+
 // Per-case report texts and their numeric companions. Every table is cleared for its case by
 // ClearScenarioResults except where a comment says otherwise.
 struct TReportStringTables {
@@ -159,6 +166,11 @@ struct TReportStringTables {
   Table<double, kCaseDim, kSoilMonthTables + 1, kBlockDim, kMonth24Dim> BlockSoilMonthTables;
   // [case][animal type][row][month]; rows 1..33 are in use.
   Table<std::string, kCaseDim, kAnimalDim, 35, kMonthDim> CaseStockPresenceTexts;
+  // The last row of each case's stock presence table that can hold text. Its builder, the table's
+  // only writer, records the rows it wrote; the case's reset of a run empties no further and
+  // leaves row 0 to the builder. Every row in a fresh library and after a reset that was not a
+  // run's (the caller may write any row).
+  std::array<int, kCaseDim> StockPresenceRowsHeld = MakeStockPresenceRowsHeld();
 
   // Case summary report.
   CaseTable<std::string> CaseNames, CaseNWetlandRemoved, CaseNLossOffBlocks, CaseNLossAfterWetlands,

@@ -258,6 +258,36 @@ TEST_F(StockPresence, TableShowsPresenceAndBlocks) {
   EXPECT_EQ(ChildCountOfClass<TWinterPadV6>(farm_.get()), 0);  // the table adds no pads
 }
 
+// A farm of fewer blocks after a bigger one: the bigger farm's block rows are emptied whether the
+// table is built again at once or after the case's reset of a run; the cells a row-0 text and the
+// smaller farm's own rows show are rewritten.
+TEST_F(StockPresence, BlockRowsOfABiggerFarmBeforeAreEmptied) {
+  const struct {
+    const char* name;
+    bool runResetBetween;
+  } cases[] = {{"built again at once", false}, {"after the reset of the next run", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScenarioResults(kCase);
+    w().ModelBlockCount = 6;
+    for (int b = 1; b <= 6; ++b) {
+      w().ModelBlockTypes(b) = 1;
+      w().BlockMonthlyAnimalPresence(b, 3, 4) = true;
+    }
+    w().MonthlyPadPercent(3, 4) = 30;
+    BuildStockPresenceTable(*farm_, 3, kCase);
+    ASSERT_EQ(r().CaseStockPresenceTexts(kCase, 3, 9, 4), "Pasture");  // block 6
+    if (c.runResetBetween) ClearScenarioResultsForRun(kCase, 2);
+    w().ModelBlockCount = 2;
+    w().BlockMonthlyAnimalPresence(2, 3, 4) = false;
+    w().MonthlyPadPercent(3, 4) = 0;
+    BuildStockPresenceTable(*farm_, 3, kCase);
+    EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 3, 4, 4), "Pasture");
+    for (int row : {3, 5, 6, 9}) EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 3, row, 4), "") << "row " << row;
+    for (int b = 1; b <= 6; ++b) w().BlockMonthlyAnimalPresence(b, 3, 4) = false;
+  }
+}
+
 // The pad cell has the " g" suffix unless the type's first pad keeps the animals on it (method 1,
 // or method 2 without pad hours); a type without a pad grazes too.
 TEST_F(StockPresence, PadCellFollowsTheTypesFirstPad) {

@@ -146,6 +146,7 @@ void AddBytes(std::size_t& h, const T& value) {
 // run can have written them, the results and report texts included.
 std::size_t BlockRowTablesDigest() {
   std::size_t h = ReportDigest();
+  AddTable(h, ReportStringTables.CaseStockPresenceTexts);  // a row for each block
   const TModelWorkingArrays& w = ModelWorkingArrays;
   AddBytes(h, CropFeedTables);
   AddBytes(h, w.FodderRotationTotals.BlockMonthlyEffluent);
