@@ -94,7 +94,7 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
 }();
 int ModelBlocksWritten = kMaxBlocks;
 
-void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows);
+void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint32_t dietTypes);
 void ClearModelResultsOfBlocks(int blocks);
 void ClearWorkingTablesAOfBlocks(int blocks);
 void ClearWorkingTablesCOfBlocks(int blocks);
@@ -126,10 +126,11 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, kMaxBlocks, kStockPresenceRows);
+  ClearScenarioResultsOfBlocks(c, kMaxBlocks, kStockPresenceRows, kAllDietTypes);
   if (c >= 1 && c <= kMaxCases) {
     ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
     ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
+    ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllDietTypes;
   }
 }
 
@@ -137,9 +138,11 @@ void ClearScenarioResultsForRun(int c, int blocks) {
   if (c < 1 || c > kMaxCases) return;
   const int runBlocks = BoundedBlocks(blocks);
   int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
+  uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
   ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)),
-                               stockPresenceRows);
+                               stockPresenceRows, dietTypes);
   stockPresenceRows = 0;  // row 0 is the builder's
+  dietTypes = 0;
   ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
   // Should the run write the tables of another case, those count its blocks too.
   for (int other = 1; other <= kMaxCases; ++other)
@@ -156,7 +159,20 @@ void ClearStockPresenceRows(int c, int rows) {
     for (int row = 1; row <= last; ++row) ZeroRange(&texts(c, t, row, 1), 12);
 }
 
-void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows) {
+// The rows of the animal types in `types` (bit t for type t) of one case's diet-by-source tables.
+void ClearDietTypes(int c, uint32_t types) {
+  TReportStringTables& r = ReportStringTables;
+  CaseTypeMonthTexts* const tables[] = {
+      &r.DietSourceTexts1,      &r.DietSourceTexts2,      &r.DietSourceTexts3,      &r.DietSourceTexts4,
+      &r.DietSourceTexts5,      &r.DietSourceShareTexts1, &r.DietSourceShareTexts2, &r.DietSourceShareTexts3,
+      &r.DietSourceShareTexts4, &r.DietSourceShareTexts5, &r.DietSupplyRatioTexts};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    if ((types & (1u << t)) == 0) continue;
+    for (CaseTypeMonthTexts* table : tables) ZeroRange(&(*table)(c, t, 0), 13);
+  }
+}
+
+void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint32_t dietTypes) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
   const int n = BoundedBlocks(blocks);
   ZeroCaseSlots(c, n, BlockNutrientBudget);
@@ -196,10 +212,8 @@ void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows) {
   ClearCaseRows(r.CasePSummaryValues, c, 10);
   ClearCaseRows(r.CaseOverviewRanges, c, 6);
   ZeroCaseSlots(c, n, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
-  ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts, r.DietSourceTexts1,
-           r.DietSourceTexts2, r.DietSourceTexts3, r.DietSourceTexts4, r.DietSourceTexts5,
-           r.DietSourceShareTexts1, r.DietSourceShareTexts2, r.DietSourceShareTexts3, r.DietSourceShareTexts4,
-           r.DietSourceShareTexts5, r.DietSupplyRatioTexts);
+  ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts);
+  ClearDietTypes(c, dietTypes);
   ZeroCaseSlots(c, n, r.BlockStockingRates);
   ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
   ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);

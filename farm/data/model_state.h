@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -148,6 +149,13 @@ constexpr std::array<int, kCaseDim> MakeStockPresenceRowsHeld() {
   return rows;
 }
 
+inline constexpr uint32_t kAllDietTypes = ((1u << kAnimalDim) - 1u) & ~1u;  // types 1..8
+constexpr std::array<uint32_t, kCaseDim> MakeDietTypesHeld() {
+  std::array<uint32_t, kCaseDim> types{};
+  types.fill(kAllDietTypes);
+  return types;
+}
+
 // Per-case report texts and their numeric companions. Every table is cleared for its case by
 // ClearScenarioResults except where a comment says otherwise.
 struct TReportStringTables {
@@ -201,6 +209,10 @@ struct TReportStringTables {
   CaseTypeMonthTexts DietSourceShareTexts1, DietSourceShareTexts2, DietSourceShareTexts3,
       DietSourceShareTexts4, DietSourceShareTexts5;
   CaseTypeMonthTexts DietSupplyRatioTexts;
+  // The animal types (bit t for type t) whose rows of the eleven diet-by-source tables above can
+  // hold text: their builder records the types it wrote, and the case's reset of a run empties
+  // only those. Every type in a fresh library and after a reset that was not a run's.
+  std::array<uint32_t, kCaseDim> DietTypesHeld = MakeDietTypesHeld();
   Table<double, kCaseDim, kBlockDim, kAnimalDim, 13>
       BlockStockingRates;  // [case][block][type][0 year, 1..12]
   Table<double, kCaseDim, kAnimalDim> FarmStockingRates;

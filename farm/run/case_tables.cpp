@@ -365,6 +365,7 @@ void FillDietBySource(int Case) {
                                    &R().DietSourceShareTexts3,
                                    &R().DietSourceShareTexts4,
                                    &R().DietSourceShareTexts5};
+  uint32_t& typesHeld = R().DietTypesHeld[static_cast<size_t>(Case)];
   for (int t = 1; t <= kAnimalTypes; ++t) {
     std::array<double, 6> yearSources{};
     double yearDemand = 0.0;
@@ -384,6 +385,7 @@ void FillDietBySource(int Case) {
       for (int k = 1; k <= 5; ++k) supply += s[k];
       const bool year = at == 0;
       if (year && !(supply > 0.0)) continue;
+      if (demand > 0.0 || year || supply > 0.0) typesHeld |= 1u << t;  // a cell of the type is written
       for (int k = 1; k <= 5; ++k) {
         if (demand > 0.0 || year) SetWhole((*amounts[k])(Case, t, at), s[k]);
         if (supply > 0.0) SetWhole((*shares[k])(Case, t, at), s[k] / supply * 100.0);

@@ -199,6 +199,35 @@ TEST_F(CaseTables, FeedAndDietTables) {
   EXPECT_EQ(r().DietSourceTexts1(kCase, 5, 0), "");  // nothing fed to deer
 }
 
+// The diet tables of a type fed in one run are empty after the reset of the next run, in which
+// only another type is fed: the reset empties the rows of every type the builder wrote.
+TEST_F(CaseTables, DietRowsOfATypeFedInTheRunBeforeAreEmptied) {
+  auto feed = [](int type, double me) {
+    w().AnimalMonthlyME(type, 3) = me;
+    w().AnimalAnnualME(type) = me;
+    AnimalFeedReportTables.FeedSources[1](type, 3) = me * 0.6;
+    AnimalFeedReportTables.FeedSources[5](type, 5) = me * 0.05;  // fed in a month without demand
+  };
+  ClearScenarioResultsForRun(kCase, 1);  // two runs in a row
+  feed(4, 1000);
+  FillDietBySource(kCase);
+  ASSERT_EQ(r().DietSourceTexts1(kCase, 4, 3), "600");
+  ClearScenarioResultsForRun(kCase, 1);
+  feed(4, 0);
+  feed(3, 500);
+  FillDietBySource(kCase);
+  EXPECT_EQ(r().DietSourceTexts1(kCase, 3, 3), "300");
+  const struct {
+    const char* name;
+    const CaseTypeMonthTexts& table;
+    int month;
+  } cells[] = {{"amount", r().DietSourceTexts1, 3},
+               {"year", r().DietSourceTexts1, 0},
+               {"share without demand", r().DietSourceShareTexts5, 5},
+               {"ratio", r().DietSupplyRatioTexts, 3}};
+  for (const auto& c : cells) EXPECT_EQ(c.table(kCase, 4, c.month), "") << c.name;
+}
+
 class StockPresence : public CaseTables {
  protected:
   void SetUp() override {
