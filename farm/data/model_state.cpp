@@ -93,8 +93,25 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
   return t;
 }();
 int ModelBlocksWritten = kMaxBlocks;
+// Whether the tables no stage of a run writes (AnimalIntakeReportTexts of case [1..5];
+// BlockMonthlySoilTerms, LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
+// only a caller after a reset that was not a run's can have written them. A stage that comes to
+// write one of them takes it out of this group.
+Table<bool, kCaseDim> CallerTablesHeld = [] {
+  Table<bool, kCaseDim> t;
+  t.Fill(true);
+  return t;
+}();
 
-void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint32_t dietTypes);
+// How much of one case's results a reset clears.
+struct TScenarioReach {
+  int blocks;             // slots 0..blocks of the slot- and block-indexed tables
+  int stockPresenceRows;  // rows 1..stockPresenceRows of the stock presence table
+  uint32_t dietTypes;     // the animal types of the diet-by-source tables
+  bool callerCaseTables, callerRunTables;  // the tables no stage writes, of the case and of the run
+};
+
+void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach);
 void ClearModelResultsOfBlocks(int blocks);
 void ClearWorkingTablesAOfBlocks(int blocks);
 void ClearWorkingTablesCOfBlocks(int blocks);
@@ -126,9 +143,10 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, kMaxBlocks, kStockPresenceRows, kAllDietTypes);
+  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, true, true});
   if (c >= 1 && c <= kMaxCases) {
     ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+    CallerTablesHeld(c) = CallerTablesHeld(0) = true;
     ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
     ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllDietTypes;
   }
@@ -139,10 +157,11 @@ void ClearScenarioResultsForRun(int c, int blocks) {
   const int runBlocks = BoundedBlocks(blocks);
   int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
   uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
-  ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)),
-                               stockPresenceRows, dietTypes);
+  ClearScenarioResultsOfBlocks(c, {std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)), stockPresenceRows,
+                                  dietTypes, CallerTablesHeld(c), CallerTablesHeld(0)});
   stockPresenceRows = 0;  // row 0 is the builder's
   dietTypes = 0;
+  CallerTablesHeld(c) = CallerTablesHeld(0) = false;
   ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
   // Should the run write the tables of another case, those count its blocks too.
   for (int other = 1; other <= kMaxCases; ++other)
@@ -172,9 +191,9 @@ void ClearDietTypes(int c, uint32_t types) {
   }
 }
 
-void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint32_t dietTypes) {
+void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
-  const int n = BoundedBlocks(blocks);
+  const int n = BoundedBlocks(reach.blocks);
   ZeroCaseSlots(c, n, BlockNutrientBudget);
 
   TRunResultTables& run = RunResultTables;
@@ -196,7 +215,7 @@ void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint
   ZeroCaseSlots(c, n, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages);
   for (int table = 0; table <= kSoilMonthTables; ++table)
     std::fill_n(&r.BlockSoilMonthTables(c, table, 0, 0), static_cast<std::size_t>(n + 1) * kMonth24Dim, 0.0);
-  ClearStockPresenceRows(c, stockPresenceRows);
+  ClearStockPresenceRows(c, reach.stockPresenceRows);
 
   ZeroCase(c, r.CaseNames, r.CaseNWetlandRemoved, r.CaseNLossOffBlocks, r.CaseNLossAfterWetlands,
            r.CaseNLossAfterWetlandsPerHa, r.CasePRiparianRemoved, r.CasePLossOffBlocks,
@@ -213,11 +232,11 @@ void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint
   ClearCaseRows(r.CaseOverviewRanges, c, 6);
   ZeroCaseSlots(c, n, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
   ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts);
-  ClearDietTypes(c, dietTypes);
+  ClearDietTypes(c, reach.dietTypes);
   ZeroCaseSlots(c, n, r.BlockStockingRates);
   ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
   ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
-  ZeroCase(c, r.AnimalIntakeReportTexts);
+  if (reach.callerCaseTables) ZeroCase(c, r.AnimalIntakeReportTexts);
   ZeroCaseSlots(c, n, r.BlockPastureReportCells, r.CropOtherValueNumbers, r.BlockEffluentMaintenanceTexts);
   ZeroCaseSlots(c, n, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
                 r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
@@ -233,9 +252,9 @@ void ClearScenarioResultsOfBlocks(int c, int blocks, int stockPresenceRows, uint
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
-  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB,
-             run.BlockMonthlyGHGC, run.BlockSoilNValue, run.LysimeterMonthA, run.LysimeterMonthB,
-             run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
+             run.BlockSoilNValue, run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  if (reach.callerRunTables) ZeroBlocks(n, run.BlockMonthlySoilTerms, run.LysimeterMonthA, run.LysimeterMonthB);
   Zero(run.AnimalFeedBalanceTable);
 }
 

@@ -220,7 +220,9 @@ struct TReportStringTables {
   CaseByBlock<std::string> CaseIrrigationSystemNames;
   Table<std::string, kCaseDim, kBlockDim, kMonthDim, 6> CaseIrrigationLabels,
       CaseIrrigationValues;                                               // [..][row 1..5]
-  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;  // [case][type][row 1..104]
+  // [case][type][row 1..104]; no stage writes it yet: a run's reset clears it only after a reset
+  // that was not a run's.
+  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;
   Table<std::string, kCaseDim, kSlotDim, 5> BlockPastureReportCells;      // [case][slot][cell 1..4]
   CaseBySlot<double> CropOtherValueNumbers;
   Table<std::string, kCaseDim, kBlockDim, 15> BlockEffluentMaintenanceTexts;  // [case][block][column 1..14]
@@ -313,7 +315,8 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 
 // Case-free tables: the current run and the current report only.
 struct TRunResultTables {
-  // Cleared by ClearScenarioResults of any case.
+  // Cleared by ClearScenarioResults of any case. No stage writes BlockMonthlySoilTerms and the
+  // two lysimeter series yet: a run's reset clears them only after a reset that was not a run's.
   PerBlock<double> SlotResultValues;  // [slot 0..30]
   Table<double, kBlockDim, kNutrientDim, kMonthDim, 10>
       BlockMonthlySoilTerms;  // [block][nutrient][month][term 1..9]
