@@ -365,7 +365,7 @@ void FillDietBySource(int Case) {
                                    &R().DietSourceShareTexts3,
                                    &R().DietSourceShareTexts4,
                                    &R().DietSourceShareTexts5};
-  uint32_t& typesHeld = R().DietTypesHeld[static_cast<size_t>(Case)];
+  uint32_t typesHeld = 0;
   for (int t = 1; t <= kAnimalTypes; ++t) {
     std::array<double, 6> yearSources{};
     double yearDemand = 0.0;
@@ -394,6 +394,7 @@ void FillDietBySource(int Case) {
       if (ratio) SetWhole(R().DietSupplyRatioTexts(Case, t, at), supply / demand * 100.0);
     }
   }
+  R().DietTypesHeld[static_cast<size_t>(Case)] |= typesHeld;
 }
 
 void BuildReportSubTables(int Case, int StandoffTimeUnits) {
