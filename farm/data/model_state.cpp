@@ -93,8 +93,25 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
   return t;
 }();
 int ModelBlocksWritten = kMaxBlocks;
+// Whether the tables no stage of a run writes (AnimalIntakeReportTexts of case [1..5];
+// BlockMonthlySoilTerms, LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
+// only a caller after a reset that was not a run's can have written them. A stage that comes to
+// write one of them takes it out of this group.
+Table<bool, kCaseDim> CallerTablesHeld = [] {
+  Table<bool, kCaseDim> t;
+  t.Fill(true);
+  return t;
+}();
 
-void ClearScenarioResultsOfBlocks(int c, int blocks);
+// How much of one case's results a reset clears.
+struct TScenarioReach {
+  int blocks;             // slots 0..blocks of the slot- and block-indexed tables
+  int stockPresenceRows;  // rows 1..stockPresenceRows of the stock presence table
+  uint32_t dietTypes;     // the animal types of the diet-by-source tables
+  bool callerCaseTables, callerRunTables;  // the tables no stage writes, of the case and of the run
+};
+
+void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach);
 void ClearModelResultsOfBlocks(int blocks);
 void ClearWorkingTablesAOfBlocks(int blocks);
 void ClearWorkingTablesCOfBlocks(int blocks);
@@ -126,14 +143,25 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, kMaxBlocks);
-  if (c >= 1 && c <= kMaxCases) ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, true, true});
+  if (c >= 1 && c <= kMaxCases) {
+    ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
+    CallerTablesHeld(c) = CallerTablesHeld(0) = true;
+    ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
+    ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllDietTypes;
+  }
 }
 
 void ClearScenarioResultsForRun(int c, int blocks) {
   if (c < 1 || c > kMaxCases) return;
   const int runBlocks = BoundedBlocks(blocks);
-  ClearScenarioResultsOfBlocks(c, std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)));
+  int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
+  uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
+  ClearScenarioResultsOfBlocks(c, {std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)), stockPresenceRows,
+                                  dietTypes, CallerTablesHeld(c), CallerTablesHeld(0)});
+  stockPresenceRows = 0;  // row 0 is the builder's
+  dietTypes = 0;
+  CallerTablesHeld(c) = CallerTablesHeld(0) = false;
   ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
   // Should the run write the tables of another case, those count its blocks too.
   for (int other = 1; other <= kMaxCases; ++other)
@@ -142,9 +170,30 @@ void ClearScenarioResultsForRun(int c, int blocks) {
 
 namespace {
 
-void ClearScenarioResultsOfBlocks(int c, int blocks) {
+// Rows 1..rows of one case's stock presence table, every animal type and month.
+void ClearStockPresenceRows(int c, int rows) {
+  auto& texts = ReportStringTables.CaseStockPresenceTexts;
+  const int last = std::clamp(rows, 0, kStockPresenceRows);
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int row = 1; row <= last; ++row) ZeroRange(&texts(c, t, row, 1), 12);
+}
+
+// The rows of the animal types in `types` (bit t for type t) of one case's diet-by-source tables.
+void ClearDietTypes(int c, uint32_t types) {
+  TReportStringTables& r = ReportStringTables;
+  CaseTypeMonthTexts* const tables[] = {
+      &r.DietSourceTexts1,      &r.DietSourceTexts2,      &r.DietSourceTexts3,      &r.DietSourceTexts4,
+      &r.DietSourceTexts5,      &r.DietSourceShareTexts1, &r.DietSourceShareTexts2, &r.DietSourceShareTexts3,
+      &r.DietSourceShareTexts4, &r.DietSourceShareTexts5, &r.DietSupplyRatioTexts};
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    if ((types & (1u << t)) == 0) continue;
+    for (CaseTypeMonthTexts* table : tables) ZeroRange(&(*table)(c, t, 0), 13);
+  }
+}
+
+void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
-  const int n = BoundedBlocks(blocks);
+  const int n = BoundedBlocks(reach.blocks);
   ZeroCaseSlots(c, n, BlockNutrientBudget);
 
   TRunResultTables& run = RunResultTables;
@@ -166,9 +215,7 @@ void ClearScenarioResultsOfBlocks(int c, int blocks) {
   ZeroCaseSlots(c, n, r.BlockComments, r.BlockPLossTexts, r.BlockMaintenanceTexts, r.BlockMaintenanceMessages);
   for (int table = 0; table <= kSoilMonthTables; ++table)
     std::fill_n(&r.BlockSoilMonthTables(c, table, 0, 0), static_cast<std::size_t>(n + 1) * kMonth24Dim, 0.0);
-  for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int row = 1; row <= 33; ++row)
-      for (int m = 1; m <= 12; ++m) r.CaseStockPresenceTexts(c, t, row, m).clear();
+  ClearStockPresenceRows(c, reach.stockPresenceRows);
 
   ZeroCase(c, r.CaseNames, r.CaseNWetlandRemoved, r.CaseNLossOffBlocks, r.CaseNLossAfterWetlands,
            r.CaseNLossAfterWetlandsPerHa, r.CasePRiparianRemoved, r.CasePLossOffBlocks,
@@ -184,14 +231,12 @@ void ClearScenarioResultsOfBlocks(int c, int blocks) {
   ClearCaseRows(r.CasePSummaryValues, c, 10);
   ClearCaseRows(r.CaseOverviewRanges, c, 6);
   ZeroCaseSlots(c, n, r.BlockNLossTexts, r.BlockDrainageOver113, r.CaseBlockMonthlyTexts);
-  ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts, r.DietSourceTexts1,
-           r.DietSourceTexts2, r.DietSourceTexts3, r.DietSourceTexts4, r.DietSourceTexts5,
-           r.DietSourceShareTexts1, r.DietSourceShareTexts2, r.DietSourceShareTexts3, r.DietSourceShareTexts4,
-           r.DietSourceShareTexts5, r.DietSupplyRatioTexts);
+  ZeroCase(c, r.MonthlyFeedTextsA, r.MonthlyFeedTextsB, r.MonthlyMETexts);
+  ClearDietTypes(c, reach.dietTypes);
   ZeroCaseSlots(c, n, r.BlockStockingRates);
   ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
   ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
-  ZeroCase(c, r.AnimalIntakeReportTexts);
+  if (reach.callerCaseTables) ZeroCase(c, r.AnimalIntakeReportTexts);
   ZeroCaseSlots(c, n, r.BlockPastureReportCells, r.CropOtherValueNumbers, r.BlockEffluentMaintenanceTexts);
   ZeroCaseSlots(c, n, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
                 r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
@@ -207,9 +252,9 @@ void ClearScenarioResultsOfBlocks(int c, int blocks) {
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
-  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB,
-             run.BlockMonthlyGHGC, run.BlockSoilNValue, run.LysimeterMonthA, run.LysimeterMonthB,
-             run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
+             run.BlockSoilNValue, run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  if (reach.callerRunTables) ZeroBlocks(n, run.BlockMonthlySoilTerms, run.LysimeterMonthA, run.LysimeterMonthB);
   Zero(run.AnimalFeedBalanceTable);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -141,6 +142,20 @@ struct TDataRequirementTable {
   CaseSlotLines Label, Basis, Unit, Value;
 };
 
+inline constexpr int kStockPresenceRows = 33;  // rows 1..33 of the stock presence table
+constexpr std::array<int, kCaseDim> MakeStockPresenceRowsHeld() {
+  std::array<int, kCaseDim> rows{};
+  rows.fill(kStockPresenceRows);
+  return rows;
+}
+
+inline constexpr uint32_t kAllDietTypes = ((1u << kAnimalDim) - 1u) & ~1u;  // types 1..8
+constexpr std::array<uint32_t, kCaseDim> MakeDietTypesHeld() {
+  std::array<uint32_t, kCaseDim> types{};
+  types.fill(kAllDietTypes);
+  return types;
+}
+
 // Per-case report texts and their numeric companions. Every table is cleared for its case by
 // ClearScenarioResults except where a comment says otherwise.
 struct TReportStringTables {
@@ -159,6 +174,11 @@ struct TReportStringTables {
   Table<double, kCaseDim, kSoilMonthTables + 1, kBlockDim, kMonth24Dim> BlockSoilMonthTables;
   // [case][animal type][row][month]; rows 1..33 are in use.
   Table<std::string, kCaseDim, kAnimalDim, 35, kMonthDim> CaseStockPresenceTexts;
+  // The last row of each case's stock presence table that can hold text. Its builder, the table's
+  // only writer, records the rows it wrote; the case's reset of a run empties no further and
+  // leaves row 0 to the builder. Every row in a fresh library and after a reset that was not a
+  // run's (the caller may write any row).
+  std::array<int, kCaseDim> StockPresenceRowsHeld = MakeStockPresenceRowsHeld();
 
   // Case summary report.
   CaseTable<std::string> CaseNames, CaseNWetlandRemoved, CaseNLossOffBlocks, CaseNLossAfterWetlands,
@@ -189,6 +209,10 @@ struct TReportStringTables {
   CaseTypeMonthTexts DietSourceShareTexts1, DietSourceShareTexts2, DietSourceShareTexts3,
       DietSourceShareTexts4, DietSourceShareTexts5;
   CaseTypeMonthTexts DietSupplyRatioTexts;
+  // The animal types (bit t for type t) whose rows of the eleven diet-by-source tables above can
+  // hold text: their builder records the types it wrote, and the case's reset of a run empties
+  // only those. Every type in a fresh library and after a reset that was not a run's.
+  std::array<uint32_t, kCaseDim> DietTypesHeld = MakeDietTypesHeld();
   Table<double, kCaseDim, kBlockDim, kAnimalDim, 13>
       BlockStockingRates;  // [case][block][type][0 year, 1..12]
   Table<double, kCaseDim, kAnimalDim> FarmStockingRates;
@@ -196,7 +220,9 @@ struct TReportStringTables {
   CaseByBlock<std::string> CaseIrrigationSystemNames;
   Table<std::string, kCaseDim, kBlockDim, kMonthDim, 6> CaseIrrigationLabels,
       CaseIrrigationValues;                                               // [..][row 1..5]
-  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;  // [case][type][row 1..104]
+  // [case][type][row 1..104]; no stage writes it yet: a run's reset clears it only after a reset
+  // that was not a run's.
+  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;
   Table<std::string, kCaseDim, kSlotDim, 5> BlockPastureReportCells;      // [case][slot][cell 1..4]
   CaseBySlot<double> CropOtherValueNumbers;
   Table<std::string, kCaseDim, kBlockDim, 15> BlockEffluentMaintenanceTexts;  // [case][block][column 1..14]
@@ -289,7 +315,8 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 
 // Case-free tables: the current run and the current report only.
 struct TRunResultTables {
-  // Cleared by ClearScenarioResults of any case.
+  // Cleared by ClearScenarioResults of any case. No stage writes BlockMonthlySoilTerms and the
+  // two lysimeter series yet: a run's reset clears them only after a reset that was not a run's.
   PerBlock<double> SlotResultValues;  // [slot 0..30]
   Table<double, kBlockDim, kNutrientDim, kMonthDim, 10>
       BlockMonthlySoilTerms;  // [block][nutrient][month][term 1..9]

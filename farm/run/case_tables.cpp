@@ -367,6 +367,7 @@ void FillDietBySource(int Case) {
                                    &R().DietSourceShareTexts3,
                                    &R().DietSourceShareTexts4,
                                    &R().DietSourceShareTexts5};
+  uint32_t typesHeld = 0;
   for (int t = 1; t <= kAnimalTypes; ++t) {
     std::array<double, 6> yearSources{};
     double yearDemand = 0.0;
@@ -386,6 +387,7 @@ void FillDietBySource(int Case) {
       for (int k = 1; k <= 5; ++k) supply += s[k];
       const bool year = at == 0;
       if (year && !(supply > 0.0)) continue;
+      if (demand > 0.0 || year || supply > 0.0) typesHeld |= 1u << t;  // a cell of the type is written
       for (int k = 1; k <= 5; ++k) {
         if (demand > 0.0 || year) SetWhole((*amounts[k])(Case, t, at), s[k]);
         if (supply > 0.0) SetWhole((*shares[k])(Case, t, at), s[k] / supply * 100.0);
@@ -394,6 +396,7 @@ void FillDietBySource(int Case) {
       if (ratio) SetWhole(R().DietSupplyRatioTexts(Case, t, at), supply / demand * 100.0);
     }
   }
+  R().DietTypesHeld[static_cast<size_t>(Case)] |= typesHeld;
 }
 
 void BuildReportSubTables(int Case, int StandoffTimeUnits) {
@@ -460,45 +463,57 @@ void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bo
     for (int m = 1; m <= 12; ++m) Flags(8, m) = true;
 }
 
+namespace {
+// A cell of the stock presence table written whole: its text, or empty.
+void SetTextOrEmpty(std::string& cell, bool shown, std::string_view text) {
+  if (shown)
+    cell = text;
+  else
+    cell.clear();
+}
+void SetWholeOrEmpty(std::string& cell, double x) {
+  if (x > 0.0)
+    SetWhole(cell, x);
+  else
+    cell.clear();
+}
+}  // namespace
+
 void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case) {
   const TModelWorkingArrays& w = W();
-  // Rows 4..33 are the blocks 1..30: all of them are cleared, so that no block row of an earlier
-  // run with more blocks is left behind.
-  for (int t = 1; t <= kAnimalTypes; ++t)
-    for (int row = 0; row <= kLastPresenceRow; ++row) {
-      std::string* months = &R().CaseStockPresenceTexts(Case, t, row, 1);  // months 1..12 in a row
-      // Most rows are empty: their lengths are read together and the row is passed with one test.
-      size_t anyText = 0;
-      for (int m = 0; m < 12; ++m) anyText |= months[m].size();
-      if (anyText == 0) continue;
-      for (int m = 0; m < 12; ++m)
-        if (!months[m].empty()) months[m].clear();
-    }
   TypeByMonth<bool> flags{};
   GetMonthlyStockPresence(Farm, ClimateIndex, flags);
   const std::array<int, kAnimalTypes + 1> padMethods = PadGrazingMethods(Farm);
+  // Rows 0..3 and the rows of this farm's blocks are written whole, text or empty; the block rows
+  // an earlier, bigger farm left up to the last row the table records are emptied.
+  const int lastRow = kFirstBlockRow + BlockCount() - 1;
+  int& rowsHeld = R().StockPresenceRowsHeld[static_cast<size_t>(Case)];
   for (int t = 1; t <= kAnimalTypes; ++t) {
     const int grazingMethod = padMethods[t];
     for (int m = 1; m <= 12; ++m) {
       auto cell = [&](int row) -> std::string& { return R().CaseStockPresenceTexts(Case, t, row, m); };
-      if (flags(t, m)) cell(0) = kPresentText;
-      if (Placement(7)(t, m) > 0.0) SetWhole(cell(1), Placement(7)(t, m));
-      if (Placement(3)(t, m) > 0.0) SetWhole(cell(2), Placement(3)(t, m));
+      SetTextOrEmpty(cell(0), flags(t, m), kPresentText);
+      SetWholeOrEmpty(cell(1), Placement(7)(t, m));
+      SetWholeOrEmpty(cell(2), Placement(3)(t, m));
       if (Placement(1)(t, m) > 0.0) {
         const bool padOnly = grazingMethod == 1 || (grazingMethod == 2 && IsZero(Placement(2)(t, m)));
         SetWhole(cell(3), Placement(1)(t, m));
         if (!padOnly) cell(3) += kGrazingSuffix;
+      } else {
+        cell(3).clear();
       }
       for (int b = 1; b <= BlockCount(); ++b) {
         std::string& text = cell(kFirstBlockRow + b - 1);
         const int type = w.ModelBlockTypes(b);
         if ((type == kFodderCrop || type == kCrop) && w.BlockCropGrazingPresence(b, t, m))
           text = w.BlockCropGrazingTime(b, t, m) ? kCropPartialText : kCropText;
-        else if (w.BlockMonthlyAnimalPresence(b, t, m))
-          text = kPastureText;
+        else
+          SetTextOrEmpty(text, w.BlockMonthlyAnimalPresence(b, t, m), kPastureText);
       }
+      for (int row = lastRow + 1; row <= std::min(rowsHeld, kLastPresenceRow); ++row) cell(row).clear();
     }
   }
+  rowsHeld = lastRow;
 }
 
 }  // namespace tarvo::farm

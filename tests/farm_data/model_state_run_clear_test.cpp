@@ -67,6 +67,33 @@ TEST(RunResets, ARunOfAnotherCaseCountsForEveryCase) {
   EXPECT_EQ(BlockNutrientBudget(1, 6, 1, 1), 0.0);
 }
 
+// The tables no stage writes hold only what a caller wrote after a plain reset: the next run's
+// reset, of that case or (for the tables of the run) of any case, clears them.
+TEST(RunResets, TablesNoStageWritesAreClearedAfterAPlainReset) {
+  struct Case {
+    const char* name;
+    int plainCase, runCase;
+    bool caseTable;  // the case's table, or one of the run
+  } cases[] = {
+      {"the case's intake texts", 1, 1, true},
+      {"the run's soil terms, after a plain reset of another case", 1, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ResetSharedModelState();
+    RunResets(1);
+    ClearScenarioResults(c.plainCase);
+    if (c.caseTable)
+      ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104) = "left";
+    else
+      RunResultTables.BlockMonthlySoilTerms(30, 8, 12, 9) = RunResultTables.LysimeterMonthB(30, 24) = 1.0;
+    ClearScenarioResultsForRun(c.runCase, 1);
+    EXPECT_EQ(ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104), "");
+    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(30, 8, 12, 9), 0.0);
+    EXPECT_EQ(RunResultTables.LysimeterMonthB(30, 24), 0.0);
+  }
+}
+
 TEST(RunResets, BlockRowsOfARunAndTheReachOfAStage) {
   testing::ResetSharedModelState();
   ClearModelResults();

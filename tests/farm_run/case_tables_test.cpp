@@ -199,6 +199,35 @@ TEST_F(CaseTables, FeedAndDietTables) {
   EXPECT_EQ(r().DietSourceTexts1(kCase, 5, 0), "");  // nothing fed to deer
 }
 
+// The diet tables of a type fed in one run are empty after the reset of the next run, in which
+// only another type is fed: the reset empties the rows of every type the builder wrote.
+TEST_F(CaseTables, DietRowsOfATypeFedInTheRunBeforeAreEmptied) {
+  auto feed = [](int type, double me) {
+    w().AnimalMonthlyME(type, 3) = me;
+    w().AnimalAnnualME(type) = me;
+    AnimalFeedReportTables.FeedSources[1](type, 3) = me * 0.6;
+    AnimalFeedReportTables.FeedSources[5](type, 5) = me * 0.05;  // fed in a month without demand
+  };
+  ClearScenarioResultsForRun(kCase, 1);  // two runs in a row
+  feed(4, 1000);
+  FillDietBySource(kCase);
+  ASSERT_EQ(r().DietSourceTexts1(kCase, 4, 3), "600");
+  ClearScenarioResultsForRun(kCase, 1);
+  feed(4, 0);
+  feed(3, 500);
+  FillDietBySource(kCase);
+  EXPECT_EQ(r().DietSourceTexts1(kCase, 3, 3), "300");
+  const struct {
+    const char* name;
+    const CaseTypeMonthTexts& table;
+    int month;
+  } cells[] = {{"amount", r().DietSourceTexts1, 3},
+               {"year", r().DietSourceTexts1, 0},
+               {"share without demand", r().DietSourceShareTexts5, 5},
+               {"ratio", r().DietSupplyRatioTexts, 3}};
+  for (const auto& c : cells) EXPECT_EQ(c.table(kCase, 4, c.month), "") << c.name;
+}
+
 class StockPresence : public CaseTables {
  protected:
   void SetUp() override {
@@ -256,6 +285,36 @@ TEST_F(StockPresence, TableShowsPresenceAndBlocks) {
   EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 3, 33, 4), "");
   EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 1, 0, 4), "");
   EXPECT_EQ(ChildCountOfClass<TWinterPadV6>(farm_.get()), 0);  // the table adds no pads
+}
+
+// A farm of fewer blocks after a bigger one: the bigger farm's block rows are emptied whether the
+// table is built again at once or after the case's reset of a run; the cells a row-0 text and the
+// smaller farm's own rows show are rewritten.
+TEST_F(StockPresence, BlockRowsOfABiggerFarmBeforeAreEmptied) {
+  const struct {
+    const char* name;
+    bool runResetBetween;
+  } cases[] = {{"built again at once", false}, {"after the reset of the next run", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScenarioResults(kCase);
+    w().ModelBlockCount = 6;
+    for (int b = 1; b <= 6; ++b) {
+      w().ModelBlockTypes(b) = 1;
+      w().BlockMonthlyAnimalPresence(b, 3, 4) = true;
+    }
+    w().MonthlyPadPercent(3, 4) = 30;
+    BuildStockPresenceTable(*farm_, 3, kCase);
+    ASSERT_EQ(r().CaseStockPresenceTexts(kCase, 3, 9, 4), "Pasture");  // block 6
+    if (c.runResetBetween) ClearScenarioResultsForRun(kCase, 2);
+    w().ModelBlockCount = 2;
+    w().BlockMonthlyAnimalPresence(2, 3, 4) = false;
+    w().MonthlyPadPercent(3, 4) = 0;
+    BuildStockPresenceTable(*farm_, 3, kCase);
+    EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 3, 4, 4), "Pasture");
+    for (int row : {3, 5, 6, 9}) EXPECT_EQ(r().CaseStockPresenceTexts(kCase, 3, row, 4), "") << "row " << row;
+    for (int b = 1; b <= 6; ++b) w().BlockMonthlyAnimalPresence(b, 3, 4) = false;
+  }
 }
 
 // The pad cell has the " g" suffix unless the type's first pad keeps the animals on it (method 1,

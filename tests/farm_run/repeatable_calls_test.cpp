@@ -72,6 +72,11 @@ std::size_t ReportDigest() {
   AddTable(h, r.CaseGHGSummary);
   AddTable(h, r.CaseEnergySummary);
   AddTable(h, r.MonthlyMETexts);
+  for (const auto* t : {&r.DietSourceTexts1, &r.DietSourceTexts2, &r.DietSourceTexts3, &r.DietSourceTexts4,
+                        &r.DietSourceTexts5, &r.DietSourceShareTexts1, &r.DietSourceShareTexts2,
+                        &r.DietSourceShareTexts3, &r.DietSourceShareTexts4, &r.DietSourceShareTexts5,
+                        &r.DietSupplyRatioTexts})
+    AddTable(h, *t);
   AddTable(h, r.CaseStockByType);
   return h;
 }
@@ -146,6 +151,7 @@ void AddBytes(std::size_t& h, const T& value) {
 // run can have written them, the results and report texts included.
 std::size_t BlockRowTablesDigest() {
   std::size_t h = ReportDigest();
+  AddTable(h, ReportStringTables.CaseStockPresenceTexts);  // a row for each block
   const TModelWorkingArrays& w = ModelWorkingArrays;
   AddBytes(h, CropFeedTables);
   AddBytes(h, w.FodderRotationTotals.BlockMonthlyEffluent);
