@@ -61,12 +61,25 @@ const ClassFacts& FactsOf(const ClassInfo& cls);
 
 enum class Operation { Insert, Remove };
 
+// Storage of the nodes of one tree (defined in component.cpp).
+class NodeStore;
+
 class TComponent {
  public:
   explicit TComponent(TComponent* owner);
   virtual ~TComponent();
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
+
+  // A tree is built and freed node by node, a few hundred nodes a farm: `new (owner) T(owner)`
+  // takes the node from the storage of the owner's tree, which the tree's nodes share and which is
+  // freed with the last of them; a plain `new T` takes it from the heap. Either is freed by
+  // `delete`. A build with AddressSanitizer takes every node from the heap, so that the sanitizer
+  // sees each one.
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, TComponent* owner);
+  static void operator delete(void* node) noexcept;
+  static void operator delete(void* node, TComponent* owner) noexcept;  // a constructor threw
 
   static const ClassInfo& StaticClass();
   virtual const ClassInfo& ClassType() const;
@@ -103,7 +116,11 @@ class TComponent {
   virtual void Notification(TComponent* component, Operation operation) {}
 
  private:
+  // Where this node's children are made: the storage of the tree, taken on the first child.
+  NodeStore* ChildStore();
+
   TComponent* owner_ = nullptr;
+  NodeStore* store_ = nullptr;  // held while this node lives
   std::vector<TComponent*> components_;
   uint64_t changes_ = 0;
   uint64_t appends_ = 0;
@@ -178,5 +195,5 @@ const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls);
 #define TARVO_DEFINE_CLASS(Cls, Base, LIST) \
   TARVO_DEFINE_CLASS_WITH_FACTORY(          \
       Cls, Base, LIST,                      \
-      [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* { return new Cls(owner); })
+      [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* { return new (owner) Cls(owner); })
 #define TARVO_DEFINE_ABSTRACT_CLASS(Cls, Base, LIST) TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, nullptr)
