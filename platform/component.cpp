@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -216,6 +217,41 @@ void LetStore(NodeStore* store) {
 }
 }  // namespace
 
+// ---- Owned lists -------------------------------------------------------------------------------
+
+TComponent* ComponentList::at(size_t index) const {
+  if (index >= size_)
+    throw std::out_of_range("vector::_M_range_check: __n (which is " + std::to_string(index) +
+                            ") >= this->size() (which is " + std::to_string(size_) + ")");
+  return data_[index];
+}
+
+void ComponentList::Grow(size_t atLeast) {
+  // Lists that outgrow the one child they hold in place mostly grow further (a block's months).
+  constexpr size_t kFirstCapacity = 4;
+  MoveTo(std::max({atLeast, 2 * capacity_, kFirstCapacity}));
+}
+
+void ComponentList::MoveTo(size_t newCapacity) {
+  auto* moved = new TComponent*[newCapacity];
+  std::copy(data_, data_ + size_, moved);
+  if (data_ != &one_) delete[] data_;
+  data_ = moved;
+  capacity_ = newCapacity;
+}
+
+void ComponentList::erase(size_t index) {
+  std::copy(data_ + index + 1, data_ + size_, data_ + index);
+  --size_;
+}
+
+void ComponentList::insert(size_t index, TComponent* item) {
+  if (size_ == capacity_) Grow(size_ + 1);
+  std::copy_backward(data_ + index, data_ + size_, data_ + size_ + 1);
+  data_[index] = item;
+  ++size_;
+}
+
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info{"TComponent", nullptr, nullptr, std::span<const PropInfo>(kComponentProps)};
   return info;
@@ -272,9 +308,10 @@ void TComponent::InsertComponent(TComponent* child) {
 
 void TComponent::RemoveComponent(TComponent* child) {
   // A child is in the list once; owners free their children last first, so look from the end.
-  auto it = std::find(components_.rbegin(), components_.rend(), child);
-  if (it == components_.rend()) return;
-  components_.erase(std::next(it).base());
+  size_t at = components_.size();
+  while (at > 0 && components_[at - 1] != child) --at;
+  if (at == 0) return;
+  components_.erase(at - 1);
   ++changes_;
   child->owner_ = nullptr;
   Notification(child, Operation::Remove);
@@ -294,8 +331,8 @@ void TComponent::MoveComponent(int from, int to) {
   if (from < 0 || from >= n) throw EError("List index out of bounds (" + std::to_string(from) + ")");
   if (to < 0 || to >= n) throw EError("List index out of bounds (" + std::to_string(to) + ")");
   TComponent* child = components_[static_cast<size_t>(from)];
-  components_.erase(components_.begin() + from);
-  components_.insert(components_.begin() + to, child);
+  components_.erase(static_cast<size_t>(from));
+  components_.insert(static_cast<size_t>(to), child);
   ++changes_;
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // clang-format off
 #define TStoredNode_PROPS(PROP_) \
@@ -125,6 +127,73 @@ TEST(ComponentStorage, AConstructorThatFailsLeavesTheOwnerAsItWas) {
   MakeChild(root.get());
   EXPECT_EQ(root->ComponentCount(), 3);
   ExpectIntact(*root);
+}
+
+// The owned list keeps one child in place and moves to storage of its own when it grows: every
+// change keeps it equal to a plain list of the same changes, across that step and back.
+TEST(ComponentList, FollowsEveryChangeLikeAPlainList) {
+  auto root = std::make_unique<TStoredNode>(nullptr);
+  std::vector<TComponent*> model;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  } changes[] = {
+      {"a first child", [&] { model.push_back(MakeChild(root.get())); }},
+      {"moving the only child in place", [&] { root->MoveComponent(0, 0); }},
+      {"a second and third child",
+       [&] {
+         model.push_back(MakeChild(root.get()));
+         model.push_back(MakeChild(root.get()));
+       }},
+      {"moving the last child first",
+       [&] {
+         root->MoveComponent(2, 0);
+         std::rotate(model.begin(), model.begin() + 2, model.end());
+       }},
+      {"exchanging two children",
+       [&] {
+         root->ExchangeComponents(0, 2);
+         std::swap(model[0], model[2]);
+       }},
+      {"removing the middle child",
+       [&] {
+         TComponent* middle = model[1];
+         root->RemoveComponent(middle);
+         model.erase(model.begin() + 1);
+         delete middle;
+       }},
+      {"freeing all but one",
+       [&] {
+         delete model.back();
+         model.pop_back();
+       }},
+      {"making room for many",
+       [&] {
+         root->ReserveComponents(40);
+         for (int k = 0; k < 30; ++k) model.push_back(MakeChild(root.get()));
+       }},
+      {"moving a child from the end to the middle",
+       [&] {
+         root->MoveComponent(30, 15);
+         std::rotate(model.begin() + 15, model.begin() + 30, model.begin() + 31);
+       }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    SCOPED_TRACE(change.name);
+    ASSERT_EQ(root->ComponentCount(), static_cast<int>(model.size()));
+    for (size_t k = 0; k < model.size(); ++k) {
+      EXPECT_EQ(root->Component(static_cast<int>(k)), model[k]);
+      EXPECT_EQ(root->ComponentIndex(model[k]), static_cast<int>(k));
+    }
+  }
+  ExpectIntact(*root);
+  try {
+    root->Component(31);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "vector::_M_range_check: __n (which is 31) >= this->size() (which is 31)");
+  }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
