@@ -203,7 +203,8 @@ TEST(ComponentStorage, TheSanitizerSeesAFreedNodeUsed) {
   auto root = SmallTree();
   auto* child = static_cast<TStoredNode*>(root->Component(0));
   delete child;
-  EXPECT_DEATH({ child->Amount = 1.0; }, "use-after-poison|use-after-free");
+  volatile double* amount = &child->Amount;  // a store the compiler cannot leave out
+  EXPECT_DEATH({ *amount = 1.0; }, "use-after-poison|use-after-free");
 }
 
 #else
