@@ -61,12 +61,69 @@ const ClassFacts& FactsOf(const ClassInfo& cls);
 
 enum class Operation { Insert, Remove };
 
+// Storage of the nodes of one tree (defined in component.cpp).
+class NodeStore;
+
+// The owned list of a component, in order. Most nodes own one child or none, so one child is kept
+// in the list itself and only a longer list takes storage of its own.
+class ComponentList {
+ public:
+  ComponentList() = default;
+  ComponentList(const ComponentList&) = delete;
+  ComponentList& operator=(const ComponentList&) = delete;
+  ~ComponentList() {
+    if (data_ != &one_) delete[] data_;
+  }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  size_t capacity() const { return capacity_; }
+  TComponent* const* data() const { return data_; }
+  TComponent* const* begin() const { return data_; }
+  TComponent* const* end() const { return data_ + size_; }
+  TComponent* operator[](size_t index) const { return data_[index]; }
+  TComponent*& operator[](size_t index) { return data_[index]; }
+  TComponent* back() const { return data_[size_ - 1]; }
+  // Raises std::out_of_range as a vector's at() does.
+  TComponent* at(size_t index) const;
+
+  void push_back(TComponent* item) {
+    if (size_ == capacity_) Grow(size_ + 1);
+    data_[size_++] = item;
+  }
+  void pop_back() { --size_; }
+  void reserve(size_t count) {
+    if (count > capacity_) MoveTo(count);
+  }
+  void erase(size_t index);
+  void insert(size_t index, TComponent* item);
+
+ private:
+  void Grow(size_t atLeast);
+  void MoveTo(size_t newCapacity);
+
+  TComponent* one_ = nullptr;
+  TComponent** data_ = &one_;
+  size_t size_ = 0;
+  size_t capacity_ = 1;
+};
+
 class TComponent {
  public:
   explicit TComponent(TComponent* owner);
   virtual ~TComponent();
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
+
+  // A tree is built and freed node by node, a few hundred nodes a farm: `new (owner) T(owner)`
+  // takes the node from the storage of the owner's tree, which the tree's nodes share and which is
+  // freed with the last of them; a plain `new T` takes it from the heap. Either is freed by
+  // `delete`. A build with AddressSanitizer takes every node from the heap, so that the sanitizer
+  // sees each one.
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, TComponent* owner);
+  static void operator delete(void* node) noexcept;
+  static void operator delete(void* node, TComponent* owner) noexcept;  // a constructor threw
 
   static const ClassInfo& StaticClass();
   virtual const ClassInfo& ClassType() const;
@@ -79,7 +136,7 @@ class TComponent {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Component(int index) const { return components_.at(static_cast<size_t>(index)); }
   // The owned list itself, for look-ups that walk it.
-  const std::vector<TComponent*>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
   int ComponentIndex(const TComponent* child) const;  // -1 when not owned here
   // Appends; a child that still has an owner is first removed from it. Raises EError when the
   // child is this component or one of its owners (that would make the tree a cycle).
@@ -99,12 +156,25 @@ class TComponent {
   std::string ComponentName;  // the component name (empty for nodes made by the data tree)
   int32_t Tag = 0;
 
- protected:
-  virtual void Notification(TComponent* component, Operation operation) {}
+  // Whether the base class of a layer above has marked this node (see SetLayerMark).
+  bool HasLayerMark() const { return layerMark_; }
 
  private:
+  bool layerMark_ = false;
+
+ protected:
+  virtual void Notification(TComponent* component, Operation operation) {}
+  // Set by the class a layer above bases its nodes on, from the start of its constructor's body to
+  // the end of its destructor's, so that the layer tells its nodes without asking for their class.
+  void SetLayerMark(bool on) { layerMark_ = on; }
+
+ private:
+  // Where this node's children are made: the storage of the tree, taken on the first child.
+  NodeStore* ChildStore();
+
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;
+  NodeStore* store_ = nullptr;  // held while this node lives
+  ComponentList components_;
   uint64_t changes_ = 0;
   uint64_t appends_ = 0;
 };
@@ -178,5 +248,5 @@ const std::vector<const PropInfo*>& PublishedProperties(const ClassInfo& cls);
 #define TARVO_DEFINE_CLASS(Cls, Base, LIST) \
   TARVO_DEFINE_CLASS_WITH_FACTORY(          \
       Cls, Base, LIST,                      \
-      [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* { return new Cls(owner); })
+      [](::tarvo::platform::TComponent* owner) -> ::tarvo::platform::TComponent* { return new (owner) Cls(owner); })
 #define TARVO_DEFINE_ABSTRACT_CLASS(Cls, Base, LIST) TARVO_DEFINE_CLASS_WITH_FACTORY(Cls, Base, LIST, nullptr)

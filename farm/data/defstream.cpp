@@ -60,12 +60,11 @@ bool ClassNameGreater(const TDefinedStream* a, const TDefinedStream* b) {
   return std::string_view(a->ClassName()) > std::string_view(b->ClassName());
 }
 
-// The node as a data-tree node, or null. The class description answers without a dynamic_cast;
-// while a node's own constructor has not yet run (or its destructor has), it reports the class of
-// the part that exists, as a cast would.
+// The node as a data-tree node, or null, without a dynamic_cast: the node's mark says it. While a
+// node's own constructor has not yet run (or its destructor has), the mark is off, as a cast would
+// see only the part that exists.
 TDefinedStream* AsDataNode(platform::TComponent* node) {
-  return node != nullptr && node->InheritsFrom(TDefinedStream::StaticClass()) ? static_cast<TDefinedStream*>(node)
-                                                                               : nullptr;
+  return node != nullptr && node->HasLayerMark() ? static_cast<TDefinedStream*>(node) : nullptr;
 }
 
 // Per-class facts are made once and freed with the library, as the class descriptions are; each
@@ -235,7 +234,7 @@ void AddToScan(ClassScan& scan, size_t first, size_t count) {
 }
 
 // Where the children of `cls` stand in the list.
-ClassScan ScanForClass(const std::vector<platform::TComponent*>& list, const ClassInfo& cls) {
+ClassScan ScanForClass(const platform::ComponentList& list, const ClassInfo& cls) {
   ClassScan scan;
   for (size_t k = 0; k < list.size(); ++k)
     if (list[k]->InheritsFrom(cls)) AddToScan(scan, k, 1);
@@ -245,6 +244,8 @@ ClassScan ScanForClass(const std::vector<platform::TComponent*>& list, const Cla
 }  // namespace
 
 TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TComponent(owner) {
+  // From here to the end of the destructor's body the node is a data-tree node.
+  SetLayerMark(true);
   // The owner's insertion notice ran while this object was still being built, so the link is
   // made here; nodes created by a stream read get theirs from the reader.
   if (auto* parent = AsDataNode(owner); parent != nullptr && !parent->IsDesigning())
@@ -252,7 +253,7 @@ TDefinedStream::TDefinedStream(platform::TComponent* owner) : platform::TCompone
   Initialize();
 }
 
-TDefinedStream::~TDefinedStream() = default;
+TDefinedStream::~TDefinedStream() { SetLayerMark(false); }
 
 void TDefinedStream::Notification(platform::TComponent* component, platform::Operation operation) {
   auto* child = AsDataNode(component);
@@ -633,7 +634,7 @@ TDefinedStream::ChildRun TDefinedStream::IndexedChildrenOfClass(const ClassInfo&
 
 // Out of line, so that the short path above stays short.
 [[gnu::noinline]] TDefinedStream::ChildRun TDefinedStream::WorkOutChildrenOfClass(const ClassInfo& cls) const {
-  const std::vector<platform::TComponent*>& list = Components();
+  const platform::ComponentList& list = Components();
   const size_t n = list.size();
   // A node asked again for the class it was last asked for, after its few children changed, is
   // walked: it is seldom asked for another.
