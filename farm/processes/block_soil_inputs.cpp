@@ -465,16 +465,17 @@ KeptResults<KeptSoilLayers, 8>& KeptLayers() {
 
 void CalcBlockSoilLayers(TBlockV6& b, int order, int group, int topsoilClay, SoilLayerValues& sat,
                          SoilLayerValues& fc, SoilLayerValues& wp) {
-  switch (GetBlockSoilWaterSource(b)) {
+  // The soil-map water contents first, then the block's own, as GetBlockSoilWaterSource chooses.
+  const TSmapSiblingV6& sibling = *b.GetSmapSibling();
+  const TSoilwatercontentsV6* own = sibling.SMWP1 > 0 ? nullptr : b.GetSoilwatercontents();
+  switch (own == nullptr ? kSmapWaterContents : own->SMWP1 > 0 ? kBlockWaterContents : kNoWaterContents) {
     case kSmapWaterContents:
-      LayersFromBands(*b.GetSmapSibling(), sat, fc, wp);
+      LayersFromBands(sibling, sat, fc, wp);
       return;
     case kBlockWaterContents:
-      LayersFromBands(*b.GetSoilwatercontents(), sat, fc, wp);
+      LayersFromBands(*own, sat, fc, wp);
       return;
     default: {
-      // The description exists now: the water source asked for it.
-      const TSmapSiblingV6& sibling = *b.GetSmapSibling();
       const TSmapSiblingV6* d = sibling.Soilorder > 0 ? &sibling : nullptr;
       SoilLayerArgs args;
       args.Rounding = std::fegetround();

@@ -144,6 +144,37 @@ TEST_F(BlockSoilInputsTest, WorkedOutLayersFollowEveryInputOfTheSoil) {
   }
 }
 
+// Entered water contents give the layers by depth band: the soil map's before the block's own.
+TEST_F(BlockSoilInputsTest, EnteredWaterContentsGiveTheLayersByBand) {
+  auto setBands = [](auto& c, int wp1, int base) {
+    c.SMWP1 = wp1, c.SMFC1 = base + 1, c.SMmax1 = base + 2;
+    c.SMWP2 = base + 3, c.SMFC2 = base + 4, c.SMmax2 = base + 5;
+    c.SMWP3 = base + 6, c.SMFC3 = base + 7, c.SMmax3 = base + 8;
+  };
+  struct Case {
+    const char* name;
+    int mapWP1, ownWP1, wantBase;  // wantBase 0: the layers are worked out from the soil
+  };
+  const Case cases[] = {{"soil map's", 10, 20, 10}, {"block's own", 0, 20, 20}, {"neither", 0, 0, 0}};
+  for (const Case& c : cases) {
+    setBands(*block->GetSmapSibling(), c.mapWP1, 10);
+    setBands(*block->GetSoilwatercontents(), c.ownWP1, 20);
+    SoilLayerValues sat{}, fc{}, wp{}, wantSat{}, wantFC{}, wantWP{};
+    if (c.wantBase > 0) {
+      const int b = c.wantBase;
+      const std::array<double, 9> bands = {double(b + 2), double(b + 1), double(b), double(b + 5), double(b + 4),
+                                           double(b + 3), double(b + 8), double(b + 7), double(b + 6)};
+      FillSoilLayersByDepthBand(false, wantSat, wantFC, wantWP, 0.0, bands);
+    } else {
+      DirectSoilLayers(*block, 3, 1, 20, wantSat, wantFC, wantWP);
+    }
+    CalcBlockSoilLayers(*block, 3, 1, 20, sat, fc, wp);
+    EXPECT_EQ(sat, wantSat) << c.name;
+    EXPECT_EQ(fc, wantFC) << c.name;
+    EXPECT_EQ(wp, wantWP) << c.name;
+  }
+}
+
 TEST_F(BlockSoilInputsTest, StoresLayerMeansIntoTheDescription) {
   SoilLayerValues wp{}, fc{}, sat{};
   const double wpLayers[] = {0, 10, 11, 13.5, 14, 15, 16, 20, 22, 23, 27, 0, 30};
