@@ -1,12 +1,14 @@
 #include "farm/processes/block_soil_inputs.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "farm/data/float_compare.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/inputs/input_predicates.h"
+#include "farm/science/kept_results.h"
 #include "farm/science/soil_parameters.h"
 
 namespace tarvo::farm {
@@ -435,23 +437,74 @@ BlockSoilConstants GetBlockSoilConstants(TBlockV6& b, int order, int group) {
   return c;
 }
 
+namespace {
+
+// Every input of one soil's worked-out layers, compared by its bytes.
+struct SoilLayerArgs {
+  int Rounding = 0;  // the floating-point rounding mode
+  int Order = 0, Group = 0, TopsoilClay = 0, TextureGroup = 0, Material = 0;
+  int Topsoiltexture = 0, TypicalBD = 0, SiblingBD = 0, EnteredBD = 0;
+  bool Stony = false, Compacted = false;
+  double Depth = 0, ImpededDepth = 0;
+  double EnteredCarbon = 0, SiblingCarbon = 0, TypicalCarbon = 0;
+};
+
+struct KeptSoilLayers {
+  SoilLayerArgs Args;
+  SoilLayerValues Sat{}, FC{}, WP{};
+};
+
+// The layers of the last few soils: each block load of a call asks for its soil's layers, the
+// wetlands ask again, and the next call of a farm asks for the same soils. Most recent first.
+KeptResults<KeptSoilLayers, 8>& KeptLayers() {
+  static KeptResults<KeptSoilLayers, 8> kept;
+  return kept;
+}
+
+}  // namespace
+
 void CalcBlockSoilLayers(TBlockV6& b, int order, int group, int topsoilClay, SoilLayerValues& sat,
                          SoilLayerValues& fc, SoilLayerValues& wp) {
-  switch (GetBlockSoilWaterSource(b)) {
+  // The soil-map water contents first, then the block's own, as GetBlockSoilWaterSource chooses.
+  const TSmapSiblingV6& sibling = *b.GetSmapSibling();
+  const TSoilwatercontentsV6* own = sibling.SMWP1 > 0 ? nullptr : b.GetSoilwatercontents();
+  switch (own == nullptr ? kSmapWaterContents : own->SMWP1 > 0 ? kBlockWaterContents : kNoWaterContents) {
     case kSmapWaterContents:
-      LayersFromBands(*b.GetSmapSibling(), sat, fc, wp);
+      LayersFromBands(sibling, sat, fc, wp);
       return;
     case kBlockWaterContents:
-      LayersFromBands(*b.GetSoilwatercontents(), sat, fc, wp);
+      LayersFromBands(*own, sat, fc, wp);
       return;
     default: {
-      int textureGroup = 0, material = 0;
-      bool stony = false;
-      GetBlockSoilTexture(b, textureGroup, stony, material);
-      const BlockSoilConstants c = GetBlockSoilConstants(b, order, group);
-      CalcSoilLayerWaterLimits(order, group, textureGroup, sat, fc, wp, GetBlockSoilDepth(b),
-                               GetBlockImpededLayerDepth(b), material, c.Carbon, c.Sand, topsoilClay,
-                               c.BulkDensity, b.TopCompacted, stony);
+      const TSmapSiblingV6* d = sibling.Soilorder > 0 ? &sibling : nullptr;
+      SoilLayerArgs args;
+      args.Rounding = std::fegetround();
+      args.Order = order, args.Group = group, args.TopsoilClay = topsoilClay;
+      args.TextureGroup = WithFallback(b.TextureGroup, d, &TSmapSiblingV6::TextureGroup);
+      args.Material = WithFallback(b.ParentMaterial, d, &TSmapSiblingV6::ParentMaterial);
+      args.Stony = b.TopStony || (d != nullptr && d->TopStony);
+      args.Compacted = b.TopCompacted;
+      args.Depth = WithFallback(b.NonStdDepth, d, &TSmapSiblingV6::NonStdDepth) / kCmPerM;
+      args.ImpededDepth = WithFallback(b.ImpededLayerDepth, d, &TSmapSiblingV6::ImpededLayerDepth) / kCmPerM;
+      args.Topsoiltexture = b.Topsoiltexture;
+      args.TypicalBD = b.typBD, args.SiblingBD = sibling.BD, args.EnteredBD = b.BD;
+      args.EnteredCarbon = b.carbon, args.SiblingCarbon = sibling.carbon, args.TypicalCarbon = b.typcarbon;
+      ClearPadding(args);
+      KeptSoilLayers fresh;
+      const KeptSoilLayers* layers = KeptLayers().Find(args);
+      if (layers == nullptr) {
+        KeptLayers().WorkOut(args, fresh, [&](KeptSoilLayers& e) {
+          const BlockSoilConstants c = GetBlockSoilConstants(b, order, group);
+          CalcSoilLayerWaterLimits(order, group, args.TextureGroup, e.Sat, e.FC, e.WP, args.Depth,
+                                   args.ImpededDepth, args.Material, c.Carbon, c.Sand, topsoilClay,
+                                   c.BulkDensity, args.Compacted, args.Stony);
+        });
+        layers = &fresh;
+      }
+      // In the order the layer routine writes them, so that arrays given twice end as it leaves them.
+      fc = layers->FC;
+      wp = layers->WP;
+      sat = layers->Sat;
     }
   }
 }

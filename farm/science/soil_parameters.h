@@ -18,10 +18,42 @@ extern const double SoilGroupParameterTable[SoilGroupParamCount + 1][SoilGroupCo
 // [parameter 1..45][soil order 1..14]
 extern const double SoilOrderParameterTable[SoilOrderParamCount + 1][SoilOrderCount + 1];
 
+namespace soil_parameter_detail {
+
+// The first value that counts as entered; 0 when none does. The typical-profile value is a real value
+// from -1 up, except for the drainage class, where 0 means "no class".
+inline double CandidateValue(int Param, double Value3, double Value2, double Value1) {
+  if (Value1 > 0) return Value1;
+  if (Value2 > 0) return Value2;
+  const double floor3 = Param == DrainageClassParam ? 0.0 : -1.0;
+  if (Value3 > floor3) return Value3;
+  return 0.0;
+}
+
+inline double GroupValue(int Param, int SoilGroup) {
+  if (Param < 1 || Param > SoilGroupParamCount || SoilGroup > SoilGroupCount) return 0.0;
+  return SoilGroupParameterTable[Param][SoilGroup];
+}
+
+}  // namespace soil_parameter_detail
+
 // Precedence: Value1 (entered), Value2 (soil map), Value3 (typical profile), the Sand column, the soil
 // order, the soil group. A key, order or group outside its table gives 0, as a soil with neither order
-// nor group does.
-double SoilParameter(int Param, int SoilOrder, int SoilGroup, double Value3, double Value2, double Value1,
-                     bool UseSandColumn);
+// nor group does. Inline: it is asked some hundreds of times a farm run, mostly with constant keys and
+// no entered values, which the callers' code then folds away.
+inline double SoilParameter(int Param, int SoilOrder, int SoilGroup, double Value3, double Value2,
+                            double Value1, bool UseSandColumn) {
+  using namespace soil_parameter_detail;
+  const double candidate = CandidateValue(Param, Value3, Value2, Value1);
+  if (candidate != 0.0) return candidate;
+  if (UseSandColumn) return GroupValue(Param, SandSoilGroup);
+  if (SoilOrder >= 1) {
+    if (Param < 1 || Param > SoilOrderParamCount || SoilOrder > SoilOrderCount) return 0.0;
+    return SoilOrderParameterTable[Param][SoilOrder];
+  }
+  if (Param == SoilGroupOfOrderParam) return SoilGroup;
+  if (SoilGroup >= 1) return GroupValue(Param, SoilGroup);
+  return 0.0;
+}
 
 }  // namespace tarvo::farm

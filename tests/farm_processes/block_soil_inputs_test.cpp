@@ -64,6 +64,117 @@ TEST_F(BlockSoilInputsTest, SoilWaterSource) {
   EXPECT_EQ(GetBlockSoilWaterSource(*block), 1);
 }
 
+// The layers as the layer routine works them out from the block's resolved soil values.
+void DirectSoilLayers(TBlockV6& b, int order, int group, int clay, SoilLayerValues& sat, SoilLayerValues& fc,
+                      SoilLayerValues& wp) {
+  int32_t texture = 0, material = 0;
+  bool stony = false;
+  GetBlockSoilTexture(b, texture, stony, material);
+  const BlockSoilConstants c = GetBlockSoilConstants(b, order, group);
+  CalcSoilLayerWaterLimits(order, group, texture, sat, fc, wp, GetBlockSoilDepth(b), GetBlockImpededLayerDepth(b),
+                           material, c.Carbon, c.Sand, clay, c.BulkDensity, b.TopCompacted, stony);
+}
+
+// Worked-out layers are kept by their soil: every input of the soil, changed alone, gives that
+// soil's own layers, asked for the first time or again after another soil.
+TEST_F(BlockSoilInputsTest, WorkedOutLayersFollowEveryInputOfTheSoil) {
+  struct Case {
+    const char* name;
+    void (*change)(TBlockV6&, int& order, int& group, int& clay);
+  };
+  const Case cases[] = {
+      {"soil order", [](TBlockV6&, int& o, int&, int&) { o = 9; }},
+      {"soil group of a soil without order", [](TBlockV6&, int& o, int& g, int&) { o = 0, g = 2; }},
+      {"peat group", [](TBlockV6&, int& o, int& g, int&) { o = 0, g = 6; }},
+      {"topsoil clay", [](TBlockV6&, int&, int&, int& c) { c = 35; }},
+      {"own texture group", [](TBlockV6& b, int&, int&, int&) { b.TextureGroup = 2; }},
+      {"described texture group", [](TBlockV6& b, int&, int&, int&) { b.GetSmapSibling()->TextureGroup = 3; }},
+      {"parent material", [](TBlockV6& b, int&, int&, int&) { b.ParentMaterial = 2; }},
+      {"stony topsoil", [](TBlockV6& b, int&, int&, int&) { b.TopStony = true; }},
+      {"described stony topsoil", [](TBlockV6& b, int&, int&, int&) { b.GetSmapSibling()->TopStony = true; }},
+      {"compacted topsoil", [](TBlockV6& b, int&, int&, int&) { b.TopCompacted = true; }},
+      {"soil depth", [](TBlockV6& b, int&, int&, int&) { b.NonStdDepth = 35; }},
+      {"described soil depth",
+       [](TBlockV6& b, int&, int&, int&) { b.NonStdDepth = 0, b.GetSmapSibling()->NonStdDepth = 45; }},
+      {"impeded layer depth", [](TBlockV6& b, int&, int&, int&) { b.ImpededLayerDepth = 90; }},
+      {"topsoil texture", [](TBlockV6& b, int&, int&, int&) { b.Topsoiltexture = 6; }},
+      {"entered carbon", [](TBlockV6& b, int&, int&, int&) { b.carbon = 9.5; }},
+      {"described carbon", [](TBlockV6& b, int&, int&, int&) { b.GetSmapSibling()->carbon = 7.25; }},
+      {"typical carbon", [](TBlockV6& b, int&, int&, int&) { b.typcarbon = 3.5; }},
+      {"entered bulk density", [](TBlockV6& b, int&, int&, int&) { b.BD = 1250; }},
+      {"described bulk density", [](TBlockV6& b, int&, int&, int&) { b.GetSmapSibling()->BD = 700; }},
+      {"typical bulk density", [](TBlockV6& b, int&, int&, int&) { b.typBD = 1400; }},
+  };
+  auto setBase = [](TBlockV6& b, int& order, int& group, int& clay) {
+    b.TextureGroup = b.ImpededLayerDepth = b.Topsoiltexture = b.BD = b.typBD = 0;
+    b.ParentMaterial = 1;  // below the soil's depth
+    b.NonStdDepth = 60;
+    b.TopStony = b.TopCompacted = false;
+    b.carbon = b.typcarbon = 0;
+    TSmapSiblingV6& d = *b.GetSmapSibling();
+    d.Soilorder = 3;  // present, without water contents
+    d.TextureGroup = d.ParentMaterial = d.NonStdDepth = d.ImpededLayerDepth = d.BD = 0;
+    d.TopStony = false;
+    d.carbon = 0;
+    order = 3, group = 1, clay = 20;
+  };
+  SoilLayerValues baseSat{}, baseFC{}, baseWP{};
+  int order = 0, group = 0, clay = 0;
+  setBase(*block, order, group, clay);
+  DirectSoilLayers(*block, order, group, clay, baseSat, baseFC, baseWP);
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      setBase(*block, order, group, clay);
+      c.change(*block, order, group, clay);
+      SoilLayerValues sat{}, fc{}, wp{}, wantSat{}, wantFC{}, wantWP{};
+      DirectSoilLayers(*block, order, group, clay, wantSat, wantFC, wantWP);
+      ASSERT_EQ(GetBlockSoilWaterSource(*block), 3) << c.name;
+      EXPECT_TRUE(wantSat != baseSat || wantFC != baseFC || wantWP != baseWP) << c.name << " changes nothing";
+      CalcBlockSoilLayers(*block, order, group, clay, sat, fc, wp);
+      EXPECT_EQ(sat, wantSat) << c.name << ", round " << round;
+      EXPECT_EQ(fc, wantFC) << c.name << ", round " << round;
+      EXPECT_EQ(wp, wantWP) << c.name << ", round " << round;
+      // The base soil again, after this one.
+      setBase(*block, order, group, clay);
+      CalcBlockSoilLayers(*block, order, group, clay, sat, fc, wp);
+      EXPECT_EQ(sat, baseSat) << "base after " << c.name;
+      EXPECT_EQ(fc, baseFC) << "base after " << c.name;
+      EXPECT_EQ(wp, baseWP) << "base after " << c.name;
+    }
+  }
+}
+
+// Entered water contents give the layers by depth band: the soil map's before the block's own.
+TEST_F(BlockSoilInputsTest, EnteredWaterContentsGiveTheLayersByBand) {
+  auto setBands = [](auto& c, int wp1, int base) {
+    c.SMWP1 = wp1, c.SMFC1 = base + 1, c.SMmax1 = base + 2;
+    c.SMWP2 = base + 3, c.SMFC2 = base + 4, c.SMmax2 = base + 5;
+    c.SMWP3 = base + 6, c.SMFC3 = base + 7, c.SMmax3 = base + 8;
+  };
+  struct Case {
+    const char* name;
+    int mapWP1, ownWP1, wantBase;  // wantBase 0: the layers are worked out from the soil
+  };
+  const Case cases[] = {{"soil map's", 10, 20, 10}, {"block's own", 0, 20, 20}, {"neither", 0, 0, 0}};
+  for (const Case& c : cases) {
+    setBands(*block->GetSmapSibling(), c.mapWP1, 10);
+    setBands(*block->GetSoilwatercontents(), c.ownWP1, 20);
+    SoilLayerValues sat{}, fc{}, wp{}, wantSat{}, wantFC{}, wantWP{};
+    if (c.wantBase > 0) {
+      const int b = c.wantBase;
+      const std::array<double, 9> bands = {double(b + 2), double(b + 1), double(b), double(b + 5), double(b + 4),
+                                           double(b + 3), double(b + 8), double(b + 7), double(b + 6)};
+      FillSoilLayersByDepthBand(false, wantSat, wantFC, wantWP, 0.0, bands);
+    } else {
+      DirectSoilLayers(*block, 3, 1, 20, wantSat, wantFC, wantWP);
+    }
+    CalcBlockSoilLayers(*block, 3, 1, 20, sat, fc, wp);
+    EXPECT_EQ(sat, wantSat) << c.name;
+    EXPECT_EQ(fc, wantFC) << c.name;
+    EXPECT_EQ(wp, wantWP) << c.name;
+  }
+}
+
 TEST_F(BlockSoilInputsTest, StoresLayerMeansIntoTheDescription) {
   SoilLayerValues wp{}, fc{}, sat{};
   const double wpLayers[] = {0, 10, 11, 13.5, 14, 15, 16, 20, 22, 23, 27, 0, 30};
