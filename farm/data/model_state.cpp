@@ -108,6 +108,7 @@ struct TScenarioReach {
   int blocks;             // slots 0..blocks of the slot- and block-indexed tables
   int stockPresenceRows;  // rows 1..stockPresenceRows of the stock presence table
   uint32_t dietTypes;     // the animal types of the diet-by-source tables
+  bool dataRequirementRows;  // rows 0..held of each slot of the data-requirement table, not every row
   bool callerCaseTables, callerRunTables;  // the tables no stage writes, of the case and of the run
 };
 
@@ -143,8 +144,10 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, true, true});
+  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, false, true, true});
   if (c >= 1 && c <= kMaxCases) {
+    ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(kDataRequirementRows);
+    RunResultTables.FeedBalanceTableClear = false;  // the caller may write it next
     ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
     CallerTablesHeld(c) = CallerTablesHeld(0) = true;
     ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
@@ -158,7 +161,9 @@ void ClearScenarioResultsForRun(int c, int blocks) {
   int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
   uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
   ClearScenarioResultsOfBlocks(c, {std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)), stockPresenceRows,
-                                  dietTypes, CallerTablesHeld(c), CallerTablesHeld(0)});
+                                  dietTypes, true, CallerTablesHeld(c), CallerTablesHeld(0)});
+  ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(0);
+  RunResultTables.FeedBalanceTableClear = true;
   stockPresenceRows = 0;  // row 0 is the builder's
   dietTypes = 0;
   CallerTablesHeld(c) = CallerTablesHeld(0) = false;
@@ -191,6 +196,21 @@ void ClearDietTypes(int c, uint32_t types) {
   }
 }
 
+// Rows 0..held of each slot of one case's data-requirement table.
+void ClearDataRequirementRows(int c) {
+  TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
+  const auto& held = ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)];
+  for (int slot = 0; slot <= kMaxBlocks; ++slot) {
+    const int rows = std::clamp(held[static_cast<std::size_t>(slot)], 0, kDataRequirementRows);
+    if (rows == 0) continue;
+    const auto n = static_cast<std::size_t>(rows + 1);
+    ZeroRange(&t.Label(c, slot, 0), n);
+    ZeroRange(&t.Basis(c, slot, 0), n);
+    ZeroRange(&t.Unit(c, slot, 0), n);
+    ZeroRange(&t.Value(c, slot, 0), n);
+  }
+}
+
 void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   if (c < 1 || c > kMaxCases) return;  // no such case: nothing to clear
   const int n = BoundedBlocks(reach.blocks);
@@ -206,8 +226,12 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   }
 
   TReportStringTables& r = ReportStringTables;
-  ZeroCaseSlots(c, n, r.DataRequirementTable.Label, r.DataRequirementTable.Basis, r.DataRequirementTable.Unit,
-                r.DataRequirementTable.Value);
+  if (reach.dataRequirementRows) {
+    ClearDataRequirementRows(c);
+  } else {
+    ZeroCaseSlots(c, n, r.DataRequirementTable.Label, r.DataRequirementTable.Basis, r.DataRequirementTable.Unit,
+                  r.DataRequirementTable.Value);
+  }
   ZeroCaseSlots(c, n, r.BlockOtherValueLabels, r.BlockOtherValueTexts, r.BlockOtherValueCount);
   ZeroCaseSlots(c, n, r.BudgetInputRows, r.BudgetOutputRows, r.BudgetChangeRows, r.BudgetInputRowCodes,
                 r.BudgetOutputRowCodes, r.BudgetChangeRowCodes, r.BudgetInputRowCount, r.BudgetOutputRowCount,
@@ -443,11 +467,14 @@ void ClearWorkingTablesEOfBlocks(int blocks) {
 void ClearModelResults() {
   ClearModelResultsOfBlocks(kMaxBlocks);
   ModelBlocksWritten = kMaxBlocks;
+  ModelWorkingArrays.FeedSupplyTablesClear = false;  // the caller may write them next
 }
 
 void ClearModelResultsForRun(int blocks) {
   ClearModelResultsOfBlocks(ModelBlocksWritten);
   ModelBlocksWritten = BoundedBlocks(blocks);
+  // ClearWorkingTablesB and the feed report tables above: only the run's stages write them next.
+  ModelWorkingArrays.FeedSupplyTablesClear = true;
 }
 
 int BlockRowsOfRun() {

@@ -141,6 +141,14 @@ using CaseTypeMonthTexts =
 struct TDataRequirementTable {
   CaseSlotLines Label, Basis, Unit, Value;
 };
+// The last row of each slot of a case's data-requirement table that can hold text: every row after
+// a reset that was not a run's; the builder, the table's one writer, records the rows it writes.
+using TDataRequirementRowsHeld = std::array<std::array<int32_t, kSlotDim>, kCaseDim>;
+constexpr TDataRequirementRowsHeld MakeDataRequirementRowsHeld() {
+  TDataRequirementRowsHeld rows{};
+  for (auto& slots : rows) slots.fill(kDataRequirementRows);
+  return rows;
+}
 
 inline constexpr int kStockPresenceRows = 33;  // rows 1..33 of the stock presence table
 constexpr std::array<int, kCaseDim> MakeStockPresenceRowsHeld() {
@@ -160,6 +168,7 @@ constexpr std::array<uint32_t, kCaseDim> MakeDietTypesHeld() {
 // ClearScenarioResults except where a comment says otherwise.
 struct TReportStringTables {
   TDataRequirementTable DataRequirementTable;
+  TDataRequirementRowsHeld DataRequirementRowsHeld = MakeDataRequirementRowsHeld();
   CaseSlotLines BlockOtherValueLabels, BlockOtherValueTexts;
   CaseBySlot<int> BlockOtherValueCount;
   CaseBudgetRows BudgetInputRows, BudgetOutputRows, BudgetChangeRows;
@@ -325,6 +334,7 @@ struct TRunResultTables {
   BlockByMonth24 LysimeterMonthA, LysimeterMonthB;
   Table<double, kBlockDim, kMonthDim, 13> BlockMonthlyNineValues;    // [block][month][column 1..12]
   Table<double, kAnimalDim, kMonthDim, 21> AnimalFeedBalanceTable;   // [type][month][column 1..20]
+  bool FeedBalanceTableClear = false;  // as a run's scenario reset left it, until the feed-supply check
   Table<std::string, kBlockDim, kMonthDim, 3> IrrigationMonthTexts;  // [block][month][text 1..2]
   // Cleared by ClearScenarioResults of case 1 only.
   PerNutrient ReportFertiliserCosts;
@@ -602,6 +612,12 @@ struct TModelWorkingArrays {
   // 1 imported, 2 farm-grown supplement, 3 crop; wintering pad and paddocks add 4 leftovers.
   Table<double, kAnimalDim, kMonthDim, 4> AnimalShedFeedBreakdown, AnimalFeedPadFeedBreakdown;
   Table<double, kAnimalDim, kMonthDim, 5> AnimalPadFeedBreakdown, AnimalPaddockFeedBreakdown;
+  // The tables only the feed-supply check writes (MonthlyPastureDemand, AnnualPastureDemand, the
+  // ME tables above but AnimalMonthlyDMIntake, which the intake writes too, the four breakdowns, and
+  // the feed sources and series) are as the model results' reset of a run left them: set by that
+  // reset, taken by the check, which then need not clear them again. A reset that was not a run's
+  // leaves it false: its caller may write any table.
+  bool FeedSupplyTablesClear = false;
   PerBlock<double> BlockPastureUtilisation, BlockPastureEaten, BlockPastureGrown;  // fraction; kg DM/ha/yr
   BlockByType<double> BlockAnimalPastureEaten;
   BlockByNutrient BlockProductRemovalPerHa, BlockMineralBalancePerHa;  // kg/ha/yr

@@ -90,12 +90,11 @@ constexpr int kAnionStorageParam = 23;
 constexpr int kMilkingClassLast = 3;  // dairy classes 1..3 are milking herds
 
 // The last row of each slot that may hold text: rows are written only through Column, so clearing
-// a case need go no further. Unknown before a case's first clearing: every row.
-Table<int32_t, kCaseDim, kSlotDim> RowsWritten = [] {
-  Table<int32_t, kCaseDim, kSlotDim> t;
-  t.Fill(kRows);
-  return t;
-}();
+// a case need go no further. Kept with the table, where a run's reset reads it too.
+int32_t& RowsWritten(int32_t caseIndex, int32_t slot) {
+  return ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(caseIndex)]
+                                                   [static_cast<std::size_t>(slot)];
+}
 
 // Appends rows to one slot of a case, never past the last row of the table.
 class Column {

@@ -821,8 +821,11 @@ void ResetAnimalIntake() {
     t->Fill(0.0);
   w.SheepTradingDMIntake.Fill(0.0);
   w.OtherStockDMIntake.Fill(0.0);
-  // The block returns are rebuilt by every intake pass; a run that ends before it leaves none.
-  for (auto& table : w.BlockFeedingAreaNutrients) table.Fill(0.0);
+  // The block returns are rebuilt by every intake pass; a run that ends before it leaves none. A
+  // pass writes the rows of the run's blocks only.
+  static TBlockRowReach blockReturnRows;
+  const int rows = blockReturnRows.RowsToClear();
+  for (auto& table : w.BlockFeedingAreaNutrients) ZeroBlockRows<0>(table, rows);
 }
 
 double AnnualNutrientIntakeOf(int AnimalType, int Nutrient) {

@@ -218,24 +218,29 @@ void NoBlock(const MonthFeed& f, std::string& msg) {
 // ---------------------------------------------------------------------------------------------
 // Tables.
 
+// The first check after a run's resets finds the tables only it writes clear already.
 void ClearFeedSupplyTables() {
   auto& w = W();
-  w.AnnualPastureDemand.Fill(0.0);
-  w.MonthlyPastureDemand.Fill(0.0);
   w.AnimalMonthlyDMIntake.Fill(0.0);
-  w.AnimalPastureMEIntake.Fill(0.0);
-  w.AnimalImportedFeedMEReport.Fill(0.0);
-  w.AnimalOtherImportedMEReport.Fill(0.0);
-  w.AnimalFarmSupplementME.Fill(0.0);
-  w.AnimalCropME.Fill(0.0);
-  w.AnimalShedFeedBreakdown.Fill(0.0);
-  w.AnimalFeedPadFeedBreakdown.Fill(0.0);
-  w.AnimalPadFeedBreakdown.Fill(0.0);
-  w.AnimalPaddockFeedBreakdown.Fill(0.0);
-  RunResultTables.AnimalFeedBalanceTable.Fill(0.0);
-  for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
-  AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
-  AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
+  if (!w.FeedSupplyTablesClear) {
+    w.AnnualPastureDemand.Fill(0.0);
+    w.MonthlyPastureDemand.Fill(0.0);
+    w.AnimalPastureMEIntake.Fill(0.0);
+    w.AnimalImportedFeedMEReport.Fill(0.0);
+    w.AnimalOtherImportedMEReport.Fill(0.0);
+    w.AnimalFarmSupplementME.Fill(0.0);
+    w.AnimalCropME.Fill(0.0);
+    w.AnimalShedFeedBreakdown.Fill(0.0);
+    w.AnimalFeedPadFeedBreakdown.Fill(0.0);
+    w.AnimalPadFeedBreakdown.Fill(0.0);
+    w.AnimalPaddockFeedBreakdown.Fill(0.0);
+    for (auto& source : AnimalFeedReportTables.FeedSources) source.Fill(0.0);
+    AnimalFeedReportTables.FeedSeriesA.Fill(0.0);
+    AnimalFeedReportTables.FeedSeriesB.Fill(0.0);
+  }
+  if (!RunResultTables.FeedBalanceTableClear) RunResultTables.AnimalFeedBalanceTable.Fill(0.0);
+  // The check writes them now.
+  w.FeedSupplyTablesClear = RunResultTables.FeedBalanceTableClear = false;
 }
 
 void WriteMonthTables(const MonthFeed& f) {

@@ -193,6 +193,35 @@ TEST(DataRequirements, ASmallerFarmLeavesNoRowOfTheLargerOneBefore) {
   EXPECT_EQ(Dump(1), again);
 }
 
+// A run's reset empties the rows the builder wrote, whatever farm wrote them, and after a reset that
+// was not a run's every row, the unused row 0 included: the builder then has nothing left to clear.
+TEST(DataRequirements, ARunsResetEmptiesEveryRowTheBuilderWrote) {
+  TFarmDataV6 large(nullptr);
+  MakeDairyFarm(large);
+  for (int k = 0; k < 2; ++k) large.AddBlock()->BlockType = 1;
+  TFarmDataV6 small(nullptr);
+  small.Region = 5;
+  small.AddBlock()->BlockType = 7;
+  FillDataRequirements(small, 3);
+  const std::string alone = Dump(3);
+  FillDataRequirements(large, 3);
+  ASSERT_NE(Dump(3).find("\n3\t1\t"), std::string::npos);  // the third block has rows
+  ClearScenarioResultsForRun(3, 1);
+  EXPECT_EQ(Dump(3), "") << "after a run's reset";
+  FillDataRequirements(small, 3);
+  EXPECT_EQ(Dump(3), alone);
+
+  TDataRequirementTable& t = ReportStringTables.DataRequirementTable;
+  ClearScenarioResults(3);
+  t.Label(3, 30, 35) = "last";
+  t.Value(3, 30, 35) = "last";
+  t.Unit(3, 12, 0) = "row 0";
+  ClearScenarioResultsForRun(3, 1);
+  EXPECT_EQ(t.Label(3, 30, 35), "");
+  EXPECT_EQ(t.Value(3, 30, 35), "");
+  EXPECT_EQ(t.Unit(3, 12, 0), "");
+}
+
 TEST(DataRequirements, CaseOutsideTheTableWritesNothing) {
   TFarmDataV6 farm(nullptr);
   MakeDairyFarm(farm);

@@ -17,6 +17,7 @@
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/run/data_requirements.h"
 #include "farm/run/run_wrapper.h"
 #include "tests/farm_run/farm_run_fixture.h"
 #include "tests/support/farm_state.h"
@@ -78,6 +79,28 @@ std::size_t ReportDigest() {
                         &r.DietSupplyRatioTexts})
     AddTable(h, *t);
   AddTable(h, r.CaseStockByType);
+  AddTable(h, r.DataRequirementTable.Label);
+  AddTable(h, r.DataRequirementTable.Basis);
+  AddTable(h, r.DataRequirementTable.Unit);
+  AddTable(h, r.DataRequirementTable.Value);
+  // The feed-supply check's tables, which a run's resets clear for its first check.
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  AddTable(h, w.MonthlyPastureDemand);
+  AddTable(h, w.AnnualPastureDemand);
+  AddTable(h, w.AnimalPastureMEIntake);
+  AddTable(h, w.AnimalMonthlyDMIntake);
+  AddTable(h, w.AnimalFarmSupplementME);
+  AddTable(h, w.AnimalImportedFeedMEReport);
+  AddTable(h, w.AnimalOtherImportedMEReport);
+  AddTable(h, w.AnimalCropME);
+  AddTable(h, w.AnimalShedFeedBreakdown);
+  AddTable(h, w.AnimalFeedPadFeedBreakdown);
+  AddTable(h, w.AnimalPadFeedBreakdown);
+  AddTable(h, w.AnimalPaddockFeedBreakdown);
+  AddTable(h, RunResultTables.AnimalFeedBalanceTable);
+  for (const auto& source : AnimalFeedReportTables.FeedSources) AddTable(h, source);
+  AddTable(h, AnimalFeedReportTables.FeedSeriesA);
+  AddTable(h, AnimalFeedReportTables.FeedSeriesB);
   return h;
 }
 
@@ -168,6 +191,7 @@ std::size_t BlockRowTablesDigest() {
   AddTable(h, w.RemovedSuppResidueN);
   AddTable(h, w.BlockDungExcreta);
   AddTable(h, w.BlockUrineExcreta);
+  for (const auto& returns : w.BlockFeedingAreaNutrients) AddTable(h, returns);
   return h;
 }
 
@@ -188,8 +212,10 @@ TEST(RepeatableCalls, ABiggerFarmInBetweenLeavesNothingBehind) {
   for (Step& step : steps) {
     auto farm = BuildRotationFarm(step.pastoralBlocks);
     std::string message;
-    // The resets and the model of a catchment call; the farm's crop calendar is left unchecked.
+    // The resets, the data requirements and the model of a catchment call; the farm's crop calendar
+    // is left unchecked.
     ClearScenarioResultsForRun(1, ChildCountOfClass<TBlockV6>(farm.get()));
+    FillDataRequirements(*farm, 1);
     step.ok = RunFarmModel(*farm, 1, 1, message);
     EXPECT_TRUE(step.ok) << step.pastoralBlocks << " pastoral blocks: " << message;
     step.digest = BlockRowTablesDigest();

@@ -331,5 +331,68 @@ TEST_F(FeedSupply, OutdoorPigsAreNeverBalancedHere) {
   EXPECT_NEAR(w().MonthlyPastureDemand(kDairy, kJune), 1e5 / kPastureME, 1e-9);
 }
 
+// Every check starts from clear tables: after the resets of a run its tables hold nothing of an
+// earlier check (which the first check after them then need not clear), and a check after a check,
+// after a reset that was not a run's or after fresh tables clears them itself. The cells are the dairy
+// herd's, which a June sheep flock's check never writes, and balance column 1, which no check writes.
+TEST_F(FeedSupply, EveryCheckStartsFromClearTables) {
+  struct Cell {
+    const char* table;
+    double& (*at)();
+  };
+  const Cell cells[] = {
+      {"MonthlyPastureDemand", []() -> double& { return w().MonthlyPastureDemand(kDairy, 3); }},
+      {"AnnualPastureDemand", []() -> double& { return w().AnnualPastureDemand(kDairy); }},
+      {"AnimalPastureMEIntake", []() -> double& { return w().AnimalPastureMEIntake(kDairy, 3); }},
+      {"AnimalMonthlyDMIntake", []() -> double& { return w().AnimalMonthlyDMIntake(kDairy, 3); }},
+      {"AnimalCropME", []() -> double& { return w().AnimalCropME(kDairy, 3); }},
+      {"AnimalShedFeedBreakdown", []() -> double& { return w().AnimalShedFeedBreakdown(kDairy, 3, 1); }},
+      {"AnimalPaddockFeedBreakdown", []() -> double& { return w().AnimalPaddockFeedBreakdown(kDairy, 3, 4); }},
+      {"FeedSources", []() -> double& { return AnimalFeedReportTables.FeedSources[5](kDairy, 3); }},
+      {"FeedSeriesB", []() -> double& { return AnimalFeedReportTables.FeedSeriesB(kDairy, 3); }},
+      {"AnimalFeedBalanceTable", []() -> double& { return RunResultTables.AnimalFeedBalanceTable(kDairy, 3, 1); }},
+  };
+  auto setAll = [&] {
+    for (const Cell& c : cells) c.at() = 1.0;
+  };
+  auto expectClear = [&](const char* when) {
+    for (const Cell& c : cells) EXPECT_EQ(c.at(), 0.0) << c.table << ", " << when;
+  };
+  auto sheepCheck = [&] {
+    w().AnimalTypePresent(kDairy) = false;
+    w().AnimalAnnualME(kDairy) = 0.0;
+    for (int m = 1; m <= 12; ++m) w().AnimalMonthlyME(kDairy, m) = 0.0;
+    JuneOnly(kSheep, 1e5, true);
+    RunMessage();
+  };
+
+  // The dairy farm's own check writes its cells; the resets of a run, then a check of the flock.
+  DairyFarm(0.5);
+  RunMessage();
+  ASSERT_GT(w().AnimalPastureMEIntake(kDairy, 3), 0.0);
+  RunResultTables.AnimalFeedBalanceTable(kDairy, 3, 1) = 1.0;
+  ClearScenarioResultsForRun(1, 1);
+  ClearModelResultsForRun(1);
+  sheepCheck();
+  expectClear("a run's resets, then a check");
+
+  setAll();
+  sheepCheck();
+  expectClear("a check after a check");
+
+  ClearScenarioResults(1);
+  ClearModelResults();
+  setAll();
+  sheepCheck();
+  expectClear("a check after resets that were not a run's");
+
+  // Tables copied fresh hold nothing, yet a check after them clears what is set since.
+  ModelWorkingArrays = TModelWorkingArrays{};
+  RunResultTables = TRunResultTables{};
+  setAll();
+  sheepCheck();
+  expectClear("a check after fresh tables");
+}
+
 }  // namespace
 }  // namespace tarvo::farm
