@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,18 @@ TEST_F(BlockSmapSiblingTest, KeptAnswerFollowsEveryChangeOfTheChildren) {
     std::function<void(TBlockV6& block, TSmapSiblingV6* kept, TBlockV6& other)> change;
     bool madeAnew;  // the answer is a new node, with default values
   };
+  // Nodes detached from the tree, freed at the end.
+  std::vector<std::unique_ptr<TSmapSiblingV6>> detached;
   const std::vector<Case> cases = {
       {"another child added", [](TBlockV6& b, TSmapSiblingV6*, TBlockV6&) { b.AddNewChild<TBlockMonthV6>(); },
        false},
       {"a second description added behind",
        [](TBlockV6& b, TSmapSiblingV6*, TBlockV6&) { b.AddNewChild<TSmapSiblingV6>()->Soilorder = 5; }, false},
       {"the description freed", [](TBlockV6&, TSmapSiblingV6* kept, TBlockV6&) { delete kept; }, true},
-      {"the description detached", [](TBlockV6& b, TSmapSiblingV6* kept, TBlockV6&) { b.RemoveComponent(kept); },
+      {"the description detached", [&detached](TBlockV6& b, TSmapSiblingV6* kept, TBlockV6&) {
+         b.RemoveComponent(kept);
+         detached.emplace_back(kept);
+       },
        true},
       {"the description moved to another block",
        [](TBlockV6&, TSmapSiblingV6* kept, TBlockV6& other) { other.InsertComponent(kept); }, true},
