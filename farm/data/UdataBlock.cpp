@@ -52,7 +52,13 @@ void TBlockV6::FreeHortMonths() { FreeChildrenOf<THortBlockMonthV6>(this); }
 TDCDV6* TBlockV6::GetDCD() { return GetOrCreate<TDCDV6>(this); }
 TFertListV6* TBlockV6::GetFertList() { return GetOrCreate<TFertListV6>(this); }
 TLimeV6* TBlockV6::GetLime() { return GetOrCreate<TLimeV6>(this); }
-TSmapSiblingV6* TBlockV6::GetSmapSibling() { return GetOrCreate<TSmapSiblingV6>(this); }
+TSmapSiblingV6* TBlockV6::FindSmapSibling() {
+  TSmapSiblingV6* sibling = GetOrCreate<TSmapSiblingV6>(this);
+  // Read after a get-or-create, so that the count includes the child it may have added.
+  smapSibling_ = sibling;
+  smapSiblingChanges_ = ComponentChanges();
+  return sibling;
+}
 TBlockOutDoorPigsV6* TBlockV6::GetOutDoorPigs() { return GetOrCreate<TBlockOutDoorPigsV6>(this); }
 TSoilwatercontentsV6* TBlockV6::GetSoilwatercontents() { return GetOrCreate<TSoilwatercontentsV6>(this); }
 TLysimeterV6* TBlockV6::GetLysimeter() { return GetOrCreate<TLysimeterV6>(this); }

@@ -464,7 +464,12 @@ class TBlockV6 : public TDefinedStream {
   TDCDV6* GetDCD();
   TFertListV6* GetFertList();
   TLimeV6* GetLime();
-  TSmapSiblingV6* GetSmapSibling();
+  // Model stages ask for the soil-map description some dozens of times a run: the answer is kept
+  // while the block's list of children is unchanged (every add, removal, move or free counts).
+  TSmapSiblingV6* GetSmapSibling() {
+    if (smapSibling_ != nullptr && smapSiblingChanges_ == ComponentChanges()) return smapSibling_;
+    return FindSmapSibling();
+  }
   TBlockOutDoorPigsV6* GetOutDoorPigs();
   TSoilwatercontentsV6* GetSoilwatercontents();
   TLysimeterV6* GetLysimeter();
@@ -480,6 +485,11 @@ class TBlockV6 : public TDefinedStream {
   // Any grazed flag set in the months of a pastoral or cut-and-carry block (its 12 pastoral months)
   // or of a fruit-crop block (its 12 fruit-crop months); false for every other block type.
   bool HasMonthGrazing() const;
+
+ private:
+  TSmapSiblingV6* FindSmapSibling();
+  TSmapSiblingV6* smapSibling_ = nullptr;
+  uint64_t smapSiblingChanges_ = 0;
 };
 
 class TIrrManageSetupV6 : public TDefinedStream {
