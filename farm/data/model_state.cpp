@@ -108,6 +108,7 @@ struct TScenarioReach {
   int blocks;             // slots 0..blocks of the slot- and block-indexed tables
   int stockPresenceRows;  // rows 1..stockPresenceRows of the stock presence table
   uint32_t dietTypes;     // the animal types of the diet-by-source tables
+  uint32_t irrigationBlocks;  // the blocks of the irrigation labels and values
   bool dataRequirementRows;  // rows 0..held of each slot of the data-requirement table, not every row
   bool callerCaseTables, callerRunTables;  // the tables no stage writes, of the case and of the run
 };
@@ -144,7 +145,8 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, false, true, true});
+  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, kAllIrrigationBlocks, false,
+                                  true, true});
   if (c >= 1 && c <= kMaxCases) {
     ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(kDataRequirementRows);
     RunResultTables.FeedBalanceTableClear = false;  // the caller may write it next
@@ -152,6 +154,7 @@ void ClearScenarioResults(int c) {
     CallerTablesHeld(c) = CallerTablesHeld(0) = true;
     ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
     ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllDietTypes;
+    ReportStringTables.IrrigationBlocksHeld[static_cast<std::size_t>(c)] = kAllIrrigationBlocks;
   }
 }
 
@@ -160,8 +163,10 @@ void ClearScenarioResultsForRun(int c, int blocks) {
   const int runBlocks = BoundedBlocks(blocks);
   int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
   uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
+  uint32_t& irrigationBlocks = ReportStringTables.IrrigationBlocksHeld[static_cast<std::size_t>(c)];
   ClearScenarioResultsOfBlocks(c, {std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)), stockPresenceRows,
-                                  dietTypes, true, CallerTablesHeld(c), CallerTablesHeld(0)});
+                                  dietTypes, irrigationBlocks, true, CallerTablesHeld(c), CallerTablesHeld(0)});
+  irrigationBlocks = 0;
   ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(0);
   RunResultTables.FeedBalanceTableClear = true;
   stockPresenceRows = 0;  // row 0 is the builder's
@@ -193,6 +198,17 @@ void ClearDietTypes(int c, uint32_t types) {
   for (int t = 1; t <= kAnimalTypes; ++t) {
     if ((types & (1u << t)) == 0) continue;
     for (CaseTypeMonthTexts* table : tables) ZeroRange(&(*table)(c, t, 0), 13);
+  }
+}
+
+// The blocks in `blocks` (bit k for block k) of one case's irrigation labels and values.
+void ClearIrrigationBlocks(int c, uint32_t blocks) {
+  TReportStringTables& r = ReportStringTables;
+  constexpr std::size_t kPerBlock = kMonthDim * 6;
+  for (int k = 0; k <= kMaxBlocks; ++k) {
+    if ((blocks & (1u << k)) == 0) continue;
+    ZeroRange(&r.CaseIrrigationLabels(c, k, 0, 0), kPerBlock);
+    ZeroRange(&r.CaseIrrigationValues(c, k, 0, 0), kPerBlock);
   }
 }
 
@@ -259,7 +275,8 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   ClearDietTypes(c, reach.dietTypes);
   ZeroCaseSlots(c, n, r.BlockStockingRates);
   ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
-  ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames, r.CaseIrrigationLabels, r.CaseIrrigationValues);
+  ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames);
+  ClearIrrigationBlocks(c, reach.irrigationBlocks);
   if (reach.callerCaseTables) ZeroCase(c, r.AnimalIntakeReportTexts);
   ZeroCaseSlots(c, n, r.BlockPastureReportCells, r.CropOtherValueNumbers, r.BlockEffluentMaintenanceTexts);
   ZeroCaseSlots(c, n, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,

@@ -164,6 +164,14 @@ constexpr std::array<uint32_t, kCaseDim> MakeDietTypesHeld() {
   return types;
 }
 
+inline constexpr uint32_t kAllIrrigationBlocks = (1u << kBlockDim) - 1u;  // blocks 0..30
+static_assert(kBlockDim < 32, "a block is one bit of the irrigation record");
+constexpr std::array<uint32_t, kCaseDim> MakeIrrigationBlocksHeld() {
+  std::array<uint32_t, kCaseDim> blocks{};
+  blocks.fill(kAllIrrigationBlocks);
+  return blocks;
+}
+
 // Per-case report texts and their numeric companions. Every table is cleared for its case by
 // ClearScenarioResults except where a comment says otherwise.
 struct TReportStringTables {
@@ -229,6 +237,11 @@ struct TReportStringTables {
   CaseByBlock<std::string> CaseIrrigationSystemNames;
   Table<std::string, kCaseDim, kBlockDim, kMonthDim, 6> CaseIrrigationLabels,
       CaseIrrigationValues;                                               // [..][row 1..5]
+  // The blocks (bit k for block k) whose rows of the two irrigation tables above can hold text:
+  // their one writer, the irrigation report, records the blocks it writes, and the case's reset of
+  // a run empties only those. Every block in a fresh library and after a reset that was not a
+  // run's (the caller may write any block).
+  std::array<uint32_t, kCaseDim> IrrigationBlocksHeld = MakeIrrigationBlocksHeld();
   // [case][type][row 1..104]; no stage writes it yet: a run's reset clears it only after a reset
   // that was not a run's.
   Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;

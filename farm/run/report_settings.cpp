@@ -13,7 +13,8 @@
 
 // Reads: the farm's report settings, ModelBlockCount, ModelBlockTypes,
 // BlockProfileAvailableWater and the blocks' monthly irrigation settings.
-// Writes: ReportFertiliserCosts, CaseIrrigationSystemNames, CaseIrrigationLabels, CaseIrrigationValues.
+// Writes: ReportFertiliserCosts, CaseIrrigationSystemNames, CaseIrrigationLabels, CaseIrrigationValues
+// (recording their blocks in IrrigationBlocksHeld).
 
 namespace tarvo::farm {
 
@@ -32,8 +33,11 @@ class MonthRows {
   void Add(std::string_view label, double value) {
     if (value <= 0.0 || row_ >= IrrigationReportRows) return;
     ++row_;
-    ReportStringTables.CaseIrrigationLabels(c_, block_, month_, row_) = std::string(label);
-    ReportStringTables.CaseIrrigationValues(c_, block_, month_, row_) = platform::FormatFloat("0", value);
+    TReportStringTables& r = ReportStringTables;
+    r.CaseIrrigationLabels(c_, block_, month_, row_) = std::string(label);
+    r.CaseIrrigationValues(c_, block_, month_, row_) = platform::FormatFloat("0", value);
+    // The case's reset of a run empties the blocks recorded here.
+    r.IrrigationBlocksHeld[static_cast<std::size_t>(c_)] |= 1u << block_;
   }
 
  private:

@@ -109,7 +109,7 @@ bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
   const TFeedPassRun feedPasses;
   ClearModelResultsForRun(FarmBlocks(Farm));
   ResetEffluentResults();
-  ResetAnimalIntake();
+  const TIntakeRunReset intakeReset;
   ResetGHGResults();
   return CalculateFarm(Farm, Case, Mode, Message);
 }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/feed_pass_tables.h"
@@ -755,10 +756,13 @@ void IntakeCalculation::DistributeToBlocksByIntake() {
   }
 }
 
+// Whether the intake tables are as a run's reset left them, until the run's first intake pass.
+bool IntakeTablesClearInRun = false;
+
 void IntakeCalculation::Run() {
   TModelWorkingArrays& w = W();
   message_.clear();
-  ResetAnimalIntake();
+  if (!std::exchange(IntakeTablesClearInRun, false)) ResetAnimalIntake();
   ResetIntakeState();
   // The types worked out below write every cell of their report.
   for (int t = 1; t <= kAnimalTypes; ++t) {
@@ -804,6 +808,12 @@ void IntakeCalculation::Run() {
 }
 
 }  // namespace
+
+TIntakeRunReset::TIntakeRunReset() {
+  ResetAnimalIntake();
+  IntakeTablesClearInRun = true;
+}
+TIntakeRunReset::~TIntakeRunReset() { IntakeTablesClearInRun = false; }
 
 void ResetAnimalIntake() {
   TModelWorkingArrays& w = W();

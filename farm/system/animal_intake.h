@@ -11,6 +11,15 @@ namespace tarvo::farm {
 extern std::string AnimalIntakeNote;
 
 void ResetAnimalIntake();
+// One run of the farm model: it resets the intake tables, and since no stage writes them before
+// the run's first intake pass, that pass leaves out its own reset. Every other pass, and every
+// pass outside a run, resets them first.
+struct TIntakeRunReset {
+  TIntakeRunReset();
+  ~TIntakeRunReset();
+  TIntakeRunReset(const TIntakeRunReset&) = delete;
+  TIntakeRunReset& operator=(const TIntakeRunReset&) = delete;
+};
 void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message);
 // The year's nutrient intake and products of a type as the last intake pass counted them, kg.
 double AnnualNutrientIntakeOf(int AnimalType, int Nutrient);

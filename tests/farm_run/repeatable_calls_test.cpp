@@ -79,6 +79,9 @@ std::size_t ReportDigest() {
                         &r.DietSupplyRatioTexts})
     AddTable(h, *t);
   AddTable(h, r.CaseStockByType);
+  AddTable(h, r.CaseIrrigationSystemNames);
+  AddTable(h, r.CaseIrrigationLabels);
+  AddTable(h, r.CaseIrrigationValues);
   AddTable(h, r.DataRequirementTable.Label);
   AddTable(h, r.DataRequirementTable.Basis);
   AddTable(h, r.DataRequirementTable.Unit);

@@ -198,5 +198,41 @@ TEST_F(IrrigationReport, OnlyIrrigatedBlocksOfTheModelledTypesReport) {
   EXPECT_EQ(Rows(2, 12), std::vector<std::string>{"Return period (days)=5"});
 }
 
+// A run's reset empties only the blocks the report recorded: rows a run wrote are gone after the
+// next run's reset, and so are rows the caller wrote after a reset that was not a run's.
+TEST_F(IrrigationReport, ARunsResetEmptiesTheRowsOfEveryWriter) {
+  auto noRows = [] {
+    for (int k = 0; k <= kMaxBlocks; ++k)
+      for (int m = 1; m <= 12; ++m)
+        if (!Rows(k, m).empty()) return false;
+    return true;
+  };
+  Month(1, 4).DefaultOption = 3;
+  Month(1, 4).ReturnPeriod = 6;
+  struct Case {
+    const char* what;
+    bool byReport;  // else the caller writes a row of block 30 after a reset that was not a run's
+  };
+  for (const Case& c : {Case{"written by the report", true}, Case{"written by the caller", false}}) {
+    ClearScenarioResults(kCase);
+    ClearScenarioResultsForRun(kCase, 3);
+    if (c.byReport) {
+      FillIrrigationReport(*farm_, kCase);
+      ASSERT_EQ(Rows(1, 4), std::vector<std::string>{"Return period (days)=6"}) << c.what;
+    } else {
+      ClearScenarioResults(kCase);
+      ReportStringTables.CaseIrrigationLabels(kCase, kMaxBlocks, 7, 2) = "Depth";
+      ASSERT_FALSE(noRows()) << c.what;
+    }
+    ClearScenarioResultsForRun(kCase, 3);
+    EXPECT_TRUE(noRows()) << c.what;
+    // The next run's report writes again what the reset emptied.
+    FillIrrigationReport(*farm_, kCase);
+    EXPECT_EQ(Rows(1, 4), std::vector<std::string>{"Return period (days)=6"}) << c.what;
+    ClearScenarioResultsForRun(kCase, 3);
+    EXPECT_TRUE(noRows()) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::farm

@@ -258,6 +258,31 @@ TEST_F(AnimalIntake, ReturnsOfATypeNoLongerPresentReachNoBlock) {
       for (int n = 1; n <= 8; ++n) EXPECT_EQ(w().BlockFeedingAreaNutrients[k](b, n), 0.0) << k << b << n;
 }
 
+// A run's reset stands for its first intake pass only: the next pass of the run, and any pass after
+// the run, resets the tables itself, so a caller's values and an absent type's returns are gone.
+TEST_F(AnimalIntake, ARunsResetStandsForItsFirstPassOnly) {
+  auto passAfterJunkWithoutTheType = [&] {
+    w().AnimalTypePresent(kDairy) = false;
+    w().BlockFeedingAreaNutrients[2](1, kN) = 5.0;  // as a caller could have left it
+    EXPECT_EQ(Run(), "");
+    double left = 0.0;
+    for (int k = 1; k <= 5; ++k)
+      for (int b = 1; b <= 2; ++b)
+        for (int n = 1; n <= 8; ++n) left += std::abs(w().BlockFeedingAreaNutrients[k](b, n));
+    w().AnimalTypePresent(kDairy) = true;
+    return left;
+  };
+  {
+    const TIntakeRunReset run;
+    ASSERT_EQ(Run(), "");  // the run's first pass
+    EXPECT_EQ(passAfterJunkWithoutTheType(), 0.0) << "second pass of a run";
+  }
+  {
+    const TIntakeRunReset run;  // a run that ends before its first pass
+  }
+  EXPECT_EQ(passAfterJunkWithoutTheType(), 0.0) << "pass after a run";
+}
+
 // A report cell written and read back without the number picture is the picture's text and the
 // value that text reads as: near ties, at halves the 15-digit rounding carries, for large, tiny,
 // negative and not-finite values.
