@@ -125,6 +125,8 @@ class MaintenanceEvaluation {
   double ExcessOf(int n, double factor);
   void SoilRelease(int n);
   void Leaching(int n);
+  // Row 27 of nutrient n as the fertiliser-nutrient stage leaves it, worked out the first time.
+  void KeptLeaching(int n, double& value, bool& known);
   void PoolChange(int n);
 
   struct Removed {
@@ -294,6 +296,15 @@ void MaintenanceEvaluation::SoilRelease(int n) {
 // The leaching (row 27) as CalcPastoralBlockFertiliserNutrients sets it. Of K only the input moves
 // from trial to trial and of S only whether there is any; P, Ca, Mg and Na read the soil, the
 // site and the N leaching, which no trial changes. N and H are worked out each time.
+void MaintenanceEvaluation::KeptLeaching(int n, double& value, bool& known) {
+  if (!known) {
+    CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
+    value = T(27, n);
+    known = true;
+  }
+  T(27, n) = value;
+}
+
 void MaintenanceEvaluation::Leaching(int n) {
   PastoralBlockState& s = S();
   switch (n) {
@@ -306,24 +317,14 @@ void MaintenanceEvaluation::Leaching(int n) {
       return;
     case kNutS: {
       const int k = T(1, kNutS) > 0 ? 1 : 0;
-      if (!sLeachingKnown_[k]) {
-        CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
-        sLeaching_[k] = T(27, n);
-        sLeachingKnown_[k] = true;
-      }
-      T(27, n) = sLeaching_[k];
+      KeptLeaching(n, sLeaching_[k], sLeachingKnown_[k]);
       return;
     }
     case kNutP:
     case kNutCa:
     case kNutMg:
     case kNutNa:
-      if (!leachingKnown_[n]) {
-        CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
-        leaching_[n] = T(27, n);
-        leachingKnown_[n] = true;
-      }
-      T(27, n) = leaching_[n];
+      KeptLeaching(n, leaching_[n], leachingKnown_[n]);
       return;
     default:
       CalcPastoralBlockFertiliserNutrients(block_, blockNo_, n);
