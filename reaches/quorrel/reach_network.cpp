@@ -303,11 +303,15 @@ float ReachNetwork::SumInc(std::size_t i) const {
 
 void ReadReachFile(ReachNetwork& net, ListReader& in) {
   const ReachModel& model = *net.model;
-  net.sourceValues.Reset(net.n1);
-  net.deliveryValues.Reset(net.n2);
-  net.attributes.Reset(std::max(net.n3, kAttributesWritten));
-  net.extraLoads.Reset(kExtraColumns);
-  net.extraAreas.Reset(kExtraColumns);
+  // An array the layout does not have keeps no columns, and so no storage: it reads as 0.
+  const auto has = [&](RecordField f) {
+    return std::find(model.record.begin(), model.record.end(), f) != model.record.end();
+  };
+  net.sourceValues.Reset(has(RecordField::SourceValues) ? net.n1 : 0);
+  net.deliveryValues.Reset(has(RecordField::DeliveryValues) ? net.n2 : 0);
+  net.attributes.Reset(has(RecordField::Attributes) ? std::max(net.n3, kAttributesWritten) : 0);
+  net.extraLoads.Reset(has(RecordField::ExtraLoads) ? kExtraColumns : 0);
+  net.extraAreas.Reset(has(RecordField::ExtraAreas) ? kExtraColumns : 0);
   std::size_t values = 4;
   for (RecordField f : model.record) values += static_cast<std::size_t>(ValuesRead(net, f));
 
