@@ -1,5 +1,7 @@
 #include "farm/blocks/pastoral_block.h"
 
+#include <algorithm>
+
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
@@ -22,6 +24,7 @@
 #include "farm/science/runoff_growth.h"
 #include "farm/system/outdoor_pigs.h"
 #include "farm/system/removed_supplement_rows.h"
+#include "farm/system/supplement_partition.h"
 
 // Reads: BlockAnimalTypeShare, BlockProfileAvailableWater, BlockPastureConc, BlockPastureGrown,
 // RemovedSuppBlockHarvest, BlockMonthlyAnimalPresence, BlockTopographyClass, BlockAnnualDrainage,
@@ -42,6 +45,8 @@ constexpr double kLowShare = 0.3;
 constexpr double kLowShareFactor = 0.2;
 constexpr double kPigCloverTerm = 0.1;
 constexpr int kOutdoorPigs = 7;  // animal type
+constexpr int kDairyGoats = 6;   // animal type
+constexpr int kRemovedItemsPerBlock = 16;  // RemovedSuppItemDM holds 16 items per block
 constexpr int kRerunFirstMonth = 9;  // the walk starts in September
 constexpr int kEasyHill = 3, kSteepHill = 4;
 
@@ -221,9 +226,10 @@ void CalcPastoralBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver,
                                          TPastleftOverV6& PastLeftOver, const PerBlock<bool>& BlockFlags,
                                          const BlockByType<double>& FeedWork, const PerNutrient& PastureConc,
                                          double KInput, int BlockNo) {
-  (void)LeftOver, (void)PastLeftOver, (void)BlockFlags, (void)FeedWork, (void)BlockNo;
   constexpr int kLucerne = 6;
-  const int children = ChildCountOfClass<TBlockSuppRemovedV6>(&Block);
+  // Supplements taken off a pastoral block may be stored first: their storage loss is taken.
+  constexpr bool kWeighedAsCut = false;
+  const int children = std::min(ChildCountOfClass<TBlockSuppRemovedV6>(&Block), kRemovedItemsPerBlock);
   for (int k = 0; k < children; ++k) {
     TBlockSuppRemovedV6& removed = *ChildOfClass<TBlockSuppRemovedV6>(&Block, k);
     const int type = removed.GetSuppCalcItem()->SuppType;
@@ -232,8 +238,9 @@ void CalcPastoralBlockRemovedSupplements(TBlockV6& Block, TleftOverV6& LeftOver,
       GetSupplementNutrientRow(type, KInput, row);
     else
       GetSupplementNutrientRowByType(type == 0 ? 1 : type, PastureConc, KInput, row);
-    // The supplement accounting (CalcRemovedSupplementNutrients) takes the row from here; it is
-    // not part of the model yet, so the row goes nowhere until it is.
+    CalcRemovedSupplementNutrients(removed, LeftOver, PastLeftOver, FeedWork, BlockFlags,
+                                   W().AnimalTypePresent(kDairyGoats), row, kWeighedAsCut, BlockNo,
+                                   W().RemovedSuppItemDM(BlockNo, k + 1));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
@@ -225,6 +226,37 @@ TEST(PastoralBlockModel, RerunLimitsGrazingUntilTheRemovedSupplementsAreGrown) {
 
   rerun(10000, 2000);  // S = 0.8: only the presence factors are rebuilt
   for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(w.BlockClassGrazingFactor(1, 1, m), 1.0) << m;
+}
+
+// Silage cut from the main pastoral block: the block pre-pass hands it to the supplement accounting,
+// so what it takes leaves the block's line (row 45) and reaches where the silage goes.
+TEST(PastoralBlockModel, SupplementsCutFromTheBlockLeaveItAndReachTheirDestination) {
+  constexpr int kSilage = 3, kPaddocks = 1, kOffFarm = 5, kTonnes = 30;
+  for (int destination : {kPaddocks, kOffFarm}) {
+    auto farm = BuildFarm(kFarms[0]);
+    TBlockSuppRemovedV6& cut = *FirstBlock(*farm).AddNewChild<TBlockSuppRemovedV6>();
+    cut.Destination = destination;
+    cut.AnimalType = 1;
+    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
+    item.SuppType = kSilage;
+    item.EstimationMethod = 1;  // by weight
+    item.Weight = kTonnes;
+    item.DryWeightBasis = true;
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << destination << ": " << message;
+    const TModelWorkingArrays& w = ModelWorkingArrays;
+    ASSERT_GT(w.RemovedSuppItemDM(1, 1), 0.0) << destination;
+    for (int n = kNutN; n <= kNutNa; ++n) {
+      EXPECT_GT(BlockNutrientBudget(kCase, 1, n, 45), 0.0) << destination << ": the cut takes nutrient " << n;
+      EXPECT_DOUBLE_EQ(BlockNutrientBudget(kCase, 1, n, 45), w.RemovedSuppBlockHarvestNutrient(1, n)) << n;
+      EXPECT_NEAR(BudgetBalance(kCase, 1, n), 0.0, 1e-6) << destination << ", nutrient " << n;
+    }
+    if (destination == kOffFarm)
+      EXPECT_GT(w.RemovedSuppOffFarmNutrient(kNutN), 0.0);
+    else
+      EXPECT_GT(w.RemovedSuppBlockNutrient(1, kNutN) + w.RemovedSuppBlockNutrient(2, kNutN), 0.0)
+          << "fed on the pastoral blocks";
+  }
 }
 
 TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
