@@ -16,8 +16,9 @@
 
 // Reads: the pastoral working state's terms and excreta transfer term (as the maintenance solver
 // left them), BlockMaintenanceTexts of P, K and H, the other-input tables of the block
-// (BlockOtherInputNutrientsA/B), BlockPLossComponents, BlockRiparianFlags, BlockAnimalTypePresent,
-// BlockFloodIrrigated; the block's Cloverlevel, Olsenp, QTMg and pH.
+// (BlockOtherInputNutrientsA/B), BlockPLossComponents, the block's filter-strip flag
+// (BlockInputFlags.PastoralRiparianData), BlockAnimalTypePresent, BlockFloodIrrigated; the block's
+// Cloverlevel, Olsenp, QTMg and pH.
 // Writes: BlockComments (appended) and BlockMaintenanceKNotes.
 namespace tarvo::farm {
 namespace {
@@ -412,7 +413,7 @@ void CommentPastoralBlock(TBlockV6& Block, int Run, int Slot, double& NInDrainag
     c += kCrLf;
     c += kCrLf;
   }
-  if (ModelWorkingArrays.BlockRiparianFlags(Slot)) AddLine(c, kFilterStrip, 2);
+  if (ModelWorkingArrays.BlockInputFlags.PastoralRiparianData(Slot)) AddLine(c, kFilterStrip, 2);
 
   AppendNText(c, Block, NInDrainage, NImmobPotential);
   AppendPText(c, Block, Run, Slot, SoilGroup);

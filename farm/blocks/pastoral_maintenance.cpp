@@ -23,7 +23,7 @@
 
 // Reads: the pastoral working state (terms, soil tests, site, effluent), BlockPastureConc,
 // ModelBlockAreas, BlockAnimalTypeShare, BlockDrainageClass, BlockAnnualDrainage,
-// BlockDungExcreta, BlockUrineExcreta, BlockRemovedSupplementAmounts, the five monthly feed tables
+// BlockDungExcreta, BlockUrineExcreta, RemovedSuppItemDM, the five monthly feed tables
 // of the animals (AnimalFeedReportTables.FeedSources) and the block's removed supplements.
 // Writes: BlockMaintenanceTexts, BlockMaintenanceAmounts, BlockMaintenanceMessages,
 // BlockMaintenanceK; in the working state PastureFeedShare, the excreta transfer term and what the
@@ -131,7 +131,7 @@ class MaintenanceEvaluation {
 
   struct Removed {
     int type = 0;
-    double amount = 0;  // BlockRemovedSupplementAmounts
+    double amount = 0;  // RemovedSuppItemDM
   };
 
   // The working state, taken once: a trial reads and writes its terms many times.
@@ -208,7 +208,7 @@ MaintenanceEvaluation::MaintenanceEvaluation(TBlockV6& block, int blockNo)
     const TSuppCalcItemV6* item =
         ExistingChild<TSuppCalcItemV6>(ChildOfClass<TBlockSuppRemovedV6>(&block, k));
     removed_[k].type = item != nullptr ? item->SuppType : 0;
-    removed_[k].amount = w.BlockRemovedSupplementAmounts(blockNo, k + 1);
+    removed_[k].amount = w.RemovedSuppItemDM(blockNo, k + 1);
   }
 }
 

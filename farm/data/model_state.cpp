@@ -315,7 +315,7 @@ void ClearWorkingTablesAOfBlocks(int blocks) {
        w.BlockTopographyClass, w.BlockHighSupplementRemoval, w.BlockMerino, w.BlockFinishingBeef,
        w.BlockFinishingDeer, w.BlockStreamAccess, w.BlockInFodderRotation, w.BlockReceivesLiquidEffluent,
        w.BlockCarriesAnimals, w.BlockFloodIrrigated, w.BlockSubsoilClay, w.BlockDrainageClass,
-       w.BlockDrainageSelect, w.BlockSoilFactor, w.BlockRiparianFlags);
+       w.BlockDrainageSelect, w.BlockSoilFactor);
   ClearBlockInputFlags(w.BlockInputFlags, n);
   ZeroBlocks(n, w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
        w.BlockAnnualGrowth, w.BlockRelativeYield,
@@ -373,7 +373,7 @@ void ClearWorkingTablesCOfBlocks(int blocks) {
        w.BlockMonthlyPastureN, w.BlockMonthlyPastureSecond, w.BlockMonthlyEF3, w.BlockMonthlyTemperature);
   ZeroBlocks(n, w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
        w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients, w.BlockCutSupplementNutrients,
-       w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB, w.BlockRemovedSupplementAmounts);
+       w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB);
   ZeroBlocks(n, w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
        w.BlockMonthlyAnimalFraction, w.BlockClassGrazingFactor, w.BlockPastureIntake);
 }

@@ -492,7 +492,6 @@ struct TModelWorkingArrays {
   Table<double, kBlockDim, 6> BlockPLossComponents;  // [block][term 1..5], kg P/ha/yr
   PerBlock<double> BlockUrineNLoad, BlockDCDLeachingReduction, BlockDCDN2OReduction, BlockDirectN2O;
   PerBlock<double> BlockSeedWeight, BlockRegrassedArea;
-  PerBlock<bool> BlockRiparianFlags;
   PerBlock<double> BlockFertLime;  // lime of the fertiliser programme, t/ha
   // Values the block models leave for the report, riparian and wetland models.
   PerBlock<double> BlockExportedSupplementDM;  // kg DM
@@ -512,7 +511,6 @@ struct TModelWorkingArrays {
       BlockAnimalProductNutrients, BlockCutSupplementNutrients;
   Table<double, kBlockDim, 3, kNutrientDim> BlockOtherInputNutrientsA;  // [block][kind 1..2][nutrient]
   Table<double, kBlockDim, 4, kNutrientDim> BlockOtherInputNutrientsB;  // [block][kind 1..3][nutrient]
-  Table<double, kBlockDim, 17> BlockRemovedSupplementAmounts;           // [block][cut 1..16]
 
   // Per block, animal type and month.
   BlockByTypeByMonth<bool> BlockMonthlyAnimalPresence, BlockCropGrazingPresence, BlockCropGrazingTime;

@@ -259,6 +259,22 @@ TEST(PastoralBlockModel, SupplementsCutFromTheBlockLeaveItAndReachTheirDestinati
   }
 }
 
+TEST(PastoralBlockModel, ABlockWithAFilterStripSaysSoInItsComments) {
+  const std::string sentence = "includes a reduction due to P removed by the grass filter strip";
+  for (bool strip : {false, true}) {
+    auto farm = BuildFarm({"filter strip", 1, 1200, [&](TFarmDataV6& f) {
+                             if (!strip) return;
+                             TBlockV6& b = FirstBlock(f);
+                             b.ripCatchArea = 5, b.ripStripLength = 200, b.ripPathLength = 10, b.ripStripAge = 5;
+                             b.RipEntry = 1, b.ripCondition = 1, b.ripSurfaceDrain = 50, b.ripRunoffPass = 20;
+                             b.ripLengthPond = 10;
+                           }});
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    EXPECT_EQ(ReportStringTables.BlockComments(kCase, 1).find(sentence) != std::string::npos, strip) << strip;
+  }
+}
+
 TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
   auto farm = BuildFarm(kFarms[0]);
   std::string message;

@@ -55,7 +55,7 @@ class PastoralComments : public ::testing::Test {
       for (int k = 1; k <= 3; ++k) w.BlockOtherInputNutrientsB(kSlot, k, n) = 0.0;
     }
     for (int k = 1; k <= 5; ++k) w.BlockPLossComponents(kSlot, k) = 0.0;
-    w.BlockRiparianFlags(kSlot) = false;
+    w.BlockInputFlags.PastoralRiparianData(kSlot) = false;
     w.BlockAnimalTypePresent(kSlot, 1) = false;
     w.BlockFloodIrrigated(kSlot) = false;
     block.Cloverlevel = 3;
@@ -143,7 +143,7 @@ TEST_F(PastoralComments, EachSentenceFiresOnItsOwn) {
        "Soil Mg status is slowly declining.  Mg containing fertiliser will eventually be needed to maintain "
        "current production.\r\n\r\n"},
       {"filter strip",
-       [](PastoralComments&) { ModelWorkingArrays.BlockRiparianFlags(kSlot) = true; },
+       [](PastoralComments&) { ModelWorkingArrays.BlockInputFlags.PastoralRiparianData(kSlot) = true; },
        {},
        "The P runoff value shown in the nutrient budget includes a reduction due to P removed by the grass "
        "filter "

@@ -15,6 +15,7 @@
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/blocks/pastoral_pools.h"
+#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
@@ -102,6 +103,30 @@ TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
     }
     EXPECT_GE(solved, 3) << c.what;
   }
+}
+
+// What is cut from a block and carried away must be replaced: the solver's balance takes the cut's
+// nutrients at each trial pasture, so a block with silage cut needs more P and K.
+TEST(PastoralMaintenance, SupplementsCutFromTheBlockRaiseItsMaintenance) {
+  auto cutSilage = [](TBlockV6& b) {
+    if (b.BlockType != 1) return;
+    TBlockSuppRemovedV6& cut = *b.AddNewChild<TBlockSuppRemovedV6>();
+    cut.Destination = 5;  // off the farm
+    cut.AnimalType = 1;
+    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
+    item.SuppType = 3;  // silage
+    item.EstimationMethod = 1;
+    item.Weight = 30;
+    item.DryWeightBasis = true;
+  };
+  const Farm plain = RunFarm(1);
+  PerNutrient without;
+  for (int n : {kNutP, kNutK}) without(n) = ModelWorkingArrays.BlockMaintenanceAmounts(plain.block, n);
+  const Farm cut = RunFarm(1, cutSilage);
+  ASSERT_EQ(cut.block, plain.block);
+  ASSERT_GT(ModelWorkingArrays.RemovedSuppItemDM(cut.block, 1), 0.0);
+  for (int n : {kNutP, kNutK})
+    EXPECT_GT(ModelWorkingArrays.BlockMaintenanceAmounts(cut.block, n), without(n) + 1.0) << "nutrient " << n;
 }
 
 TEST(PastoralMaintenance, TheAnimalsFlowsFollowTheTrialPasture) {
