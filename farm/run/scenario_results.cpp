@@ -1,5 +1,6 @@
 #include "farm/run/scenario_results.h"
 
+#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_predicates.h"
+#include "farm/processes/wetland.h"
 #include "farm/run/case_tables.h"
 #include "farm/science/option_lists.h"
 #include "farm/system/animal_intake.h"
@@ -226,6 +228,34 @@ void AddLiveweightValues(int Case, int& count) {
 }
 
 // The sows' dry matter a year and the growing pigs' feed conversion, each when above 0.
+// What the farm's wetlands did with the N that reached them: W is all the N entering them, the farm's
+// part of it and of what they removed is the farm's own leaching.
+void AddWetlandValues(int Case, int& count) {
+  double entering = 0.0, removed = 0.0, farmEntering = 0.0, farmRemoved = 0.0;
+  for (int k = 0; k <= FarmWetlandCount; ++k) {
+    entering += WetlandNEnteringGross(k);
+    removed += WetlandNRemovedGross(k);
+    farmEntering += WetlandNEntering(k);
+    farmRemoved += WetlandNRemoved(k);
+  }
+  if (!(entering > 0.0)) return;
+  AddOtherValue(Case, count, "Wetlands: average contribution of N outside farm (%) ", "0",
+                (entering - farmEntering) / entering * 100.0);
+  AddOtherValue(Case, count, "Wetlands: average efficiency (%) ", "0", removed / entering * 100.0);
+  AddOtherValue(Case, count, "Wetlands: % farm leach N thru wetland removed (%)", "0",
+                farmEntering > 0.0 ? farmRemoved / farmEntering * 100.0 : 0.0);
+  // The farm's N loss as the case report shows it, in whole kilograms.
+  const std::string& lossText = ReportStringTables.BlockNLossTexts(Case, kFarmSlot, 1);
+  const char* first = lossText.data();
+  const char* last = first + lossText.size();
+  while (first < last && *first == ' ') ++first;
+  long long loss = 0;
+  std::from_chars(first, last, loss);
+  if (loss > 0)
+    AddOtherValue(Case, count, "Wetlands: % farm leach N removed (%)", "0",
+                  farmRemoved / static_cast<double>(loss) * 100.0);
+}
+
 void AddPigValues(TFarmDataV6& Farm, int Case, int& count) {
   if (!OutdoorPigsPresent(Farm) || ChildCountOfClass<TStockReconV6>(&Farm) == 0) return;
   const TOutDoorPigNumbersV6* pigs = ChildOfClass<TStockReconV6>(&Farm, 0)->GetOutDoorPigNumbers();
@@ -414,6 +444,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
       };
       for (const auto& [label, value] : allocations)
         if (IsNonZero(value)) AddOtherValue(Case, count, label, "0.00", value);
+      AddWetlandValues(Case, count);
     }
   }
   ReportStringTables.BlockOtherValueCount(Case, kFarmSlot) = count;

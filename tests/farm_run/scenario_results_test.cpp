@@ -8,6 +8,7 @@
 
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/model_state.h"
+#include "farm/processes/wetland.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
 #include "tests/farm_run/farm_run_fixture.h"
@@ -308,6 +309,37 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   FillScenarioReportTables(farm, 2, false, false, true);
   const auto entered = OtherValueLabels(2);
   EXPECT_EQ(std::find(entered.begin(), entered.end(), "Percent male beef animals = 48"), entered.end());
+}
+
+TEST(ScenarioReportTables, WetlandsSayWhatTheyTookOutOfTheFarmsN) {
+  testing::ResetSharedModelState();
+  TFarmDataV6 farm(nullptr);
+  farm.SetDefaults();
+  ClearScenarioResults(2);
+  ClearModelResults();
+  for (WetlandTable* t : {&WetlandNRemoved, &WetlandNEntering, &WetlandNRemovedGross, &WetlandNEnteringGross})
+    t->Fill(0.0);
+  FillScenarioReportTables(farm, 2, false, false, true);
+  for (const std::string& line : OtherValueLabels(2)) EXPECT_EQ(line.find("Wetlands:"), std::string::npos) << line;
+
+  // A farm wetland whose catchment is half off the farm, and a wetland block.
+  WetlandNEnteringGross(3) = 300, WetlandNRemovedGross(3) = 90;
+  WetlandNEntering(3) = 150, WetlandNRemoved(3) = 45;
+  WetlandNEnteringGross(0) = 100, WetlandNRemovedGross(0) = 10;
+  WetlandNEntering(0) = 100, WetlandNRemoved(0) = 10;
+  ReportStringTables.BlockNLossTexts(2, 0, 1) = "  1100";
+  FillScenarioReportTables(farm, 2, false, false, true);
+  EXPECT_EQ(OtherValueLabels(2),
+            (std::vector<std::string>{"Wetlands: average contribution of N outside farm (%)  = 38",
+                                      "Wetlands: average efficiency (%)  = 25",
+                                      "Wetlands: % farm leach N thru wetland removed (%) = 22",
+                                      "Wetlands: % farm leach N removed (%) = 5"}));
+  // Without a farm N loss the last row is left out; in the sub-tables none of them shows.
+  ReportStringTables.BlockNLossTexts(2, 0, 1) = "0";
+  FillScenarioReportTables(farm, 2, false, false, true);
+  EXPECT_EQ(OtherValueLabels(2).size(), 3u);
+  FillScenarioReportTables(farm, 2, true, false, true);
+  EXPECT_TRUE(OtherValueLabels(2).empty());
 }
 
 }  // namespace
