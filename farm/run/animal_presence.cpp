@@ -293,7 +293,8 @@ void ReplacementMonths(TFarmDataV6& farm, Table<int32_t, kMonthDim>& months) {
     DistributeOverMonths(day, DayToMonth(day), farm.DairyReplaceFate, months, 100);
     return;
   }
-  for (int day : CalvingDays(farm, w.ModelClimateIndex)) {
+  constexpr std::array<int, 3> kWithoutRegion = {201, 0, 0};
+  for (int day : w.ModelClimateIndex < 1 ? kWithoutRegion : CalvingDays(farm)) {
     if (day <= 0) continue;
     DistributeOverMonths(day, DayToMonth(day), farm.DairyReplaceFate, one, 100);
     for (int m = 1; m <= 12; ++m) months(m) += one(m);

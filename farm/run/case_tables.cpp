@@ -8,6 +8,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/system/animal_production_setup.h"
 #include "platform/number_format.h"
 
 // Reads: the case's greenhouse-gas and energy rows and category totals, the product footprints,
@@ -405,20 +406,15 @@ void BuildReportSubTables(int Case, int StandoffTimeUnits) {
   FillDietBySource(Case);
 }
 
-std::array<int, 3> CalvingDays(const TFarmDataV6& Farm, int ClimateIndex) {
-  const int months[3] = {Farm.Midcarvmonth, Farm.Midcarvmonth2, Farm.Midcarvmonth3};
-  const int days[3] = {Farm.Midcarvday, Farm.Midcarvday2, Farm.Midcarvday3};
-  std::array<int, 3> result{};
-  for (int k = 0; k < 3; ++k)
-    if (months[k] >= 1 && months[k] <= 12 && days[k] >= 1)
-      result[k] = kMonthStartDay[months[k]] + std::min(days[k], kMonthDays[months[k]]) - 1;
-  if (result[0] == 0) result[0] = DefaultCalvingDayOfRegion(ClimateIndex);
-  return result;
+std::array<int, 3> CalvingDays(TFarmDataV6& Farm) {
+  std::array<int32_t, 3> percent{}, day{}, lactation{};
+  GetCalvingPattern(Farm, percent, day, lactation);
+  return {day[0], day[1], day[2]};
 }
 
 void AddReplacementPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bool>& Flags) {
   if (W().FarmInputFlags.CalvingDatesEntered) {
-    for (int day : CalvingDays(Farm, ClimateIndex))
+    for (int day : CalvingDays(Farm))
       if (day > 0) MarkReplacementMonths(day, Farm.DairyReplaceFate, Flags);
     return;
   }

@@ -36,8 +36,9 @@ void GetMonthlyStockPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bo
 void AddReplacementPresence(TFarmDataV6& Farm, int ClimateIndex, TypeByMonth<bool>& Flags);
 void BuildStockPresenceTable(TFarmDataV6& Farm, int ClimateIndex, int Case);
 
-// Mid-calving days of the year of the three calving groups (0 where a group has none): the entered
-// month and day of each group, or the region's default day for the first group without dates.
-std::array<int, 3> CalvingDays(const TFarmDataV6& Farm, int ClimateIndex);
+// Mid-calving days of the year of the three calving groups (0 where a group has none), as the
+// farm's calving pattern gives them: groups with a share of the herd, at their entered date or the
+// region's default day.
+std::array<int, 3> CalvingDays(TFarmDataV6& Farm);
 
 }  // namespace tarvo::farm

@@ -267,6 +267,21 @@ TEST_F(StockPresence, GrazedOffMonthHasNoDairyAndOtherStockIsAlwaysThere) {
   }
 }
 
+// Replacements follow the calving groups that hold a share of the herd: a date entered for a group
+// without cows calves nobody.
+TEST_F(StockPresence, ReplacementsFollowOnlyTheCalvingGroupsWithCows) {
+  farm_->SRDairy = 300;
+  farm_->DairyReplaceFate = 1;  // four months from calving
+  farm_->CalvingHerdPercent = 100, farm_->CalvingHerdPercent2 = 0;
+  farm_->Midcarvmonth = 8, farm_->Midcarvday = 1;
+  farm_->Midcarvmonth2 = 3, farm_->Midcarvday2 = 1;
+  w().FarmInputFlags.CalvingDatesEntered = true;
+  w().ModelClimateIndex = 3;
+  GetMonthlyStockPresence(*farm_, 3, flags_);
+  EXPECT_TRUE(flags_(2, 8));
+  for (int m : {3, 4, 5}) EXPECT_FALSE(flags_(2, m)) << m;
+}
+
 TEST_F(StockPresence, TableShowsPresenceAndBlocks) {
   farm_->SRSheep = 500;
   w().ModelBlockCount = 2;
