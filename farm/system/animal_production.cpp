@@ -531,6 +531,8 @@ void ResetAnimalModelResults() {
                     &w.WoolGHGAllocationBreeding, &w.WoolGHGAllocationTrading, &w.VelvetGHGAllocation,
                     &w.SheepClassWoolA, &w.SheepClassWoolB, &w.SheepClassWoolC})
     *x = 0.0;
+  // The fuel estimate reads these two; a farm run before must not set them for this one.
+  w.AnimalsOffFarmFlag = w.ReplacementsOffFarmFlag = false;
 }
 
 bool CalcAnimalProduction(TFarmDataV6& Farm, std::string& Message) {

@@ -92,6 +92,7 @@ TEST_F(AnimalProduction, ResetLeavesTheFiguresTheModelClearsItself) {
   w.LiveweightGrazedOff(5) = 9;
   w.WoolProduced = 10;
   w.SheepClassWoolC = 11;
+  w.AnimalsOffFarmFlag = w.ReplacementsOffFarmFlag = true;
   ResetAnimalModelResults();
   EXPECT_EQ(w.AnimalMonthlyME(3, 4), 1);
   EXPECT_EQ(w.AnimalTypeStockUnits(3), 2);
@@ -105,6 +106,8 @@ TEST_F(AnimalProduction, ResetLeavesTheFiguresTheModelClearsItself) {
   EXPECT_EQ(w.LiveweightGrazedOff(5), 0);
   EXPECT_EQ(w.WoolProduced, 0);
   EXPECT_EQ(w.SheepClassWoolC, 0);
+  EXPECT_FALSE(w.AnimalsOffFarmFlag);
+  EXPECT_FALSE(w.ReplacementsOffFarmFlag);
 }
 
 TEST_F(AnimalProduction, DrystockFromStockingRates) {
