@@ -5,6 +5,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_runoff_stage.h"
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/float_compare.h"
 #include "farm/inputs/farm_queries.h"
@@ -60,7 +61,7 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
     line(10, n) = M * (w.ImportedSuppBlockNutrient(BlockNo, n) + w.LeftoverBlockNutrient(BlockNo, n) +
                        w.RemovedLeftoverBlockNutrient(BlockNo, n));
     line(11, n) = M * w.StoredSuppBlockNutrient(BlockNo, n);
-    line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n));
+    line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + BlockCropFeedNutrientPerHa(BlockNo, n));
     line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
     line(25, n) = s.Model.CropExportedNutrients[n];
     line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);

@@ -83,6 +83,11 @@ double BlockCropFeedDMPerHa(int Block, int Type, int Month) {
   return CropFeedTables.BlockCropFeedDM(Block, Type, Month);
 }
 
+double BlockCropFeedNutrientPerHa(int Block, int Nutrient) {
+  if (Block < 1 || Block > kMaxBlocks || Nutrient < 1 || Nutrient > NutrientCount) return 0.0;
+  return CropFeedTables.BlockCropFeedNutrients(Block, Nutrient);
+}
+
 void ClearCropModelOutputs(CropModelOutputs& out) {
   const auto ghg = out.CropGHGCategoryRow;
   out = CropModelOutputs{};

@@ -81,6 +81,8 @@ double CropFedNutrient(int Place, int Type, int Nutrient, int Month);
 // Crop DM eaten by farm animals on a block, kg DM/ha of the block [block][type][month of year]:
 // grazed on the crop block itself, or fed out on a pastoral block.
 double BlockCropFeedDMPerHa(int Block, int Type, int Month);
+// Nutrients of crop cut on crop blocks and fed out on a block, kg/ha of the block.
+double BlockCropFeedNutrientPerHa(int Block, int Nutrient);
 
 // Supplement destinations of cut crops.
 enum CropDestination : int {

@@ -5,13 +5,14 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_p_loss_risk.h"
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
 #include "farm/science/soil_nutrients.h"
 
 // Reads: the unit's terms, inter-row totals, site and water values; BlockOtherInputNutrientsA/B,
 // ImportedSuppBlockNutrient, LeftoverBlockNutrient, RemovedLeftoverBlockNutrient,
-// StoredSuppBlockNutrient, RemovedSuppBlockNutrient, BlockCutSupplementNutrients,
+// StoredSuppBlockNutrient, RemovedSuppBlockNutrient, the crop fed out on the block,
 // BlockMineralBalancePerHa, BlockProductRemovalPerHa, BlockFeedingAreaNutrients 1..5,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnnualRunoff, BlockPLossComponents,
 // ModelBlockAreas; the report settings' fertiliser costs.
@@ -117,7 +118,7 @@ void FillFruitBlockBudgetNumbers(int RunIndex, int BlockNo, bool HortAnimals) {
     line(10, n) = w.ImportedSuppBlockNutrient(b, n) + w.LeftoverBlockNutrient(b, n) +
                   w.RemovedLeftoverBlockNutrient(b, n);
     line(11, n) = w.StoredSuppBlockNutrient(b, n);
-    line(12, n) = w.RemovedSuppBlockNutrient(b, n) + w.BlockCutSupplementNutrients(b, n);
+    line(12, n) = w.RemovedSuppBlockNutrient(b, n) + BlockCropFeedNutrientPerHa(b, n);
     line(15, n) = w.BlockMineralBalancePerHa(b, n);
     line(26, n) += w.BlockProductRemovalPerHa(b, n);
     line(kRowPlantAvailable, n) = 0.0;  // set by the closure

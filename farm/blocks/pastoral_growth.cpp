@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "farm/blocks/block_input_stages.h"
+#include "farm/blocks/crop_disposal.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/inputs/input_defaults.h"
@@ -242,7 +243,7 @@ void LoadPastoralBlockFeedInputs(int BlockNo) {
     S().Terms(10, n) = w.ImportedSuppBlockNutrient(BlockNo, n) + w.LeftoverBlockNutrient(BlockNo, n) +
                        w.RemovedLeftoverBlockNutrient(BlockNo, n);
     S().Terms(11, n) = w.StoredSuppBlockNutrient(BlockNo, n);
-    S().Terms(12, n) = w.RemovedSuppBlockNutrient(BlockNo, n) + w.BlockCutSupplementNutrients(BlockNo, n);
+    S().Terms(12, n) = w.RemovedSuppBlockNutrient(BlockNo, n) + BlockCropFeedNutrientPerHa(BlockNo, n);
     S().Terms(15, n) = w.BlockMineralBalancePerHa(BlockNo, n);
     // The pigs' feed and straw come onto their block from off the farm.
     if (w.ModelBlockTypes(BlockNo) == kOutdoorPigBlockType) S().Terms(10, n) += OutdoorPigResults.BlockFeedIn(BlockNo, n);

@@ -372,7 +372,7 @@ void ClearWorkingTablesCOfBlocks(int blocks) {
   ZeroBlocks(n, w.BlockMonthlyPastureME, w.BlockMonthlyPastureDigestibility, w.BlockMonthlyGrowthShare,
        w.BlockMonthlyPastureN, w.BlockMonthlyPastureSecond, w.BlockMonthlyEF3, w.BlockMonthlyTemperature);
   ZeroBlocks(n, w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
-       w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients, w.BlockCutSupplementNutrients,
+       w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients,
        w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB);
   ZeroBlocks(n, w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
        w.BlockMonthlyAnimalFraction, w.BlockClassGrazingFactor, w.BlockPastureIntake);

@@ -508,7 +508,7 @@ struct TModelWorkingArrays {
   BlockByType<bool> BlockAnimalTypePresent;
   BlockByType<double> BlockAnimalTypeShare;  // percent of the block's stock units
   BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta,
-      BlockAnimalProductNutrients, BlockCutSupplementNutrients;
+      BlockAnimalProductNutrients;
   Table<double, kBlockDim, 3, kNutrientDim> BlockOtherInputNutrientsA;  // [block][kind 1..2][nutrient]
   Table<double, kBlockDim, 4, kNutrientDim> BlockOtherInputNutrientsB;  // [block][kind 1..3][nutrient]
 

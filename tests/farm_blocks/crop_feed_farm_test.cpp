@@ -10,6 +10,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
+#include "farm/blocks/crop_disposal.h"
 #include "farm/checks/nutrient_balance_check.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataSupplement.h"
@@ -358,6 +359,26 @@ TEST(CropFeedFarm, SupplementsCutFromACropBlockLeaveTheBlock) {
       EXPECT_GT(w.RemovedSuppBlockNutrient(1, kNutN), 0.0) << "fed on the pastoral block";
     }
   }
+}
+
+// Kale cut and fed out on the pastoral blocks: what the cows are fed there comes onto those blocks'
+// lines as supplement (row 12), and the lines still close.
+TEST(CropFeedFarm, CropCutAndFedOnThePastoralBlocksReachesTheirLines) {
+  auto farm = BuildFarm(KaleUse::GrazedByCows);
+  TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), kCropSlot - 1);
+  for (int m = kFirstDefoliation; m <= kLastDefoliation; ++m)
+    ChildOfClass<TCropBlockMonthV6>(&block, m - 1)->Defolmethod = 1;  // cut and carried
+  std::string message;
+  ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+  ExpectBlockLinesCloseAndFinite("kale fed on the pastoral blocks");
+  // The farm takes no supplement off its blocks: all of row 12 is the kale.
+  double fedN = 0.0;
+  for (int b = 1; b <= 2; ++b) {
+    EXPECT_EQ(ModelWorkingArrays.RemovedSuppBlockNutrient(b, kNutN), 0.0) << "block " << b;
+    fedN += BlockNutrientBudget(kCase, b, kNutN, 12);
+  }
+  EXPECT_GT(fedN, 0.0) << "the cut kale is fed on the pastoral blocks";
+  EXPECT_GT(BlockCropFeedNutrientPerHa(1, kNutN) + BlockCropFeedNutrientPerHa(2, kNutN), 0.0);
 }
 
 }  // namespace
