@@ -234,16 +234,22 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
 
   // 4. Methane and nitrous oxide. The imported piggery effluent is a farm amount: it has a row of
   // its own instead of being added once for each animal type into the effluent row.
-  // The dung dry matter by type comes with the intake and excreta model; the state holds none yet.
-  const PerType<double> dungA{}, dungB{};
+  // Only the dung left on the paddocks: the dung dry matter of the shed, yard and pads goes to the
+  // effluent system and counts in its methane row. The calculator's second dung amount has no
+  // table in this model.
+  const PerType<double> dungB{};
   // Category 7 of the three methane rows is the outdoor pig model's own (kg CH4).
   const TOutdoorPigResults& pigs = OutdoorPigResults;
-  r.GHG[2] = CalcDungMethane(ef, dungA, dungB, pigs.DungMethane);
+  r.GHG[2] = CalcDungMethane(ef, w.DungDMPaddock, dungB, pigs.DungMethane);
   r.GHG[3] = CalcEffluentMethane(ef, Farm.FDEPondFrequency, GHGModelState.EffluentQuantityByType, 0.0, 0.0,
                                  pigs.EffluentMethane);
   r.GHG[kImportedEffluentRow] = SpreadByShares(ImportedPigEffluentMethane(), farmMean);
   EntericIntakes intakes{};
   intakes.MonthlyDMIntake = w.AnimalMonthlyDMIntake;
+  // The sheep trading mob are the young sheep.
+  intakes.YoungSheepIntake = w.SheepTradingDMIntake;
+  for (int k = 1; k <= 4; ++k)
+    intakes.OtherStockIntake[static_cast<std::size_t>(k - 1)] = w.OtherStockDMIntake(k);
   intakes.OutdoorPigMethane = pigs.EntericMethane;
   r.GHG[1] = CalcEntericMethane(intakes, ef);
   PerBlock<double> secondFertN2O{};

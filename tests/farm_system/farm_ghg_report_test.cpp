@@ -151,6 +151,34 @@ TEST_F(FarmGHGReport, OutdoorPigMethaneIsCategorySevenOfTheMethaneRows) {
   EXPECT_NEAR(ghg_(kCase, 1), enteric, 1e-9);
 }
 
+// Dung methane is the paddock dung of the intake model (the dung of the shed, yard and pads counts
+// in the effluent row); enteric methane takes the young sheep and the four kinds of other stock.
+TEST_F(FarmGHGReport, MethaneReadsTheIntakeModelsDungAndIntakes) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  TGHGEmissionFactorsV6& ef = Factors();
+  ef.methaneDungDairy = 0.98;
+  ef.methaneDungOther = 0.5;
+  ef.methaneDMISheep = 20.9;
+  ef.methaneDMIyoungsheep = 16.8;
+  ef.methaneDMIGoats = 18.0;
+  ef.methaneDMICamelids = 15.0;
+  ef.methaneDMIHorses = 17.0;
+  ef.methaneDMIUserDefined = 1.5;
+  w.DungDMPaddock(1) = 400;
+  w.DungDMPaddock(8) = 50;
+  for (PerType<double>* off : {&w.DungDMShed, &w.DungDMYard, &w.DungDMFeedPad, &w.DungDMStandoff, &w.DungDMPad})
+    (*off)(1) = 1000;
+  w.AnimalMonthlyDMIntake(3, 2) = 500;
+  w.SheepTradingDMIntake(2) = 100;
+  const double other[] = {10, 20, 30, 40};  // goats, camelids, horses, user-defined
+  for (int k = 1; k <= 4; ++k) w.OtherStockDMIntake(k) = other[k - 1];
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 2), (400 * 0.98 + 50 * 0.5) / 1000 * 25, 1e-9);
+  EXPECT_NEAR(enteric_(kCase, 3), (400 * 20.9 + 100 * 16.8) / 1000 * 25, 1e-9);
+  EXPECT_NEAR(enteric_(kCase, 8), (10 * 18.0 + 20 * 15.0 + 30 * 17.0 + 40 * 1.5) / 1000 * 25, 1e-9);
+  EXPECT_NEAR(enteric_(kCase, 1), 1000 * 21.6 / 1000 * 25, 1e-9);
+}
+
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
   ghg_.Fill(99);
   energy_.Fill(99);
