@@ -11,6 +11,7 @@
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
 #include "farm/inputs/input_defaults.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "farm/data/model_state.h"
 #include "farm/science/climate.h"
 #include "farm/science/soil_nutrients.h"
@@ -625,6 +626,7 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
   bool drained = false;
   std::array<double, kSoilOrders + 1> orderArea{};
   std::array<double, kSoilGroups + 1> groupArea{};
+  SoilLayerValues wiltingPoint{}, fieldCapacity{}, saturation{};
   BlockClimate climate;
   for (int b = 1; b <= BlockCount(Farm); ++b) {
     if (w.ModelBlockTypes(b) != kPastoral || !w.BlockInFodderRotation(b)) continue;
@@ -665,6 +667,16 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
     const int group = static_cast<int>(w.BlockSoilGroup(b));
     if (order >= 1 && order <= kSoilOrders) orderArea[order] += a;
     if (group >= 1 && group <= kSoilGroups) groupArea[group] += a;
+    // The layers the block's own water balance works with, whichever source gives them.
+    const int topsoilClay =
+        DefaultTopsoilClay(p.Topsoiltexture, order, group, p.clay, p.GetSmapSibling()->clay, p.typclay);
+    SoilLayerValues sat{}, fc{}, wp{};
+    CalcBlockSoilLayers(p, order, group, topsoilClay, sat, fc, wp);
+    for (int i = 1; i <= SoilLayerCount; ++i) {
+      wiltingPoint[i] += wp[i] * a;
+      fieldCapacity[i] += fc[i] * a;
+      saturation[i] += sat[i] * a;
+    }
   }
   if (!IsPositive(area)) {
     w.BlockSoilOrder(BlockNumber) = kNoRotationSoilOrder;
@@ -691,6 +703,13 @@ void SetFodderBlockSiteFromPastoralBlocks(TFarmDataV6& Farm, TBlockV6& Block, in
   Block.Soilorder = order;
   Block.Soilgroup = group;
   Block.TextureGroup = textureGroup;
+  for (int i = 1; i <= SoilLayerCount; ++i) {
+    wiltingPoint[i] /= area;
+    fieldCapacity[i] /= area;
+    saturation[i] /= area;
+  }
+  // The copy has no restricting layer of its own: its depths are cleared below.
+  StoreBlockSmapValues(Block, order, wiltingPoint, 0.0, 0.0, fieldCapacity, saturation);
   Block.PreCrop = 1;
   Block.Coast = RoundToInt(coast / area);
   // The copy takes the rotation's mean climate as climate-station values.

@@ -102,5 +102,31 @@ TEST(FodderRotationFarm, NoRotationWithoutBothSides) {
   }
 }
 
+// The fodder crop's water balance works on the rotation block's soil: the less water that soil
+// holds, the more drains from the pasture and the more leaves the crop as runoff.
+TEST(FodderRotationFarm, FodderCropRunsOffThroughTheRotationSoilWater) {
+  struct Profile {
+    int wp, fc, sat;
+  };
+  double runoff[2] = {0, 0}, rotationDrainage[2] = {0, 0};
+  int k = 0;
+  for (const Profile& p : {Profile{10, 40, 50} /* holds much */, Profile{20, 25, 45} /* holds little */}) {
+    auto farm = BuildSheepFarm(10.0);
+    TSmapSiblingV6& d = *ChildOfClass<TBlockV6>(farm.get(), 0)->GetSmapSibling();
+    d.SMWP1 = d.SMWP2 = d.SMWP3 = p.wp;
+    d.SMFC1 = d.SMFC2 = d.SMFC3 = p.fc;
+    d.SMmax1 = d.SMmax2 = d.SMmax3 = p.sat;
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+    ExpectBlockLinesClose("profile " + std::to_string(k));
+    runoff[k] = ModelWorkingArrays.BlockAnnualRunoff(kFodderSlot);
+    rotationDrainage[k] = ModelWorkingArrays.BlockAnnualDrainage(kPastureSlot);
+    ++k;
+  }
+  ASSERT_GT(rotationDrainage[1], rotationDrainage[0] + 10.0);
+  EXPECT_GT(runoff[0], 0.0);
+  EXPECT_GT(runoff[1], runoff[0] + 10.0);
+}
+
 }  // namespace
 }  // namespace tarvo::farm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "farm/data/model_state.h"
+#include "farm/processes/block_soil_inputs.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -318,6 +319,45 @@ TEST_F(ModelSetup, FodderCropCopyTakesTheRotationSite) {
   EXPECT_EQ(copy.Rain, 1200);
   EXPECT_EQ(w().BlockSoilOrder(3), 5.0);
   EXPECT_EQ(fodder.Soilorder, 0) << "the farm's own block stays as entered";
+}
+
+// One rotation block's water contents come from its soil map, the other's are entered: the copy's
+// soil map holds their area-weighted means (27 and 63 ha) and no restricting layers, whatever the
+// fodder-crop block's own soil map held.
+TEST_F(ModelSetup, FodderCropCopyTakesTheRotationSoilWater) {
+  TBlockV6& mapped = Add({1, 30, false, 2});
+  TBlockV6& entered = Add({1, 70, false, 2});
+  TBlockV6& fodder = Add({2, 10});
+  fodder.FodderRotationArea = 10;
+  mapped.Soilorder = entered.Soilorder = 5;
+  TSmapSiblingV6& m = *mapped.GetSmapSibling();
+  m.SMWP1 = 10, m.SMWP2 = 12, m.SMWP3 = 14;
+  m.SMFC1 = 30, m.SMFC2 = 32, m.SMFC3 = 34;
+  m.SMmax1 = 50, m.SMmax2 = 52, m.SMmax3 = 54;
+  TSoilwatercontentsV6& e = *entered.GetSoilwatercontents();
+  e.SMWP1 = 20, e.SMWP2 = 22, e.SMWP3 = 24;
+  e.SMFC1 = 40, e.SMFC2 = 42, e.SMFC3 = 44;
+  e.SMmax1 = 60, e.SMmax2 = 62, e.SMmax3 = 64;
+  TSmapSiblingV6& own = *fodder.GetSmapSibling();
+  own.Soilorder = 3, own.SMWP1 = 5, own.SMWP3 = 5, own.ImpededLayerDepth = 40, own.MaxRootDepth = 50;
+  Load();
+  TBlockV6 copy(nullptr);
+  copy.Assign(fodder);
+  SetFodderBlockSiteFromPastoralBlocks(*farm_, copy, 3);
+  const TSmapSiblingV6& d = *copy.GetSmapSibling();
+  EXPECT_EQ(d.Soilorder, copy.Soilorder);
+  EXPECT_EQ(d.Soilorder, 5);
+  const int wp[] = {d.SMWP1, d.SMWP2, d.SMWP3}, fc[] = {d.SMFC1, d.SMFC2, d.SMFC3},
+            sat[] = {d.SMmax1, d.SMmax2, d.SMmax3};
+  for (int layer = 0; layer < 3; ++layer) {
+    EXPECT_EQ(wp[layer], 17 + 2 * layer) << "layer " << layer + 1;
+    EXPECT_EQ(fc[layer], 37 + 2 * layer) << "layer " << layer + 1;
+    EXPECT_EQ(sat[layer], 57 + 2 * layer) << "layer " << layer + 1;
+  }
+  EXPECT_EQ(d.ImpededLayerDepth, 0);
+  EXPECT_EQ(d.MaxRootDepth, 0);
+  EXPECT_EQ(GetBlockSoilWaterSource(copy), 1);
+  EXPECT_EQ(fodder.GetSmapSibling()->SMWP1, 5) << "the farm's own block stays as entered";
 }
 
 TEST_F(ModelSetup, FodderCropCopyWithoutRotationKeepsItsSite) {
