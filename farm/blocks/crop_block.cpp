@@ -486,7 +486,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcCropBlockFertiliser(s, Block, BlockIndex);
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
   CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
   CalcBlockFloodIrrigationInputs(s);
   CalcBlockEffluent(s, Block, BlockIndex, false);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
@@ -667,7 +667,7 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
   }
 
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, false, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       Iteration, false);
   StoreCropFeedByPlace();
