@@ -488,6 +488,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
   CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
   CalcBlockFloodIrrigationInputs(s);
+  CalcCropBlockSoilProperties(s, Block);
   CalcBlockEffluent(s, Block, BlockIndex, false);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,

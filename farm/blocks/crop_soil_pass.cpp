@@ -312,6 +312,15 @@ void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
   }
 }
 
+void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block) {
+  // The crops' own K tests of the reporting year set the release, not the block's QtK.
+  const double kInput = kQTKToPool * s.AverageQTK + s.Terms(1, kNutK);
+  NutrientValues release{};
+  CalcBlockSoilNutrientRelease(Block, release, s.AverageQTK, kInput, s.AnnualMeanTemperature,
+                               s.Site.AnnualRainfall);
+  for (int n = 1; n <= kNutrients; ++n) s.Terms(9, n) = release[n];
+}
+
 // Decay rates of the residue, root and effluent cohorts where the crop model hands none:
 // representative values of our own, per month, as the pastoral pass uses them.
 constexpr double kAgedCohortRate = 0.1, kPlainCohortRate = 0.2;

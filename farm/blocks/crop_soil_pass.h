@@ -26,6 +26,10 @@ void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo,
 // (all a fodder-crop block has), the annual fertiliser, lime and other-input terms.
 void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& Block, int BlockNo);
 
+// Soil nutrient release (row 9) from the reporting-year average K test of the crops in force;
+// the fertiliser stage has run (row 1 K).
+void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block);
+
 // Crop N uptake demand of a month (kg N/ha), less a fifth of the fertiliser and irrigation N.
 double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double StageIncrement,
                          double IrrigationN, double FertiliserN);

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_budget.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/model_state.h"
+#include "farm/processes/block_soil_inputs.h"
 
 namespace tarvo::farm {
 namespace {
@@ -79,6 +81,32 @@ TEST_F(CropBlockInputs, RecycledOutwashIrrigationCountsTheBlocksArea) {
     for (int n = 1; n <= kNutrients; ++n)
       EXPECT_NEAR(w.RecycledOutwashTotals(n), modelArea * CropState().Terms(8, n), 1e-9) << n;
   }
+}
+
+// The soil of a crop block releases nutrients (row 9) by the crops' own K tests of the reporting
+// year, with the K fertiliser of the year; the budget line carries the release of the cropped area.
+TEST_F(CropBlockInputs, SoilReleaseOfTheCroppedArea) {
+  TBlockV6 b(nullptr);
+  BuildWheat(b);
+  b.Soilorder = 4;
+  b.QtK = 2;  // the block's own test is not the crops'
+  for (int m = 13; m <= 24; ++m) Month(b, m).QTK = 9;
+  Month(b, 15).GetFertInput()->GetFertForm()->K = 60;
+  Run(b);
+  const CropBlockState& s = CropState();
+  ASSERT_GT(s.AverageQTK, 2.0);
+  ASSERT_GT(s.Terms(1, kNutK), 0.0);
+  NutrientValues expected{};
+  CalcBlockSoilNutrientRelease(b, expected, s.AverageQTK, 27.0 * s.AverageQTK + s.Terms(1, kNutK), s.AnnualMeanTemperature,
+                               s.Site.AnnualRainfall);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(s.Terms(9, n), expected[n]) << n;
+  for (int n : {kNutP, kNutCa, kNutMg, kNutNa}) {
+    EXPECT_GT(s.Terms(9, n), 0.0) << n;
+    EXPECT_NEAR(BlockNutrientBudget(kRun, kBlockNo, n, 9), 0.85 * s.Terms(9, n), 1e-12) << n;
+  }
+  EXPECT_EQ(s.Terms(9, kNutN), 0.0);
+  EXPECT_EQ(s.Terms(9, kNutS), 0.0);
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9) << n;
 }
 
 }  // namespace
