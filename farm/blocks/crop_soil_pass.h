@@ -17,6 +17,10 @@ double RootZoneAvailableWater(const BlockSoilWater& water, double depth);
 // depth) and root-zone available water.
 void CalcCropBlockRootZoneWater(CropBlockState& s, TBlockV6& Block, bool Prepass);
 
+// Water (mm) of the liquid other inputs of the reporting year by month of year: both dressings of
+// crop months 13..24, at the block's model area Area (ha).
+MonthValues SumCropBlockOtherFertMonthly(const CropBlockState& s, TBlockV6& Block, double Area);
+
 // Root zone, snow, irrigation settings and the two-year daily water balance of the crop calendar
 // (the site stage has run). Prepass: every month roots to 0.6 m.
 void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo, int Region, bool Prepass);

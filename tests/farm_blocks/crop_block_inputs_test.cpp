@@ -7,6 +7,7 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_budget.h"
+#include "farm/blocks/crop_soil_pass.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/model_state.h"
 #include "farm/processes/block_soil_inputs.h"
@@ -107,6 +108,52 @@ TEST_F(CropBlockInputs, SoilReleaseOfTheCroppedArea) {
   EXPECT_EQ(s.Terms(9, kNutN), 0.0);
   EXPECT_EQ(s.Terms(9, kNutS), 0.0);
   for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9) << n;
+}
+
+// Liquid other inputs (dairy-factory water) dressed on the crop months of the reporting year wet
+// the soil in their month of year, by rate or, without a source, from their N and K at the
+// block's model area; first-year months and a stray block-level fertiliser list do not count.
+TEST_F(CropBlockInputs, LiquidOtherInputsOfTheCropMonthsReachTheWaterBalance) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  auto liquid = [](TOtherFertV6& o, int source, int rate, double n, double k) {
+    o.othertype = 2;
+    o.source = source;
+    o.rate = rate;
+    o.N = n;
+    o.K = k;
+  };
+  auto build = [&](TBlockV6& b, bool dressed) {
+    BuildWheat(b);
+    b.Rain = 1200;
+    b.FinalMonth = 6;  // calendar month 13 is July
+    w.BlockDrainageClass(kBlockNo) = 2;
+    w.BlockTopographyClass(kBlockNo) = 1;
+    if (!dressed) return;
+    liquid(*Month(b, 16).GetFertInput2()->GetOtherFert(), 1, 400000, 0, 0);          // October, 40 mm
+    liquid(*Month(b, 19).GetFertInput()->GetOtherFert(), 0, 0, 8.5 * 0.0014 * 10000 * 20,
+           8.5 * 0.0015 * 10000 * 40);                                                 // January, 30 mm
+    liquid(*Month(b, 19).GetFertInput2()->GetOtherFert(), 1, 100000, 0, 0);           // January, 10 mm
+    liquid(*Month(b, 4).GetFertInput()->GetOtherFert(), 1, 500000, 0, 0);             // first year
+    TMonthFertInputV6& stray = *b.AddNewChild<TMonthFertInputV6>();
+    stray.Month = 3;
+    liquid(*stray.GetOtherFert(), 1, 500000, 0, 0);
+  };
+  TBlockV6 dry(nullptr);
+  build(dry, false);
+  Run(dry);
+  const double drainageWithout = w.BlockAnnualDrainage(kBlockNo);
+
+  TBlockV6 b(nullptr);
+  build(b, true);
+  Run(b);
+  const MonthValues water = SumCropBlockOtherFertMonthly(CropState(), b, 8.5);
+  const MonthValues& used = CropState().Water.OtherInputWater;
+  for (int moy = 1; moy <= 12; ++moy) {
+    const double expected = moy == 10 ? 40.0 : moy == 1 ? 40.0 : 0.0;
+    EXPECT_NEAR(used[moy], expected, 1e-9) << moy;
+    EXPECT_NEAR(water[moy], expected, 1e-9) << moy;
+  }
+  EXPECT_GT(w.BlockAnnualDrainage(kBlockNo), drainageWithout) << "80 mm more water on the block";
 }
 
 }  // namespace
