@@ -98,8 +98,8 @@ TEST_F(CropBlockInputs, SoilReleaseOfTheCroppedArea) {
   ASSERT_GT(s.AverageQTK, 2.0);
   ASSERT_GT(s.Terms(1, kNutK), 0.0);
   NutrientValues expected{};
-  CalcBlockSoilNutrientRelease(b, expected, s.AverageQTK, 27.0 * s.AverageQTK + s.Terms(1, kNutK), s.AnnualMeanTemperature,
-                               s.Site.AnnualRainfall);
+  CalcBlockSoilNutrientRelease(b, expected, s.AverageQTK, 27.0 * s.AverageQTK + s.Terms(1, kNutK),
+                               s.AnnualMeanTemperature, s.Site.AnnualRainfall);
   for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(s.Terms(9, n), expected[n]) << n;
   for (int n : {kNutP, kNutCa, kNutMg, kNutNa}) {
     EXPECT_GT(s.Terms(9, n), 0.0) << n;
@@ -129,11 +129,11 @@ TEST_F(CropBlockInputs, LiquidOtherInputsOfTheCropMonthsReachTheWaterBalance) {
     w.BlockDrainageClass(kBlockNo) = 2;
     w.BlockTopographyClass(kBlockNo) = 1;
     if (!dressed) return;
-    liquid(*Month(b, 16).GetFertInput2()->GetOtherFert(), 1, 400000, 0, 0);          // October, 40 mm
+    liquid(*Month(b, 16).GetFertInput2()->GetOtherFert(), 1, 400000, 0, 0);  // October, 40 mm
     liquid(*Month(b, 19).GetFertInput()->GetOtherFert(), 0, 0, 8.5 * 0.0014 * 10000 * 20,
-           8.5 * 0.0015 * 10000 * 40);                                                 // January, 30 mm
-    liquid(*Month(b, 19).GetFertInput2()->GetOtherFert(), 1, 100000, 0, 0);           // January, 10 mm
-    liquid(*Month(b, 4).GetFertInput()->GetOtherFert(), 1, 500000, 0, 0);             // first year
+           8.5 * 0.0015 * 10000 * 40);                                       // January, 30 mm
+    liquid(*Month(b, 19).GetFertInput2()->GetOtherFert(), 1, 100000, 0, 0);  // January, 10 mm
+    liquid(*Month(b, 4).GetFertInput()->GetOtherFert(), 1, 500000, 0, 0);    // first year
     TMonthFertInputV6& stray = *b.AddNewChild<TMonthFertInputV6>();
     stray.Month = 3;
     liquid(*stray.GetOtherFert(), 1, 500000, 0, 0);
