@@ -486,8 +486,9 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcCropBlockFertiliser(s, Block, BlockIndex);
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
   CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
   CalcBlockFloodIrrigationInputs(s);
+  CalcCropBlockSoilProperties(s, Block);
   CalcBlockEffluent(s, Block, BlockIndex, false);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
@@ -667,7 +668,7 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
   }
 
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelTotalFarmArea);
+  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, false, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       Iteration, false);
   StoreCropFeedByPlace();

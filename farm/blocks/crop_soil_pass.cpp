@@ -223,6 +223,18 @@ double CropPreCropConstant(bool FodderCrop, int CropCodeBefore) {
   return 15.0;
 }
 
+MonthValues SumCropBlockOtherFertMonthly(const CropBlockState& s, TBlockV6& Block, double Area) {
+  MonthValues water{};
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    TCropBlockMonthV6* month = MonthOf(Block, m);
+    if (month == nullptr) continue;
+    const int moy = s.Calendar.MonthOfYear[m];
+    for (TMonthFertInputV6* dressing : {month->GetFertInput(), month->GetFertInput2()})
+      water[moy] += CalcDairyFactoryWaterDepth(*dressing->GetOtherFert(), Area);
+  }
+  return water;
+}
+
 void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& b, int blockNo, int region, bool prepass) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   BlockSoilWater& soil = s.Water;
@@ -231,7 +243,9 @@ void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& b, int blockNo, int
   soil.IrrigationSupplied = soil.FrostIrrigation = soil.IrrigationDrainage = soil.OutwashWater = 0.0;
   soil.FloodIrrigated = b.IrrAppMethod == 6 || b.IrrAppMethod == 7;
   w.BlockFloodIrrigated(blockNo) = soil.FloodIrrigated;
-  soil.OtherInputWater = LiquidOtherInputWater(b);
+  // A crop block's liquid other inputs are the crop months' dressings; it has no fertiliser list.
+  const double area = blockNo >= 1 && blockNo <= kMaxBlocks ? w.ModelBlockAreas(blockNo) : 0.0;
+  soil.OtherInputWater = SumCropBlockOtherFertMonthly(s, b, area);
   LoadBlockSoilProfile(s, b, blockNo);
   soil.RootZoneLayers = 6;
   CalcCropBlockRootZoneWater(s, b, prepass);
@@ -310,6 +324,15 @@ void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
     s.FertiliserN[m] = 0.0;
     for (int k = 1; k <= NFormCount; ++k) s.FertiliserN[m] += s.FertiliserForms[k][m];
   }
+}
+
+void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block) {
+  // The crops' own K tests of the reporting year set the release, not the block's QtK.
+  const double kInput = kQTKToPool * s.AverageQTK + s.Terms(1, kNutK);
+  NutrientValues release{};
+  CalcBlockSoilNutrientRelease(Block, release, s.AverageQTK, kInput, s.AnnualMeanTemperature,
+                               s.Site.AnnualRainfall);
+  for (int n = 1; n <= kNutrients; ++n) s.Terms(9, n) = release[n];
 }
 
 // Decay rates of the residue, root and effluent cohorts where the crop model hands none:

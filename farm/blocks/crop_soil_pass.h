@@ -17,6 +17,10 @@ double RootZoneAvailableWater(const BlockSoilWater& water, double depth);
 // depth) and root-zone available water.
 void CalcCropBlockRootZoneWater(CropBlockState& s, TBlockV6& Block, bool Prepass);
 
+// Water (mm) of the liquid other inputs of the reporting year by month of year: both dressings of
+// crop months 13..24, at the block's model area Area (ha).
+MonthValues SumCropBlockOtherFertMonthly(const CropBlockState& s, TBlockV6& Block, double Area);
+
 // Root zone, snow, irrigation settings and the two-year daily water balance of the crop calendar
 // (the site stage has run). Prepass: every month roots to 0.6 m.
 void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo, int Region, bool Prepass);
@@ -25,6 +29,10 @@ void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo,
 // forms (every dressing; incorporated ones again in the second table) and, from months 13..24
 // (all a fodder-crop block has), the annual fertiliser, lime and other-input terms.
 void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& Block, int BlockNo);
+
+// Soil nutrient release (row 9) from the reporting-year average K test of the crops in force;
+// the fertiliser stage has run (row 1 K).
+void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block);
 
 // Crop N uptake demand of a month (kg N/ha), less a fifth of the fertiliser and irrigation N.
 double CropNUptakeDemand(int Code, int MonthOfYear, double PastureGrowth, double StageIncrement,
