@@ -1,7 +1,8 @@
 #include "farm/checks/check_preparation.h"
 
-// Reads: the farm tree. Writes: InputCheckState (UsesStockRecon to BlockNames, all but
+// Reads: the farm tree. Writes: InputCheckState (UsesStockRecon to PastoralBlockArea, all but
 // GrazedBlocksPresent) and the model's farm input flags.
+#include "farm/checks/input_check_driver.h"
 #include "farm/checks/input_check_state.h"
 #include "farm/inputs/farm_queries.h"
 #include "farm/data/model_state.h"
@@ -52,6 +53,7 @@ void PrepareInputCheckFarmStructure(TFarmDataV6& Farm) {
   s.BlockStockRatios = Farm.BlockStockRatios;
   ListBlockNamesAndFlags(Farm, s.BlockCarriesAnimals, s.BlockNames);
   GetAnimalBlockFlags(Farm, s.BlockTakesAnimals);
+  s.PastoralBlockArea = CheckPastoralBlockArea(Farm);
 }
 
 bool TakeCheckedFarmDataFlags(const TFarmDataV6& Farm, TFarmInputFlags& Flags) {

@@ -1,7 +1,7 @@
 #include "farm/checks/farm_structure_checks.h"
 
-// Reads: the farm tree, the model's farm pastoral area (ModelPastoralArea) and, through the run's
-// services, the pastoral block area of the farm under test.
+// Reads: the farm tree and, through the run's services (directly or as the check preparation kept
+// it in InputCheckState), the pastoral block area of the farm under test.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "farm/checks/check_messages.h"
 #include "farm/checks/farm_check_support.h"
 #include "farm/checks/input_check_driver.h"
+#include "farm/checks/input_check_state.h"
 #include "farm/data/float_compare.h"
 #include "farm/science/climate.h"
 #include "platform/number_format.h"
@@ -206,7 +207,8 @@ bool CheckCutCarryFeeding(const TCropBlockMonthV6& Month, const PerType<bool>& A
       if (!eater.empty()) Message = Text({kMsgCropWinterPadA, eater, kMsgCropNoneB});
       break;
     case kToPastoral:
-      if (IsZero(ModelWorkingArrays.ModelPastoralArea)) Message = kMsgCropPastoral;
+      // The model's pastoral total belongs to the last run, not to this farm.
+      if (IsZero(InputCheckState.PastoralBlockArea)) Message = kMsgCropPastoral;
       break;
     default:
       break;

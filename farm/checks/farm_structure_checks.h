@@ -25,7 +25,8 @@ bool CheckFeedingStructuresSupplied(TFarmDataV6& Farm, const PerType<bool>& Milk
                                     const PerType<bool>& ShedFeedGiven, const PerType<bool>& FeedPadFeedGiven,
                                     const PerType<bool>& WinterPadFeedGiven, bool CropFedInShed,
                                     bool CropFedOnFeedPad, bool CropFedOnWinterPad, std::string& Message);
-// One crop-calendar month; clears the message.
+// One crop-calendar month; clears the message. The pastoral area is the one the check preparation
+// kept for the farm under test.
 bool CheckCutCarryFeeding(const TCropBlockMonthV6& Month, const PerType<bool>& AnimalClassPresent,
                           const PerType<bool>& MilkingShedFeeding, const PerType<bool>& FeedPadPresent,
                           const PerType<bool>& AnimalUsesWinterPad, std::string& Message);

@@ -8,11 +8,12 @@
 #include "farm/data/UdataSupplement.h"
 #include "farm/data/float_compare.h"
 #include "farm/data/model_state.h"
+#include "farm/system/case_ghg_report.h"
 
 // Reads (model state): ModelFodderCropArea, ModelFodderRotationArea, ModelPastoralArea,
-// ModelBlockAreas, ModelBlockTypes, ModelBlockCount and BlockCarriesAnimals (the carries-farm-animals
-// flag of each block position); the farm's imported, stored and block supplements. Writes
-// FeedOnPaddocksFlag.
+// ModelBlockAreas, ModelBlockTypes and ModelBlockCount; the farm's imported, stored and block
+// supplements, and its blocks for ListBlockNamesAndFlags (the carries-farm-animals flag of each block
+// position). Writes FeedRerunFlag.
 namespace tarvo::farm {
 namespace {
 
@@ -118,7 +119,7 @@ bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber,
                                const PerBlock<bool>& CarriesAnimals, std::string& Message) {
   Message.clear();
   if (Item.Destination != kPaddocks) return true;
-  ModelWorkingArrays.FeedOnPaddocksFlag = true;
+  ModelWorkingArrays.FeedRerunFlag = true;
   const auto& w = W();
   if (Item.BlockCategory < 1 && Item.AnimalType > 0) {
     Message = AnimalTypeRule(Item.AnimalType);
@@ -138,7 +139,11 @@ bool CheckMadeSupplementTarget(const TBlockSuppRemovedV6& Item, int BlockNumber,
 
 bool CheckSupplementBlockTargets(TFarmDataV6& Farm, std::string& Message) {
   Message.clear();
-  const PerBlock<bool>& carries = W().BlockCarriesAnimals;
+  // The flags of the farm's own inputs, as the checks before the run and the feed passes use them; the
+  // grazing-based table of the model set-up differs for crop and fodder-crop blocks.
+  PerBlock<bool> carries;
+  PerBlock<std::string> names;
+  ListBlockNamesAndFlags(Farm, carries, names);
   if (const TFarmSuppV6* supplements = FindChild<TFarmSuppV6>(&Farm)) {
     const int count = ChildCountOfClass<TFarmSuppItemV6>(supplements);
     for (int k = 1; k <= count; ++k) {

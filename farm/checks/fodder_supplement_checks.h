@@ -12,7 +12,8 @@ namespace tarvo::farm {
 // message is not cleared first.
 bool CheckFodderCropRotation(std::string& Message);
 // Every supplement fed on paddocks has pastoral land (or its named blocks) to be fed on; sets
-// FeedOnPaddocksFlag when a block's supplement goes to paddocks.
+// FeedRerunFlag when a block's supplement goes to paddocks. The carries-farm-animals flags are those of
+// ListBlockNamesAndFlags.
 bool CheckSupplementBlockTargets(TFarmDataV6& Farm, std::string& Message);
 
 // The rules of one paddock supplement; CarriesAnimals is indexed by block position.

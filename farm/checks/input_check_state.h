@@ -77,6 +77,7 @@ struct TInputCheckState {
   PerBlock<bool> BlockCarriesAnimals;  // [1..30] by block position
   PerBlock<bool> BlockTakesAnimals;
   PerBlock<std::string> BlockNames;
+  double PastoralBlockArea = 0.0;  // ha, of the farm under test (the model's total is a past run's)
   Table<bool, 4> CropDestinationUsed;  // [1..3] milking shed, feed pad, wintering pad
   PerType<bool> ShedFeedGiven, FeedPadFeedGiven, WinterPadFeedGiven;
   PerBlock<double> BlockArea;  // ha

@@ -523,7 +523,6 @@ void ClearModelResultsOfBlocks(int blocks) {
   w.FeedRerunFlag = false;
   w.AllocationRelaxedFlag = false;
   w.FarmHasFodderCrop = false;
-  w.FeedOnPaddocksFlag = false;
   w.HasFarmAnimals = false;
   w.FeedPadAnimalTime = 0.0;
   w.FarmBeefClassPercent = 0.0;

@@ -422,7 +422,6 @@ struct TModelWorkingArrays {
   bool FeedRerunFlag = false;
   bool AllocationRelaxedFlag = false;
   bool FarmHasFodderCrop = false;
-  bool FeedOnPaddocksFlag = false;
   bool HasFarmAnimals = false;
   double FeedPadAnimalTime = 0.0;
   double FarmBeefClassPercent = 0.0;

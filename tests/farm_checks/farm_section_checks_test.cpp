@@ -808,6 +808,25 @@ TEST(CutCarryFeeding, TheCropMustGoWhereItsEatersAre) {
   EXPECT_EQ(m, "The crop was selected to be eaten by beef but these animals are not on the farm");
 }
 
+TEST(CutCarryFeeding, ThePastoralDestinationReadsThePastoralAreaOfTheFarmUnderTest) {
+  for (bool pastoral : {true, false}) {
+    auto farm = DairyFarm();
+    if (!pastoral)
+      for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+        ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
+    Prepare(*farm);
+    ModelWorkingArrays.ModelPastoralArea = pastoral ? 0.0 : 100.0;  // what an earlier run left behind
+    TCropBlockMonthV6 month(nullptr);
+    month.Defolmethod = 1, month.DefolDestin = 4;
+    PerType<bool> present, shed, pad, winter;
+    std::string m = "stale";
+    EXPECT_EQ(CheckCutCarryFeeding(month, present, shed, pad, winter, m), pastoral);
+    EXPECT_EQ(m, pastoral ? ""
+                          : "Cut and carry defoliated crop was selected to be fed on pastoral blocks but there "
+                            "are no pastoral blocks on the farm");
+  }
+}
+
 TEST(NResponseAndReportSettings, ZeroPassesNegativeFails) {
   TScenarioSettingsV6 s(nullptr);
   std::string m;

@@ -35,6 +35,10 @@ class SupplementTargets : public ::testing::Test {
   TFarmSuppItemV6& Imported() {
     return *GetOrCreate<TFarmSuppV6>(farm_.get())->AddNewChild<TFarmSuppItemV6>();
   }
+  // Two years of crop months, the first of the report year fed by the farm's animals.
+  void FedByFarmAnimalsInReportYear() {
+    for (int i = 1; i <= 24; ++i) block_->AddNewChild<TCropBlockMonthV6>()->FCAnimalSource = i == 13 ? 1 : 0;
+  }
   TModelWorkingArrays& w = ModelWorkingArrays;
   std::unique_ptr<TFarmDataV6> farm_;
   TBlockV6* block_ = nullptr;
@@ -106,16 +110,50 @@ TEST_F(SupplementTargets, StoredAndMadeItems) {
   EXPECT_EQ(
       Check(),
       "Supplements made: Supplements are removed from a non-allowed block for supplement 1 for block Crop");
-  EXPECT_TRUE(w.FeedOnPaddocksFlag);
+  EXPECT_TRUE(w.FeedRerunFlag);
   made.BlockCategory = 3;
   made.AddNewChild<TSuppCalcItemV6>()->SuppType = 3;
   EXPECT_EQ(
       Check(),
       "Supplements made: Blocks supplement fed on selected as 'All other pastoral blocks except this block "
       "(Not this block)' but there are no pastoral blocks for supplement Silage on row 1 for block Crop");
-  w.BlockCarriesAnimals(1) = true;
+  FedByFarmAnimalsInReportYear();
   made.BlockCategory = 4;
   EXPECT_EQ(Check(), "");
+}
+
+// Whether a crop block carries farm animals comes from the farm's own inputs (a report-year month fed
+// by the farm's animals), not from the grazing table the model set-up fills, which counts only
+// grazed months after sowing and so disagrees for crop blocks.
+TEST_F(SupplementTargets, CarriesAnimalsFlagsComeFromTheBlockInputs) {
+  struct Case {
+    bool fedInReportYear, modelTableSays;
+    bool passes;
+  };
+  const Case cases[] = {{true, false, true}, {false, true, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.fedInReportYear) FedByFarmAnimalsInReportYear();
+    w.BlockCarriesAnimals(1) = c.modelTableSays;
+    TBlockSuppRemovedV6& made = *block_->AddNewChild<TBlockSuppRemovedV6>();
+    made.Destination = 1;
+    made.BlockCategory = 4;  // fed on the block it was made on
+    EXPECT_EQ(Check(), c.passes ? ""
+                                : "Supplements made: Supplements are removed from a non-allowed block for "
+                                  "supplement 1 for block Crop")
+        << c.fedInReportYear;
+    made.Destination = 3;
+    TFarmSuppItemV6& item = Imported();
+    item.suppindestin = 1;
+    item.BlockCategory = 2;  // specific blocks: the crop block alone
+    std::string list = "1";
+    for (int k = 2; k <= 30; ++k) list += ",0";
+    item.GetBlockApplied()->BlockAppliedst = list;
+    EXPECT_EQ(Check(), c.passes ? ""
+                                : "Supplements imported: Blocks supplement fed on selected as 'Select specific "
+                                  "blocks' but there are no pastoral blocks on row 1")
+        << c.fedInReportYear;
+  }
 }
 
 }  // namespace
