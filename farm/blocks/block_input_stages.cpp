@@ -19,8 +19,10 @@
 // ModelBlockAreas.
 // Writes: the block state's rows 1, 2, 4, 6, 8, 13, 14, 19, 20, 27, 34, 37 and 46, the other-input
 // addition to row 36, the monthly fertiliser, organic and uptake-limit series and the fertiliser
-// totals; BlockOtherInputNutrientsA/B of the block; RecycledOutwashTotals; the fodder-rotation
-// effluent totals and FodderRotationFertiliser.
+// totals; BlockOtherInputNutrientsA/B of the block and its fertiliser totals for the farm accounts
+// (BlockNFertProduct, BlockFertProduct, BlockFertLime, BlockOrganicProduct, BlockHeldOrganicN and the
+// four application counts); RecycledOutwashTotals; the fodder-rotation effluent totals and
+// FodderRotationFertiliser.
 namespace tarvo::farm {
 
 namespace {
@@ -95,6 +97,20 @@ double BlockMonthlyEffluentN(const BlockWorkState& s, int month) {
   double n = 0.0;
   for (int k = 0; k < EffluentKindCount; ++k) n += s.Effluent.MonthlyN[k][month];
   return n;
+}
+
+void StoreBlockFertiliserTotals(int blockNo, const BlockFertiliserTotals& f) {
+  if (blockNo < 1 || blockNo > kMaxBlocks) return;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.BlockNFertProduct(blockNo) = f.UreaAmount;
+  w.BlockFertProduct(blockNo) = f.ProductAmount;
+  w.BlockFertLime(blockNo) = f.LimeRate;
+  w.BlockOrganicProduct(blockNo) = f.OtherInputRate;
+  w.BlockHeldOrganicN(blockNo) = f.HeldOrganicN;
+  w.BlockNFertApplications(blockNo) = f.UreaMonthCount;
+  w.BlockFertApplications(blockNo) = f.OtherMonthCount;
+  w.BlockLimeApplications(blockNo) = f.LimeApplications;
+  w.BlockOrganicApplications(blockNo) = f.OtherInputApplications;
 }
 
 void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withRotationTables) {
@@ -219,6 +235,7 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withR
   }
   f.UreaAmount += list.UreaProduct;
   f.ProductAmount += list.OtherProduct;
+  StoreBlockFertiliserTotals(blockNo, f);
   // A pastoral block the fodder crops rotate through keeps its months for the fodder-crop copy.
   if (withRotationTables && b.PastureBlockType == kRotationPastureType && blockNo >= 1 &&
       blockNo <= kMaxBlocks) {

@@ -16,6 +16,9 @@ double BlockLimeTonnesPerHa(const TLimeV6& lime, double area);
 // The monthly effluent N that reaches the pasture: all effluent kinds of month m.
 double BlockMonthlyEffluentN(const BlockWorkState& s, int month);
 
+// The block's fertiliser totals as the farm accounts read them: its products, lime and other-input
+// rates, held organic N and application counts go to the block's entries of the shared tables.
+void StoreBlockFertiliserTotals(int blockNo, const BlockFertiliserTotals& totals);
 // Shared forms. withRotationTables: the pastoral copy adds its month series to the fodder-rotation
 // tables of a block that takes part in the rotation.
 void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& block, int blockNo, bool withRotationTables);

@@ -323,6 +323,8 @@ void ClearWorkingTablesAOfBlocks(int blocks) {
        w.BlockUrineNLoad, w.BlockDCDLeachingReduction, w.BlockDCDN2OReduction, w.BlockDirectN2O,
        w.BlockSeedWeight, w.BlockRegrassedArea, w.BlockFertLime, w.BlockExportedSupplementDM,
        w.BlockMaintenanceK, w.BlockSoilPassReportRow);
+  ZeroBlocks(n, w.BlockNFertProduct, w.BlockFertProduct, w.BlockOrganicProduct, w.BlockHeldOrganicN,
+       w.BlockNFertApplications, w.BlockFertApplications, w.BlockLimeApplications, w.BlockOrganicApplications);
   ZeroBlocks(n, w.BlockPastureUtilisation, w.BlockPastureEaten, w.BlockPastureGrown, w.BlockAnimalPastureEaten,
        w.BlockProductRemovalPerHa, w.BlockMineralBalancePerHa);
 }

@@ -491,7 +491,15 @@ struct TModelWorkingArrays {
   Table<double, kBlockDim, 6> BlockPLossComponents;  // [block][term 1..5], kg P/ha/yr
   PerBlock<double> BlockUrineNLoad, BlockDCDLeachingReduction, BlockDCDN2OReduction, BlockDirectN2O;
   PerBlock<double> BlockSeedWeight, BlockRegrassedArea;
-  PerBlock<double> BlockFertLime;  // lime of the fertiliser programme, t/ha
+  // What each block's fertiliser stage leaves for the farm accounts, a year per ha of block: the
+  // products of the two kinds (urea; every other fertiliser), the lime rate (also the lime product of
+  // the footprint), the other (organic) input rate and the N those inputs hold; the months with
+  // fertiliser of each kind, and the lime and other-input applications.
+  PerBlock<double> BlockFertLime;                           // kg/ha
+  PerBlock<double> BlockNFertProduct, BlockFertProduct;     // kg/ha
+  PerBlock<double> BlockOrganicProduct, BlockHeldOrganicN;  // kg/ha, kg N/ha
+  PerBlock<int> BlockNFertApplications, BlockFertApplications, BlockLimeApplications,
+      BlockOrganicApplications;
   // Values the block models leave for the report, riparian and wetland models.
   PerBlock<double> BlockExportedSupplementDM;  // kg DM
   PerBlock<double> BlockMaintenanceK;          // kg K/ha of the pastoral maintenance step

@@ -124,34 +124,21 @@ FarmBlockInputs BlockInputsOf(const TGHGAllocationInputs& In, const BlockGHGRows
   return b;
 }
 
-// Applications a year and product amounts (kg/ha) of each block's fertiliser programme: soluble
-// fertiliser is entered as nutrient, so its N is the nitrogen product and the rest the other
-// fertiliser; lime comes from the programme's lime (t/ha).
-FertApplicationInputs FertApplicationsOf(TFarmDataV6& Farm) {
+// Applications a year and product amounts (kg/ha) of each block's fertiliser programme, as the
+// block's fertiliser stage left them: months with urea and with other fertiliser, lime and other
+// (organic) input applications, with the products, lime and other-input rates of the year.
+FertApplicationInputs FertApplicationsOf() {
+  const TModelWorkingArrays& w = W();
   FertApplicationInputs in{};
-  const int n = std::min(ChildCountOfClass<TBlockV6>(&Farm), Blocks());
-  for (int b = 1; b <= n; ++b) {
-    const TBlockV6& block = *ChildOfClass<TBlockV6>(&Farm, b - 1);
-    for (int k = 0; k < ChildCountOfClass<TMonthFertInputV6>(&block); ++k) {
-      const auto* input = ChildOfClass<TMonthFertInputV6>(&block, k);
-      for (int s = 0; s < ChildCountOfClass<TSolubleFertV6>(input); ++s) {
-        const auto* f = ChildOfClass<TSolubleFertV6>(input, s);
-        if (f->N > 0) {
-          in.NApplications(b) += 1.0;
-          in.NFertProduct(b) += f->N;
-        }
-        const double other = std::max(0, f->P) + std::max(0, f->K) + std::max(0, f->S);
-        if (other > 0.0) {
-          in.FertApplications(b) += 1.0;
-          in.FertProduct(b) += other;
-        }
-      }
-    }
-    const double lime = W().BlockFertLime(b) * 1000.0;
-    if (lime > 0.0) {
-      in.LimeApplications(b) = 1.0;
-      in.LimeProduct(b) = lime;
-    }
+  for (int b = 1; b <= Blocks(); ++b) {
+    in.NApplications(b) = w.BlockNFertApplications(b);
+    in.FertApplications(b) = w.BlockFertApplications(b);
+    in.LimeApplications(b) = w.BlockLimeApplications(b);
+    in.OrganicApplications(b) = w.BlockOrganicApplications(b);
+    in.NFertProduct(b) = w.BlockNFertProduct(b);
+    in.FertProduct(b) = w.BlockFertProduct(b);
+    in.LimeProduct(b) = w.BlockFertLime(b);
+    in.OrganicProduct(b) = w.BlockOrganicProduct(b);
   }
   return in;
 }
@@ -288,7 +275,7 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   const std::array<PerType<double>, 4> annualFeeding{w.ImportedShedDM, w.ImportedFeedPadDM, w.ImportedPadDM,
                                                      w.ImportedPaddockDM};
   Put(r, 29, CalcFarmSupplementEnergy2(Farm, supplements, annualFeeding, w.LeftoverPaddockDM));
-  const FertApplicationInputs fert = FertApplicationsOf(Farm);
+  const FertApplicationInputs fert = FertApplicationsOf();
   const FertApplicationRows application = CalcFertApplicationEnergy(Farm, blocks, fert, ef);
   Put(r, 17, application.N);
   Put(r, 20, application.Fert);

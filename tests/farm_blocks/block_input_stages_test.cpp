@@ -81,6 +81,53 @@ TEST_F(BlockInputStages, UnspecifiedMonthCountsInTheYearButInNoMonth) {
   EXPECT_EQ(s_.Fert.UreaMonthCount, 1);
 }
 
+// The farm accounts read the block's year of fertiliser from the stage: products of the two kinds,
+// months with each kind (two dressings in one month are one), lime and other-input rates and their
+// applications. A second pass without the inputs leaves nothing of the first behind.
+TEST_F(BlockInputStages, FertiliserTotalsGoToTheSharedTables) {
+  TFertItemV6& urea = *AddMonthInput(3).GetFert()->AddNewChild<TFertItemV6>();
+  urea.Units = 3;
+  urea.Amount = 100;  // kg/ha
+  urea.FertN = 46;
+  urea.FertNtype = 1;
+  AddMonthInput(3).GetSolubleFert()->N = 23;  // 50 kg/ha of urea in the same month
+  AddMonthInput(9).GetFertForm()->K = 50;     // 100 kg/ha of potash
+  TLimeV6& lime = *AddMonthInput(5).GetLime();
+  lime.Units = 1;
+  lime.limerate = 20;  // tonnes for the 10 ha
+  lime.limeCa = 38;
+  TOtherFertV6& compost = *AddMonthInput(7).GetOtherFert();
+  compost.othertype = 1;
+  compost.rate = 30;  // tonnes for the block
+  compost.DMcontent = 50;
+  compost.N = 1;
+  block_->GetLime()->limerate = 5;  // the block's own lime is no application of the programme
+  block_->GetLime()->Units = 1;
+  CalcBlockFertiliser(s_, *block_, kSlot, true);
+
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  EXPECT_DOUBLE_EQ(w.BlockNFertProduct(kSlot), 150.0);
+  EXPECT_EQ(w.BlockNFertApplications(kSlot), 1);
+  EXPECT_DOUBLE_EQ(w.BlockFertProduct(kSlot), 100.0);
+  EXPECT_EQ(w.BlockFertApplications(kSlot), 1);
+  EXPECT_DOUBLE_EQ(w.BlockFertLime(kSlot), 2000.0);  // kg/ha
+  EXPECT_EQ(w.BlockLimeApplications(kSlot), 1);
+  EXPECT_DOUBLE_EQ(w.BlockOrganicProduct(kSlot), 3000.0);
+  EXPECT_EQ(w.BlockOrganicApplications(kSlot), 1);
+  EXPECT_EQ(w.BlockHeldOrganicN(kSlot), 0.0);
+  EXPECT_EQ(w.BlockFertLime(kSlot + 1), 0.0) << "only the block's own entries";
+
+  block_ = std::make_unique<TBlockV6>(nullptr);
+  block_->Area = 10;
+  CalcBlockFertiliser(s_, *block_, kSlot, true);
+  for (double v : {w.BlockNFertProduct(kSlot), w.BlockFertProduct(kSlot), w.BlockFertLime(kSlot),
+                   w.BlockOrganicProduct(kSlot)})
+    EXPECT_EQ(v, 0.0);
+  for (int n : {w.BlockNFertApplications(kSlot), w.BlockFertApplications(kSlot),
+                w.BlockLimeApplications(kSlot), w.BlockOrganicApplications(kSlot)})
+    EXPECT_EQ(n, 0);
+}
+
 // Piggery effluent goes to the farm table of its form; a form the table has no column for stays
 // on the block rather than being lost.
 TEST_F(BlockInputStages, OtherInputsGoToTheFarmTableOfTheirKind) {
