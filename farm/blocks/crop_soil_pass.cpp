@@ -304,8 +304,11 @@ void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
     TCropBlockMonthV6* month = MonthOf(b, m);
     if (month == nullptr) continue;
     const bool reportYear = m >= kCropReportFirstMonth;
+    const double urea = s.Fert.UreaAmount, product = s.Fert.ProductAmount;
     AddCropDressing(s, *month->GetFertInput(), m, blockNo, area, reportYear);
     AddCropDressing(s, *month->GetFertInput2(), m, blockNo, area, reportYear);
+    if (s.Fert.UreaAmount > urea) ++s.Fert.UreaMonthCount;
+    if (s.Fert.ProductAmount > product) ++s.Fert.OtherMonthCount;
   }
   for (int m = 1; m <= CropCalendarMonths; ++m)
     if (s.OrganicNHeld[m] > 0) s.OrganicNWeighted[m] /= s.OrganicNHeld[m];
@@ -324,6 +327,7 @@ void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
     s.FertiliserN[m] = 0.0;
     for (int k = 1; k <= NFormCount; ++k) s.FertiliserN[m] += s.FertiliserForms[k][m];
   }
+  StoreBlockFertiliserTotals(blockNo, s.Fert);
 }
 
 void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block) {

@@ -485,6 +485,9 @@ TEST_F(CropBlock, FertiliserNRaisesLeaching) {
     EXPECT_TRUE(std::isfinite(leached));
     EXPECT_NEAR(BlockNutrientBudget(kRun, kBlockNo, kNutN, 1), 2.0 * urea, 1e-6) << "fertiliser of months 16, 17";
     EXPECT_GT(leached, previous) << urea << " kg N/ha of urea twice";
+    // The footprint's fertiliser rows read the block's dressings from the shared tables.
+    EXPECT_EQ(ModelWorkingArrays.BlockNFertApplications(kBlockNo), urea > 0 ? 2 : 0) << urea;
+    EXPECT_NEAR(ModelWorkingArrays.BlockNFertProduct(kBlockNo), 2.0 * urea / 0.46, 1e-6) << urea;
     for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9);
     previous = leached;
   }
