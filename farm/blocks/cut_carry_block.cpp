@@ -253,7 +253,7 @@ CutCarryLimeTerms CutCarryBlockLimeTerms(TBlockV6& Block, int BlockNo) {
   if (programme > 0) {
     const double ca = s.Terms(2, kNutCa);
     terms.CaAmount = ca;
-    terms.MgShare = SafeDivide(s.Terms(2, kNutMg), ca, 0.0);
+    terms.MgShare = s.Terms(2, kNutMg) / programme;
     return terms;
   }
   TLimeV6& lime = *Block.GetLime();

@@ -304,12 +304,14 @@ TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
     EXPECT_DOUBLE_EQ(t.MgShare, 2);
     EXPECT_EQ(t.CapitalYears, 3);
   }
-  // The programme's lime without Ca gives no Mg share rather than a NaN.
-  ModelWorkingArrays.BlockFertLime(3) = 1.0;
-  CutCarryState().Terms(2, kNutCa) = 0.0;
+  // Lime in the fertiliser programme takes the place of the block's own: its Ca, and its Mg per kg of
+  // the programme's lime.
+  ModelWorkingArrays.BlockFertLime(3) = 2000.0;
+  CutCarryState().Terms(2, kNutCa) = 600.0;
   CutCarryState().Terms(2, kNutMg) = 5.0;
   const CutCarryLimeTerms t = CutCarryBlockLimeTerms(b, 3);
-  EXPECT_EQ(t.MgShare, 0.0);
+  EXPECT_EQ(t.CaAmount, 600.0);
+  EXPECT_DOUBLE_EQ(t.MgShare, 5.0 / 2000.0);
   EXPECT_EQ(t.CapitalYears, 0);
 }
 
