@@ -9,6 +9,7 @@
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarm.h"
 #include "farm/data/UdataMonthlyData.h"
+#include "farm/data/UdataSupplement.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/science/crop_table.h"
 
@@ -60,6 +61,20 @@ inline std::unique_ptr<TFarmDataV6> CatchmentDairyFarmWithWheat(int urea, int re
   }
   for (int m : {16, 17}) month(m).GetFertInput()->GetFertForm()->Nurea = urea;
   return std::move(made.farm);
+}
+
+// A supplement cut from the block: `tonnes` t DM of the supplement type, weighed dry, sent to the
+// destination for the dairy herd.
+inline TBlockSuppRemovedV6& AddSupplementCut(TBlockV6& block, int suppType, int destination, double tonnes) {
+  TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
+  cut.Destination = destination;
+  cut.AnimalType = 1;
+  TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
+  item.SuppType = suppType;
+  item.EstimationMethod = 1;  // by weight
+  item.Weight = tonnes;
+  item.DryWeightBasis = true;
+  return cut;
 }
 
 }  // namespace tarvo::farm::testing

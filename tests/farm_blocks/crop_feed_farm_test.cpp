@@ -19,6 +19,7 @@
 #include "farm/run/block_passes.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 
 namespace tarvo::farm {
 namespace {
@@ -324,14 +325,7 @@ TEST(CropFeedFarm, SupplementsCutFromACropBlockLeaveTheBlock) {
     sown.Cropmanagement = CropSown;
     sown.CropSeqNumber = kAnnualRyegrass;
     sown.DefolMan = 2;  // cut and carried only
-    TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
-    cut.Destination = destination;
-    cut.AnimalType = kDairy;
-    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
-    item.SuppType = kSilage;
-    item.EstimationMethod = 1;  // by weight
-    item.Weight = kTonnes;
-    item.DryWeightBasis = true;
+    testing::AddSupplementCut(block, kSilage, destination, kTonnes);
     std::string message;
     ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << destination << ": " << message;
     EXPECT_EQ(message.find("Not balancing"), std::string::npos) << destination << ": " << message;

@@ -38,14 +38,7 @@ struct FarmCase {
 
 // A cut of `tonnes` t DM.
 void AddCut(TBlockV6& block, int suppType, int destination, int tonnes) {
-  TBlockSuppRemovedV6& cut = *block.AddNewChild<TBlockSuppRemovedV6>();
-  cut.Destination = destination;
-  cut.AnimalType = 1;
-  TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
-  item.SuppType = suppType;
-  item.EstimationMethod = 1;  // by weight
-  item.Weight = tonnes;
-  item.DryWeightBasis = true;
+  testing::AddSupplementCut(block, suppType, destination, tonnes);
 }
 
 void Irrigate(TBlockV6& block, int method) {

@@ -13,10 +13,10 @@
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/data/UdataMonthlyData.h"
-#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -234,14 +234,7 @@ TEST(PastoralBlockModel, SupplementsCutFromTheBlockLeaveItAndReachTheirDestinati
   constexpr int kSilage = 3, kPaddocks = 1, kOffFarm = 5, kTonnes = 30;
   for (int destination : {kPaddocks, kOffFarm}) {
     auto farm = BuildFarm(kFarms[0]);
-    TBlockSuppRemovedV6& cut = *FirstBlock(*farm).AddNewChild<TBlockSuppRemovedV6>();
-    cut.Destination = destination;
-    cut.AnimalType = 1;
-    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
-    item.SuppType = kSilage;
-    item.EstimationMethod = 1;  // by weight
-    item.Weight = kTonnes;
-    item.DryWeightBasis = true;
+    testing::AddSupplementCut(FirstBlock(*farm), kSilage, destination, kTonnes);
     std::string message;
     ASSERT_TRUE(RunFarm(*farm, message)) << destination << ": " << message;
     const TModelWorkingArrays& w = ModelWorkingArrays;

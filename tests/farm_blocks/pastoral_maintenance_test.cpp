@@ -15,10 +15,10 @@
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/blocks/pastoral_pools.h"
-#include "farm/data/UdataSupplement.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 
 namespace tarvo::farm {
 namespace {
@@ -109,15 +109,8 @@ TEST(PastoralMaintenance, SolvedRatesHoldTheSoilTestsSteady) {
 // nutrients at each trial pasture, so a block with silage cut needs more P and K.
 TEST(PastoralMaintenance, SupplementsCutFromTheBlockRaiseItsMaintenance) {
   auto cutSilage = [](TBlockV6& b) {
-    if (b.BlockType != 1) return;
-    TBlockSuppRemovedV6& cut = *b.AddNewChild<TBlockSuppRemovedV6>();
-    cut.Destination = 5;  // off the farm
-    cut.AnimalType = 1;
-    TSuppCalcItemV6& item = *cut.GetSuppCalcItem();
-    item.SuppType = 3;  // silage
-    item.EstimationMethod = 1;
-    item.Weight = 30;
-    item.DryWeightBasis = true;
+    constexpr int kSilage = 3, kOffFarm = 5;
+    if (b.BlockType == 1) testing::AddSupplementCut(b, kSilage, kOffFarm, 30);
   };
   const Farm plain = RunFarm(1);
   PerNutrient without;
