@@ -183,14 +183,21 @@ TEST(SupplementItem, TheCalculatorEstimateMatchesTheAmountWithinTheTolerance) {
             "value is correct");
 }
 
+// The dairy farm, or the same farm without pastoral blocks, prepared for its checks, with the
+// opposite pastoral area left in the model state by an earlier run.
+std::unique_ptr<TFarmDataV6> PreparedFarm(bool pastoral) {
+  auto farm = DairyFarm();
+  if (!pastoral)
+    for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
+      ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
+  Prepare(*farm);
+  ModelWorkingArrays.ModelPastoralArea = pastoral ? 0.0 : 100.0;
+  return farm;
+}
+
 TEST(ImportedSupplements, ThePaddockTestReadsThePastoralAreaOfTheFarmUnderTest) {
   for (bool pastoral : {true, false}) {
-    auto farm = DairyFarm();
-    if (!pastoral)
-      for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
-        ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
-    Prepare(*farm);
-    ModelWorkingArrays.ModelPastoralArea = pastoral ? 0.0 : 100.0;  // what an earlier run left behind
+    auto farm = PreparedFarm(pastoral);
     TFarmSuppItemV6& item = Imported(*farm);
     item.SuppCat = 1, item.SuppType = 1, item.SuppTypeName = "Hay", item.Amount = 5, item.suppindestin = 1;
     std::string m;
@@ -810,12 +817,7 @@ TEST(CutCarryFeeding, TheCropMustGoWhereItsEatersAre) {
 
 TEST(CutCarryFeeding, ThePastoralDestinationReadsThePastoralAreaOfTheFarmUnderTest) {
   for (bool pastoral : {true, false}) {
-    auto farm = DairyFarm();
-    if (!pastoral)
-      for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i)
-        ChildOfClass<TBlockV6>(farm.get(), i)->BlockType = 3;
-    Prepare(*farm);
-    ModelWorkingArrays.ModelPastoralArea = pastoral ? 0.0 : 100.0;  // what an earlier run left behind
+    auto farm = PreparedFarm(pastoral);
     TCropBlockMonthV6 month(nullptr);
     month.Defolmethod = 1, month.DefolDestin = 4;
     PerType<bool> present, shed, pad, winter;
