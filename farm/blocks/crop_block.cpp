@@ -510,7 +510,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
 
   SumCropBlockCropEnergy(s, Block, BlockIndex, modelArea);
   SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
-  NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, CropBlockGHGTables.Fractions);
+  NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, w.BlockCropGHGFractions);
   FillCropBlockBudgetLines(Case, BlockIndex);
   FillCropBlockPLossRisk(Case, BlockIndex);
   FillCropBlockOtherValues(s, Block, Case, BlockIndex);

@@ -16,10 +16,9 @@
 // Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product,
 // removed-supplement and feeding-place transfer tables, the report settings' fertiliser costs. Writes:
 // the block's line of BlockNutrientBudget for the case, its report lines, other values and comment,
-// CropOtherValueNumbers, the crop unit's greenhouse-gas fractions and energy totals, and FarmCropGHG.
+// CropOtherValueNumbers, BlockCropGHGFractions, BlockCropEnergy, BlockCultivationEnergy
+// and FarmCropGHG.
 namespace tarvo::farm {
-
-TCropBlockGHGTables CropBlockGHGTables;
 
 namespace {
 
@@ -142,7 +141,7 @@ void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, Blo
 }
 
 void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea) {
-  double& e = CropBlockGHGTables.CropEnergy(BlockNo);
+  double& e = ModelWorkingArrays.BlockCropEnergy(BlockNo);
   e = 0.0;
   for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
     const int crop = s.Calendar.CropCode[m];
@@ -155,7 +154,7 @@ void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockN
 }
 
 void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea) {
-  double& e = CropBlockGHGTables.CultivationEnergy(BlockNo);
+  double& e = ModelWorkingArrays.BlockCultivationEnergy(BlockNo);
   e = 0.0;
   bool sown = true;
   for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
@@ -398,8 +397,9 @@ void FinishCropBlockReport(CropBlockState& s, TBlockV6& Block, const TReportSett
     ReportStringTables.BlockComments(RunIndex, BlockNo) += CropBlockSoilTestText(s, RunIndex, BlockNo);
   KeepCropBlockResultMaximum(RunIndex, BlockNo);
   ReportCropBlockWetland(s, Block, RunIndex, BlockNo);
-  AddCropBlockGHGRow(s, Block, BlockNo, CropBlockGHGTables.Fractions, ModelArea);
-  AddCropBlockResidueGHGRows(s, BlockNo, CropBlockGHGTables.Fractions, ModelArea);
+  const BlockGHGRows& fractions = ModelWorkingArrays.BlockCropGHGFractions;
+  AddCropBlockGHGRow(s, Block, BlockNo, fractions, ModelArea);
+  AddCropBlockResidueGHGRows(s, BlockNo, fractions, ModelArea);
 }
 
 }  // namespace tarvo::farm

@@ -11,13 +11,6 @@
 
 namespace tarvo::farm {
 
-// Per-block results of the crop unit read by the farm greenhouse-gas and energy account.
-struct TCropBlockGHGTables {
-  BlockGHGRows Fractions;                                  // [block][category 1..11], sum 1
-  PerBlock<double> CropEnergy, CultivationEnergy;          // whole block, MJ a year
-};
-extern TCropBlockGHGTables CropBlockGHGTables;
-
 // Writes the block's line of BlockNutrientBudget for the case from the crop unit's terms. M is the
 // block's model area (the cropped area of a crop block), NonCropPercent the headland and other
 // land (percent of the block), Area the whole block area; every row ends per ha of Area. A block
@@ -38,7 +31,8 @@ void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, Blo
 
 // Crop energy of the reporting year: pasture-like crops a twelfth of column 41 each month, other
 // crops column 41 in their sowing month; cultivation energy 35 per sowing and 25 per first
-// direct-drilled (Defolmethod 2) harvest or defoliation after it.
+// direct-drilled (Defolmethod 2) harvest or defoliation after it. Both go to the block's entries of
+// BlockCropEnergy and BlockCultivationEnergy.
 void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea);
 void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea);
 

@@ -25,8 +25,8 @@
 // BlockDrainageClass, BlockAnnualIrrigation, RemovedSuppBlockHarvestNutrient (the nutrients the
 // supplement accounting took from the block in its cuts), ModelBlockAreas, AnimalTypePresent.
 // Writes: through the shared stages and its own, the block's budget line, report rows, comments,
-// greenhouse-gas figures and per-block water tables; itself BlockRelativeYield (to 0) and
-// BlockPLossComponents 1 at half its value.
+// greenhouse-gas figures and per-block water tables; itself BlockRelativeYield (to 0),
+// BlockPLossComponents 1 at half its value, and adds the block's crop energy to BlockCropEnergy.
 namespace tarvo::farm {
 
 CutCarryBlockState& CutCarryState() {
@@ -44,6 +44,7 @@ constexpr double kOlsenPToOrganicPool = 0.04;  // of converted Olsen P, kg P/ha/
 constexpr double kSToInput = 0.03;             // kg S per unit of the weighted S input
 constexpr double kSulphateWeight = 0.9;
 constexpr double kPLossComponent1Share = 0.5;  // the soil P in runoff of an ungrazed block
+constexpr double kCropEnergyPerHa = 0.5;       // MJ a year per ha of the cut and carried crop
 constexpr int kMaxCuts = 16;                   // removed-supplement amounts kept per block
 constexpr int kDairyGoats = 6;
 
@@ -351,6 +352,7 @@ void CalcCutCarryBlock(TBlockV6& Block, int RunIndex, int BlockNo, int ClimateRe
   BlockGHGPolicy policy;
   policy.ExcretaLoop = false;
   CalcBlockGHG(s, s.DCD, RunIndex, BlockNo, irr1, irr2, irr3, GHGFactors, policy);
+  w.BlockCropEnergy(BlockNo) += kCropEnergyPerHa * w.ModelBlockAreas(BlockNo);
 }
 
 }  // namespace tarvo::farm

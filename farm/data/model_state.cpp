@@ -327,6 +327,8 @@ void ClearWorkingTablesAOfBlocks(int blocks) {
        w.BlockNFertApplications, w.BlockFertApplications, w.BlockLimeApplications, w.BlockOrganicApplications);
   ZeroBlocks(n, w.BlockPastureUtilisation, w.BlockPastureEaten, w.BlockPastureGrown, w.BlockAnimalPastureEaten,
        w.BlockProductRemovalPerHa, w.BlockMineralBalancePerHa);
+  // A cut-and-carry block adds to its crop energy entry.
+  ZeroBlocks(n, w.BlockCropGHGFractions, w.BlockCropEnergy, w.BlockCultivationEnergy);
 }
 }  // namespace
 

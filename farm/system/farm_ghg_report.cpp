@@ -298,8 +298,7 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   Put(r, 33, CalcDairyQuantityItems(w.FarmMilkVolume, w.GoatMilkVolume));
   Put(r, 34, CalcAreaAndSilageItems(areaWeighted, in.BlockCount, in.BlockTypes, shares, w.SuppWrappedDM, removedRows));
   Put(r, 35, SumWithFactors(su));
-  const PerBlock<double> cropQuantity{};  // the crop and cut-and-carry block models provide it
-  CalcBlockTypeEnergy(in, shares, cropQuantity, r.GHG[36], r.Energy[36]);
+  CalcBlockTypeEnergy(in, shares, w.BlockCropEnergy, r.GHG[36], r.Energy[36]);
   Put(r, 37, CalcChemicalEnergy(Farm.AcidAlkali, Farm.AnRemedies, Farm.OtherChem, farmMean, typeShares, cows, goats));
   Put(r, 38, CalcRegrassing(in.BlockCount, w.BlockRegrassedArea, typeShares));
   CalcRaceAndSeedEnergy(Farm.RaceAggre, Farm.SeedWeight, in.BlockCount, shares, farmMean, in.BlockAreas,
@@ -374,8 +373,7 @@ TGHGAllocationInputs GatherGHGAllocationInputs() {
   in.BlockTopography = w.BlockTopographyClass;
   in.ClassShares = w.BlockAnimalTypeShare;
   in.AnimalTypeStockUnits = w.AnimalTypeStockUnits;
-  // The crop and fodder-crop blocks' own rows belong to the crop block model.
-  in.CropBlockRows = BlockGHGRows{};
+  in.CropBlockRows = w.BlockCropGHGFractions;  // the crop block model's rows
   for (int b = 1; b <= in.BlockCount; ++b) {
     const double area = w.ModelBlockAreas(b);
     // Dry matter taken off the block: what the animals ate there and what was cut as supplement.

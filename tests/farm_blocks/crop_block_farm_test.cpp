@@ -12,12 +12,16 @@
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/system/farm_ghg_allocation.h"
+#include "farm/system/farm_ghg_report.h"
+#include "farm/system/ghg_accounts.h"
 #include "tests/farm_blocks/catchment_farm_fixture.h"
 
 namespace tarvo::farm {
 namespace {
 
 constexpr int kCase = 1, kCropBlockType = 5, kCropSlot = 3;
+constexpr int kArableCategory = 10;
 
 TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
   double previous = -1.0;
@@ -47,6 +51,31 @@ TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
     EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, kCropSlot, 1, 1).empty());
     previous = leached;
   }
+}
+
+// The crop block's own category fractions become its shares of the farm footprint, and its crop
+// energy, spread by them, is its row of the category quantities (GHG and energy row 36).
+TEST(CropBlockFarm, CropBlockTakesItsShareOfTheFarmFootprint) {
+  auto farm = testing::CatchmentDairyFarmWithWheat(60);
+  std::string message;
+  ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  const double cropEnergy = w.BlockCropEnergy(kCropSlot);
+  ASSERT_GT(cropEnergy, 0.0) << "wheat sown in the reporting year";
+
+  BlockGHGRows shares{};
+  CalcBlocksGHG(GatherGHGAllocationInputs(), shares);
+  double shareSum = 0.0, quantity = 0.0;
+  for (int k = 1; k <= kGHGCategories; ++k) {
+    EXPECT_DOUBLE_EQ(shares(kCropSlot, k), w.BlockCropGHGFractions(kCropSlot, k)) << "category " << k;
+    shareSum += shares(kCropSlot, k);
+    quantity += GHGModelState.BlockCategoryQuantity(kCropSlot, k);
+  }
+  EXPECT_NEAR(shareSum, 1.0, 1e-12);
+  EXPECT_NEAR(quantity, cropEnergy, 1e-9 * cropEnergy);
+  EXPECT_GT(shares(kCropSlot, kArableCategory), 0.0) << "wheat is an arable crop";
+  EXPECT_GT(ReportStringTables.CaseEnergyCategoryTotals(kCase, kArableCategory), 0.0)
+      << "the arable crops carry the energy of their block";
 }
 
 }  // namespace

@@ -461,7 +461,7 @@ TEST_F(CropBlock, FinalPassClosesEveryCalendarsBudget) {
       EXPECT_DOUBLE_EQ(ModelWorkingArrays.ModelBlockAreas(kBlockNo), b.Area) << c.name;
     }
     double sum = 0.0;
-    for (int k = 1; k <= 11; ++k) sum += CropBlockGHGTables.Fractions(kBlockNo, k);
+    for (int k = 1; k <= 11; ++k) sum += ModelWorkingArrays.BlockCropGHGFractions(kBlockNo, k);
     EXPECT_DOUBLE_EQ(sum, 1.0) << c.name;
   }
 }
@@ -649,7 +649,7 @@ TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
   const CropCalendar& cal = Setup(b);
   (void)cal;
   SumCropBlockCultivationEnergy(b, kBlockNo, 2.0);
-  EXPECT_DOUBLE_EQ(CropBlockGHGTables.CultivationEnergy(kBlockNo), 2.0 * (35 + 25 + 35));
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kBlockNo), 2.0 * (35 + 25 + 35));
   SumCropBlockCropEnergy(CropState(), b, kBlockNo, 2.0);
   double expected = 0.0;
   for (int m = 13; m <= 24; ++m) {
@@ -659,7 +659,7 @@ TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
     else if (m == 15)
       expected += 2.0 * CropParameter(crop, 41);
   }
-  EXPECT_NEAR(CropBlockGHGTables.CropEnergy(kBlockNo), expected, 1e-9);
+  EXPECT_NEAR(ModelWorkingArrays.BlockCropEnergy(kBlockNo), expected, 1e-9);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "farm/run/run_wrapper.h"
 #include "farm/processes/soil_n_pools.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/system/farm_ghg_allocation.h"
+#include "farm/system/farm_ghg_report.h"
+#include "farm/system/ghg_accounts.h"
 
 namespace tarvo::farm {
 namespace {
@@ -140,6 +143,29 @@ TEST(CutCarryBlockModel, CutHerbageReachesTheSupplementTables) {
   for (int b = 1; b <= 2; ++b) laid += w.RemovedSuppBlockNutrient(b, kNutN) * w.ModelBlockAreas(b);
   EXPECT_LE(laid + w.RemovedSuppOffFarmNutrient(kNutN),
             w.RemovedSuppBlockHarvestNutrient(3, kNutN) * 10 + 1e-6);
+}
+
+// The cut crop's energy, half the block area, goes where the cuts go: the block's row of the
+// category quantities (GHG and energy row 36) is that energy spread by its removed-supplement
+// shares. A second run of the farm starts the block's entry afresh.
+TEST(CutCarryBlockModel, CropEnergyOfTheBlockFollowsItsCuts) {
+  auto farm = BuildFarm(kFarms[0]);
+  for (int run = 1; run <= 2; ++run) {
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCropEnergy(3), 0.5 * 10) << "run " << run;
+    BlockGHGRows shares{};
+    CalcBlocksGHG(GatherGHGAllocationInputs(), shares);
+    double shareSum = 0.0, quantity = 0.0;
+    for (int k = 1; k <= kGHGCategories; ++k) {
+      shareSum += shares(3, k);
+      quantity += GHGModelState.BlockCategoryQuantity(3, k);
+    }
+    ASSERT_NEAR(shareSum, 1.0, 1e-12) << "fed on the farm and sent off it";
+    EXPECT_NEAR(quantity, 0.5 * 10, 1e-12) << "run " << run;
+    EXPECT_NEAR(GHGModelState.BlockCategoryQuantity(3, 11), 0.5 * 10 * shares(3, 11), 1e-12)
+        << "the hay sent off the farm takes its share";
+  }
 }
 
 TEST(CutCarryBlockModel, EffluentLineIsCountedOnlyWhenEffluentBringsP) {
