@@ -421,6 +421,7 @@ void ClearSupplementFeedTablesOfBlocks(int blocks) {
   Zero(w.RemovedSuppTypeDM);
   Zero(w.LeftoverPadDM, w.LeftoverPadME, w.LeftoverPaddockDM, w.LeftoverPaddockME);
   w.RemovedSuppToStorageTotal = 0.0;  // summed anew by every feed pass
+  w.ImportedPaddockFedDM = w.StoredPaddockFedDM = w.RemovedPaddockFedDM = 0.0;
 }
 }  // namespace
 

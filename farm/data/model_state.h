@@ -426,6 +426,9 @@ struct TModelWorkingArrays {
   double FeedPadAnimalTime = 0.0;
   double FarmBeefClassPercent = 0.0;
   double RemovedSuppToStorageTotal = 0.0;  // kg DM before storage loss
+  // DM of supplement spread on the paddocks of each kind, eaten and wasted together (kg): the DM the
+  // kind's block nutrient tables were laid with.
+  double ImportedPaddockFedDM = 0.0, StoredPaddockFedDM = 0.0, RemovedPaddockFedDM = 0.0;
   std::string ModelRunNote;
   std::string ModelOutwashNote;
 

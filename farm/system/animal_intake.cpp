@@ -24,7 +24,8 @@
 // (graze-off, pad, in-shed, feed-pad and stand-off percentages and hours), AnimalUsesWinterPad,
 // WinterPadGrazingMethod; the supplement DM tables by place and the month shares of the feed
 // allocation, LeftoverPadDM, LeftoverPaddockDM; the supplement nutrients eaten at each place, the
-// paddock-fed nutrients and DM per block, the goat leftover nutrients; MonthlyPastureDemand,
+// paddock-fed nutrients per block and the DM they were laid with (Imported/Stored/RemovedPaddockFedDM),
+// the goat leftover nutrients; MonthlyPastureDemand,
 // AnimalMonthlyPastureDigestibility, the feed pass digestibilities; BlockPastureIntake,
 // BlockPastureConc, BlockMonthlyPastureN, BlockMonthlyPastureSecond (P); AnimalProductNutrients,
 // AnimalBodyNutrients (growth products); DairyMonthlyProductionShare, DairyMonthlyProductionRatio,
@@ -164,14 +165,14 @@ MonthDM DMOf(int t, int m) {
 }
 
 // The partition keeps paddock-fed nutrients per block only: a type's paddock supplement is taken at
-// the mean concentration of everything of that kind fed on the paddocks.
+// the mean concentration of everything of that kind fed on the paddocks. The block tables hold the
+// wasted share too, so the concentration is over the DM laid out, not the DM eaten: a type takes in
+// what it eats, and the waste stays on the block as residue.
 void CalcPaddockConcentrations() {
   const TModelWorkingArrays& w = W();
   const int blocks = std::clamp(w.ModelBlockCount, 0, kMaxBlocks);
-  const auto conc = [&](const BlockByNutrient& nutrient, const PerBlock<double>& dm, PerNutrient& out) {
+  const auto conc = [&](const BlockByNutrient& nutrient, double totalDM, PerNutrient& out) {
     out.Fill(0.0);
-    double totalDM = 0.0;
-    for (int b = 1; b <= blocks; ++b) totalDM += dm(b) * w.ModelBlockAreas(b);
     if (!(totalDM > 0.0)) return;
     for (int n = 1; n <= kNutrients; ++n) {
       double x = 0.0;
@@ -179,9 +180,9 @@ void CalcPaddockConcentrations() {
       out(n) = OverPositive(x, totalDM);
     }
   };
-  conc(w.ImportedSuppBlockNutrient, w.ImportedPaddockBlockDM, s.ImportedPaddockConc);
-  conc(w.StoredSuppBlockNutrient, w.StoredPaddockBlockDM, s.StoredPaddockConc);
-  conc(w.RemovedSuppBlockNutrient, w.RemovedPaddockBlockDM, s.RemovedPaddockConc);
+  conc(w.ImportedSuppBlockNutrient, w.ImportedPaddockFedDM, s.ImportedPaddockConc);
+  conc(w.StoredSuppBlockNutrient, w.StoredPaddockFedDM, s.StoredPaddockConc);
+  conc(w.RemovedSuppBlockNutrient, w.RemovedPaddockFedDM, s.RemovedPaddockConc);
 }
 
 double CropYearDM(int place, int t) {

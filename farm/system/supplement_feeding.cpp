@@ -105,6 +105,7 @@ struct KindTables {
   TypeByMonth<double>&PaddockMonthDM, &PaddockMonthME;
   PerType<double>&ShedFresh, &FeedPadFresh, &PadFresh, &PaddockFresh;
   PerBlock<double>& PaddockBlockDM;
+  double& PaddockFedDM;
 };
 
 KindTables TablesOf(SupplementKind kind) {
@@ -115,18 +116,21 @@ KindTables TablesOf(SupplementKind kind) {
               w.ImportedFeedPadME,      w.ImportedPadDM,        w.ImportedPadME,
               w.ImportedPaddockDM,      w.ImportedPaddockME,    w.ImportedPaddockMonthDM,
               w.ImportedPaddockMonthME, w.ImportedShedFresh,    w.ImportedFeedPadFresh,
-              w.ImportedPadFresh,       w.ImportedPaddockFresh, w.ImportedPaddockBlockDM};
+              w.ImportedPadFresh,       w.ImportedPaddockFresh, w.ImportedPaddockBlockDM,
+              w.ImportedPaddockFedDM};
     case SupplementKind::Stored:
       return {w.StoredShedDM,         w.StoredShedME,         w.StoredFeedPadDM,     w.StoredFeedPadME,
               w.StoredPadDM,          w.StoredPadME,          w.StoredPaddockDM,     w.StoredPaddockME,
               w.StoredPaddockMonthDM, w.StoredPaddockMonthME, w.StoredShedFresh,     w.StoredFeedPadFresh,
-              w.StoredPadFresh,       w.StoredPaddockFresh,   w.StoredPaddockBlockDM};
+              w.StoredPadFresh,       w.StoredPaddockFresh,   w.StoredPaddockBlockDM,
+              w.StoredPaddockFedDM};
     case SupplementKind::Removed:
     default:
       return {w.RemovedShedDM,         w.RemovedShedME,         w.RemovedFeedPadDM,     w.RemovedFeedPadME,
               w.RemovedPadDM,          w.RemovedPadME,          w.RemovedPaddockDM,     w.RemovedPaddockME,
               w.RemovedPaddockMonthDM, w.RemovedPaddockMonthME, w.RemovedShedFresh,     w.RemovedFeedPadFresh,
-              w.RemovedPadFresh,       w.RemovedPaddockFresh,   w.RemovedPaddockBlockDM};
+              w.RemovedPadFresh,       w.RemovedPaddockFresh,   w.RemovedPaddockBlockDM,
+              w.RemovedPaddockFedDM};
   }
 }
 
@@ -318,8 +322,16 @@ void FirstPass::Paddocks(double* forageME) {
   const PaddockSpread spread = SpreadPaddockSupplement(item_, shares_, carries_, Removed());
   // A type with no share on any pastoral block has nowhere to eat it: the item spreads nothing.
   if (spread.Road == PaddockRoad::ByAnimalType && !spread.Entries.empty()) ByAnimalType(spread);
+  // A removed item whose type is on none of its blocks in any month feeds nobody, but its nutrients
+  // are still laid over every pastoral block the type has a share of.
+  if (spread.Road == PaddockRoad::ByAnimalType && spread.Entries.empty() && Removed() &&
+      !SpreadPaddockSupplement(item_, shares_, carries_, false).Entries.empty())
+    t_.PaddockFedDM += item_.DM;
   if (spread.Road == PaddockRoad::ByBlockArea || spread.Road == PaddockRoad::ByBlockMonth) {
     if (spread.Road == PaddockRoad::ByBlockMonth && forageME) *forageME = 0.0;
+    // Spread by area, the whole item lies on the candidate blocks, whoever eats there.
+    if (spread.Road == PaddockRoad::ByBlockArea && IsPositive(spread.CandidateArea))
+      t_.PaddockFedDM += item_.DM;
     ByBlocks(spread);
   }
   if (!goatsPresent_ || LeftoverRate(pasture_) <= 0 || Imported()) return;
@@ -336,6 +348,7 @@ void FirstPass::ByAnimalType(const PaddockSpread& spread) {
   Eat(t, item_.DM * p);
   for (const PaddockShare& e : spread.Entries)
     t_.PaddockBlockDM(e.Block) += p * item_.DM * e.Fraction / W().ModelBlockAreas(e.Block);
+  t_.PaddockFedDM += item_.DM;
   if (t == kSupplementDairyGoats) {
     left_.DM += (1.0 - p) * item_.DM;
     left_.ME += (1.0 - p) * item_.METotal;
@@ -368,6 +381,7 @@ void FirstPass::ByBlocks(const PaddockSpread& spread) {
     const int j = e.Block, k = e.Type;
     const double x = e.Fraction, p = item_.PaddockOf(k);
     t_.PaddockBlockDM(j) += item_.DM * x * p / w.ModelBlockAreas(j);
+    if (byMonth) t_.PaddockFedDM += item_.DM * x;
     t_.PaddockFresh(k) += item_.Fresh * x;
     if (byMonth) {
       t_.PaddockMonthDM(k, e.Month) += item_.DM * x * p;
@@ -406,6 +420,7 @@ void FirstPass::ByMonth() {
           const double y = split(k, m) / splitTotal * monthTotal;
           const double x = y * p;
           t_.PaddockBlockDM(b) += item_.DM * x / w.ModelBlockAreas(b);
+          t_.PaddockFedDM += item_.DM * y;
           t_.PaddockMonthDM(k, m) += item_.DM * x;
           t_.PaddockMonthME(k, m) += item_.METotal * x;
           if (ForageType()) w.ImportedPaddockMonthForageME(k, m) += item_.METotal * x;
@@ -420,9 +435,10 @@ void FirstPass::ByMonth() {
       const int t = month->ItemNumber;
       if (!Within(t, 1, kAnimalTypes)) continue;
       const double p = item_.PaddockOf(t);
-      double monthSum = 0.0;
+      double monthSum = 0.0, fedShare = 0.0;
       for (int m = 1; m <= 12; ++m) {
         const double pct = month->GetMonthValue(m);
+        if (pct > 0.0) fedShare += pct / 100.0;
         const double x = pct * p / 100.0;
         if (!(x > 0.0)) continue;
         monthSum += pct / 100.0;
@@ -437,6 +453,8 @@ void FirstPass::ByMonth() {
         }
       }
       const double area = TypeShareArea(t, shares_);
+      // The months' share of the item lies on the type's blocks even where it eats none of it.
+      if (fedShare > 0.0 && IsPositive(area)) t_.PaddockFedDM += item_.DM * fedShare;
       if (!(monthSum > 0.0) || !IsPositive(area)) continue;
       for (int j = 1; j <= w.ModelBlockCount; ++j) {
         if (!IsPositive(w.ModelBlockAreas(j))) continue;

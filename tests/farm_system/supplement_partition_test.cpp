@@ -12,6 +12,7 @@
 #include "farm/data/product_tables.h"
 #include "farm/run/block_passes.h"
 #include "farm/science/soil_nutrients.h"
+#include "farm/system/supplement_feeding.h"
 
 namespace tarvo::farm {
 namespace {
@@ -113,6 +114,18 @@ class SupplementPartition : public ::testing::Test {
   }
   void Partition(TSupStoredV6& item) {
     PartitionStoredSupplement(item, pad_, pasture_, shares_, carries_, goats_);
+  }
+  // The feed pass and then the partition of one item, as the driver runs them.
+  void FeedAndPartition(TFarmSuppItemV6& item) {
+    PerType<double> fedDM, fedDigestDM;
+    double me = 0.0, forage = 0.0;
+    CalcImportedSupplement(item, pad_, pasture_, shares_, goats_, carries_, me, forage, fedDM, fedDigestDM);
+    Partition(item);
+  }
+  void FeedAndPartition(TSupStoredV6& item) {
+    PerType<double> fedDM, fedDigestDM;
+    CalcStoredSupplement(item, pad_, pasture_, shares_, goats_, carries_, fedDM, fedDigestDM);
+    Partition(item);
   }
   void Partition(TBlockSuppRemovedV6& item, int block, double dm, const PerNutrient& row,
                  bool noLoss = false) {
@@ -476,6 +489,84 @@ TEST_F(SupplementPartition, MassBalanceOfEveryNutrientOnATableOfSupplementFarms)
       SCOPED_TRACE(n);
       EXPECT_NE(Brought(n), 0.0);
       EXPECT_NEAR(Placed(n), Brought(n), 1e-9 * std::abs(Brought(n)));
+    }
+  }
+}
+
+// The feed pass keeps, per kind, the DM the partition lays its paddock nutrients with, eaten and
+// wasted together, so the nutrients over that DM are the feed's own concentration on every road: the
+// animals' intake takes the nutrients of what they eat and no more.
+TEST_F(SupplementPartition, PaddockFedDmCarriesTheBlockNutrientsAtTheFeedsConcentration) {
+  struct Case {
+    const char* name;
+    bool stored;
+    double brought, fedDM;  // kg DM before storage loss, and laid on the blocks after it
+    void (*feed)(SupplementPartition& f);
+  };
+  const Case cases[] = {
+      {"by animal type", false, 4000.0, 3520.0,
+       [](SupplementPartition& f) {
+         auto a = Imported(4, kPaddocks, kDairy);
+         f.FeedAndPartition(*a);
+       }},
+      {"goats with pasture leftovers eaten by other types", false, 2000.0, 1760.0,
+       [](SupplementPartition& f) {
+         f.goats_ = true;
+         f.SetShare(1, kSheep, 30);
+         f.pasture_.LeftOverRate = 20;
+         f.pasture_.LeftOverSheep = 60;
+         f.pasture_.LeftOverBeef = 40;
+         auto a = Imported(2, kPaddocks, kGoats);
+         f.FeedAndPartition(*a);
+       }},
+      {"by block area, one block without eaters", false, 2000.0, 1760.0,
+       [](SupplementPartition& f) {
+         f.shares_(1, kDairy) = 0.0;
+         auto b = Imported(2, kPaddocks, 0);
+         b->BlockCategory = 1;
+         f.FeedAndPartition(*b);
+       }},
+      {"by month weights with a crop block", false, 1500.0, 1320.0,
+       [](SupplementPartition& f) {
+         auto c = Imported(1.5, kPaddocks, 0);
+         c->BlockCategory = 2;
+         c->GetBlockApplied()->BlockAppliedst = BlockList({2, 3});
+         f.FeedAndPartition(*c);
+       }},
+      {"month items per block, half the item", false, 1200.0, 0.5 * 1056.0,
+       [](SupplementPartition& f) {
+         auto a = Imported(1.2, kPaddocks, 0);
+         a->MonSupForBlock = true;
+         TSupplementMonthV6* m1 = a->AddNewChild<TSupplementMonthV6>();
+         m1->ItemNumber = 1, m1->StSupplementMonth = "10,10,0,0,0,0,0,0,0,0,0,0";
+         TSupplementMonthV6* m2 = a->AddNewChild<TSupplementMonthV6>();
+         m2->ItemNumber = 3, m2->StSupplementMonth = "0,0,0,0,0,10,10,10,0,0,0,0";
+         f.FeedAndPartition(*a);
+       }},
+      {"stored month items per animal type", true, 2000.0, 2000.0,
+       [](SupplementPartition& f) {
+         TSupStoredV6 s(nullptr);
+         s.SupType = 1, s.Amount = 2, s.Destination = kPaddocks;
+         TSupplementMonthV6* m = s.AddNewChild<TSupplementMonthV6>();
+         m->ItemNumber = kBeef, m->StSupplementMonth = "25,25,25,25,0,0,0,0,0,0,0,0";
+         f.FeedAndPartition(s);
+       }},
+  };
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.feed(*this);
+    const double fedDM = c.stored ? w.StoredPaddockFedDM : w.ImportedPaddockFedDM;
+    EXPECT_NEAR(fedDM, c.fedDM, 1e-9);
+    for (int n : {kN, kK}) {
+      SCOPED_TRACE(n);
+      // Imported hay loses 12 % in storage, DM and nutrients alike; stored feed loses nothing.
+      const double conc = (c.stored ? w.StoredSuppNutrient(n) : w.ImportedSuppNutrient(n)) / c.brought;
+      const BlockByNutrient& blocks = c.stored ? w.StoredSuppBlockNutrient : w.ImportedSuppBlockNutrient;
+      const double onBlocks = SumBlocks(blocks, n);
+      EXPECT_GT(onBlocks, 0.0);
+      EXPECT_NEAR(onBlocks / fedDM, conc, 1e-12);
     }
   }
 }
