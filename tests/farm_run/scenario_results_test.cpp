@@ -255,8 +255,15 @@ std::vector<std::string> OtherValueLabels(int c) {
   return labels;
 }
 
+// The wetland results of whatever farm ran before: none.
+void ClearWetlandResults() {
+  for (WetlandTable* t : {&WetlandNRemoved, &WetlandNEntering, &WetlandNRemovedGross, &WetlandNEnteringGross})
+    t->Fill(0.0);
+}
+
 TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   testing::ResetSharedModelState();
+  ClearWetlandResults();
   TFarmDataV6 farm(nullptr);
   farm.SetDefaults();
   farm.MilkSolids = 1000;
@@ -317,8 +324,7 @@ TEST(ScenarioReportTables, WetlandsSayWhatTheyTookOutOfTheFarmsN) {
   farm.SetDefaults();
   ClearScenarioResults(2);
   ClearModelResults();
-  for (WetlandTable* t : {&WetlandNRemoved, &WetlandNEntering, &WetlandNRemovedGross, &WetlandNEnteringGross})
-    t->Fill(0.0);
+  ClearWetlandResults();
   FillScenarioReportTables(farm, 2, false, false, true);
   for (const std::string& line : OtherValueLabels(2)) EXPECT_EQ(line.find("Wetlands:"), std::string::npos) << line;
 
@@ -340,6 +346,7 @@ TEST(ScenarioReportTables, WetlandsSayWhatTheyTookOutOfTheFarmsN) {
   EXPECT_EQ(OtherValueLabels(2).size(), 3u);
   FillScenarioReportTables(farm, 2, true, false, true);
   EXPECT_TRUE(OtherValueLabels(2).empty());
+  ClearWetlandResults();
 }
 
 }  // namespace
