@@ -109,14 +109,17 @@ void AdjustAnnualNLeaching(bool pastureMode, double& annualLeached, SoilNSteps& 
   else if (CompareFloat(leachCheckAmount, kCheckRatioBelow) < 0 &&
            CompareFloat(t / leachCheckAmount, kCheckRatio) < 0)
     t = kCheckRatio * leachCheckAmount;
+  // Months of net removal can leave the year below 0; a year leaches nothing less than nothing.
+  t = std::max(t, 0.0);
   annualLeached = t;
   if (CompareFloat(before, t) <= 0) return;
   // Each step keeps the share t / before of its leaching, so the reported steps add up to the new
-  // annual figure; the mineralisation gives up the same amount, which keeps the balance closed.
+  // annual figure; the mineralisation gives up the same amount, which keeps the balance closed. A
+  // step below 0 keeps its share as well and takes back what it gives up.
   const double share = (before - t) / before;
   for (int s = 1; s <= SoilNStepCount; ++s) {
-    const double cut = std::max(0.0, stepLeached[s]) * share;
-    stepLeached[s] = std::max(0.0, stepLeached[s] - cut);
+    const double cut = stepLeached[s] * share;
+    stepLeached[s] -= cut;
     stepMineralised[s] = std::max(0.0, stepMineralised[s] - cut);
   }
 }
@@ -298,9 +301,10 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     const double available = carried + spread + in.MineralInputA[s] + suppressed + immediate + grossRelease +
                              cohortRelease + mineralised + poolRelease + in.MineralInputB[s] -
                              in.RemovalA[s] - wetLoss - in.RemovalB[s] - withdrawn;
-    // Leaching takes N out of the soil and never puts it back: a soil in deficit with a net removal
-    // leaches nothing, and the deficit is carried as it stands.
-    double leached = std::max({0.0, available * f, kNetInputLeachShare * netInput * f});
+    // A soil in deficit with a net removal leaches its share of the net input, which is below 0: the
+    // deficit carried is smaller by as much, so the step closes, and the annual check keeps the
+    // year's figure from falling below 0.
+    double leached = std::max(available * f, kNetInputLeachShare * netInput * f);
     if (reduction > 0) {
       const double y = leached * reduction / 100;
       leached -= y;

@@ -233,10 +233,13 @@ TEST(SoilNPools, NegativeAndTinyRemaindersBecomeDeficit) {
   EXPECT_EQ(out.StepMineralN[2], 0);
 }
 
-TEST(SoilNPools, SoilInDeficitLeachesNothing) {
-  // Removals beyond all the N there is: both terms of the leaching are below 0. Nothing leaches and
-  // the whole shortfall is carried as deficit, in either mode.
+TEST(SoilNPools, SoilInDeficitLeachesItsShareOfTheNetInput) {
+  // Removals beyond all the N there is: the leaching is the net input's share, 0.1 x G x f, which is
+  // below 0 with the net removal, and the deficit carried is the shortfall less it: the step still
+  // closes. The year's leaching is not below 0, in either mode.
+  const double f = 0.131696 * std::pow(80.0 / 50, 0.6);
   for (bool pasture : {false, true}) {
+    SCOPED_TRACE(pasture ? "pasture" : "plain");
     SoilNPoolInputs in = MoistBlock();
     in.PastureMode = pasture;
     in.InitialMineralN = 0;
@@ -247,11 +250,12 @@ TEST(SoilNPools, SoilInDeficitLeachesNothing) {
     SoilNPoolResults out;
     CalcBlockSoilNPools(in, out);
     for (int s : {1, 14}) {
-      EXPECT_EQ(out.StepLeached[s], 0) << s << (pasture ? " pasture" : "");
-      EXPECT_NEAR(out.StepDeficit[s], 30, kTol) << s;
+      EXPECT_NEAR(out.StepLeached[s], 0.1 * -30 * f, kTol) << s;
+      EXPECT_NEAR(out.StepDeficit[s], 30 - 3 * f, kTol) << s;
       EXPECT_EQ(out.StepMineralN[s], 0) << s;
     }
-    for (int s = 1; s <= 24; ++s) EXPECT_GE(out.StepLeached[s], 0) << s;
+    EXPECT_LT(Sum(out.StepLeached, 13, 24), 0);
+    EXPECT_GE(out.AnnualLeached, 0);
   }
 }
 
@@ -284,6 +288,7 @@ TEST(AdjustAnnualNLeaching, ChecksOfTheAnnualFigure) {
       {"plain, raised to 5", false, 10, 2, 300, 5},
       {"ratio floor", true, 3.33, 4, 190, 4.75},
       {"ratio above floor", false, 10, 6, 190, 6},
+      {"pasture, low initial N, a year below 0 leached nothing", true, 3.33, -2, 300, 0},
   };
   for (const Case& c : cases) {
     SoilNSteps leached{}, mineralised{};
@@ -309,6 +314,20 @@ TEST(AdjustAnnualNLeaching, LoweredSeriesAddUpToTheAnnualFigure) {
   EXPECT_NEAR(leached[13], 0.5 * 4 / 12, kTol);
   EXPECT_NEAR(mineralised[13], 3 - 0.5 * 8 / 12, kTol);
   EXPECT_NEAR(mineralised[1], 3 - 2 * 8 / 12.0, kTol);
+
+  // A month below 0 (12 - 0.5 - 1.5 = 10 for the year) keeps its share too, and takes back from the
+  // mineralisation what it gives up.
+  for (int s = 1; s <= 24; ++s) {
+    leached[s] = s > 12 ? (s % 2 ? 0.5 : 1.5) : 2;
+    mineralised[s] = 3;
+  }
+  leached[13] = -1.5;
+  t = 10;
+  AdjustAnnualNLeaching(true, t, leached, mineralised, 100, 3.33);
+  EXPECT_NEAR(t, 4, kTol);
+  EXPECT_NEAR(Sum(leached, 13, 24), t, kTol);
+  EXPECT_NEAR(leached[13], -1.5 * 4 / 10, kTol);
+  EXPECT_NEAR(mineralised[13], 3 + 1.5 * 6 / 10, kTol);
 }
 
 TEST(AdjustAnnualNLeaching, RaisedFigureLeavesTheSeries) {
