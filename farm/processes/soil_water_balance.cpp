@@ -572,16 +572,17 @@ void RunWaterBalanceOf(const DailyWaterBalanceInputs& in, DailyWaterBalanceMonth
     mo.MeanTopsoilStore[q] /= days;
     snowTotal += in.Snow[cm];
     effluentTotal += in.EffluentWater[cm];
+    // The outwash runs off out of the applied depth, so the gross irrigation adds only the losses
+    // on top of it; the outwash leaves the year's water once, in the closure.
     if (monthDepth[q] > 0 || managed[q]) {
       an.IrrigatedMonthsIrrigation += mo.IrrigationApplied[q];
-      an.GrossIrrigation += outwashSum[q] + lossSum[q] + evapSum[q];
+      an.GrossIrrigation += lossSum[q] + evapSum[q];
       an.IrrigationLoss += lossSum[q];
       an.Outwash += outwashSum[q];
     }
     if (hasColumn) {
       const int t = q - firstReported + 1;
-      daily.IrrigationTexts[t][1] =
-          platform::FormatFloat("0", appliedSum[q] + outwashSum[q] + lossSum[q] + evapSum[q]);
+      daily.IrrigationTexts[t][1] = platform::FormatFloat("0", appliedSum[q] + lossSum[q] + evapSum[q]);
       daily.IrrigationTexts[t][2] = platform::FormatFloat("0", mo.IrrigationApplied[q]);
     }
   }

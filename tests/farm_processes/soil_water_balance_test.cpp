@@ -14,6 +14,7 @@
 #include "farm/data/float_compare.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
+#include "platform/number_format.h"
 
 namespace tarvo::farm {
 namespace {
@@ -263,6 +264,40 @@ TEST(DailyWaterBalance, OutwashOfBorderDykeAndControlledFlood) {
     CalcDailyWaterBalance(in, mo, an);
     ASSERT_GT(mo.IrrigationApplied[1], 0) << c.system;
     EXPECT_NEAR(an.Outwash, c.share * mo.IrrigationApplied[1], 1e-9) << c.system;
+  }
+}
+
+TEST(DailyWaterBalance, OutwashIsPartOfTheAppliedDepthAndLeavesOnce) {
+  // Flood systems lose 5 % on top of the applied depth and evaporate none of it; the outwash runs off
+  // out of the applied depth itself. The year's evapotranspiration is then the soil's own
+  // transpiration and evaporation, give or take the change of its store and the rounding.
+  struct Case {
+    int system;
+    IrrigationMonthSettings month;
+    double outwashShare;
+  };
+  const Case cases[] = {
+      {7, MonthlyDepth(100, 1), 0.16},   // border dyke, 100 mm a month for six months
+      {6, FixedSchedule(50, 10), 0.08},  // controlled flood, managed months
+      {7, MonthlyDepth(100, 0), 0.0},    // border dyke without outwash
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    DailyWaterBalanceInputs in = TwoStoreSoil();
+    in.IrrigationSystem = c.system;
+    for (int m : {1, 2, 3, 10, 11, 12}) SetMonth(in, m, c.month);
+    DailyWaterBalanceMonthly mo;
+    DailyWaterBalanceAnnual an;
+    CalcDailyWaterBalance(in, mo, an);
+    const double applied = an.IrrigatedMonthsIrrigation;
+    ASSERT_GT(applied, 0);
+    EXPECT_NEAR(an.Outwash, c.outwashShare * applied, 1e-9);
+    EXPECT_NEAR(an.GrossIrrigation, 1.05 * applied, 1e-9);
+    EXPECT_EQ(RunResultTables.IrrigationMonthTexts(3, 1, 1),
+              platform::FormatFloat("0", 1.05 * mo.IrrigationApplied[1]));
+    const double et = Sum(mo.Transpiration, 1, 12) + Sum(mo.SoilEvaporation, 1, 12);
+    const double storeChange = (DailySoilWaterFraction(730) - DailySoilWaterFraction(365)) * in.SAT1;
+    EXPECT_NEAR(an.Evapotranspiration, et + storeChange, 0.5 + 1e-9);
   }
 }
 
