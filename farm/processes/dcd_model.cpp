@@ -41,9 +41,10 @@ double DCDDrainageTerm(double w, double s) {
 }
 
 double DCDEfficacy(double longTermPercent, double w, double s, double t) {
-  // The product is read as the share of leaching avoided, so it cannot pass 1.
-  const double e = DCDHalfLifeDays(t) * DCDDrainageTerm(w, s) * kEfficacyScale * longTermPercent / 100;
-  return std::clamp(e, 0.0, 1.0);
+  // The product is the percentage of urine N leaching avoided, 0.8 % for each day the inhibitor
+  // persists; as a share it stays below 1 in soils above about 3.5 deg C and is held at 1 below.
+  const double percent = DCDHalfLifeDays(t) * DCDDrainageTerm(w, s) * kEfficacyScale * longTermPercent / 100;
+  return std::clamp(percent / 100, 0.0, 1.0);
 }
 
 double DCDLongTermEffect(double longTermPercent) { return longTermPercent * kLongTermScale / 100; }

@@ -29,11 +29,39 @@ TEST(DCD, Terms) {
   EXPECT_NEAR(DCDDrainageTerm(60, 0.1), 1 - std::exp(-0.5), kTol);
   EXPECT_EQ(DCDEfficacy(0, 60, 0.1, 10), 0.0);
   EXPECT_EQ(DCDLongTermEffect(50), 35.0);
-  // The efficacy is a share of the leaching: it never passes 1.
+  // The efficacy in percent is 0.8 % a day of persistence; as a share of the leaching it never
+  // passes 1, which only a soil near freezing would reach.
+  EXPECT_NEAR(DCDEfficacy(50, 60, 0.1, 10), DCDHalfLifeDays(10) * (1 - std::exp(-0.5)) * 0.8 * 0.5 / 100,
+              kTol);
   EXPECT_EQ(DCDEfficacy(100, 0, 0.1, 0), 1.0);
-  const double raw = DCDHalfLifeDays(60) * (1 - std::exp(-0.5)) * 0.8 * 0.5;
-  ASSERT_LT(raw, 1);
-  EXPECT_NEAR(DCDEfficacy(50, 60, 0.1, 60), raw, kTol);
+}
+
+TEST(DCD, ApplicationMonthAvoidsPartOfTheUrineLeachingMoreInColderSoil) {
+  // Full long-term effect, a 150 mm topsoil store and 50 mm of drainage the month after: a share
+  // below 1 that rises as the soil cools.
+  TDCDV6 farm(nullptr), block(nullptr);
+  block.DCDApplied = true;
+  block.DCDNfertTime = true;
+  block.DCDLongterm = 100;
+  block.DCDApp1 = 6;
+  double warmer = 0;
+  for (double t : {20.0, 15.0, 10.0, 5.0}) {
+    SCOPED_TRACE(t);
+    DCDBlockInputs in = Block3();
+    in.Temperature[6] = t;
+    in.S[6] = 150;
+    in.W[7] = 50;
+    DCDEffectTables tables;
+    int count = 0;
+    CalcDCDEffect(farm, block, in, tables, count);
+    const double e = tables.Efficacy(3, 1, 6);
+    EXPECT_LT(e, 1);
+    EXPECT_GT(e, warmer);
+    EXPECT_EQ(tables.MonthEfficacy(3, 6), e);
+    warmer = e;
+  }
+  // 72.5 days of persistence at 10 deg C: 0.8 x 72.5 x (1 - e^-1.5) = 45 % of the urine N leaching.
+  EXPECT_NEAR(DCDEfficacy(100, 50, 150.0 / 600, 10), 0.4508, 1e-4);
 }
 
 TEST(DCD, NoDataChangesNothing) {
