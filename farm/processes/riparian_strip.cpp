@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <string>
 
 #include "farm/data/defstream.h"
@@ -91,6 +92,17 @@ void WriteStripRows(int Case, int r) {
     count += 1;
   }
   count = std::min(count, kOtherValueLines);
+}
+
+// The block's annual rainfall (mm). With climate-station values and an entered annual total, the
+// total ratio rescales the station months, and the year is their rescaled sum.
+double AnnualRainfallOf(const TBlockV6& b) {
+  const MonthValues months = {0,           b.VCSRain1,  b.VCSRain2, b.VCSRain3, b.VCSRain4,
+                              b.VCSRain5,  b.VCSRain6,  b.VCSRain7, b.VCSRain8, b.VCSRain9,
+                              b.VCSRain10, b.VCSRain11, b.VCSRain12};
+  const double total = GetClimateTotalRatio(b.ClimateDataSource, months, b.VCSRain, b.Rain);
+  if (!IsStationClimateSource(b.ClimateDataSource) || !IsNonZero(b.VCSRain)) return total;
+  return total * std::accumulate(months.begin() + 1, months.end(), 0.0);
 }
 
 }  // namespace
@@ -258,21 +270,7 @@ void CalcRiparianStrips(TFarmDataV6& Farm, int Case) {
             w.ModelTotalFarmArea > 0 ? RoundToInt(w.ModelBlockAreas(s) / w.ModelTotalFarmArea * 100) : 0;
       if (contribution <= 0) continue;
       TBlockV6& source = *ChildOfClass<TBlockV6>(&Farm, s - 1);
-      const MonthValues rainMonths = {0,
-                                      source.VCSRain1,
-                                      source.VCSRain2,
-                                      source.VCSRain3,
-                                      source.VCSRain4,
-                                      source.VCSRain5,
-                                      source.VCSRain6,
-                                      source.VCSRain7,
-                                      source.VCSRain8,
-                                      source.VCSRain9,
-                                      source.VCSRain10,
-                                      source.VCSRain11,
-                                      source.VCSRain12};
-      const double rainfall =
-          GetClimateTotalRatio(source.ClimateDataSource, rainMonths, source.VCSRain, source.Rain);
+      const double rainfall = AnnualRainfallOf(source);
       CalcRiparianPRemoval(source, strip.RipEntry, strip.ripStripAge, rainfall, lengthFraction, flowThrough,
                            pondLength, sorptionCapacity, strip.ripPathLength, strip.ripCatchArea,
                            strip.ripCondition, r, s, 0, contribution, runoffPConc, res.Removed(r),

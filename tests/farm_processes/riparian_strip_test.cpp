@@ -180,6 +180,41 @@ TEST_F(RiparianFarm, FarmStripTakesBlocksByAreaShareAndReportsItsRows) {
   EXPECT_EQ(t.BlockComments(kCase, 2).substr(0, 40), "The nutrient budget for a riparian block");
 }
 
+TEST_F(RiparianFarm, SorptionTakesTheContributingBlocksAnnualRainfallInMillimetres) {
+  // 1200 mm a year (band 2) from the station's annual total over its months, from the months alone,
+  // or from the block's own rainfall; on a flat entry the band sets the sorption.
+  struct Case {
+    const char* name;
+    int source;
+    double stationTotal, stationMonth;
+  };
+  const Case cases[] = {{"station total over its months", 2, 1200, 50},
+                        {"station months only", 3, 0, 100},
+                        {"estimated climate", 1, 0, 50}};
+  Block(2).RipEntry = 3;
+  double lf, ft, pond, sorption, expected[5] = {}, band1[5] = {};
+  GetRiparianStripFactors(Block(2), lf, ft, pond, sorption);
+  CalcRiparianPRemoval(Block(1), 3, 5, 1200, lf, ft, pond, sorption, 10, 20, 1, 2, 1, 0, 60, 1.0, expected[0],
+                       expected[1], expected[2], expected[3], expected[4]);
+  CalcRiparianPRemoval(Block(1), 3, 5, 700, lf, ft, pond, sorption, 10, 20, 1, 2, 1, 0, 60, 1.0, band1[0],
+                       band1[1], band1[2], band1[3], band1[4]);
+  ASSERT_GT(expected[3], 0);
+  ASSERT_NE(expected[3], band1[3]);
+  for (const Case& c : cases) {
+    TBlockV6& source = Block(1);
+    source.ClimateDataSource = c.source;
+    source.Rain = 1200;
+    source.VCSRain = c.stationTotal;
+    for (double* month : {&source.VCSRain1, &source.VCSRain2, &source.VCSRain3, &source.VCSRain4,
+                          &source.VCSRain5, &source.VCSRain6, &source.VCSRain7, &source.VCSRain8,
+                          &source.VCSRain9, &source.VCSRain10, &source.VCSRain11, &source.VCSRain12})
+      *month = c.stationMonth;
+    CalcRiparianStrips(farm_, kCase);
+    EXPECT_DOUBLE_EQ(RiparianStripResults.Sorbed(2), expected[3]) << c.name;
+    EXPECT_DOUBLE_EQ(RiparianStripResults.Removed(2), expected[0]) << c.name;
+  }
+}
+
 TEST_F(RiparianFarm, ContributionListAndReportRowsAfterEarlierRows) {
   Block(2).RipBlockContributionst = "0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   ReportStringTables.BlockOtherValueCount(kCase, 2) = 3;  // rows the block model wrote
