@@ -86,10 +86,12 @@ double SeepageFaceLength(double h, double aq, double l) {
   return (1 - aq / h) * l;
 }
 
+// The catchment area (ha) on the farm's blocks: each block's ratio is a percentage, taken of its area.
 double CatchmentOnBlocks(const WetlandContributions& ratios) {
   double c = 0;
   for (int b = 1; b <= kMaxBlocks; ++b)
-    c += ratios[b] * (b <= ModelWorkingArrays.ModelBlockCount ? ModelWorkingArrays.ModelBlockAreas(b) : 0.0);
+    c += ratios[b] / 100.0 *
+         (b <= ModelWorkingArrays.ModelBlockCount ? ModelWorkingArrays.ModelBlockAreas(b) : 0.0);
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "farm/data/defstream.h"
 #include "farm/processes/soil_water_balance.h"
@@ -197,6 +198,38 @@ TEST_F(WetlandFarm, WetlandBlockRowsAndClearedTables) {
   CalcWetlands(farm_, kCase);
   EXPECT_EQ(WetlandNEntering(0), 0);
   EXPECT_EQ(t.BlockOtherValueTexts(kCase, 3, 2), "0");
+}
+
+TEST_F(WetlandFarm, CatchmentsOnTheFarmAreTheirPercentagesOfTheBlocks) {
+  // Two farm wetlands of 60 ha catchment, each half on the 60 ha block and half off the farm: 30 ha
+  // each on a farm of 100 ha, which is not scaled down.
+  for (int k : {3, 4}) ModelWorkingArrays.ModelBlockTypes(k) = 8;  // neither wetland nor contributing
+  ModelWorkingArrays.ModelTotalFarmArea = 100;
+  auto twoOf = [](const char* value) {
+    std::string list = std::string(value) + "," + value;
+    for (int w = 3; w <= 12; ++w) list += ",0";
+    return list;
+  };
+  farm_.WetEffAreast = twoOf("2");
+  farm_.WetCatchAreast = twoOf("60");
+  farm_.WetConditionst = twoOf("2");
+  farm_.WetConvergencest = twoOf("2");
+  farm_.WetTypest = twoOf("1");
+  farm_.WetAquitardst = twoOf("2");
+  farm_.WetoffFarmTypest = twoOf("1");
+  std::string ratios = twoOf("50");  // off the farm
+  for (int slot = 1; slot <= 30; ++slot) ratios.append(",").append(twoOf(slot == 2 ? "50" : "0"));
+  farm_.WetBlockRatiost = ratios;
+  CalcWetlands(farm_, kCase);
+  WetlandContributions c{};
+  c[0] = 50, c[2] = 50;
+  double alone[4];
+  CalcWetland(farm_, kCase, 2, 1, 1, 60, 2, 2, 2.0, true, c, 1.0, alone[0], alone[1], alone[2], alone[3]);
+  ASSERT_GT(alone[0], 0);
+  for (int w : {1, 2}) {
+    EXPECT_DOUBLE_EQ(WetlandNRemoved(w), alone[0]) << w;
+    EXPECT_DOUBLE_EQ(WetlandNEntering(w), alone[1]) << w;
+  }
 }
 
 TEST_F(WetlandFarm, ZeroAreasAndCatchmentsRaiseNoFloatingPointFault) {
