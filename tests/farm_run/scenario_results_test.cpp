@@ -318,6 +318,66 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   EXPECT_EQ(std::find(entered.begin(), entered.end(), "Percent male beef animals = 48"), entered.end());
 }
 
+// The monthly animal tables: sixteen parts of the ME a type ate in a month, by place and source,
+// then their total; the year's row sums each column over the months. Every cell takes the picture
+// "0", halves away from zero.
+TEST(ScenarioReportTables, MonthlyAnimalTablesSplitTheMEEatenByPlaceAndSource) {
+  testing::ResetSharedModelState();
+  ClearWetlandResults();
+  TFarmDataV6 farm(nullptr);
+  farm.SetDefaults();
+  ClearScenarioResults(2);
+  ClearModelResults();
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  constexpr int kSheep = 3;
+  w.AnimalTypePresent(kSheep) = true;
+  // Part k of month m is 1000 k + m MJ, in the columns' order.
+  auto part = [](int k, int m) { return 1000.0 * k + m; };
+  for (int m = 1; m <= 12; ++m) {
+    for (int j = 1; j <= 3; ++j) {
+      w.AnimalShedFeedBreakdown(kSheep, m, j) = part(j, m);
+      w.AnimalFeedPadFeedBreakdown(kSheep, m, j) = part(3 + j, m);
+    }
+    for (int j = 1; j <= 4; ++j) w.AnimalPadFeedBreakdown(kSheep, m, j) = part(6 + j, m);
+    w.CropInSituME(kSheep, m) = part(11, m);
+    w.AnimalPastureMEIntake(kSheep, m) = part(12, m);
+    for (int j = 1; j <= 4; ++j) w.AnimalPaddockFeedBreakdown(kSheep, m, j) = part(12 + j, m);
+  }
+  w.AnimalPastureMEIntake(kSheep, 7) = 12006.5;  // shown as 12007
+  w.CropInSituME(kSheep, 7) = 11007.25;          // the total 136111.75 shows as 136112
+
+  FillScenarioReportTables(farm, 2, false, false, true);
+  const auto& texts = RunResultTables.AnimalMEByLocationTexts;
+  auto cell = [&](int m, int column) { return std::stod(texts(kSheep, m, column)); };
+  for (int m = 1; m <= 12; ++m) {
+    double parts = 0.0;
+    for (int k = 1; k <= 16; ++k) parts += cell(m, k);
+    EXPECT_EQ(cell(m, 17), parts) << "month " << m;
+    EXPECT_EQ(cell(m, 17), 136000.0 + 16 * m) << "month " << m;  // all the ME eaten in the month
+  }
+  EXPECT_EQ(texts(kSheep, 7, 11), "11007");
+  EXPECT_EQ(texts(kSheep, 7, 12), "12007");
+  EXPECT_EQ(texts(kSheep, 3, 1), "1003");
+  EXPECT_EQ(texts(kSheep, 3, 16), "16003");
+  for (int k = 1; k <= 17; ++k) {
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += cell(m, k);
+    EXPECT_EQ(cell(13, k), months) << "column " << k;
+  }
+  EXPECT_EQ(texts(kSheep, 13, 17), "1633248");  // 12 x 136000 + 16 x 78
+  // Every type has its rows, nothing eaten where a type has no animals.
+  EXPECT_EQ(texts(1, 6, 17), "0");
+  EXPECT_EQ(texts(8, 13, 1), "0");
+
+  // The sub-tables of a run that stops early show them too; the stock presence alone does not.
+  ClearScenarioResults(2);
+  FillScenarioReportTables(farm, 2, true, false, true);
+  EXPECT_EQ(texts(kSheep, 13, 17), "1633248");
+  ClearScenarioResults(2);
+  FillScenarioReportTables(farm, 2, false, true, true);
+  EXPECT_EQ(texts(kSheep, 13, 17), "");
+}
+
 TEST(ScenarioReportTables, WetlandsSayWhatTheyTookOutOfTheFarmsN) {
   testing::ResetSharedModelState();
   TFarmDataV6 farm(nullptr);
