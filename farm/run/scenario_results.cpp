@@ -15,6 +15,7 @@
 #include "farm/inputs/input_predicates.h"
 #include "farm/processes/wetland.h"
 #include "farm/run/case_tables.h"
+#include "farm/run/model_setup.h"
 #include "farm/science/option_lists.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
@@ -462,21 +463,18 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     AddLiveweightValues(Case, count);
     AddPigValues(Farm, Case, count);
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
-      // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
+      // The milk and the stock units come from the grazed blocks, so only their fertiliser is
+      // charged to them; the cost per ha is the whole farm's.
       const TReportSettingsV6& costs = *Farm.GetReportSettings();
-      const double perKg[7] = {costs.FertCostN,  costs.FertCostP,  costs.FertCostK, costs.FertCostS,
-                               costs.FertCostCa, costs.FertCostMg, costs.FertCostNa};
-      double total = 0.0;
-      for (int b = 1; b <= w.ModelBlockCount; ++b)
-        for (int n = 1; n <= 7; ++n)
-          total += w.ModelBlockAreas(b) * perKg[n - 1] * BlockNutrientBudget(Case, b, n, 1);
+      const double grazed = SumGrazedBlockFertiliserCost(costs, Case);
       double stockUnits = 0.0;
       for (int i = 1; i <= kAnimalTypes; ++i) stockUnits += w.AnimalTypeStockUnits(i);
       if (Farm.MilkSolids > 0)
-        AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(total / Farm.MilkSolids));
+        AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(grazed / Farm.MilkSolids));
       else if (IsPositive(stockUnits))
-        AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(total / stockUnits));
-      AddOtherValue(Case, count, "$ on fertiliser per ha", MoneyText(total / w.ModelTotalFarmArea));
+        AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(grazed / stockUnits));
+      AddOtherValue(Case, count, "$ on fertiliser per ha",
+                    MoneyText(SumFarmFertiliserCost(costs, Case) / w.ModelTotalFarmArea));
     }
     if (!SubTables) {
       const std::pair<const char*, double> allocations[] = {

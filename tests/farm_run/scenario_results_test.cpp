@@ -273,11 +273,16 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   ClearScenarioResults(2);
   ClearModelResults();
   TModelWorkingArrays& w = ModelWorkingArrays;
-  w.ModelBlockCount = 1;
+  // A grazed block and a crop block: the milk and the stock units bear only the grazed block's cost.
+  w.ModelBlockCount = 2;
+  w.ModelBlockTypes(1) = 1;
   w.ModelBlockAreas(1) = 50;
+  w.ModelBlockTypes(2) = 5;
+  w.ModelBlockAreas(2) = 20;
   w.ModelTotalFarmArea = 100;
   BlockNutrientBudget(2, 1, 1, 1) = 10;  // 500 kg N at $2
   BlockNutrientBudget(2, 1, 2, 1) = 4;   // 200 kg P at $1
+  BlockNutrientBudget(2, 2, 1, 1) = 25;  // 500 kg N at $2 on the crop
   w.AnimalTypePresent(1) = true;
 
   FillScenarioReportTables(farm, 2, false, false, true);
@@ -286,7 +291,7 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
                 "Stocking rate = Click", "Animal energy requirements = Click",
                 "Animal diet (% of sources) = Click", "Animal diet (ME sources) = Click",
                 "Animal diet (ME by location) = Click", "Animal locations = Click",
-                "$ on fertiliser per kg milksolids = $1.20", "$ on fertiliser per ha = $12.00"}));
+                "$ on fertiliser per kg milksolids = $1.20", "$ on fertiliser per ha = $22.00"}));
 
   FillScenarioReportTables(farm, 2, false, false, false);
   EXPECT_EQ(ReportStringTables.BlockOtherValueCount(2, 0), 12) << "the long list adds four items";
@@ -299,7 +304,7 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   w.AnimalTypeStockUnits(3) = 350;
   FillScenarioReportTables(farm, 2, false, false, true);
   EXPECT_EQ(OtherValueLabels(2),
-            (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $12.00"}));
+            (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $22.00"}));
 
   // Model values that only show when they are there.
   w.AnimalTypePresent(4) = true;
