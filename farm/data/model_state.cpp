@@ -295,6 +295,8 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   // Case-free tables of the current run, whatever the case.
   ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
              run.BlockSoilNValue, run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  // Built only for a farm with animals whose run reached the report: no other farm's animals show.
+  Zero(run.AnimalMEByLocationTexts);
   if (reach.callerRunTables) ZeroBlocks(n, run.BlockMonthlySoilTerms, run.LysimeterMonthA, run.LysimeterMonthB);
   Zero(run.AnimalFeedBalanceTable);
 }
@@ -610,6 +612,7 @@ void ReleaseReportTables() {
 
   TRunResultTables& run = RunResultTables;
   Release(run.IrrigationMonthTexts);
+  Release(run.AnimalMEByLocationTexts);
   Release(run.GHGReportRowLabels);
   Release(run.EnergyReportRowLabels);
   Release(run.GHGCategoryLabels);

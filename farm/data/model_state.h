@@ -349,6 +349,11 @@ struct TRunResultTables {
   Table<double, kAnimalDim, kMonthDim, 21> AnimalFeedBalanceTable;   // [type][month][column 1..20]
   bool FeedBalanceTableClear = false;  // as a run's scenario reset left it, until the feed-supply check
   Table<std::string, kBlockDim, kMonthDim, 3> IrrigationMonthTexts;  // [block][month][text 1..2]
+  // The farm report's monthly animal tables, MJ ME eaten by place and source [type][row 1..12 the
+  // months, 13 the year][column 1..17]: shed, feed pad (imported, farm-grown, crop), wintering pad
+  // (the same, leftovers), crop grazed in situ, pasture, paddocks (imported, farm-grown, crop fed on
+  // blocks, leftovers), and the row's total.
+  Table<std::string, kAnimalDim, 14, 18> AnimalMEByLocationTexts;
   // Cleared by ClearScenarioResults of case 1 only.
   PerNutrient ReportFertiliserCosts;
   std::array<std::string, 2> CaseReportMessages;

@@ -263,9 +263,14 @@ void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
   auto pastoral = [&](TBlockV6& block, int i) {
     CalcPastoralBlock(block, Case, i, climate, town, disposal, report.TargetEffluent, dcd, report, ghg);
   };
-  // Every pastoral block is modelled before any other block.
-  for (int i = 1; i <= BlockCount(); ++i)
+  // Every pastoral block is modelled before any other block. Each block's nitrogen totals, which
+  // its soil N and greenhouse-gas stages add to, start at zero, whether or not its model has them.
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int i = 1; i <= BlockCount(); ++i) {
+    w.BlockUrineNLoad(i) = w.BlockDCDLeachingReduction(i) = 0.0;
+    w.BlockDCDN2OReduction(i) = w.BlockDirectN2O(i) = 0.0;
     if (BlockOf(Farm, i).BlockType == kPastoralBlockType) pastoral(BlockOf(Farm, i), i);
+  }
   for (int i = 1; i <= BlockCount(); ++i) {
     TBlockV6& block = BlockOf(Farm, i);
     switch (block.BlockType) {

@@ -379,14 +379,15 @@ void FillFarmPSummary(int c) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   TReportStringTables& r = ReportStringTables;
   TCaseReportTables& t = CaseReportTables;
-  SetWhole(r.CasePSummaryValues(c, 0), FarmRow(c, P, kFertiliserRow));
-  SetWhole(r.CasePSummaryValues(c, 1), FarmRow(c, P, kSupplementRow));
-  SetWhole(r.CasePSummaryValues(c, 2), SumInputsExcept(c, 0, P, {1, 7, 9, 10, 16, 18}));
+  // The P summary takes its picture straight: halves go away from zero, unlike the N summary's.
+  SetPicture(r.CasePSummaryValues(c, 0), "0", FarmRow(c, P, kFertiliserRow));
+  SetPicture(r.CasePSummaryValues(c, 1), "0", FarmRow(c, P, kSupplementRow));
+  SetPicture(r.CasePSummaryValues(c, 2), "0", SumInputsExcept(c, 0, P, {1, 7, 9, 10, 16, 18}));
   r.CasePSummaryValues(c, 3) = r.BlockPLossTexts(c, 0, 2);
   SetPicture(r.CasePSummaryValues(c, 4), "0.0", FarmRow(c, P, kPondLossRow));
-  r.CasePSummaryValues(c, 5) =
-      Whole(SumInputsExcept(c, 0, P, {9, 11, 16, 18}) -
-            (SumRows(c, 0, P, kExportRows) + PerHa(AnimalFeedReportTables.RemovedSupplementNutrients(P))));
+  SetPicture(r.CasePSummaryValues(c, 5), "0",
+             SumInputsExcept(c, 0, P, {9, 11, 16, 18}) -
+                 (SumRows(c, 0, P, kExportRows) + PerHa(AnimalFeedReportTables.RemovedSupplementNutrients(P))));
 
   if (c == 1) {
     for (int row = 0; row < 10; ++row) {
@@ -415,9 +416,9 @@ void FillFarmPSummary(int c) {
     }
     const double pastoral = r.CasePastoralArea(c);
     auto share = [pastoral](double area) { return pastoral > 0.0 ? area / pastoral * 100.0 : 0.0; };
-    SetWhole(r.CasePSummaryValues(c, 7), share(soilArea));
-    SetWhole(r.CasePSummaryValues(c, 8), share(fertiliserArea));
-    SetWhole(r.CasePSummaryValues(c, 9), share(effluentArea));
+    SetPicture(r.CasePSummaryValues(c, 7), "0", share(soilArea));
+    SetPicture(r.CasePSummaryValues(c, 8), "0", share(fertiliserArea));
+    SetPicture(r.CasePSummaryValues(c, 9), "0", share(effluentArea));
   }
   if (FarmRow(c, P, kPondLossRow) > 0.0) t.CasePSummaryRanges(4) = text::PPondRange;
   SetText(t.CasePSummaryFootnote, text::PFootnote);
@@ -559,7 +560,7 @@ void FillNonEffluentMaintenance(int c) {
   }
   for (int n = 1; n <= kNutrients; ++n) {
     r.CaseNonEffluentMaintenance(c, n).clear();
-    if (n != N && area > 0.0) SetWhole(r.CaseNonEffluentMaintenance(c, n), sums[n] / area);
+    if (n != N && area > 0.0) SetPicture(r.CaseNonEffluentMaintenance(c, n), "0", sums[n] / area);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "farm/inputs/input_predicates.h"
 #include "farm/processes/wetland.h"
 #include "farm/run/case_tables.h"
+#include "farm/run/model_setup.h"
 #include "farm/science/option_lists.h"
 #include "farm/system/animal_intake.h"
 #include "farm/system/farm_effluent.h"
@@ -256,6 +257,48 @@ void AddWetlandValues(int Case, int& count) {
                   farmRemoved / static_cast<double>(loss) * 100.0);
 }
 
+// The monthly animal tables: for each type and month the ME eaten at each place from each source,
+// which together make up all the type ate, then the year's sums. Crop grazed in situ and the
+// pasture eaten are the two parts the place breakdowns leave out.
+constexpr int kMEParts = 16;  // the total is column 17
+constexpr int kYearRow = 13;
+
+void FillAnimalMEByLocationTables() {
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  auto& texts = RunResultTables.AnimalMEByLocationTexts;
+  for (int t = 1; t <= kAnimalTypes; ++t) {
+    double year[kMEParts + 2] = {};
+    for (int m = 1; m <= 12; ++m) {
+      const double parts[kMEParts + 1] = {0.0,
+                                          w.AnimalShedFeedBreakdown(t, m, 1),
+                                          w.AnimalShedFeedBreakdown(t, m, 2),
+                                          w.AnimalShedFeedBreakdown(t, m, 3),
+                                          w.AnimalFeedPadFeedBreakdown(t, m, 1),
+                                          w.AnimalFeedPadFeedBreakdown(t, m, 2),
+                                          w.AnimalFeedPadFeedBreakdown(t, m, 3),
+                                          w.AnimalPadFeedBreakdown(t, m, 1),
+                                          w.AnimalPadFeedBreakdown(t, m, 2),
+                                          w.AnimalPadFeedBreakdown(t, m, 3),
+                                          w.AnimalPadFeedBreakdown(t, m, 4),
+                                          w.CropInSituME(t, m),
+                                          w.AnimalPastureMEIntake(t, m),
+                                          w.AnimalPaddockFeedBreakdown(t, m, 1),
+                                          w.AnimalPaddockFeedBreakdown(t, m, 2),
+                                          w.AnimalPaddockFeedBreakdown(t, m, 3),
+                                          w.AnimalPaddockFeedBreakdown(t, m, 4)};
+      double total = 0.0;
+      for (int k = 1; k <= kMEParts; ++k) {
+        total += parts[k];
+        year[k] += parts[k];
+        platform::FormatFixedTo(texts(t, m, k), 0, parts[k]);  // the picture "0"
+      }
+      year[kMEParts + 1] += total;
+      platform::FormatFixedTo(texts(t, m, kMEParts + 1), 0, total);
+    }
+    for (int k = 1; k <= kMEParts + 1; ++k) platform::FormatFixedTo(texts(t, kYearRow, k), 0, year[k]);
+  }
+}
+
 void AddPigValues(TFarmDataV6& Farm, int Case, int& count) {
   if (!OutdoorPigsPresent(Farm) || ChildCountOfClass<TStockReconV6>(&Farm) == 0) return;
   const TOutDoorPigNumbersV6* pigs = ChildOfClass<TStockReconV6>(&Farm, 0)->GetOutDoorPigNumbers();
@@ -398,6 +441,7 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     bool anyAnimals = false;
     for (int i = 1; i <= kAnimalTypes; ++i) anyAnimals = anyAnimals || w.AnimalTypePresent(i);
     if (anyAnimals) {
+      FillAnimalMEByLocationTables();
       AddOtherValue(Case, count, "Stocking rate", kItemClick);
       if (OutdoorPigsPresent(Farm)) AddOtherValue(Case, count, "Sows per ha", kItemClick);
       for (const char* item : {"Animal energy requirements", "Animal diet (% of sources)",
@@ -419,21 +463,18 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     AddLiveweightValues(Case, count);
     AddPigValues(Farm, Case, count);
     if (!SubTables && w.ModelTotalFarmArea > 0.0) {
-      // Fertiliser cost of the farm: model area x cost of the nutrients applied (budget row 1).
+      // The milk and the stock units come from the grazed blocks, so only their fertiliser is
+      // charged to them; the cost per ha is the whole farm's.
       const TReportSettingsV6& costs = *Farm.GetReportSettings();
-      const double perKg[7] = {costs.FertCostN,  costs.FertCostP,  costs.FertCostK, costs.FertCostS,
-                               costs.FertCostCa, costs.FertCostMg, costs.FertCostNa};
-      double total = 0.0;
-      for (int b = 1; b <= w.ModelBlockCount; ++b)
-        for (int n = 1; n <= 7; ++n)
-          total += w.ModelBlockAreas(b) * perKg[n - 1] * BlockNutrientBudget(Case, b, n, 1);
+      const double grazed = SumGrazedBlockFertiliserCost(costs, Case);
       double stockUnits = 0.0;
       for (int i = 1; i <= kAnimalTypes; ++i) stockUnits += w.AnimalTypeStockUnits(i);
       if (Farm.MilkSolids > 0)
-        AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(total / Farm.MilkSolids));
+        AddOtherValue(Case, count, "$ on fertiliser per kg milksolids", MoneyText(grazed / Farm.MilkSolids));
       else if (IsPositive(stockUnits))
-        AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(total / stockUnits));
-      AddOtherValue(Case, count, "$ on fertiliser per ha", MoneyText(total / w.ModelTotalFarmArea));
+        AddOtherValue(Case, count, "$ on fertiliser per RSU", MoneyText(grazed / stockUnits));
+      AddOtherValue(Case, count, "$ on fertiliser per ha",
+                    MoneyText(SumFarmFertiliserCost(costs, Case) / w.ModelTotalFarmArea));
     }
     if (!SubTables) {
       const std::pair<const char*, double> allocations[] = {

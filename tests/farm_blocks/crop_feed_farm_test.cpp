@@ -130,6 +130,29 @@ RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
   }
   const double fed = CropFeedTotals.FedDM(kDairy);
   EXPECT_NEAR(cell(13, 1) + cell(13, 4), fed, 1e-3 + 1e-9 * fed) << what;
+
+  // The report's ME by place and source: a month's row adds up to all the cows ate, the kale in
+  // the shed (column 3) and grazed in place (column 11) with the pasture (column 12); where pasture
+  // makes up the rest, that is their requirement. The year's row is the sum of the months.
+  const auto& me = RunResultTables.AnimalMEByLocationTexts;
+  const auto meCell = [&](int m, int column) { return std::stod(me(kDairy, m, column)); };
+  double yearEaten = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    double parts = 0.0;
+    for (int k = 1; k <= 16; ++k) parts += meCell(m, k);
+    EXPECT_NEAR(parts, meCell(m, 17), 8.0) << what << ": month " << m;  // sixteen roundings
+    double eaten = 0.0;
+    for (int source = 1; source <= 5; ++source) eaten += AnimalFeedReportTables.FeedSources[source](kDairy, m);
+    yearEaten += eaten;
+    EXPECT_NEAR(meCell(m, 17), eaten, 0.5) << what << ": month " << m;
+    if (w.AnimalPastureMEIntake(kDairy, m) > 0.0) {
+      EXPECT_NEAR(meCell(m, 17), w.AnimalMonthlyME(kDairy, m), 0.5) << what << ": month " << m;
+    }
+    EXPECT_NEAR(meCell(m, 3), w.CropShedME(kDairy, m), 0.5) << what << ": month " << m;
+    EXPECT_NEAR(meCell(m, 11), w.CropInSituME(kDairy, m), 0.5) << what << ": month " << m;
+    EXPECT_NEAR(meCell(m, 12), w.AnimalPastureMEIntake(kDairy, m), 0.5) << what << ": month " << m;
+  }
+  EXPECT_NEAR(meCell(13, 17), yearEaten, 0.5) << what;
   return r;
 }
 

@@ -381,7 +381,19 @@ TEST(MinorBlockFarm, FinalPassAndFarmBudget) {
   ASSERT_DOUBLE_EQ(w.ModelMeanRainfall, 1200.0);  // no pastoral or crop block
   ASSERT_DOUBLE_EQ(w.ModelMeanCoast, 25.0);
 
+  // Nitrogen totals an earlier block model or call left in these slots: the minor block models
+  // have none of their own, so the final pass must start them at zero.
+  for (int b = 1; b <= 4; ++b) {
+    w.BlockUrineNLoad(b) = w.BlockDCDLeachingReduction(b) = 9.0;
+    w.BlockDCDN2OReduction(b) = w.BlockDirectN2O(b) = 9.0;
+  }
   RunBlockModels(farm, c, false);
+  for (int b = 1; b <= 4; ++b) {
+    EXPECT_EQ(w.BlockUrineNLoad(b), 0.0) << b;
+    EXPECT_EQ(w.BlockDCDLeachingReduction(b), 0.0) << b;
+    EXPECT_EQ(w.BlockDCDN2OReduction(b), 0.0) << b;
+    EXPECT_EQ(w.BlockDirectN2O(b), 0.0) << b;
+  }
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(c, 1, 1, 27), 3.0);
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(c, 2, 1, 27), 3.0);
   EXPECT_DOUBLE_EQ(BlockNutrientBudget(c, 3, 1, 27), 2.5);

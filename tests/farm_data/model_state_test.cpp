@@ -28,6 +28,7 @@ TEST(ModelState, ClearingOneCaseLeavesTheOthers) {
   RunResultTables.CaseReportMessages[0] = std::string("message");
   RunResultTables.ReportFertiliserCosts(1) = 1.48;
   RunResultTables.IrrigationMonthTexts(30, 12, 2) = std::string("irr");
+  RunResultTables.AnimalMEByLocationTexts(8, 13, 17) = std::string("1234");
 
   ClearScenarioResults(2);
   EXPECT_EQ(BlockNutrientBudget(1, 30, 8, 56), 1.5);
@@ -45,6 +46,7 @@ TEST(ModelState, ClearingOneCaseLeavesTheOthers) {
   EXPECT_EQ(ReportStringTables.CaseTotalArea(2), 100.0);
   EXPECT_EQ(ReportStringTables.BlockSoilMonthTables(2, 15, 30, 24), 0.0);
   EXPECT_EQ(RunResultTables.IrrigationMonthTexts(30, 12, 2), "");
+  EXPECT_EQ(RunResultTables.AnimalMEByLocationTexts(8, 13, 17), "");
 
   ClearScenarioResults(1);
   for (int s = 0; s <= 30; ++s)

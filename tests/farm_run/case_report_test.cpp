@@ -247,6 +247,23 @@ TEST_F(CaseReport, FarmPSummaryGivesTheAreaAtHighRisk) {
             "* Data for a block is outside the range of New Zealand data - use with caution");
 }
 
+// Unlike the N summary's whole numbers, the P summary and the maintenance of the blocks without
+// effluent take the picture "0" as it stands: halves go away from zero.
+TEST_F(CaseReport, FarmPSummaryAndNonEffluentMaintenanceRoundHalvesAwayFromZero) {
+  Row(0, P, 1) = 2.5;
+  Row(0, P, 10) = 0.5;
+  Row(0, P, 5) = 4.5;   // other P added
+  Row(0, P, 26) = 1.0;  // products: the surplus is 7.5 - 1
+  ReportStringTables.BlockMaintenanceTexts(kCase, 1, 2) = "10";    // 60 ha
+  ReportStringTables.BlockMaintenanceTexts(kCase, 2, 2) = "11.5";  // 30 ha: 10.5 over the 90 ha
+  BuildCaseReport(*farm_, kCase);
+  EXPECT_EQ(PSummary(0), "3");
+  EXPECT_EQ(PSummary(1), "1");
+  EXPECT_EQ(PSummary(2), "5");
+  EXPECT_EQ(PSummary(5), "7");
+  EXPECT_EQ(ReportStringTables.CaseNonEffluentMaintenance(kCase, 2), "11");
+}
+
 TEST_F(CaseReport, EffluentSummaryOfABlockReceivingEffluent) {
   // 60 ha milking block: 100 kg N/ha of liquid effluent, 50 of K; maintenance K of 18 kg/ha on
   // both pastoral blocks. Case 1 brings the target rate of 150 kg N/ha.

@@ -253,6 +253,7 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   TARVO_DUMP_ALL(run, LysimeterMonthB);
   TARVO_DUMP_ALL(run, BlockMonthlyNineValues);
   TARVO_DUMP_ALL(run, AnimalFeedBalanceTable);
+  TARVO_DUMP_ALL(run, AnimalMEByLocationTexts);
   TARVO_DUMP_ALL(run, IrrigationMonthTexts);
   TARVO_DUMP_ALL(run, ReportFertiliserCosts);
   for (std::size_t k = 0; k < run.CaseReportMessages.size(); ++k) {

@@ -101,6 +101,7 @@ std::size_t ReportDigest() {
   AddTable(h, w.AnimalPadFeedBreakdown);
   AddTable(h, w.AnimalPaddockFeedBreakdown);
   AddTable(h, RunResultTables.AnimalFeedBalanceTable);
+  AddTable(h, RunResultTables.AnimalMEByLocationTexts);
   for (const auto& source : AnimalFeedReportTables.FeedSources) AddTable(h, source);
   AddTable(h, AnimalFeedReportTables.FeedSeriesA);
   AddTable(h, AnimalFeedReportTables.FeedSeriesB);

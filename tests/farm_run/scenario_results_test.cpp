@@ -273,11 +273,16 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   ClearScenarioResults(2);
   ClearModelResults();
   TModelWorkingArrays& w = ModelWorkingArrays;
-  w.ModelBlockCount = 1;
+  // A grazed block and a crop block: the milk and the stock units bear only the grazed block's cost.
+  w.ModelBlockCount = 2;
+  w.ModelBlockTypes(1) = 1;
   w.ModelBlockAreas(1) = 50;
+  w.ModelBlockTypes(2) = 5;
+  w.ModelBlockAreas(2) = 20;
   w.ModelTotalFarmArea = 100;
   BlockNutrientBudget(2, 1, 1, 1) = 10;  // 500 kg N at $2
   BlockNutrientBudget(2, 1, 2, 1) = 4;   // 200 kg P at $1
+  BlockNutrientBudget(2, 2, 1, 1) = 25;  // 500 kg N at $2 on the crop
   w.AnimalTypePresent(1) = true;
 
   FillScenarioReportTables(farm, 2, false, false, true);
@@ -286,7 +291,7 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
                 "Stocking rate = Click", "Animal energy requirements = Click",
                 "Animal diet (% of sources) = Click", "Animal diet (ME sources) = Click",
                 "Animal diet (ME by location) = Click", "Animal locations = Click",
-                "$ on fertiliser per kg milksolids = $1.20", "$ on fertiliser per ha = $12.00"}));
+                "$ on fertiliser per kg milksolids = $1.20", "$ on fertiliser per ha = $22.00"}));
 
   FillScenarioReportTables(farm, 2, false, false, false);
   EXPECT_EQ(ReportStringTables.BlockOtherValueCount(2, 0), 12) << "the long list adds four items";
@@ -299,7 +304,7 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   w.AnimalTypeStockUnits(3) = 350;
   FillScenarioReportTables(farm, 2, false, false, true);
   EXPECT_EQ(OtherValueLabels(2),
-            (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $12.00"}));
+            (std::vector<std::string>{"$ on fertiliser per RSU = $3.43", "$ on fertiliser per ha = $22.00"}));
 
   // Model values that only show when they are there.
   w.AnimalTypePresent(4) = true;
@@ -316,6 +321,66 @@ TEST(ScenarioReportTables, ItemListAndFertiliserCosts) {
   FillScenarioReportTables(farm, 2, false, false, true);
   const auto entered = OtherValueLabels(2);
   EXPECT_EQ(std::find(entered.begin(), entered.end(), "Percent male beef animals = 48"), entered.end());
+}
+
+// The monthly animal tables: sixteen parts of the ME a type ate in a month, by place and source,
+// then their total; the year's row sums each column over the months. Every cell takes the picture
+// "0", halves away from zero.
+TEST(ScenarioReportTables, MonthlyAnimalTablesSplitTheMEEatenByPlaceAndSource) {
+  testing::ResetSharedModelState();
+  ClearWetlandResults();
+  TFarmDataV6 farm(nullptr);
+  farm.SetDefaults();
+  ClearScenarioResults(2);
+  ClearModelResults();
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  constexpr int kSheep = 3;
+  w.AnimalTypePresent(kSheep) = true;
+  // Part k of month m is 1000 k + m MJ, in the columns' order.
+  auto part = [](int k, int m) { return 1000.0 * k + m; };
+  for (int m = 1; m <= 12; ++m) {
+    for (int j = 1; j <= 3; ++j) {
+      w.AnimalShedFeedBreakdown(kSheep, m, j) = part(j, m);
+      w.AnimalFeedPadFeedBreakdown(kSheep, m, j) = part(3 + j, m);
+    }
+    for (int j = 1; j <= 4; ++j) w.AnimalPadFeedBreakdown(kSheep, m, j) = part(6 + j, m);
+    w.CropInSituME(kSheep, m) = part(11, m);
+    w.AnimalPastureMEIntake(kSheep, m) = part(12, m);
+    for (int j = 1; j <= 4; ++j) w.AnimalPaddockFeedBreakdown(kSheep, m, j) = part(12 + j, m);
+  }
+  w.AnimalPastureMEIntake(kSheep, 7) = 12006.5;  // shown as 12007
+  w.CropInSituME(kSheep, 7) = 11007.25;          // the total 136111.75 shows as 136112
+
+  FillScenarioReportTables(farm, 2, false, false, true);
+  const auto& texts = RunResultTables.AnimalMEByLocationTexts;
+  auto cell = [&](int m, int column) { return std::stod(texts(kSheep, m, column)); };
+  for (int m = 1; m <= 12; ++m) {
+    double parts = 0.0;
+    for (int k = 1; k <= 16; ++k) parts += cell(m, k);
+    EXPECT_EQ(cell(m, 17), parts) << "month " << m;
+    EXPECT_EQ(cell(m, 17), 136000.0 + 16 * m) << "month " << m;  // all the ME eaten in the month
+  }
+  EXPECT_EQ(texts(kSheep, 7, 11), "11007");
+  EXPECT_EQ(texts(kSheep, 7, 12), "12007");
+  EXPECT_EQ(texts(kSheep, 3, 1), "1003");
+  EXPECT_EQ(texts(kSheep, 3, 16), "16003");
+  for (int k = 1; k <= 17; ++k) {
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += cell(m, k);
+    EXPECT_EQ(cell(13, k), months) << "column " << k;
+  }
+  EXPECT_EQ(texts(kSheep, 13, 17), "1633248");  // 12 x 136000 + 16 x 78
+  // Every type has its rows, nothing eaten where a type has no animals.
+  EXPECT_EQ(texts(1, 6, 17), "0");
+  EXPECT_EQ(texts(8, 13, 1), "0");
+
+  // The sub-tables of a run that stops early show them too; the stock presence alone does not.
+  ClearScenarioResults(2);
+  FillScenarioReportTables(farm, 2, true, false, true);
+  EXPECT_EQ(texts(kSheep, 13, 17), "1633248");
+  ClearScenarioResults(2);
+  FillScenarioReportTables(farm, 2, false, true, true);
+  EXPECT_EQ(texts(kSheep, 13, 17), "");
 }
 
 TEST(ScenarioReportTables, WetlandsSayWhatTheyTookOutOfTheFarmsN) {
