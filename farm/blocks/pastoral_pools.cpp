@@ -13,8 +13,8 @@
 
 // Reads: the block's soil tests, organic-matter entries, NImmobPotential, pH, Coast; the working
 // state's terms, soil tests, site, fertiliser and effluent series, immobilisation; the shared
-// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureGrown, BlockDungExcreta,
-// BlockAnimalTypeShare and the fodder-rotation areas.
+// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureGrown, BlockAnimalTypeShare and
+// the fodder-rotation areas.
 // Writes: the soil test levels, the organic-matter change, the terms of rows 7, 9, 27, 31..36, 48,
 // 49 and the immobilisation of the working state.
 namespace tarvo::farm {
@@ -133,16 +133,15 @@ void CalcPastoralBlockPoolChange(TBlockV6& Block, int BlockNo, int Nutrient) {
       return;
     }
     case kNutS: {
-      double dungS = 0.0;
-      for (int m = 1; m <= 12; ++m)
-        for (int t = 1; t <= kAnimalTypes; ++t)
-          dungS += ModelWorkingArrays.BlockDungExcreta(BlockNo, t, m, kNutS);
+      // Dung returned to the block adds organic matter; it does not drain the pool. The weighted
+      // input takes 1.875 times its last argument off, which with the dung's S / 0.03 took 62.5
+      // times that S off the pool, so it is 0 here as on every other block.
       const BlockEffluentInputs& e = s.Effluent;
       T(31, kNutS) = CalcWeightedNetInput(
           s.Site.SulphateTest, ModelWorkingArrays.BlockPastureUtilisation(BlockNo),
           ModelWorkingArrays.BlockPastureGrown(BlockNo),
           (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
-          (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, dungS / kSToInput);
+          (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, 0.0);
       return;
     }
     default:

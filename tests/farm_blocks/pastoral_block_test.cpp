@@ -286,6 +286,24 @@ TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
   EXPECT_DOUBLE_EQ(nConcAt(6, 5), nConcAt(6, 3)) << "lucerne keeps its concentration";
 }
 
+// Dung S returned to a block does not drain its organic S pool: neither the pool's change nor the
+// leaching the settlement gives S exceeds the S that comes in (the soil's release among it).
+TEST(PastoralBlockModel, SulphurPoolChangeAndLeachingStayWithinTheInputs) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1]}) {
+    auto farm = BuildFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b) {
+      double inputs = 0.0;
+      for (int r = 1; r <= 23; ++r) inputs += BlockNutrientBudget(kCase, b, kNutS, r);
+      const double leached = BlockNutrientBudget(kCase, b, kNutS, 27);
+      EXPECT_GE(leached, 0.0) << c.what << ", block " << b;
+      EXPECT_LE(leached, inputs) << c.what << ", block " << b;
+      EXPECT_LE(std::fabs(BlockNutrientBudget(kCase, b, kNutS, 31)), inputs) << c.what << ", block " << b;
+    }
+  }
+}
+
 // The varied features reach the block: each case of the table changes what it names.
 TEST(PastoralBlockModel, VariedFeaturesTakeEffect) {
   std::string message;
