@@ -4,6 +4,7 @@
 #include <array>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
@@ -21,8 +22,9 @@
 // balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
 // tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
-// BlockDCDLeachingReduction; the terms of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the
-// soil pass N leaching, the immobilisation and the standing pasture N of the working state.
+// BlockDCDLeachingReduction, BlockMonthlyGHGA/B/C; the terms of rows 7, 27, 35, 36 (N), 47, 48,
+// 49 (N, K, Ca), the soil pass N leaching, the immobilisation and the standing pasture N of the
+// working state.
 namespace tarvo::farm {
 namespace {
 
@@ -252,13 +254,7 @@ void CalcPastoralBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
     AddSoilPassResults(RunIndex, BlockNo, out, share);
   }
   s.Terms(27, kNutN) = s.SoilPassNLeaching;
-  // The greenhouse-gas stage's monthly series of the block: the pool model gives no monthly EF3 of
-  // its own (0), and the entered factors count in full in every month (weights 1).
-  for (int m = 1; m <= 12; ++m) {
-    RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
-    RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
-    RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
-  }
+  StoreBlockMonthlyN2OFactors(BlockNo, s.Water.Monthly);
 }
 
 void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {

@@ -15,6 +15,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/run/farm_entry.h"
 #include "farm/run/run_wrapper.h"
 #include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "tests/farm_run/farm_run_fixture.h"
@@ -300,6 +301,27 @@ TEST(PastoralBlockModel, SulphurPoolChangeAndLeachingStayWithinTheInputs) {
       EXPECT_GE(leached, 0.0) << c.what << ", block " << b;
       EXPECT_LE(leached, inputs) << c.what << ", block " << b;
       EXPECT_LE(std::fabs(BlockNutrientBudget(kCase, b, kNutS, 31)), inputs) << c.what << ", block " << b;
+    }
+  }
+}
+
+// With the catchment's factors every grazed block takes its own monthly EF3, the wetness of its
+// soil, and its urine gives direct N2O.
+TEST(PastoralBlockModel, GrazedBlocksEmitDirectN2OAtTheirOwnMonthlyFactors) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1], kFarms[3], kFarms[14]}) {
+    auto farm = BuildFarm(c);
+    SetCatchmentEmissionFactors(*farm);
+    ASSERT_TRUE(farm->GetGHGEmissionFactors()->UseFarmN2O);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b) {
+      double urine = 0.0;
+      for (int t = 1; t <= kAnimalTypes; ++t)
+        for (int m = 1; m <= 12; ++m) urine += ModelWorkingArrays.BlockUrineExcreta(b, t, m, kNutN);
+      ASSERT_GT(urine, 0.0) << c.what << ", block " << b;
+      EXPECT_GT(ModelWorkingArrays.BlockDirectN2O(b), 0.0) << c.what << ", block " << b;
+      for (int m = 1; m <= 12; ++m)
+        EXPECT_GT(ModelWorkingArrays.BlockMonthlyEF3(b, m), 0.0) << c.what << ", block " << b << ", month " << m;
     }
   }
 }
