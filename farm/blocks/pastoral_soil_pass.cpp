@@ -22,7 +22,7 @@
 // balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
 // tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
-// BlockDCDLeachingReduction, BlockMonthlyGHGA/B/C; the terms of rows 7, 27, 35, 36 (N), 47, 48,
+// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C; the terms of rows 7, 27, 35, 36 (N), 47, 48,
 // 49 (N, K, Ca), the soil pass N leaching, the immobilisation and the standing pasture N of the
 // working state.
 namespace tarvo::farm {
@@ -103,6 +103,9 @@ void AddSoilPassResults(int run, int blockNo, const SoilNPoolResults& r, double 
   s.SoilPassNLeaching += r.AnnualLeached * w;
   // N the soil pools gained over the reported year.
   s.Immobilisation += (r.PoolsAtStep24[kNutN] - r.PoolsAtStep12[kNutN] + r.MineralNChange) * w;
+  // The leaching an inhibitor timed with the fertiliser held back. The wet-soil loss it held back
+  // is not direct N2O, which the greenhouse-gas stage works out for itself, so it is not kept.
+  ModelWorkingArrays.BlockDCDLeachingReduction(blockNo) += r.AvoidedLeaching * w;
   for (int m = 1; m <= 12; ++m)
     ModelWorkingArrays.BlockSoilPassReportRow(blockNo, m) += r.MonthNetInput[m] * w;
 }
@@ -264,7 +267,6 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   s.Terms(49, kNutK) = 0.0;
   s.UrinePatchLeaching.Fill(0.0);
   s.ReferenceUrineLeaching.fill(0.0);
-  w.BlockDCDLeachingReduction(BlockNo) = 0.0;
 
   const double kLeachPotential =
       CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,

@@ -185,6 +185,25 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
   EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
 }
 
+TEST_F(PastoralSoilN, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
+  // The inhibitor is timed with the fertiliser only: the urine patches have none, so what the
+  // block reports held back is what the soil pools held back, and the patch stage keeps it.
+  PastoralBlockState& s = PastoralState();
+  ModelWorkingArrays.BlockPastureGrown(kBlockNo) = 12000;
+  for (int m = 1; m <= 12; ++m) {
+    s.Water.Monthly.MeanTopsoilStore[m] = 190;
+    s.Months.FertNForms[1][m] = 15;
+    ModelWorkingArrays.BlockMonthlyPastureN(kBlockNo, m) = 3.5;
+  }
+  s.DCD.MonthEfficacy(kBlockNo, 7) = 0.4;
+  CalcPastoralBlockSoilMonths(block, 1, kBlockNo);
+  const double held = ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo);
+  EXPECT_GT(held, 0.0);
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  EXPECT_GT(PatchN(49), 0.0);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo), held);
+}
+
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.2), 0.2);
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.0), 0.2);
