@@ -220,11 +220,10 @@ void SettlePastoralBlockNPools(int BlockNo) {
   }
   double& fixation = T(7, kNutN);
   if (b >= 0 && fixation - kFixationFloor < b) {
-    // The fixation gives up what it has above the floor; a fixation already below the floor is
-    // left as it is (raising it would add N the clover never fixed), and the losses take the rest.
-    const double given = std::max(0.0, fixation - kFixationFloor);
-    fixation -= given;
-    const double rest = b - given;
+    // The fixation goes to the floor and the losses take the rest; a fixation raised to the floor
+    // brings that much more for them to take, so the line still closes.
+    const double rest = b - (fixation - kFixationFloor);
+    fixation = kFixationFloor;
     const double leached = T(27, kNutN), air = T(36, kNutN);
     const double leachShare = SafeDivide(leached, leached + air, 1.0);
     T(27, kNutN) += rest * leachShare;

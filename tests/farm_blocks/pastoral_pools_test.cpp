@@ -58,17 +58,18 @@ TEST_F(PastoralPools, NSettlementMovesTheFixationAsTheWorkedCasesSay) {
   EXPECT_NEAR(T(31, kNutN), -60.0, 1e-9);
 }
 
-TEST_F(PastoralPools, LowImmobilisationNeverRaisesAFixationBelowTheFloor) {
-  // 5 kg fixed and a surplus of 30 once the losses are raised: the fixation stays 5 (a floor of 10
-  // would add N the clover never fixed), and the losses take the whole surplus.
+TEST_F(PastoralPools, LowImmobilisationSetsTheFixationToItsFloorAndTheLossesTakeTheRest) {
+  // 5 kg fixed and a surplus b of 3 once the losses are raised (21 + 5 - 12 - 11): the fixation is
+  // set to 10 (+5) and the losses take b - (5 - 10) = 8, shared 12 : 11, so the line closes.
   T(7, kNutN) = 5.0;
-  T(1, kNutN) = 50.0;
+  T(1, kNutN) = 21.0;
   T(27, kNutN) = 10.0;
   T(36, kNutN) = 10.0;
   SettlePastoralBlockPools(kBlock, kNutN, 3);
-  EXPECT_DOUBLE_EQ(T(7, kNutN), 5.0);
+  EXPECT_DOUBLE_EQ(T(7, kNutN), 10.0);
+  EXPECT_NEAR(T(27, kNutN), 12.0 + 8.0 * 12.0 / 23.0, 1e-9);
+  EXPECT_NEAR(T(36, kNutN), 11.0 + 8.0 * 11.0 / 23.0, 1e-9);
   EXPECT_NEAR(PastoralBlockBalance(kBlock, kNutN), 0.0, 1e-9);
-  EXPECT_GT(T(27, kNutN), 12.0);
 
   // No leaching and no loss to air to share the rest between: it all leaches, no 0/0.
   PastoralState() = PastoralBlockState{};
