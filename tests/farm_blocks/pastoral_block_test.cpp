@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -324,6 +325,31 @@ TEST(PastoralBlockModel, GrazedBlocksEmitDirectN2OAtTheirOwnMonthlyFactors) {
         EXPECT_GT(ModelWorkingArrays.BlockMonthlyEF3(b, m), 0.0) << c.what << ", block " << b << ", month " << m;
     }
   }
+}
+
+// The pig pass works out its block's pasture from the block's own inputs and clover term, whatever
+// the block before it left in the working state.
+TEST(PastoralBlockModel, OutdoorPigPassPastureIsTheSameWhateverRanBefore) {
+  constexpr int kPigBlock = 3, kEffluentBlock = 2;
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(6, "Pigs", 10);
+  TFarmDataV6& farm = *made.farm;
+  std::string message;
+  ASSERT_TRUE(RunModelUnchecked(farm, message)) << message;
+  auto pigPasture = [&] {
+    CalcOutdoorPigBlock(*made.block, kPigBlock, ModelWorkingArrays.ModelClimateIndex, farm.NearestTown);
+    std::array<double, kNutrients + 1> conc{};
+    for (int n = 1; n <= kNutrients; ++n) conc[n] = ModelWorkingArrays.BlockPastureConc(kPigBlock, n);
+    return conc;
+  };
+  PastoralState() = PastoralBlockState{};
+  const auto clean = pigPasture();
+  PerBlock<bool> flags;
+  BlockByType<double> work;
+  PrepassPastoralBlock(LastBlock(farm), *farm.GetleftOver(), *farm.GetPastleftOver(), kEffluentBlock,
+                       ModelWorkingArrays.ModelClimateIndex, farm.NearestTown, flags, false, work);
+  PastoralState().CloverTerm = 0.9;
+  const auto afterEffluentBlock = pigPasture();
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(afterEffluentBlock[n], clean[n]) << n;
 }
 
 // The varied features reach the block: each case of the table changes what it names.
