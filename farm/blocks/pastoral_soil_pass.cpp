@@ -22,9 +22,9 @@
 // balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
 // tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
-// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C; the terms of rows 7, 27, 35, 36 (N), 47, 48,
-// 49 (N, K, Ca), the soil pass N leaching, the immobilisation and the standing pasture N of the
-// working state.
+// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C; the terms
+// of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the soil pass N leaching, the immobilisation and
+// the standing pasture N of the working state.
 namespace tarvo::farm {
 namespace {
 
@@ -263,8 +263,10 @@ void CalcPastoralBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
 void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   PastoralBlockState& s = S();
   TModelWorkingArrays& w = ModelWorkingArrays;
+  // The patches' losses and extra leaching, all of them: a soil with no room for water between
+  // wilting point and saturation has no patches and must not keep the last block's.
   for (int row : {47, 48, 49}) s.Terms(row, kNutN) = 0.0;
-  s.Terms(49, kNutK) = 0.0;
+  s.Terms(49, kNutK) = s.Terms(49, kNutCa) = 0.0;
   s.UrinePatchLeaching.Fill(0.0);
   s.ReferenceUrineLeaching.fill(0.0);
 

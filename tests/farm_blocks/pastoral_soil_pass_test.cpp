@@ -204,6 +204,17 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
   EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo), held);
 }
 
+TEST_F(PastoralSoilN, ASoilWithoutRoomForWaterKeepsNoPatchLossesOfTheBlockBefore) {
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  PastoralBlockState& s = PastoralState();
+  ASSERT_GT(s.Terms(49, kNutCa), 0.0);
+  s.Water.Sat60 = s.Water.WP60;  // the next block: no patches at all
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  for (int row : {47, 48, 49}) EXPECT_EQ(PatchN(row), 0.0) << row;
+  EXPECT_EQ(s.Terms(49, kNutK), 0.0);
+  EXPECT_EQ(s.Terms(49, kNutCa), 0.0);
+}
+
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.2), 0.2);
   EXPECT_DOUBLE_EQ(RerunGrazingFactor(0.0), 0.2);
