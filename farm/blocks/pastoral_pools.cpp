@@ -177,9 +177,11 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
   const double f2 = MonthSum(months.FertNForms[2]), f3 = MonthSum(months.FertNForms[3]),
                f4 = MonthSum(months.FertNForms[4]);
   const double organic = MonthSum(months.OrganicNApplied);
-  // The two effluent N series of the acidity terms: imported liquid effluents, and imported solids.
-  const double e1 = MonthSum(s.Effluent.MonthlyN[ImportedDairy]) + MonthSum(s.Effluent.MonthlyN[ImportedPig]);
-  const double e2 = MonthSum(s.Effluent.MonthlyN[ImportedSolids]);
+  // The two effluent N series of the acidity terms are the two imported liquids of row 19, which
+  // the N coming in has no row for: piggery effluent, and dairy effluent, which acts as the farm's
+  // own liquid effluent does. Imported solids are row 20 already.
+  const double e1 = MonthSum(s.Effluent.MonthlyN[ImportedPig]);
+  const double e2 = MonthSum(s.Effluent.MonthlyN[ImportedDairy]);
   double nIn = transfer + e1 + e2;
   for (int row : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}) nIn += T(row, kNutN);
   const double organicN = T(31, kNutN);
