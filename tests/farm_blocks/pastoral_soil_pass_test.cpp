@@ -183,20 +183,9 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
   EXPECT_LT(leached(12 + kJuly), plain[12 + kJuly]);
   EXPECT_LT(s.SoilPassNLeaching, annual);
   EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
-}
 
-TEST_F(PastoralSoilN, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
-  // The inhibitor is timed with the fertiliser only: the urine patches have none, so what the
-  // block reports held back is what the soil pools held back, and the patch stage keeps it.
-  PastoralBlockState& s = PastoralState();
-  ModelWorkingArrays.BlockPastureGrown(kBlockNo) = 12000;
-  for (int m = 1; m <= 12; ++m) {
-    s.Water.Monthly.MeanTopsoilStore[m] = 190;
-    s.Months.FertNForms[1][m] = 15;
-    ModelWorkingArrays.BlockMonthlyPastureN(kBlockNo, m) = 3.5;
-  }
-  s.DCD.MonthEfficacy(kBlockNo, 7) = 0.4;
-  CalcPastoralBlockSoilMonths(block, 1, kBlockNo);
+  // What it held back is the block's DCD leaching reduction; the urine patches, with no inhibitor
+  // of their own, add nothing to it and do not clear it.
   const double held = ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo);
   EXPECT_GT(held, 0.0);
   CalcPastoralBlockSoilN(block, kBlockNo);
