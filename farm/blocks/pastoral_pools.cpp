@@ -139,8 +139,7 @@ void CalcPastoralBlockPoolChange(TBlockV6& Block, int BlockNo, int Nutrient) {
       const BlockEffluentInputs& e = s.Effluent;
       T(31, kNutS) = CalcWeightedNetInput(
           s.Site.SulphateTest, ModelWorkingArrays.BlockPastureUtilisation(BlockNo),
-          ModelWorkingArrays.BlockPastureGrown(BlockNo),
-          (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
+          ModelWorkingArrays.BlockPastureGrown(BlockNo), (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
           (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, 0.0);
       return;
     }

@@ -86,7 +86,8 @@ TEST_F(BlockGHGStage, WetnessFactorsOfTheWaterBalanceGiveTheMonthlyFactors) {
     ModelWorkingArrays.BlockDirectN2O(kSlot) = 0.0;
     Run();
     EXPECT_NEAR(ModelWorkingArrays.BlockMonthlyEF3(kSlot, 6), c.urineEF, 1e-12) << c.farmFactors;
-    EXPECT_NEAR(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * c.urineEF + 40 * c.dungEF + 50 * c.fertEF, 1e-12)
+    EXPECT_NEAR(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * c.urineEF + 40 * c.dungEF + 50 * c.fertEF,
+                1e-12)
         << c.farmFactors;
   }
 }

@@ -322,7 +322,8 @@ TEST(PastoralBlockModel, GrazedBlocksEmitDirectN2OAtTheirOwnMonthlyFactors) {
       ASSERT_GT(urine, 0.0) << c.what << ", block " << b;
       EXPECT_GT(ModelWorkingArrays.BlockDirectN2O(b), 0.0) << c.what << ", block " << b;
       for (int m = 1; m <= 12; ++m)
-        EXPECT_GT(ModelWorkingArrays.BlockMonthlyEF3(b, m), 0.0) << c.what << ", block " << b << ", month " << m;
+        EXPECT_GT(ModelWorkingArrays.BlockMonthlyEF3(b, m), 0.0)
+            << c.what << ", block " << b << ", month " << m;
     }
   }
 }
