@@ -10,13 +10,22 @@
 // block's N budget rows 27, 28, 35, 37, 47, 49 and 55 of the run; the soil pass's monthly EF3 and
 // weights (RunResultTables.BlockMonthlyGHGA/B/C); the nitrification inhibitor's reductions.
 // Writes: BlockDCDN2OReduction, BlockDirectN2O (added to), BlockMonthlyEF3, and through the
-// calculators the block's greenhouse-gas accumulators.
+// calculators the block's greenhouse-gas accumulators; for the soil passes, BlockMonthlyGHGA/B/C
+// from the water balance's wetness factors.
 namespace tarvo::farm {
 
 namespace {
 constexpr double kPercent = 100.0;
 constexpr int kForm4 = 4, kForm5 = 5;
 }  // namespace
+
+void StoreBlockMonthlyN2OFactors(int blockNo, const DailyWaterBalanceMonthly& water) {
+  for (int m = 1; m <= MonthsPerYear; ++m) {
+    RunResultTables.BlockMonthlyGHGA(blockNo, m) = water.WetnessARaw[m];
+    RunResultTables.BlockMonthlyGHGB(blockNo, m) = water.WetnessANormalised[m];
+    RunResultTables.BlockMonthlyGHGC(blockNo, m) = water.WetnessBNormalised[m];
+  }
+}
 
 void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int blockNo,
                   double irrigationMethod1, double irrigationMethod2, double irrigationMethod3to5,

@@ -13,6 +13,11 @@ struct BlockGHGPolicy {
   bool ExcretaLoop = true;  // grazed blocks; cut and carry has none
 };
 
+// The soil pass's three monthly series of the stage, from the block's water balance: the raw wet-soil
+// factor A, on the EF3 scale, is the block's own EF3; the normalised factors (mean 1) weight the
+// entered factors, A those of excreta and B that of fertiliser.
+void StoreBlockMonthlyN2OFactors(int blockNo, const DailyWaterBalanceMonthly& water);
+
 // Shared form: monthly factors and reductions for calendar months 1..12; dcd holds the
 // nitrification inhibitor's reductions of the block (fractions).
 void CalcBlockGHG(BlockWorkState& s, const DCDEffectTables& dcd, int run, int blockNo,

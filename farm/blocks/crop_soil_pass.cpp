@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_runoff_stage.h"
 #include "farm/blocks/block_site_stage.h"
@@ -444,15 +445,7 @@ void CalcCropBlockSoilMonths(CropBlockState& s, TBlockV6& Block, int RunIndex, i
       for (int k = 1; k <= SoilNStepCount; ++k)
         tables(RunIndex, t, BlockNo, k) = t <= 14 ? (*series[t - 1])[k] : s.Model.StandingCropN[k];
   }
-  // The greenhouse-gas stage's monthly series of the block, as the other block models leave them:
-  // the pool model gives no monthly EF3 of its own (0), and the entered factors count in full in
-  // every month (weights 1).
-  if (validBlock)
-    for (int m = 1; m <= 12; ++m) {
-      RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
-      RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
-      RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
-    }
+  if (validBlock) StoreBlockMonthlyN2OFactors(BlockNo, s.Water.Monthly);
   CalcCropBlockSoilN(s, Block, BlockNo, out.StepRemovalA);
 }
 

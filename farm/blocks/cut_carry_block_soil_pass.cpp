@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/cut_carry_block_state.h"
 #include "farm/data/float_compare.h"
@@ -165,13 +166,7 @@ void CalcCutCarryBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
   // inorganic soil pool of this block carries no N.
   s.SoilPassNImmobilised = r.PoolsAtStep24[kNutN] - r.PoolsAtStep12[kNutN] + r.MineralNChange;
   s.Terms(32, kNutN) = 0.0;
-  // The greenhouse-gas stage's monthly series of the block: the pool model gives no monthly EF3 of its
-  // own (0), and the entered factors count in full in every month (weights 1).
-  for (int m = 1; m <= 12; ++m) {
-    RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
-    RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
-    RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
-  }
+  StoreBlockMonthlyN2OFactors(BlockNo, s.Water.Monthly);
 }
 
 }  // namespace tarvo::farm

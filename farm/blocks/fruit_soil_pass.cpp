@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
@@ -388,12 +389,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
     s.InterRowOrganicPool = OrganicPoolChangeOf(out) * open;
   }
   for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, kSoilMonthTables, b, k) = s.CropNHeld[k];
-  // The greenhouse-gas stage's monthly series: no monthly EF3 of the pool model, entered factors in full.
-  for (int m = 1; m <= 12; ++m) {
-    RunResultTables.BlockMonthlyGHGA(b, m) = 0.0;
-    RunResultTables.BlockMonthlyGHGB(b, m) = 1.0;
-    RunResultTables.BlockMonthlyGHGC(b, m) = 1.0;
-  }
+  StoreBlockMonthlyN2OFactors(b, s.Water.Monthly);
 
   if (Block.HortAnimals) {
     MonthValues response{};

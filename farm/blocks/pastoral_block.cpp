@@ -283,9 +283,14 @@ void CalcOutdoorPigBlock(TBlockV6& Block, int BlockNo, int Region, int NearestTo
   SetupPastoralBlockSite(Block, BlockNo, Region, NearestTown);
   LoadPastoralBlockSoilAndMonths(Block, BlockNo, Region);
   CalcPastoralBlockSoilTestLevels(Block);
+  // The concentrations read the block's own inputs and clover term, not what the block or call
+  // before left in the working state.
+  s.CloverTerm = kPigCloverTerm;
+  CalcPastoralBlockFertiliser(Block, BlockNo);
+  CalcPastoralBlockEffluent(Block, BlockNo);
+  CalcPastoralBlockIrrigationNutrients(Block, BlockNo);
   CalcPastoralBlockPastureConc(Block, BlockNo, Region);
 
-  s.CloverTerm = kPigCloverTerm;
   PerType<double> shares;
   for (int t = 1; t <= kAnimalTypes; ++t) shares(t) = w.BlockAnimalTypeShare(BlockNo, t);
   w.BlockPastureUtilisation(BlockNo) =

@@ -13,8 +13,8 @@
 
 // Reads: the block's soil tests, organic-matter entries, NImmobPotential, pH, Coast; the working
 // state's terms, soil tests, site, fertiliser and effluent series, immobilisation; the shared
-// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureGrown, BlockDungExcreta,
-// BlockAnimalTypeShare and the fodder-rotation areas.
+// tables ModelBlockTypes, BlockPastureUtilisation, BlockPastureGrown, BlockAnimalTypeShare and
+// the fodder-rotation areas.
 // Writes: the soil test levels, the organic-matter change, the terms of rows 7, 9, 27, 31..36, 48,
 // 49 and the immobilisation of the working state.
 namespace tarvo::farm {
@@ -133,16 +133,14 @@ void CalcPastoralBlockPoolChange(TBlockV6& Block, int BlockNo, int Nutrient) {
       return;
     }
     case kNutS: {
-      double dungS = 0.0;
-      for (int m = 1; m <= 12; ++m)
-        for (int t = 1; t <= kAnimalTypes; ++t)
-          dungS += ModelWorkingArrays.BlockDungExcreta(BlockNo, t, m, kNutS);
+      // Dung returned to the block adds organic matter; it does not drain the pool. The weighted
+      // input takes 1.875 times its last argument off, which with the dung's S / 0.03 took 62.5
+      // times that S off the pool, so it is 0 here as on every other block.
       const BlockEffluentInputs& e = s.Effluent;
       T(31, kNutS) = CalcWeightedNetInput(
           s.Site.SulphateTest, ModelWorkingArrays.BlockPastureUtilisation(BlockNo),
-          ModelWorkingArrays.BlockPastureGrown(BlockNo),
-          (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
-          (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, dungS / kSToInput);
+          ModelWorkingArrays.BlockPastureGrown(BlockNo), (e.Liquid[kNutS] + e.Imported[kNutS]) / kSToInput,
+          (e.FarmSolidsRecord[kNutS] + e.ImportedSolidsRecord[kNutS]) / kSToInput, 0.0);
       return;
     }
     default:
@@ -178,9 +176,11 @@ void CalcPastoralBlockBalances(TBlockV6& Block, int BlockNo) {
   const double f2 = MonthSum(months.FertNForms[2]), f3 = MonthSum(months.FertNForms[3]),
                f4 = MonthSum(months.FertNForms[4]);
   const double organic = MonthSum(months.OrganicNApplied);
-  // The two effluent N series of the acidity terms: imported liquid effluents, and imported solids.
-  const double e1 = MonthSum(s.Effluent.MonthlyN[ImportedDairy]) + MonthSum(s.Effluent.MonthlyN[ImportedPig]);
-  const double e2 = MonthSum(s.Effluent.MonthlyN[ImportedSolids]);
+  // The two effluent N series of the acidity terms are the two imported liquids of row 19, which
+  // the N coming in has no row for: piggery effluent, and dairy effluent, which acts as the farm's
+  // own liquid effluent does. Imported solids are row 20 already.
+  const double e1 = MonthSum(s.Effluent.MonthlyN[ImportedPig]);
+  const double e2 = MonthSum(s.Effluent.MonthlyN[ImportedDairy]);
   double nIn = transfer + e1 + e2;
   for (int row : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20}) nIn += T(row, kNutN);
   const double organicN = T(31, kNutN);
@@ -221,11 +221,10 @@ void SettlePastoralBlockNPools(int BlockNo) {
   }
   double& fixation = T(7, kNutN);
   if (b >= 0 && fixation - kFixationFloor < b) {
-    // The fixation gives up what it has above the floor; a fixation already below the floor is
-    // left as it is (raising it would add N the clover never fixed), and the losses take the rest.
-    const double given = std::max(0.0, fixation - kFixationFloor);
-    fixation -= given;
-    const double rest = b - given;
+    // The fixation goes to the floor and the losses take the rest; a fixation raised to the floor
+    // brings that much more for them to take, so the line still closes.
+    const double rest = b - (fixation - kFixationFloor);
+    fixation = kFixationFloor;
     const double leached = T(27, kNutN), air = T(36, kNutN);
     const double leachShare = SafeDivide(leached, leached + air, 1.0);
     T(27, kNutN) += rest * leachShare;

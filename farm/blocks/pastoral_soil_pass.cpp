@@ -4,6 +4,7 @@
 #include <array>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
@@ -21,8 +22,9 @@
 // balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
 // tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
-// BlockDCDLeachingReduction; the terms of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the
-// soil pass N leaching, the immobilisation and the standing pasture N of the working state.
+// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C; the terms
+// of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the soil pass N leaching, the immobilisation and
+// the standing pasture N of the working state.
 namespace tarvo::farm {
 namespace {
 
@@ -101,6 +103,9 @@ void AddSoilPassResults(int run, int blockNo, const SoilNPoolResults& r, double 
   s.SoilPassNLeaching += r.AnnualLeached * w;
   // N the soil pools gained over the reported year.
   s.Immobilisation += (r.PoolsAtStep24[kNutN] - r.PoolsAtStep12[kNutN] + r.MineralNChange) * w;
+  // The leaching an inhibitor timed with the fertiliser held back. The wet-soil loss it held back
+  // is not direct N2O, which the greenhouse-gas stage works out for itself, so it is not kept.
+  ModelWorkingArrays.BlockDCDLeachingReduction(blockNo) += r.AvoidedLeaching * w;
   for (int m = 1; m <= 12; ++m)
     ModelWorkingArrays.BlockSoilPassReportRow(blockNo, m) += r.MonthNetInput[m] * w;
 }
@@ -252,23 +257,18 @@ void CalcPastoralBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo) {
     AddSoilPassResults(RunIndex, BlockNo, out, share);
   }
   s.Terms(27, kNutN) = s.SoilPassNLeaching;
-  // The greenhouse-gas stage's monthly series of the block: the pool model gives no monthly EF3 of
-  // its own (0), and the entered factors count in full in every month (weights 1).
-  for (int m = 1; m <= 12; ++m) {
-    RunResultTables.BlockMonthlyGHGA(BlockNo, m) = 0.0;
-    RunResultTables.BlockMonthlyGHGB(BlockNo, m) = 1.0;
-    RunResultTables.BlockMonthlyGHGC(BlockNo, m) = 1.0;
-  }
+  StoreBlockMonthlyN2OFactors(BlockNo, s.Water.Monthly);
 }
 
 void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   PastoralBlockState& s = S();
   TModelWorkingArrays& w = ModelWorkingArrays;
+  // The patches' losses and extra leaching, all of them: a soil with no room for water between
+  // wilting point and saturation has no patches and must not keep the last block's.
   for (int row : {47, 48, 49}) s.Terms(row, kNutN) = 0.0;
-  s.Terms(49, kNutK) = 0.0;
+  s.Terms(49, kNutK) = s.Terms(49, kNutCa) = 0.0;
   s.UrinePatchLeaching.Fill(0.0);
   s.ReferenceUrineLeaching.fill(0.0);
-  w.BlockDCDLeachingReduction(BlockNo) = 0.0;
 
   const double kLeachPotential =
       CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,

@@ -63,6 +63,35 @@ TEST_F(BlockGHGStage, FarmFactorGivesUrineAndDungTheSameMonthlyFactor) {
   EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDirectN2O(kSlot), (100 + 40) * 0.005);
 }
 
+// The soil pass's series are the water balance's wetness factors: raw A is the block's own EF3,
+// normalised A weights the entered excreta factors and normalised B the entered fertiliser factor.
+TEST_F(BlockGHGStage, WetnessFactorsOfTheWaterBalanceGiveTheMonthlyFactors) {
+  DailyWaterBalanceMonthly water;
+  for (int m = 1; m <= 12; ++m) {
+    water.WetnessARaw[m] = 0.001 * m;
+    water.WetnessBRaw[m] = 0.0005 * m;
+    water.WetnessANormalised[m] = 0.1 * m;
+    water.WetnessBNormalised[m] = 0.2 * m;
+  }
+  StoreBlockMonthlyN2OFactors(kSlot, water);
+  ModelWorkingArrays.BlockUrineExcreta(kSlot, 1, 6, kNutN) = 100;
+  ModelWorkingArrays.BlockDungExcreta(kSlot, 1, 6, kNutN) = 40;
+  s_.Months.FertNForms[1][9] = 50;
+  struct Case {
+    bool farmFactors;
+    double urineEF, dungEF, fertEF;  // of months 6 and 9
+  } cases[] = {{true, 0.006, 0.006, 0.009}, {false, 0.01 * 0.6, 0.0025 * 0.6, 0.01 * 1.8}};
+  for (const Case& c : cases) {
+    factors_->UseFarmN2O = c.farmFactors;
+    ModelWorkingArrays.BlockDirectN2O(kSlot) = 0.0;
+    Run();
+    EXPECT_NEAR(ModelWorkingArrays.BlockMonthlyEF3(kSlot, 6), c.urineEF, 1e-12) << c.farmFactors;
+    EXPECT_NEAR(ModelWorkingArrays.BlockDirectN2O(kSlot), 100 * c.urineEF + 40 * c.dungEF + 50 * c.fertEF,
+                1e-12)
+        << c.farmFactors;
+  }
+}
+
 TEST_F(BlockGHGStage, InhibitorReductionComesOffTheUrineN2O) {
   factors_->UseAnnualN2O = true;
   ModelWorkingArrays.BlockUrineExcreta(kSlot, 1, 6, kNutN) = 100;

@@ -66,6 +66,7 @@ class CropSoilN : public ::testing::Test {
     TReportSettingsV6 settings(nullptr);
     TGHGEmissionFactorsV6 factors(nullptr);
     factors.EFN2OFert = fertiliserEF;
+    factors.UseAnnualN2O = true;  // the entered factor in every month, not weighted by the soil's wetness
     CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
   }
   static double Row(int n, int r) { return BlockNutrientBudget(kRun, kBlockNo, n, r); }

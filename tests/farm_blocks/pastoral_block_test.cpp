@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/run/farm_entry.h"
 #include "farm/run/run_wrapper.h"
 #include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "tests/farm_run/farm_run_fixture.h"
@@ -284,6 +286,71 @@ TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
   const double reference = nConcAt(1, 3);
   EXPECT_NEAR(nConcAt(1, 5), reference + (0.35 - 0.17) * (5.0 - reference), 1e-12);
   EXPECT_DOUBLE_EQ(nConcAt(6, 5), nConcAt(6, 3)) << "lucerne keeps its concentration";
+}
+
+// Dung S returned to a block does not drain its organic S pool: neither the pool's change nor the
+// leaching the settlement gives S exceeds the S that comes in (the soil's release among it).
+TEST(PastoralBlockModel, SulphurPoolChangeAndLeachingStayWithinTheInputs) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1]}) {
+    auto farm = BuildFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b) {
+      double inputs = 0.0;
+      for (int r = 1; r <= 23; ++r) inputs += BlockNutrientBudget(kCase, b, kNutS, r);
+      const double leached = BlockNutrientBudget(kCase, b, kNutS, 27);
+      EXPECT_GE(leached, 0.0) << c.what << ", block " << b;
+      EXPECT_LE(leached, inputs) << c.what << ", block " << b;
+      EXPECT_LE(std::fabs(BlockNutrientBudget(kCase, b, kNutS, 31)), inputs) << c.what << ", block " << b;
+    }
+  }
+}
+
+// With the catchment's factors every grazed block takes its own monthly EF3, the wetness of its
+// soil, and its urine gives direct N2O.
+TEST(PastoralBlockModel, GrazedBlocksEmitDirectN2OAtTheirOwnMonthlyFactors) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1], kFarms[3], kFarms[14]}) {
+    auto farm = BuildFarm(c);
+    SetCatchmentEmissionFactors(*farm);
+    ASSERT_TRUE(farm->GetGHGEmissionFactors()->UseFarmN2O);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    for (int b = 1; b <= ModelWorkingArrays.ModelBlockCount; ++b) {
+      double urine = 0.0;
+      for (int t = 1; t <= kAnimalTypes; ++t)
+        for (int m = 1; m <= 12; ++m) urine += ModelWorkingArrays.BlockUrineExcreta(b, t, m, kNutN);
+      ASSERT_GT(urine, 0.0) << c.what << ", block " << b;
+      EXPECT_GT(ModelWorkingArrays.BlockDirectN2O(b), 0.0) << c.what << ", block " << b;
+      for (int m = 1; m <= 12; ++m)
+        EXPECT_GT(ModelWorkingArrays.BlockMonthlyEF3(b, m), 0.0)
+            << c.what << ", block " << b << ", month " << m;
+    }
+  }
+}
+
+// The pig pass works out its block's pasture from the block's own inputs and clover term, whatever
+// the block before it left in the working state.
+TEST(PastoralBlockModel, OutdoorPigPassPastureIsTheSameWhateverRanBefore) {
+  constexpr int kPigBlock = 3, kEffluentBlock = 2;
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(6, "Pigs", 10);
+  TFarmDataV6& farm = *made.farm;
+  std::string message;
+  ASSERT_TRUE(RunModelUnchecked(farm, message)) << message;
+  auto pigPasture = [&] {
+    CalcOutdoorPigBlock(*made.block, kPigBlock, ModelWorkingArrays.ModelClimateIndex, farm.NearestTown);
+    std::array<double, kNutrients + 1> conc{};
+    for (int n = 1; n <= kNutrients; ++n) conc[n] = ModelWorkingArrays.BlockPastureConc(kPigBlock, n);
+    return conc;
+  };
+  PastoralState() = PastoralBlockState{};
+  const auto clean = pigPasture();
+  PerBlock<bool> flags;
+  BlockByType<double> work;
+  PrepassPastoralBlock(LastBlock(farm), *farm.GetleftOver(), *farm.GetPastleftOver(), kEffluentBlock,
+                       ModelWorkingArrays.ModelClimateIndex, farm.NearestTown, flags, false, work);
+  PastoralState().CloverTerm = 0.9;
+  const auto afterEffluentBlock = pigPasture();
+  for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(afterEffluentBlock[n], clean[n]) << n;
 }
 
 // The varied features reach the block: each case of the table changes what it names.

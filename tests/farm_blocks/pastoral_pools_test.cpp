@@ -8,6 +8,7 @@
 #include "farm/blocks/pastoral_budget.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/model_state.h"
+#include "farm/processes/block_soil_inputs.h"
 
 namespace tarvo::farm {
 namespace {
@@ -58,17 +59,18 @@ TEST_F(PastoralPools, NSettlementMovesTheFixationAsTheWorkedCasesSay) {
   EXPECT_NEAR(T(31, kNutN), -60.0, 1e-9);
 }
 
-TEST_F(PastoralPools, LowImmobilisationNeverRaisesAFixationBelowTheFloor) {
-  // 5 kg fixed and a surplus of 30 once the losses are raised: the fixation stays 5 (a floor of 10
-  // would add N the clover never fixed), and the losses take the whole surplus.
+TEST_F(PastoralPools, LowImmobilisationSetsTheFixationToItsFloorAndTheLossesTakeTheRest) {
+  // 5 kg fixed and a surplus b of 3 once the losses are raised (21 + 5 - 12 - 11): the fixation is
+  // set to 10 (+5) and the losses take b - (5 - 10) = 8, shared 12 : 11, so the line closes.
   T(7, kNutN) = 5.0;
-  T(1, kNutN) = 50.0;
+  T(1, kNutN) = 21.0;
   T(27, kNutN) = 10.0;
   T(36, kNutN) = 10.0;
   SettlePastoralBlockPools(kBlock, kNutN, 3);
-  EXPECT_DOUBLE_EQ(T(7, kNutN), 5.0);
+  EXPECT_DOUBLE_EQ(T(7, kNutN), 10.0);
+  EXPECT_NEAR(T(27, kNutN), 12.0 + 8.0 * 12.0 / 23.0, 1e-9);
+  EXPECT_NEAR(T(36, kNutN), 11.0 + 8.0 * 11.0 / 23.0, 1e-9);
   EXPECT_NEAR(PastoralBlockBalance(kBlock, kNutN), 0.0, 1e-9);
-  EXPECT_GT(T(27, kNutN), 12.0);
 
   // No leaching and no loss to air to share the rest between: it all leaches, no 0/0.
   PastoralState() = PastoralBlockState{};
@@ -89,6 +91,31 @@ TEST_F(PastoralPools, AcidityTermsOfABlockWithoutNInputsAreZeroNotNaN) {
   for (int row : {7, 27, 31, 36, 49}) EXPECT_TRUE(std::isfinite(T(row, kNutH))) << "row " << row;
   EXPECT_DOUBLE_EQ(T(36, kNutH), 0.0);
   EXPECT_DOUBLE_EQ(T(27, kNutH), 0.0);
+}
+
+// The N coming in counts each imported effluent once: the solids as row 20, the imported liquids
+// of row 19 as the two effluent series, dairy effluent weighted as the farm's own liquid effluent.
+TEST_F(PastoralPools, AcidityTermsCountEachImportedEffluentOnce) {
+  struct Case {
+    const char* what;
+    int row;
+    EffluentKind series;
+    double p, q;  // the acidifying and alkalising N of 40 kg N/ha of it
+  } cases[] = {
+      {"imported solids", 20, ImportedSolids, 0.0, 2.0},
+      {"imported dairy effluent", 19, ImportedDairy, 0.178 * 40, 0.007 * 40 + 2.0},
+      {"imported piggery effluent", 19, ImportedPig, 0.3 * 40, 0.3 * 40 + 2.0},
+  };
+  for (const Case& c : cases) {
+    PastoralState() = PastoralBlockState{};
+    TBlockV6 block(nullptr);
+    block.BlockType = 1;
+    T(c.row, kNutN) = 40.0;
+    for (int m = 1; m <= 4; ++m) PastoralState().Effluent.MonthlyN[c.series][m] = 10.0;
+    T(36, kNutN) = 5.0;
+    CalcPastoralBlockBalances(block, kBlock);
+    EXPECT_NEAR(T(36, kNutH), 0.07 * 5.0 * (c.q - c.p) / 40.0, 1e-12) << c.what;
+  }
 }
 
 TEST_F(PastoralPools, OrganicMatterChangeByStatus) {

@@ -183,6 +183,25 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
   EXPECT_LT(leached(12 + kJuly), plain[12 + kJuly]);
   EXPECT_LT(s.SoilPassNLeaching, annual);
   EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
+
+  // What it held back is the block's DCD leaching reduction; the urine patches, with no inhibitor
+  // of their own, add nothing to it and do not clear it.
+  const double held = ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo);
+  EXPECT_GT(held, 0.0);
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  EXPECT_GT(PatchN(49), 0.0);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo), held);
+}
+
+TEST_F(PastoralSoilN, ASoilWithoutRoomForWaterKeepsNoPatchLossesOfTheBlockBefore) {
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  PastoralBlockState& s = PastoralState();
+  ASSERT_GT(s.Terms(49, kNutCa), 0.0);
+  s.Water.Sat60 = s.Water.WP60;  // the next block: no patches at all
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  for (int row : {47, 48, 49}) EXPECT_EQ(PatchN(row), 0.0) << row;
+  EXPECT_EQ(s.Terms(49, kNutK), 0.0);
+  EXPECT_EQ(s.Terms(49, kNutCa), 0.0);
 }
 
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {
