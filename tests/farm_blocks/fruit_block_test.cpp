@@ -429,6 +429,43 @@ TEST(FruitBlockModel, UnderstoreyPatchesRunOnTheBlocksOwnMonthlyTerms) {
   }
 }
 
+// The class factor multiplies only what a patch leaches: the same urine from dairy cows (factor 1)
+// and from sheep (0.55) loses the same N to air; K leaches by the type's weighting.
+TEST(FruitBlockModel, UrinePatchClassFactorScalesOnlyTheLeaching) {
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = 3;
+  TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), b - 1);
+  FruitBlockState& s = FruitState();
+  MonthValues response{};
+  for (int m = 1; m <= 12; ++m) response[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+  const double drainage = ModelWorkingArrays.BlockAnnualDrainage(b);
+  ASSERT_GT(drainage, 0.0);
+  struct Losses {
+    double air1, air2, water, k;
+  };
+  const auto patchesOf = [&](int type) {
+    FruitBlockUrine urine;
+    urine.BeefClassPercent = 40;
+    urine.N(type, 5) = 60;
+    urine.K(type, 5) = 30;
+    for (int row : {47, 48, 49}) s.Terms(row, kNutN) = 0.0;
+    CalcFruitBlockSoilN(block, b, urine, response);
+    return Losses{s.Terms(47, kNutN), s.Terms(48, kNutN), s.Terms(49, kNutN),
+                  CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, urine, drainage)};
+  };
+  const Losses dairy = patchesOf(1), sheep = patchesOf(3);
+  ASSERT_GT(dairy.water, 0.0);
+  ASSERT_GT(dairy.air2, 0.0);
+  EXPECT_DOUBLE_EQ(sheep.air1, dairy.air1);
+  EXPECT_DOUBLE_EQ(sheep.air2, dairy.air2);
+  EXPECT_NEAR(sheep.water, 0.55 * dairy.water, 1e-12);
+  EXPECT_NEAR(sheep.k / dairy.k, GetTypeWeightingFactor(3, 40) / GetTypeWeightingFactor(1, 40), 1e-12);
+  const FruitBlockUrine none{};
+  EXPECT_EQ(CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, none, drainage), 0.0);
+}
+
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   auto farm = BuildFruitFarm(kFruitFarms[4]);
   std::string message;
