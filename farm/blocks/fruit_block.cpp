@@ -418,6 +418,7 @@ void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex,
                     TGHGEmissionFactorsV6& GHGFactors) {
   FruitBlockState& s = S();
   const int b = BlockIndex;
+  ReportStringTables.BlockComments(Case, b).clear();
   // 1-4: site, soil water and the crop's own terms.
   SetupFruitBlockSite(Block, b, ClimateIndex, NearestTown);
   LoadFruitBlockSoilAndMonths(Block, b, ClimateIndex, true);

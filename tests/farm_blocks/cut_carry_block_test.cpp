@@ -197,6 +197,19 @@ TEST(CutCarryBlockModel, ReportRowsOfTheBlock) {
   EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, 3, 1, 1).empty());
 }
 
+// The wetland's sentence follows the block's own advice instead of replacing it.
+TEST(CutCarryBlockModel, WetlandSentenceFollowsTheBlocksAdvice) {
+  auto farm = BuildFarm(kFarms[6]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const std::string& comment = ReportStringTables.BlockComments(kCase, 3);
+  const std::string wetland = "\r\n\r\nNutrient budget does not include any inputs or outputs";
+  const std::size_t at = comment.find(wetland);
+  ASSERT_NE(at, std::string::npos) << comment;
+  EXPECT_GT(at, 0u) << comment;
+  EXPECT_NE(comment.find("The estimated change in sampled soil test values"), std::string::npos) << comment;
+}
+
 TEST(CutCarryBlockModel, ProfileDepthTextFollowsTheImpededLayer) {
   EXPECT_EQ(CutCarryProfileDepthText(45), "(mm to 45 cm)");
   EXPECT_EQ(CutCarryProfileDepthText(1), "(mm to 1 cm)");
