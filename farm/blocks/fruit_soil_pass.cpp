@@ -7,6 +7,7 @@
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/processes/pasture_concentrations.h"
@@ -21,10 +22,11 @@
 // BlockMonthlyGrowthShare, BlockUnderstoreyFactor, BlockPastureGrown, BlockMonthlyPastureN,
 // BlockPastureConc, BlockMonthlyAnimalPresence, BlockDungExcreta, BlockUrineExcreta,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnimalTypeShare, BlockDrainageClass,
-// FarmBeefClassPercent, BlockFertLime, ModelBlockAreas.
+// FarmBeefClassPercent, BlockFertLime, ModelBlockAreas, ModelClimateIndex.
 // Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held), the unit's rows 7,
 // 27, 35, 36 (N), 47, 48, 49 (N, K, Ca) and inter-row totals; BlockDCDLeachingReduction;
-// BlockUrineExcreta and BlockDungExcreta of the grower's own animals; BlockPastureConc,
+// BlockUrineExcreta and BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
+// OwnAnimalDigestibleIntake; BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond; RunResultTables.BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
@@ -265,8 +267,8 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
 
 namespace {
 
-// The grower's own animals eat the understorey the canopy lets through and return 70 % of what they
-// eat as dung and urine on the block.
+// The grower's own animals eat the understorey the canopy lets through, which the farm's intake
+// totals of the class count, and return 70 % of what they eat as dung and urine on the block.
 void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveGrowth) {
   TModelWorkingArrays& w = W();
   const int cls = b.HortAnimalType == 1 || b.HortAnimalType == 2 ? kOwnBeef : kOwnSheep;
@@ -282,6 +284,8 @@ void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveG
   if (IsZero(sum)) light.fill(kMinOwnAnimalLight);
   for (int m = 1; m <= 12; ++m) {
     const double intake = effectiveGrowth[m] * light[m];  // kg DM/ha
+    w.OwnAnimalIntake(cls) += intake;
+    w.OwnAnimalDigestibleIntake(cls) += intake * METoDigestibility(PastureMEOfZone(m, w.ModelClimateIndex));
     const double nPercent = w.BlockMonthlyPastureN(blockNo, m);
     for (int j = 1; j <= kNutrients; ++j) {
       const double conc = j == kNutN ? nPercent : w.BlockPastureConc(blockNo, j);
