@@ -182,6 +182,13 @@ bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::strin
   return true;
 }
 
+void AppendBlockComment(int run, int slot, std::string_view text) {
+  constexpr std::string_view kBetweenTexts = "\r\n\r\n";
+  std::string& comment = ReportStringTables.BlockComments(run, slot);
+  if (!comment.empty() && !text.empty()) comment += kBetweenTexts;
+  comment += text;
+}
+
 int AppendFertiliserCostRows(int run, int slot, const TReportSettingsV6& settings) {
   namespace text = fertiliser_cost_text;
   int dropped = 0;

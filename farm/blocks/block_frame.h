@@ -55,6 +55,10 @@ void ClearBlockOtherValues(int run, int slot);
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view text);
 bool AppendBlockOtherValue(int run, int slot, std::string_view label, std::string_view picture, double value);
 
+// The block's comment keeps every sentence the block's stages give it: a later text joins what is
+// there after two line breaks.
+void AppendBlockComment(int run, int slot, std::string_view text);
+
 // The fertiliser-cost rows every block model appends, pricing the block's line of the case as it
 // is written: with costs entered, "$ on fertiliser per ha" and, when not zero, the organic and the
 // effluent equivalents; without, one row "No fertiliser costs entered" with an empty value.

@@ -251,15 +251,23 @@ void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& b, int blockNo, bool withR
   }
 }
 
-double BlockKLeachingPotential(const BlockWorkState& s, const TBlockV6& b) {
+namespace {
+
+double KLeachingPotentialOfClass(const BlockWorkState& s, const TBlockV6& b, int classIndex) {
   return CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
-                                b.KleachingPot, s.Site.SoilDepth, b.ParentMaterial);
+                                b.KleachingPot, s.Site.SoilDepth, classIndex);
+}
+
+}  // namespace
+
+double BlockKLeachingPotential(const BlockWorkState& s, const TBlockV6& b) {
+  return KLeachingPotentialOfClass(s, b, b.ParentMaterial);
 }
 
 namespace {
 
-double KLeachingAt(const BlockWorkState& s, const TBlockV6& b, double potential) {
-  return CalcKLeaching(s.Water.FloodIrrigated, b.ParentMaterial,
+double KLeachingAt(const BlockWorkState& s, const TBlockV6& b, double potential, int classIndex) {
+  return CalcKLeaching(s.Water.FloodIrrigated, classIndex,
                        b.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
 }
 
@@ -270,16 +278,18 @@ void AddIrrigationDrainage(BlockWorkState& s, int n) {
 }  // namespace
 
 void CalcBlockKLeachingWith(BlockWorkState& s, const TBlockV6& b, double potential) {
-  s.Terms(kRowLeaching, kNutK) = KLeachingAt(s, b, potential);
+  s.Terms(kRowLeaching, kNutK) = KLeachingAt(s, b, potential, b.ParentMaterial);
   AddIrrigationDrainage(s, kNutK);
 }
 
-void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, int n, double nLeaching) {
+void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, int n, double nLeaching,
+                                  const BlockLeachingPolicy& policy) {
   const TModelWorkingArrays& w = ModelWorkingArrays;
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
   const bool flood = s.Water.FloodIrrigated;
   const double depth = s.Site.SoilDepth;
   const double nLeached = s.Terms(kRowLeaching, kNutN);
+  const int soilClass = policy.BulkDensityClass ? b.BD : b.ParentMaterial;  // of the K and Ca terms
   double& leaching = s.Terms(kRowLeaching, n);
   switch (n) {
     case kNutN:
@@ -289,18 +299,20 @@ void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, i
       leaching = 0.0;
       break;
     case kNutK:
-      leaching = KLeachingAt(s, b, BlockKLeachingPotential(s, b));
+      leaching = KLeachingAt(s, b, KLeachingPotentialOfClass(s, b, soilClass), soilClass);
       break;
-    case kNutS:
-      leaching =
-          CalcSLeaching(s.Terms(kRowFertiliser, kNutS) > 0, w.BlockAnimalTypeShare(blockNo, kDairy) > 0,
-                        RoundToInt(w.BlockAnnualDrainage(blockNo)), 0.0, flood, group, s.Site.AnionStorage,
-                        w.BlockDrainageClass(blockNo), s.Terms(kRowRain, kNutS));
+    case kNutS: {
+      const bool secondFlag = policy.SSecondFlagSet || w.BlockAnimalTypeShare(blockNo, kDairy) > 0;
+      leaching = CalcSLeaching(s.Terms(kRowFertiliser, kNutS) > 0, secondFlag,
+                               RoundToInt(w.BlockAnnualDrainage(blockNo)), 0.0, flood, group,
+                               s.Site.AnionStorage, w.BlockDrainageClass(blockNo), s.Terms(kRowRain, kNutS));
       break;
-    case kNutCa:
-      leaching =
-          CalcCaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
+    }
+    case kNutCa: {
+      const double caDriver = policy.CaFollowsKLeaching ? s.Terms(kRowLeaching, kNutK) : nLeached;
+      leaching = CalcCaLeaching(order, group, flood, depth, soilClass, caDriver, b.QtK, b.QTCa, b.QTMg);
       break;
+    }
     case kNutMg: {
       const double mgTerm =
           IsPositive(s.Fert.MgLeachingRate) ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;

@@ -22,9 +22,16 @@ void StoreBlockFertiliserTotals(int blockNo, const BlockFertiliserTotals& totals
 // Shared forms. withRotationTables: the pastoral copy adds its month series to the fodder-rotation
 // tables of a block that takes part in the rotation.
 void CalcBlockFertiliser(BlockWorkState& s, TBlockV6& block, int blockNo, bool withRotationTables);
+// What a block model's leaching passes differently from the pastoral model's.
+struct BlockLeachingPolicy {
+  // The soil class index of the K and Ca terms: the block's BD instead of its ParentMaterial.
+  bool BulkDensityClass = false;
+  bool CaFollowsKLeaching = false;  // Ca leaching driven by the K leached instead of the N leached
+  bool SSecondFlagSet = false;      // S leaching's second flag set, instead of the block's dairy share > 0
+};
 // Leaching (row 27) of nutrient 1..8; nLeaching is the N leaching of the model's soil pass.
 void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& block, int blockNo, int nutrient,
-                                  double nLeaching);
+                                  double nLeaching, const BlockLeachingPolicy& policy = {});
 // The K leaching potential that CalcBlockFertiliserNutrients weighs the K input against: it reads
 // the site and the block, no fertiliser, so a caller that asks for K's leaching at many K inputs
 // takes it once and hands it to CalcBlockKLeachingWith, which sets row 27 of K as

@@ -20,7 +20,8 @@
 // BlockStreamAccess, BlockAnnualRunoff, BlockAnnualIrrigation, the riparian-strip flag of the set-up
 // (BlockInputFlags.PastoralRiparianData), BlockSubsoilClay. Writes: the block state's rows 27, 28, 49 and 55,
 // its P runoff record, riparian results and drained water; BlockPLossComponents and BlockAnnualDrainage of
-// the block; the farm's artificial wetland totals; the block's wetland other-value rows and comment.
+// the block; the farm's artificial wetland totals; the block's wetland other-value rows and the sentence
+// it adds to the block's comment.
 namespace tarvo::farm {
 
 namespace {
@@ -202,7 +203,7 @@ void ReportBlockWetland(BlockWorkState& s, TBlockV6& b, int run, int blockNo) {
   totals(4) += drainedN * b.Area;
   AppendBlockOtherValue(run, blockNo, kWetlandEfficiencyLabel, "#0", e * 100);
   AppendBlockOtherValue(run, blockNo, kWetlandRemovedLabel, "#0", r);
-  ReportStringTables.BlockComments(run, blockNo) = std::string(kWetlandComment);
+  AppendBlockComment(run, blockNo, kWetlandComment);
 }
 
 void CalcPastoralBlockIrrigation(TBlockV6& Block, int BlockNo, int Region, int FDELiquidDisposal) {

@@ -230,10 +230,16 @@ void LoadCutCarryBlockRemoval(int BlockNo) {
 
 void CalcCutCarryBlockLeaching(TBlockV6& Block, int BlockNo) {
   CutCarryBlockState& s = S();
-  // The shared leaching of the fertiliser stage, nutrient by nutrient (Ca, Mg and Na follow the N
-  // leached, so N goes first); it adds the nutrients of the irrigation water that drains.
+  // The shared leaching of the fertiliser stage, nutrient by nutrient (Mg and Na follow the N leached
+  // and Ca the K leached, so N and K go first); it adds the nutrients of the irrigation water that
+  // drains. The block's bulk density stands in the place of the parent material of K and Ca, and S
+  // leaches as from a dairy block.
+  BlockLeachingPolicy policy;
+  policy.BulkDensityClass = true;
+  policy.CaFollowsKLeaching = true;
+  policy.SSecondFlagSet = true;
   for (int n = 1; n <= kNutrients; ++n)
-    CalcBlockFertiliserNutrients(s, Block, BlockNo, n, s.SoilPassNLeaching);
+    CalcBlockFertiliserNutrients(s, Block, BlockNo, n, s.SoilPassNLeaching, policy);
 }
 
 void CalcCutCarryBlockPoolChange(int BlockNo) {

@@ -28,7 +28,8 @@
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockTopographyClass, BlockSubsoilClay,
 // BlockDrainageClass, BlockAnimalTypeShare.
 // Writes: the unit's state; BlockUnderstoreyFactor, BlockAnnualGrowth, BlockMonthlyGrowthShare,
-// BlockMonthlyAnimalPresence and BlockClassGrazingFactor of the block (understorey pass); through the
+// BlockMonthlyAnimalPresence and BlockClassGrazingFactor of the block (understorey pass);
+// FruitLoadFlag of a block with frost-protection irrigation; through the
 // shared stages the block's water, P loss, budget, report and greenhouse-gas tables.
 namespace tarvo::farm {
 
@@ -72,6 +73,7 @@ constexpr int kUnderstoreyPastureType = 1;
 constexpr double kMinUnderstoreyFactor = 0.1;
 constexpr int kOwnBeef = 4, kOwnSheep = 3;
 constexpr double kCmPerM = 100.0;
+constexpr int kFrostProtectionInput = 2;  // Inputmethod of a month's irrigation
 
 FruitBlockState& S() { return FruitState(); }
 TModelWorkingArrays& W() { return ModelWorkingArrays; }
@@ -263,8 +265,9 @@ void LoadFruitBlockSoilAndMonths(TBlockV6& b, int blockNo, int region, bool fina
   for (int m = 1; m <= MonthsPerYear && m <= months; ++m) {
     THortBlockMonthV6& month = *ChildOfClass<THortBlockMonthV6>(&b, m - 1);
     soil.SnowWater[m] = SnowWaterOf(month.Snow, month.SnowType);
-    soil.Irrigation[m] =
-        BlockIrrigationMonth(*month.GetIrrManagement(), b.IrrAppMethod, soil.FC60 - soil.WP60);
+    const TIrrManagementMonV6& irrigation = *month.GetIrrManagement();
+    soil.Irrigation[m] = BlockIrrigationMonth(irrigation, b.IrrAppMethod, soil.FC60 - soil.WP60);
+    if (irrigation.Inputmethod == kFrostProtectionInput) w.FruitLoadFlag(blockNo) = true;
   }
 
   DailyWaterBalanceInputs in = BlockWaterBalanceInputs(s, b, blockNo, region);
@@ -418,6 +421,7 @@ void CalcFruitBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex,
                     TGHGEmissionFactorsV6& GHGFactors) {
   FruitBlockState& s = S();
   const int b = BlockIndex;
+  ReportStringTables.BlockComments(Case, b).clear();
   // 1-4: site, soil water and the crop's own terms.
   SetupFruitBlockSite(Block, b, ClimateIndex, NearestTown);
   LoadFruitBlockSoilAndMonths(Block, b, ClimateIndex, true);

@@ -17,7 +17,8 @@
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnnualRunoff, BlockPLossComponents,
 // ModelBlockAreas; the report settings' fertiliser costs.
 // Writes: the block's line of BlockNutrientBudget, its budget report lines, other-value rows, P loss
-// texts, climate texts and BlockComments; the unit's plant-available pool vector.
+// texts, climate texts and its advice, appended to BlockComments; the unit's plant-available pool
+// vector.
 namespace tarvo::farm {
 namespace {
 
@@ -296,8 +297,8 @@ void CommentFruitBlock(TBlockV6& Block, int SoilOrder, int SoilGroup, const std:
                        int TargetEffluent, double NInDrainage, int BlockNo, int RunIndex) {
   const FruitBlockState& s = FruitState();
   const int run = RunIndex, b = BlockNo;
-  std::string& comment = ReportStringTables.BlockComments(run, b);
-  comment.clear();
+  // The block's own advice joins what the block's earlier stages said (the wetland's sentence).
+  std::string comment;
 
   if (Block.Reject < 100) {
     const int system = Block.HortSystem >= 1 && Block.HortSystem <= kFruitSystems ? Block.HortSystem : 0;
@@ -335,6 +336,7 @@ void CommentFruitBlock(TBlockV6& Block, int SoilOrder, int SoilGroup, const std:
     if (!comment.empty()) comment += std::string(kLineBreak) + std::string(kLineBreak);
     comment += std::string(kAddNutrients) + add + ".";
   }
+  AppendBlockComment(run, b, comment);
 }
 
 }  // namespace tarvo::farm

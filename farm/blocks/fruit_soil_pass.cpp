@@ -8,6 +8,7 @@
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/data/model_state.h"
 #include "farm/processes/pasture_concentrations.h"
@@ -22,10 +23,11 @@
 // BlockMonthlyGrowthShare, BlockUnderstoreyFactor, BlockPastureGrown, BlockMonthlyPastureN,
 // BlockPastureConc, BlockMonthlyAnimalPresence, BlockDungExcreta, BlockUrineExcreta,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnimalTypeShare, BlockDrainageClass,
-// FarmBeefClassPercent, BlockFertLime, ModelBlockAreas.
+// FarmBeefClassPercent, BlockFertLime, ModelBlockAreas, ModelClimateIndex.
 // Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held), the unit's rows 7,
 // 27, 35, 36 (N), 47, 48, 49 (N, K, Ca) and inter-row totals; BlockDCDLeachingReduction;
-// BlockUrineExcreta and BlockDungExcreta of the grower's own animals; BlockPastureConc,
+// BlockUrineExcreta and BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
+// OwnAnimalDigestibleIntake; BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond; RunResultTables.BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
@@ -266,8 +268,8 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
 
 namespace {
 
-// The grower's own animals eat the understorey the canopy lets through and return 70 % of what they
-// eat as dung and urine on the block.
+// The grower's own animals eat the understorey the canopy lets through, which the farm's intake
+// totals of the class count, and return 70 % of what they eat as dung and urine on the block.
 void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveGrowth) {
   TModelWorkingArrays& w = W();
   const int cls = b.HortAnimalType == 1 || b.HortAnimalType == 2 ? kOwnBeef : kOwnSheep;
@@ -283,6 +285,8 @@ void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveG
   if (IsZero(sum)) light.fill(kMinOwnAnimalLight);
   for (int m = 1; m <= 12; ++m) {
     const double intake = effectiveGrowth[m] * light[m];  // kg DM/ha
+    w.OwnAnimalIntake(cls) += intake;
+    w.OwnAnimalDigestibleIntake(cls) += intake * METoDigestibility(PastureMEOfZone(m, w.ModelClimateIndex));
     const double nPercent = w.BlockMonthlyPastureN(blockNo, m);
     for (int j = 1; j <= kNutrients; ++j) {
       const double conc = j == kNutN ? nPercent : w.BlockPastureConc(blockNo, j);
@@ -399,61 +403,78 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   }
 }
 
+FruitBlockUrine LoadFruitBlockUrine(int BlockNo) {
+  const TModelWorkingArrays& w = W();
+  FruitBlockUrine u;
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m) {
+      u.N(c, m) = w.BlockUrineExcreta(BlockNo, c, m, kNutN);
+      u.K(c, m) = w.BlockUrineExcreta(BlockNo, c, m, kNutK);
+    }
+  u.BeefClassPercent = w.FarmBeefClassPercent;
+  return u;
+}
+
+void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Urine,
+                         const MonthValues& TemperatureResponse) {
+  FruitBlockState& s = S();
+  UrinePatchNInputs in = FruitUrinePatchInputs(Block, BlockNo, TemperatureResponse);
+  // Patches need a soil that holds water between wilting point and saturation.
+  if (!(s.Water.Sat60 > s.Water.WP60)) return;
+  // Classes of one factor share one patch run a start month.
+  UrinePatchRunCache patches;
+  for (int c = 1; c <= kAnimalTypes; ++c) {
+    // The class factor scales what the patch leaches; its losses to air are the patch's own.
+    in.LeachScaleA = GetResidueKindFactor(c, Urine.BeefClassPercent);
+    for (int m = 1; m <= 12; ++m) {
+      if (!IsPositive(Urine.N(c, m))) continue;
+      in.StartMonth = m;
+      in.UrineNLoad = Urine.N(c, m);
+      UrinePatchNResults r;
+      patches.Calc(in, r);
+      s.Terms(kRowPatchAir1, kNutN) += r.Volatilised;
+      s.Terms(kRowPatchAir2, kNutN) += r.Denitrified;
+      s.Terms(kRowPatchWater, kNutN) += r.Leached;
+      W().BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+    }
+  }
+  patches.StoreLast();
+}
+
+double CalcFruitUrineKLeaching(TBlockV6& Block, int SoilOrder, int SoilGroup, const FruitBlockUrine& Urine,
+                               double AnnualDrainage) {
+  if (!(AnnualDrainage > 0)) return 0.0;
+  const FruitBlockState& s = S();
+  const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), SoilOrder, SoilGroup,
+                                                  Block.KleachingPot, s.Site.SoilDepth, Block.ParentMaterial);
+  const double coefficient =
+      CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial,
+                              Block.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
+  double leached = 0.0;
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m) {
+      if (!IsPositive(Urine.K(c, m))) continue;
+      leached += Urine.K(c, m) * coefficient * GetTypeWeightingFactor(c, Urine.BeefClassPercent) *
+                 s.Water.Monthly.TopsoilDrainage[m] / AnnualDrainage;
+    }
+  return leached;
+}
+
 void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
                            const MonthValues& TemperatureResponse, double AnnualDrainage,
                            const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths) {
   (void)RunIndex, (void)GrazingMonths;
   FruitBlockState& s = S();
-  TModelWorkingArrays& w = W();
   const int b = BlockNo;
   for (int row : {kRowPatchAir1, kRowPatchAir2, kRowPatchWater}) s.Terms(row, kNutN) = 0.0;
   s.Terms(kRowPatchWater, kNutK) = s.Terms(kRowPatchWater, kNutCa) = 0.0;
 
   if (Block.HortAnimalSource == 2) AddOwnAnimalExcreta(Block, b, EffectiveGrowth);
-
-  const double beefPercent = w.FarmBeefClassPercent;
-  UrinePatchNInputs in = FruitUrinePatchInputs(Block, b, TemperatureResponse);
-  // Patches need a soil that holds water between wilting point and saturation.
-  if (s.Water.Sat60 > s.Water.WP60) {
-    // Classes share one patch run a start month.
-    UrinePatchRunCache patches;
-    for (int c = 1; c <= kAnimalTypes; ++c) {
-      const double classFactor = GetResidueKindFactor(c, beefPercent);
-      for (int m = 1; m <= 12; ++m) {
-        const double urineN = w.BlockUrineExcreta(b, c, m, kNutN);
-        if (!IsPositive(urineN)) continue;
-        in.StartMonth = m;
-        in.UrineNLoad = urineN;
-        UrinePatchNResults r;
-        patches.Calc(in, r);
-        s.Terms(kRowPatchAir1, kNutN) += r.Volatilised * classFactor;
-        s.Terms(kRowPatchAir2, kNutN) += r.Denitrified * classFactor;
-        s.Terms(kRowPatchWater, kNutN) += r.Leached * classFactor;
-        w.BlockDCDLeachingReduction(b) += r.AvoidedLeaching;
-      }
-    }
-    patches.StoreLast();
-  }
+  const FruitBlockUrine urine = LoadFruitBlockUrine(b);
+  CalcFruitBlockSoilN(Block, b, urine, TemperatureResponse);
   s.Terms(kRowPatchWater, kNutCa) += s.Terms(kRowPatchWater, kNutN) * kCaPerLeachedN;
-
-  // K of the urine leaves with the month's share of the drainage.
-  double kLeached = 0.0;
-  if (AnnualDrainage > 0) {
-    const double potential =
-        CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), SoilOrder, SoilGroup, Block.KleachingPot,
-                               s.Site.SoilDepth, Block.ParentMaterial);
-    const double coefficient =
-        CalcLeachingCoefficient(s.Water.FloodIrrigated, Block.ParentMaterial,
-                                Block.QtK * kKLevelFactor + s.Terms(kRowFertiliser, kNutK), potential);
-    for (int c = 1; c <= kAnimalTypes; ++c)
-      for (int m = 1; m <= 12; ++m) {
-        const double urineK = w.BlockUrineExcreta(b, c, m, kNutK);
-        if (!IsPositive(urineK)) continue;
-        kLeached += urineK * coefficient * GetTypeWeightingFactor(c, beefPercent) *
-                    s.Water.Monthly.TopsoilDrainage[m] / AnnualDrainage;
-      }
-  }
-  s.Terms(kRowPatchWater, kNutK) = kLeached;
+  s.Terms(kRowPatchWater, kNutK) =
+      CalcFruitUrineKLeaching(Block, SoilOrder, SoilGroup, urine, AnnualDrainage);
 }
 
 void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRegion, int SoilOrder,

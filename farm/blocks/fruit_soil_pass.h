@@ -22,6 +22,20 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
 // The urine patch of animals grazing the understorey (start month and N load left to the caller),
 // from the unit's state after the block's water balance.
 UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& Block, int BlockNo, const MonthValues& TemperatureResponse);
+// The urine on the block: its N and K by animal type and month (kg/ha of block), and the farm's
+// beef-class percentage that weighs the types.
+struct FruitBlockUrine {
+  TypeByMonth<double> N, K;
+  double BeefClassPercent = 0;
+};
+FruitBlockUrine LoadFruitBlockUrine(int BlockNo);
+// The urine patches of each type and month: adds their losses to air and to water to the N of rows
+// 47, 48 and 49 and their avoided leaching to the block's BlockDCDLeachingReduction.
+void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Urine,
+                         const MonthValues& TemperatureResponse);
+// K of the urine leached with each month's share of the annual drainage (kg K/ha/yr).
+double CalcFruitUrineKLeaching(TBlockV6& Block, int SoilOrder, int SoilGroup, const FruitBlockUrine& Urine,
+                               double AnnualDrainage);
 // The understorey's annual N fixation (kg N/ha) from its clover share and effective growth, with the
 // block's N inputs as the unit's state holds them.
 double CalcUnderstoreyNFixation(int Understorey, double CloverShare, double EffectiveGrowth);

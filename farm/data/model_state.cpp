@@ -317,7 +317,7 @@ void ClearWorkingTablesAOfBlocks(int blocks) {
        w.BlockTopographyClass, w.BlockHighSupplementRemoval, w.BlockMerino, w.BlockFinishingBeef,
        w.BlockFinishingDeer, w.BlockStreamAccess, w.BlockInFodderRotation, w.BlockReceivesLiquidEffluent,
        w.BlockCarriesAnimals, w.BlockFloodIrrigated, w.BlockSubsoilClay, w.BlockDrainageClass,
-       w.BlockDrainageSelect, w.BlockSoilFactor);
+       w.BlockDrainageSelect, w.BlockSoilFactor, w.FruitLoadFlag);
   ClearBlockInputFlags(w.BlockInputFlags, n);
   ZeroBlocks(n, w.BlockAnnualDrainage, w.BlockAnnualIrrigation, w.BlockAnnualRunoff, w.BlockProfileAvailableWater,
        w.BlockAnnualGrowth, w.BlockRelativeYield,
@@ -533,6 +533,7 @@ void ClearModelResultsOfBlocks(int blocks) {
   w.HasFarmAnimals = false;
   w.FeedPadAnimalTime = 0.0;
   w.FarmBeefClassPercent = 0.0;
+  Zero(w.OwnAnimalIntake, w.OwnAnimalDigestibleIntake);
   w.RemovedSuppToStorageTotal = 0.0;
   w.ModelRunNote.clear();
   w.ModelOutwashNote.clear();

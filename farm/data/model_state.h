@@ -430,6 +430,10 @@ struct TModelWorkingArrays {
   bool HasFarmAnimals = false;
   double FeedPadAnimalTime = 0.0;
   double FarmBeefClassPercent = 0.0;
+  // What the grower's own animals eat on the understorey of fruit blocks, by animal type: the intake
+  // (kg DM per ha of block, summed over the months and blocks) and that intake times the month's
+  // pasture digestibility (kg DM x %).
+  PerType<double> OwnAnimalIntake, OwnAnimalDigestibleIntake;
   double RemovedSuppToStorageTotal = 0.0;  // kg DM before storage loss
   // DM of supplement spread on the paddocks of each kind, eaten and wasted together (kg): the DM the
   // kind's block nutrient tables were laid with.
@@ -488,6 +492,9 @@ struct TModelWorkingArrays {
   PerBlock<bool> BlockHighSupplementRemoval, BlockMerino, BlockFinishingBeef, BlockFinishingDeer,
       BlockStreamAccess, BlockInFodderRotation, BlockReceivesLiquidEffluent, BlockCarriesAnimals,
       BlockFloodIrrigated;
+  // A fruit block with a month of frost-protection irrigation, set by its soil and months stage; the
+  // farm fuel estimate gives such a block less diesel.
+  PerBlock<bool> FruitLoadFlag;
   PerBlock<int> BlockSubsoilClay, BlockDrainageClass, BlockDrainageSelect;
   PerBlock<double> BlockSoilFactor;
   TBlockInputFlags BlockInputFlags;

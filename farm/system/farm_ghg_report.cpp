@@ -251,6 +251,7 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
                             Farm.electricity, Farm.unitelectricity, farmMean, ef));
   FuelEstimateInputs fuelIn;
   fuelIn.Region = region;
+  fuelIn.FruitLoadFlag = w.FruitLoadFlag;
   fuelIn.Cows = cows;
   fuelIn.SU = su;
   fuelIn.DairyFlags = {w.AnimalsOffFarmFlag, w.ReplacementsOffFarmFlag};

@@ -122,13 +122,17 @@ TEST_F(BlockRunoffStage, WetlandRowsAndTotalsWithoutDrainedN) {
   block_->DrCondition = 1;
   block_->DrainageMethod = 1;
   block_->PropDrained = 50;
+  ReportStringTables.BlockComments(kCase, kSlot) = "Earlier advice.";
   ReportBlockWetland(s_, *block_, kCase, kSlot);
   const auto& t = ReportStringTables;
   EXPECT_EQ(t.BlockOtherValueCount(kCase, kSlot), 2);
   EXPECT_EQ(t.BlockOtherValueLabels(kCase, kSlot, 1), "Artificial wetland: Efficiency (%)");
   EXPECT_EQ(t.BlockOtherValueTexts(kCase, kSlot, 1), "0");
   EXPECT_EQ(t.BlockOtherValueLabels(kCase, kSlot, 2), "Artificial wetland: N removed (kg N/ha/yr)");
-  EXPECT_NE(t.BlockComments(kCase, kSlot).find("artificial wetland area"), std::string::npos);
+  // The wetland's sentence joins the block's comment; what the block was told before stays.
+  EXPECT_EQ(t.BlockComments(kCase, kSlot).rfind("Earlier advice.\r\n\r\nNutrient budget does not include", 0),
+            0u)
+      << t.BlockComments(kCase, kSlot);
   block_->DrCondition = 0;
   ReportBlockWetland(s_, *block_, kCase, kSlot);
   EXPECT_EQ(t.BlockOtherValueCount(kCase, kSlot), 2);

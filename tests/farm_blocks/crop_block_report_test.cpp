@@ -25,6 +25,10 @@ constexpr int kRun = 2, kBlockNo = 4;
 constexpr int kCropBlockType = 5, kFodderCropBlockType = 2;
 constexpr const char* kSoilTestStart = "The estimated change in sampled soil test values are:";
 constexpr const char* kSoilTestEnd = "for samples taken to 15 cm.";
+constexpr const char* kWetlandSentence =
+    "Nutrient budget does not include any inputs or outputs of nutrients from drainage or runoff entering or "
+    "leaving the artificial wetland area.  The amount of N lost to the atmosphere is shown in the output "
+    "report for this block, and is included in the total N lost from wetlands shown in the N report";
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -80,7 +84,7 @@ TEST_F(CropBlockReport, SoilTestTextEndsTheCommentOfACropBlockOnly) {
   }
 }
 
-TEST_F(CropBlockReport, WetlandRowsFollowTheCostRowsAndReplaceTheComment) {
+TEST_F(CropBlockReport, WetlandRowsFollowTheCostRowsAndItsSentenceEndsTheComment) {
   TBlockV6 block(nullptr);
   block.BlockType = kCropBlockType;
   block.Area = 10;
@@ -102,7 +106,9 @@ TEST_F(CropBlockReport, WetlandRowsFollowTheCostRowsAndReplaceTheComment) {
   EXPECT_EQ(t.BlockOtherValueTexts(kRun, kBlockNo, 1), "$0.00");
   EXPECT_EQ(t.BlockOtherValueLabels(kRun, kBlockNo, 2), "Artificial wetland: Efficiency (%)");
   EXPECT_EQ(t.BlockOtherValueLabels(kRun, kBlockNo, 3), "Artificial wetland: N removed (kg N/ha/yr)");
-  EXPECT_EQ(t.BlockComments(kRun, kBlockNo).rfind("Nutrient budget does not include any inputs", 0), 0u);
+  // The soil-test text stays; the wetland's sentence follows it.
+  EXPECT_EQ(t.BlockComments(kRun, kBlockNo),
+            CropBlockSoilTestText(s, kRun, kBlockNo) + "\r\n\r\n" + kWetlandSentence);
   EXPECT_GT(ModelWorkingArrays.FarmArtificialWetlandTotals(2), 0.0);
 }
 

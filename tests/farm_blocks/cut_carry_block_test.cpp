@@ -197,6 +197,19 @@ TEST(CutCarryBlockModel, ReportRowsOfTheBlock) {
   EXPECT_FALSE(t.BlockMonthlyClimateTexts(kCase, 3, 1, 1).empty());
 }
 
+// The wetland's sentence follows the block's own advice instead of replacing it.
+TEST(CutCarryBlockModel, WetlandSentenceFollowsTheBlocksAdvice) {
+  auto farm = BuildFarm(kFarms[6]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const std::string& comment = ReportStringTables.BlockComments(kCase, 3);
+  const std::string wetland = "\r\n\r\nNutrient budget does not include any inputs or outputs";
+  const std::size_t at = comment.find(wetland);
+  ASSERT_NE(at, std::string::npos) << comment;
+  EXPECT_GT(at, 0u) << comment;
+  EXPECT_NE(comment.find("The estimated change in sampled soil test values"), std::string::npos) << comment;
+}
+
 TEST(CutCarryBlockModel, ProfileDepthTextFollowsTheImpededLayer) {
   EXPECT_EQ(CutCarryProfileDepthText(45), "(mm to 45 cm)");
   EXPECT_EQ(CutCarryProfileDepthText(1), "(mm to 1 cm)");
@@ -280,27 +293,44 @@ TEST_F(CutCarryStages, NitrogenClosureWorksOnTheFixation) {
   }
 }
 
-TEST_F(CutCarryStages, LeachingFollowsTheSharedStageMeaning) {
-  // Parent material and bulk density differ, so passing one for the other would show.
+// K and Ca take the block's bulk density where the pastoral stage takes the parent material, Ca
+// follows the K leached, and S leaches with its second flag set whatever the block's dairy share.
+TEST_F(CutCarryStages, LeachingTakesTheCutAndCarryArguments) {
+  // Parent material and bulk density differ, and the flood flag lets the class show.
   TBlockV6& b = Block();
-  b.ParentMaterial = 2;
-  b.BD = 5;
+  b.ParentMaterial = 4;
+  b.BD = 2;
   b.QtK = 8;
   CutCarryBlockState& s = CutCarryState();
   s.SoilPassNLeaching = 40.0;
   s.Water.IrrigationDrainage = 0.0;
+  s.Water.FloodIrrigated = true;
+  s.Terms(1, kNutS) = 0.0;  // without S fertiliser the second flag tells
+  ASSERT_EQ(ModelWorkingArrays.BlockAnimalTypeShare(3, 1), 0.0) << "no dairy share on the block";
   CalcCutCarryBlockLeaching(b, 3);
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
-  const bool flood = s.Water.FloodIrrigated;
   const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group,
-                                                  b.KleachingPot, s.Site.SoilDepth, b.ParentMaterial);
+                                                  b.KleachingPot, s.Site.SoilDepth, b.BD);
+  const double k = CalcKLeaching(true, b.BD, b.QtK * 27 + s.Terms(1, kNutK), potential);
   EXPECT_DOUBLE_EQ(s.Terms(27, kNutN), 40.0);
   EXPECT_DOUBLE_EQ(s.Terms(27, kNutP), 0.0);
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutK),
-                   CalcKLeaching(flood, b.ParentMaterial, b.QtK * 27 + s.Terms(1, kNutK), potential));
-  // Ca follows the N leached, not the K.
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutCa), CalcCaLeaching(order, group, flood, s.Site.SoilDepth,
-                                                       b.ParentMaterial, 40.0, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutK), k);
+  EXPECT_NE(k, CalcKLeaching(true, b.ParentMaterial, b.QtK * 27 + s.Terms(1, kNutK), potential));
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutCa),
+                   CalcCaLeaching(order, group, true, s.Site.SoilDepth, b.BD, k, b.QtK, b.QTCa, b.QTMg));
+  const auto sLeaching = [&](bool secondFlag) {
+    return CalcSLeaching(false, secondFlag, RoundToInt(ModelWorkingArrays.BlockAnnualDrainage(3)), 0.0, true,
+                         group, s.Site.AnionStorage, ModelWorkingArrays.BlockDrainageClass(3),
+                         s.Terms(6, kNutS));
+  };
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutS), sLeaching(true));
+  EXPECT_NE(s.Terms(27, kNutS), sLeaching(false));
+  // Mg and Na keep the shared stage's parent material and N leached.
+  const double mgTerm = s.Fert.MgLeachingRate > 0 ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutMg), CalcMgLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
+                                                       40.0, mgTerm, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_DOUBLE_EQ(s.Terms(27, kNutNa), CalcNaLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
+                                                       40.0, b.QtK, b.QTCa, b.QTMg));
   EXPECT_DOUBLE_EQ(s.Terms(27, kNutH), 0.0);
 }
 

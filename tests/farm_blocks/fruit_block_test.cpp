@@ -15,6 +15,7 @@
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/science/runoff_growth.h"
@@ -429,6 +430,43 @@ TEST(FruitBlockModel, UnderstoreyPatchesRunOnTheBlocksOwnMonthlyTerms) {
   }
 }
 
+// The class factor multiplies only what a patch leaches: the same urine from dairy cows (factor 1)
+// and from sheep (0.55) loses the same N to air; K leaches by the type's weighting.
+TEST(FruitBlockModel, UrinePatchClassFactorScalesOnlyTheLeaching) {
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = 3;
+  TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), b - 1);
+  FruitBlockState& s = FruitState();
+  MonthValues response{};
+  for (int m = 1; m <= 12; ++m) response[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+  const double drainage = ModelWorkingArrays.BlockAnnualDrainage(b);
+  ASSERT_GT(drainage, 0.0);
+  struct Losses {
+    double air1, air2, water, k;
+  };
+  const auto patchesOf = [&](int type) {
+    FruitBlockUrine urine;
+    urine.BeefClassPercent = 40;
+    urine.N(type, 5) = 60;
+    urine.K(type, 5) = 30;
+    for (int row : {47, 48, 49}) s.Terms(row, kNutN) = 0.0;
+    CalcFruitBlockSoilN(block, b, urine, response);
+    return Losses{s.Terms(47, kNutN), s.Terms(48, kNutN), s.Terms(49, kNutN),
+                  CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, urine, drainage)};
+  };
+  const Losses dairy = patchesOf(1), sheep = patchesOf(3);
+  ASSERT_GT(dairy.water, 0.0);
+  ASSERT_GT(dairy.air2, 0.0);
+  EXPECT_DOUBLE_EQ(sheep.air1, dairy.air1);
+  EXPECT_DOUBLE_EQ(sheep.air2, dairy.air2);
+  EXPECT_NEAR(sheep.water, 0.55 * dairy.water, 1e-12);
+  EXPECT_NEAR(sheep.k / dairy.k, GetTypeWeightingFactor(3, 40) / GetTypeWeightingFactor(1, 40), 1e-12);
+  const FruitBlockUrine none{};
+  EXPECT_EQ(CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, none, drainage), 0.0);
+}
+
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   auto farm = BuildFruitFarm(kFruitFarms[4]);
   std::string message;
@@ -441,6 +479,70 @@ TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   }
   EXPECT_GT(sheep, 0.0);
   EXPECT_DOUBLE_EQ(beef, 0.0);
+}
+
+// What the grower's sheep eat goes to the farm's intake totals of sheep: the understorey the canopy
+// lets through each month, and that intake times the month's pasture digestibility. A second run
+// starts them again.
+TEST(FruitBlockModel, TheGrowersSheepCountInTheFarmIntakeTotals) {
+  auto farm = BuildFruitFarm(kFruitFarms[4]);
+  std::string message;
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    const int b = 3, system = 5;
+    const double cover = CanopyCoverFraction(system, 3);
+    double intake = 0.0, digestible = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+      const double grown =
+          w.BlockAnnualGrowth(b) * w.BlockMonthlyGrowthShare(b, m) * w.BlockUnderstoreyFactor(b);
+      const double eaten = grown * ((1.0 - FruitCanopyCoverTable[system][m]) * cover + (1.0 - cover));
+      intake += eaten;
+      digestible += eaten * METoDigestibility(PastureMEOfZone(m, w.ModelClimateIndex));
+    }
+    ASSERT_GT(intake, 0.0);
+    EXPECT_NEAR(w.OwnAnimalIntake(3), intake, 1e-9 * intake) << "run " << run;
+    EXPECT_NEAR(w.OwnAnimalDigestibleIntake(3), digestible, 1e-9 * digestible) << "run " << run;
+    for (int t : {1, 2, 4, 5, 6, 7, 8})
+      EXPECT_EQ(w.OwnAnimalIntake(t) + w.OwnAnimalDigestibleIntake(t), 0.0) << t;
+  }
+  // The farm's own animals are counted by the intake model, not here.
+  auto farmAnimals = BuildFruitFarm(kFruitFarms[3]);
+  ASSERT_TRUE(RunFarm(*farmAnimals, message)) << message;
+  for (int t = 1; t <= kAnimalTypes; ++t) EXPECT_EQ(w.OwnAnimalIntake(t), 0.0) << t;
+}
+
+// A month of frost-protection irrigation marks the block for the farm fuel estimate.
+TEST(FruitBlockModel, FrostProtectionIrrigationSetsTheFruitLoadFlag) {
+  const struct {
+    const char* what;
+    int inputMethod;
+    bool flag;
+  } cases[] = {{"frost protection in September", 2, true}, {"a monthly depth", 3, false}};
+  for (const auto& c : cases) {
+    auto farm = BuildFruitFarm({c.what, [&c](TBlockV6& b) {
+                                  Irrigate(b);
+                                  ChildOfClass<THortBlockMonthV6>(&b, 8)->GetIrrManagement()->Inputmethod =
+                                      c.inputMethod;
+                                }});
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    EXPECT_EQ(ModelWorkingArrays.FruitLoadFlag(3), c.flag) << c.what;
+    EXPECT_FALSE(ModelWorkingArrays.FruitLoadFlag(1)) << c.what << ": a pastoral block";
+  }
+}
+
+// A drained block's wetland sentence and the fruit block's own advice both stay in its comment.
+TEST(FruitBlockModel, WetlandSentenceAndTheBlocksAdviceShareTheComment) {
+  auto farm = BuildFruitFarm(kFruitFarms[6]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const std::string& comment = ReportStringTables.BlockComments(kCase, 3);
+  EXPECT_EQ(comment.rfind("Nutrient budget does not include any inputs or outputs", 0), 0u) << comment;
+  EXPECT_NE(
+      comment.find("wetlands shown in the N report\r\n\r\nThe estimated change in sampled soil test values"),
+      std::string::npos)
+      << comment;
 }
 
 TEST(FruitBlockModel, IrrigationAndSpraysReachTheirReportLines) {

@@ -179,6 +179,29 @@ TEST_F(FarmGHGReport, MethaneReadsTheIntakeModelsDungAndIntakes) {
   EXPECT_NEAR(enteric_(kCase, 1), 1000 * 21.6 / 1000 * 25, 1e-9);
 }
 
+// The fuel estimate gives a fruit block whose model marked it for frost protection 162 L of diesel a
+// ha instead of the 324 L of a fruit block outside region 1.
+TEST_F(FarmGHGReport, FrostProtectedFruitBlockTakesLessDiesel) {
+  farm_->Region = 4;
+  TBlockV6& fruit = *farm_->AddBlock();
+  fruit.BlockType = 4;
+  fruit.Area = 5;
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  w.ModelBlockCount = 2;
+  w.ModelBlockTypes(2) = 4;
+  w.ModelBlockAreas(2) = 5;
+  w.ModelTotalFarmArea = 15;
+  double fuelEnergy[2] = {};
+  for (bool flag : {false, true}) {
+    w.FruitLoadFlag(2) = flag;
+    Run();
+    fuelEnergy[flag] = energy_(kCase, 10);
+  }
+  const TGHGEmissionFactorsV6& ef = Factors();
+  const double saved = 5 * (324 - 162);  // litres of diesel
+  EXPECT_NEAR(fuelEnergy[0] - fuelEnergy[1], saved * (ef.EFEnergyDiesel + 0.01 * 68.23), 1e-6);
+}
+
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
   ghg_.Fill(99);
   energy_.Fill(99);
