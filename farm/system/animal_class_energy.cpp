@@ -17,7 +17,8 @@ namespace {
 // Tables by animal type 1..7 (index 0 unused).
 constexpr std::array<int32_t, 8> kAdultAgeMonths = {0, 48, 48, 48, 60, 72, 48, 40};
 constexpr std::array<int32_t, 8> kDefaultAgeMonths = {0, 60, 60, 60, 60, 60, 60, 24};
-constexpr std::array<int32_t, 7> kGestationDays = {0, 285, 0, 150, 285, 233, 150};
+// Dairy replacements take the cows' gestation: heifers mated in their second year carry a calf.
+constexpr std::array<int32_t, 7> kGestationDays = {0, 285, 285, 150, 285, 233, 150};
 constexpr std::array<double, 7> kBasePercent = {0, 100, 100, 85, 90, 87, 100};
 constexpr std::array<double, 8> kBasalCoefficient = {0, 1.4, 1.4, 1.0, 1.4, 1.4, 1.25, 1.0};
 constexpr std::array<int32_t, 7> kMinPregnancyAgeDays = {0, 385, 385, 155, 385, 437, 155};

@@ -239,6 +239,28 @@ TEST(CalcAnimalClassMonths, MilkingCowLactatesAndCarriesACalf) {
   }
 }
 
+// Mated replacement heifers (dairy replacements) carry their calves as cows do.
+TEST(CalcAnimalClassMonths, MatedHeifersArePregnantAsCowsAre) {
+  AnimalClassInput heifer = MilkingCow();
+  heifer.Adult = heifer.Breeding = false;
+  heifer.Mated = true;
+  heifer.Age = 15;  // months, in July
+  heifer.AnnualMilk = 0.0;
+  heifer.LactationCurve.Fill(0.0);
+  auto yearsPregnancy = [&](int type) {
+    AnimalClassInput in = heifer;
+    in.Type = type;
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(in, out);
+    double sum = 0.0;
+    for (int m = 1; m <= 12; ++m) sum += out.Pregnancy(m);
+    return sum;
+  };
+  const double cow = yearsPregnancy(1);
+  EXPECT_GT(cow, 0.0);
+  EXPECT_NEAR(yearsPregnancy(2), cow, 1e-9 * cow);
+}
+
 // Figures kept from an earlier call serve only a description equal to it in every member.
 TEST(CalcAnimalClassMonths, AClassAskedForAgainGetsTheSameFiguresAndAChangedOneItsOwn) {
   AnimalClassMonths first;
