@@ -614,13 +614,11 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
   const double pregnancy = sums.Pregnancy / kPregnancyEfficiency / days;
   const double growth = sums.Growth / days;
   const double basal = sums.Basal / days;
-  double milkEnergy = sums.Lactation;
-  if ((type == 1 || type == 6) && sums.LactatingDays > 0) {
-    double share = in.LactationCurve(month);
-    if (!IsNonZero(share) && in.LactationLength > 0)
-      share = static_cast<double>(sums.LactatingDays) / in.LactationLength;
-    milkEnergy = in.AnnualMilk * kMilkOfDeliveredMilk * share * ev;
-  }
+  // Cows and does make the month's share of their year's milk, whether or not a day of the month is
+  // lactating: the curve also ramps up in the days before calving.
+  const double milkEnergy = (type == 1 || type == 6)
+                                ? in.AnnualMilk * kMilkOfDeliveredMilk * in.LactationCurve(month) * ev
+                                : sums.Lactation;
   const double lactation = kl > 0 ? milkEnergy / kl / days : 0.0;
   const double wool = type == 3 ? std::max(0.0, in.Wool / 365.0 * 1.15 * 0.7 - 0.004) * 24.0 / 0.18 : 0.0;
   const double stag = (type == 5 && in.Male && ageDays >= 366 && month >= 9 && month <= 11) ? 0.5 : 0.0;
