@@ -412,6 +412,12 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   EXPECT_GE(w.GoatMilkAllocation, 0.5);
   EXPECT_LE(w.GoatMilkAllocation, 0.95);
   for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatLactationMEShare(m), 0.0);
+  // Does kidding 1 August milk 300 days: August to April whole and 27 of May's 31 days.
+  does.cls = 1;
+  WriteGrid(Recon(), kGoatFields, {does});
+  Recon().kiddingmonth = kAug, Recon().kiddingday = 1, Recon().Goatlactlen = 300;
+  ASSERT_TRUE(Run()) << message_;
+  EXPECT_NEAR(w.GoatMilkPerDoeMonth, 830000.0 / (900.0 + 100.0 * 27.0 / 31.0), 1e-9);
 }
 
 TEST_F(StockReconciliation, EmptyBreedAndEmptyRowsStayInsideTheTables) {
