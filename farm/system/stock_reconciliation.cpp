@@ -538,7 +538,18 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
   } else if (dates_.WeaningWeight > 0.0) {
     reference = dates_.WeaningWeight;
   } else {
-    reference = femaleW * curve[std::min(dates_.WeaningAge + 1, last)];
+    // On the curve of the breed weight that the class's entered weight stands for: a male's or a
+    // castrate's weight back through its own form.
+    const double entered = r(kLiveweightField);
+    double base = femaleW;
+    if (entered > 0.0) {
+      base = entered;
+      if (male)
+        base = k_.Type == kDeer ? FemaleOfDeerMaleMatureWeight(breed, entered)
+                                : FemaleOfMaleMatureWeight(k_.Type, entered);
+      if (castrate) base = FemaleOfClass7MatureWeight(k_.Type, entered);
+    }
+    reference = base * curve[std::min(dates_.WeaningAge + 1, last)];
   }
 
   // Monthly numbers and animals off the farm.

@@ -78,7 +78,8 @@ void WriteGrid(TStockReconV6& recon, const FieldList& fields, const std::vector<
 
 class StockReconciliation : public ::testing::Test {
  protected:
-  StockReconciliation() {
+  StockReconciliation() { NewFarm(); }
+  void NewFarm() {
     ClearModelResults();
     farm_ = std::make_unique<TFarmDataV6>(nullptr);
     w.ModelClimateIndex = 1;
@@ -418,6 +419,45 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   Recon().kiddingmonth = kAug, Recon().kiddingday = 1, Recon().Goatlactlen = 300;
   ASSERT_TRUE(Run()) << message_;
   EXPECT_NEAR(w.GoatMilkPerDoeMonth, 830000.0 / (900.0 + 100.0 * 27.0 / 31.0), 1e-9);
+}
+
+// Young stock weaned on the farm start at the weaning weight: the growth curve of the female mature
+// weight that the row's entered weight stands for (the breed's when none is entered).
+TEST_F(StockReconciliation, WeaningWeightFollowsTheEnteredWeight) {
+  constexpr int kMaleYoung = 3, kFemaleYoung = 2;
+  struct Case {
+    const char* what;
+    int type;
+    const FieldList* fields;
+    int cls, breed, sex, entered;
+    double female, curve;  // female mature weight, kg; curve at the weaning age + 1
+  } cases[] = {
+      // Sheep wean at 3 months, beef at 6, deer at 3.
+      {"ram lambs", 3, &kSheepFields, 5, 8, kMaleYoung, 104, 104 / 1.3, 0.41},
+      {"wethers", 3, &kSheepFields, 7, 8, 0, 69, (69 - 0.2115) / 1.1464, 0.41},
+      {"ewe lambs", 3, &kSheepFields, 5, 8, kFemaleYoung, 60, 60, 0.41},
+      {"ewe lambs without an entered weight: Merino", 3, &kSheepFields, 5, 8, kFemaleYoung, 0, 53, 0.41},
+      {"bull weaners", 4, &kBeefFields, 5, 1, kMaleYoung, 705, (705 - 9.8131) / 1.3902, 0.27},
+      {"steers", 4, &kBeefFields, 7, 1, 0, 564, (564 - 7.8505) / 1.1121, 0.27},
+      {"red stag weaners", 5, &kDeerFields, 5, 2, kMaleYoung, 213, (213 + 61.253) / 3.0442, 0.381},
+      {"elk stag weaners", 5, &kDeerFields, 5, 4, kMaleYoung, 333, 333 / 1.33, 0.356},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewFarm();
+    Present({c.type});
+    RowSpec dams;
+    dams.cls = 1, dams.breed = c.breed, dams.numbers = All(100);
+    RowSpec young;
+    young.cls = c.cls, young.breed = c.breed, young.sex = c.sex, young.liveweight = c.entered;
+    young.source = 3, young.numbers = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // July only: no gain
+    WriteGrid(Recon(), *c.fields, {dams});
+    ASSERT_TRUE(Run()) << message_;
+    const double damsOnly = w.AnimalStandingLiveweight(c.type);
+    WriteGrid(Recon(), *c.fields, {dams, young});
+    ASSERT_TRUE(Run()) << message_;
+    EXPECT_NEAR(w.AnimalStandingLiveweight(c.type) - damsOnly, 10.0 * c.female * c.curve, 1e-9);
+  }
 }
 
 TEST_F(StockReconciliation, EmptyBreedAndEmptyRowsStayInsideTheTables) {
