@@ -163,10 +163,10 @@ TEST_F(StockReconHelpers, LactatingGoatsByClass) {
     std::array<double, 13> days;  // lactating days of row 2 by calendar month, of the month's days
   } cases[] = {
       {"1 January", 1, kJan, {0, 31, 28, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"1 August: August and September whole, 29 of October's 31 days", 213, kAug,
-       {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 29, 0, 0}},
-      {"16 August: 16 days of August count towards the 90", 228, kAug,
-       {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 31, 13, 0}},
+      // August and September whole, 29 of October's 31 days.
+      {"1 August", 213, kAug, {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 29, 0, 0}},
+      // The first 16 days count towards the 90, the month's number counts whole.
+      {"16 August", 228, kAug, {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 31, 13, 0}},
   };
   constexpr std::array<double, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (const Case& c : cases) {
