@@ -261,10 +261,14 @@ KindDates ReadKindDates(TFarmDataV6& farm, const TStockReconV6& recon, int32_t t
   return d;
 }
 
-// Per-herd values of the milking herds 1..3.
+// Per-herd values of the milking herds 1..3. A herd may be entered on several rows: its grid numbers
+// are added month by month, and each row holds the share of the herd that its peak is of the rows'.
 struct HerdValues {
   int32_t Percent = 0, CalvingDay = 0, Lactation = 0;
   PerMonth Curve;
+  PerMonth Numbers;
+  double Peak = 0.0, RowPeaks = 0.0;
+  double RowShare(const GridRow& r) const { return RowPeaks > 0.0 ? r.Peak / RowPeaks : 1.0; }
 };
 
 // Running sums of one routine.
@@ -500,11 +504,12 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       if (D <= 0) D = DefaultCalvingDayOfRegion(climate_);
       herdCows = RoundToInt(herdSize * herd->Percent / 100.0);
       CheckAnimalMonthHelper(kDairy, DayToMonth(D), herdCows, rate_, 0, expected);
-      // Milk per cow: the herd's milk over the cow-months it is spread on.
+      // Milk per cow: the herd's milk over the cow-months of all its rows.
+      const double peak = herd->Peak;
       double spread = 0.0;
-      if (r.Peak > 0)
-        for (int32_t m = 1; m <= 12; ++m) spread += ms / r.Peak * r.Numbers(m) * lactationCurve(m);
-      annualMilk = spread > 0.0 ? RoundToInt(Y / r.Peak * 1.02 * ms / spread) : 0.0;
+      if (peak > 0)
+        for (int32_t m = 1; m <= 12; ++m) spread += ms / peak * herd->Numbers(m) * lactationCurve(m);
+      annualMilk = spread > 0.0 ? RoundToInt(Y / peak * 1.02 * ms / spread) : 0.0;
     } else {
       D = DefaultCalvingDayOfRegion(climate_);
     }
@@ -528,6 +533,7 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
   }
   // W is already the male weight of male rows.
   if (IsZero(L)) L = W;
+  const double rowShare = herd != nullptr ? herd->RowShare(r) : 1.0;  // of the herd's cows
 
   // Reference (weaning) weight.
   double reference = 0.0;
@@ -570,8 +576,12 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       previousHalf = half;
     }
   } else if (breeding) {
+    // The herd's cows short of the expected number are off the farm, shared by its rows as they hold
+    // its cows in the month.
+    const PerMonth& present = herd != nullptr ? herd->Numbers : N;
     for (int32_t m = 1; m <= 12; ++m)
-      if (N(m) < expected(m)) off(m) = expected(m) - N(m);
+      if (present(m) < expected(m))
+        off(m) = (expected(m) - present(m)) * (present(m) > 0.0 ? N(m) / present(m) : rowShare);
   }
   for (int32_t m = 1; m <= 12; ++m)
     if (off(m) > 0.0) w_.AnimalsOffFarmFlag = true;
@@ -757,7 +767,7 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       BreedingFlowRow f;
       f.Type = flowType;
       f.Numbers = N, f.Gains = G, f.OffFarm = off, f.StartWeight = S;
-      f.Cows = herdCows, f.CullWeight = L, f.RatePercent = rate_, f.GrazeOffDistance = grazeOff_;
+      f.Cows = herdCows * rowShare, f.CullWeight = L, f.RatePercent = rate_, f.GrazeOffDistance = grazeOff_;
       AccumulateBreedingFlows(f);
     }
   } else if (bull || !IsDairy()) {
@@ -912,10 +922,17 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
     const int32_t cls = r(kClassField);
     if (cls <= 0) continue;
     if (IsBreedingClass(cls)) breedingPeak_ += r.Peak;
+    if (IsDairy() && IsBreedingClass(cls)) {
+      HerdValues& h = herds_[static_cast<std::size_t>(cls)];
+      for (int32_t m = 1; m <= 12; ++m) h.Numbers(m) += r.Numbers(m);
+      h.RowPeaks += r.Peak;
+    }
     if (cls == k_.BullClass) bulls_ = true;
     if (r(kSourceField) == kSourceWeaned || (IsDairy() && cls == k_.YoungClass)) weaned_ += r.Peak;
   }
   needed_ = RoundToInt(breedingPeak_ * rate_ / 100.0);
+  for (HerdValues& h : herds_)
+    for (int32_t m = 1; m <= 12; ++m) h.Peak = std::max(h.Peak, h.Numbers(m));
   for (int32_t row = 1; row <= kRows; ++row) {
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     if (r(kClassField) > 0) Row(row, r);

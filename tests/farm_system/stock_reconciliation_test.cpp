@@ -195,6 +195,46 @@ TEST_F(StockReconciliation, AHerdOfTwoRowsWeighsItsReplacementsOnce) {
   EXPECT_GT(oneRow(1, 1), 0.0);
 }
 
+TEST_F(StockReconciliation, AHerdOnSeveralRowsIsTheSameHerdAsOnOne) {
+  // 100 cows, 20 of them grazed off in July and August: one row, or the herd split over rows.
+  auto split = [&](std::vector<int> cows) {
+    std::vector<RowSpec> rows;
+    for (const int n : cows) {
+      RowSpec r = Herd(n);
+      r.numbers[0] = r.numbers[1] = n * 4 / 5;
+      rows.push_back(r);
+    }
+    return rows;
+  };
+  DairyFarm(split({100}));
+  ASSERT_TRUE(Run()) << message_;
+  const TypeByMonth<double> me = w.AnimalMonthlyME, off = w.AnimalOffFarmME;
+  const PerMonth lactationShare = w.DairyLactationMEShare;
+  const double culled = w.AnimalLiveweightSoldWorks(1), standing = w.AnimalStandingLiveweight(1),
+               grazedOff = w.AnimalLiveweightGrazedOff(1);
+  // The expected 100 cows in July and August less the 80 on the farm.
+  EXPECT_GT(off(1, kJul), 0.0);
+  EXPECT_NEAR(off(1, kAug) / 20.0, me(1, kAug) / 80.0, 1e-9 * me(1, kAug));
+  EXPECT_EQ(off(1, kSep), 0.0);
+  EXPECT_NEAR(culled, 11500.0, 1e-9);
+  for (const std::vector<int>& cows : {std::vector<int>{50, 50}, std::vector<int>{60, 40}}) {
+    SCOPED_TRACE(cows[0]);
+    DairyFarm(split(cows));
+    ASSERT_TRUE(Run()) << message_;
+    for (int m = 1; m <= 12; ++m) {
+      SCOPED_TRACE(m);
+      // The same milk per cow, so the same ME and lactation share.
+      EXPECT_NEAR(w.AnimalMonthlyME(1, m), me(1, m), 1e-12 * me(1, m));
+      EXPECT_NEAR(w.DairyLactationMEShare(m), lactationShare(m), 1e-12);
+      // No cows off the farm that the other rows hold.
+      EXPECT_NEAR(w.AnimalOffFarmME(1, m), off(1, m), 1e-12 * me(1, m));
+    }
+    EXPECT_NEAR(w.AnimalLiveweightSoldWorks(1), culled, 1e-9);
+    EXPECT_NEAR(w.AnimalStandingLiveweight(1), standing, 1e-9 * standing);
+    EXPECT_NEAR(w.AnimalLiveweightGrazedOff(1), grazedOff, 1e-9 * grazedOff);
+  }
+}
+
 TEST_F(StockReconciliation, DairyDietTableReadsTheRequirementBeforeClearingIt) {
   // Shed feed of high ME for the whole year: it only counts where there is a requirement to meet.
   DairyFarm({Herd()});
