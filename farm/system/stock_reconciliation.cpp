@@ -953,12 +953,6 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
   return true;
 }
 
-bool RunKind(TFarmDataV6& farm, const KindSpec& spec, int32_t brought, int32_t grazeOff, std::string& message,
-             int32_t replacementDistance = 0, bool* deerStag = nullptr, double* dairyGrazingPercent = nullptr) {
-  KindReconciliation k(farm, spec, brought, grazeOff, replacementDistance);
-  return k.Run(message, deerStag, dairyGrazingPercent);
-}
-
 bool GrazeOffEntered(TFarmDataV6& farm, int32_t type) {
   switch (type) {
     case kDairy:
@@ -991,22 +985,52 @@ bool ApplyGrazeOffAll(TFarmDataV6& farm, int32_t type) {
 
 }  // namespace
 
+// The entries by kind: the one routine with the kind's table.
+bool CalcDairyStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                         std::string& Message, int32_t ReplacementDistance) {
+  KindReconciliation k(Farm, kDairySpec, BroughtDistance, GrazeOffDistance, ReplacementDistance);
+  return k.Run(Message, nullptr, nullptr);
+}
+
+bool CalcSheepStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                         std::string& Message) {
+  KindReconciliation k(Farm, kSheepSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, nullptr);
+}
+
+bool CalcBeefStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message, double& BeefDairyGrazingPercent) {
+  KindReconciliation k(Farm, kBeefSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, &BeefDairyGrazingPercent);
+}
+
+bool CalcDeerStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message, bool& DeerStagFlag) {
+  KindReconciliation k(Farm, kDeerSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, &DeerStagFlag, nullptr);
+}
+
+bool CalcGoatStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message) {
+  KindReconciliation k(Farm, kGoatSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, nullptr);
+}
+
 bool CheckStockReconciliation(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
                               std::string& Message, bool& DeerStagFlag, double& BeefDairyGrazingPercent,
                               int32_t ReplacementDistance) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   bool result = true;
   if (w.AnimalTypePresent(kDairy) || w.AnimalTypePresent(kDairyReplacements))
-    result = RunKind(Farm, kDairySpec, BroughtDistance, GrazeOffDistance, Message, ReplacementDistance);
+    result = CalcDairyStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, ReplacementDistance);
   if (result && w.AnimalTypePresent(kSheep))
-    result = RunKind(Farm, kSheepSpec, BroughtDistance, GrazeOffDistance, Message);
+    result = CalcSheepStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message);
   if (result && w.AnimalTypePresent(kBeef))
-    result = RunKind(Farm, kBeefSpec, BroughtDistance, GrazeOffDistance, Message, 0, nullptr,
-                     &BeefDairyGrazingPercent);
+    result = CalcBeefStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, BeefDairyGrazingPercent);
   if (result && w.AnimalTypePresent(kDeer))
-    result = RunKind(Farm, kDeerSpec, BroughtDistance, GrazeOffDistance, Message, 0, &DeerStagFlag);
+    result = CalcDeerStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, DeerStagFlag);
   if (result && w.AnimalTypePresent(kGoats))
-    result = RunKind(Farm, kGoatSpec, BroughtDistance, GrazeOffDistance, Message);
+    result = CalcGoatStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message);
   if (!result) return false;
   for (const int32_t t : {kDairy, kSheep, kBeef, kDeer}) {
     if (!GrazeOffEntered(Farm, t) || !ApplyGrazeOffAll(Farm, t)) continue;
