@@ -426,8 +426,8 @@ void KindReconciliation::SetUp() {
 
 // Milk per lactating doe-month from the farm's goat milk and the lactating does of the grid.
 void KindReconciliation::GoatMilk() {
-  w_.GoatLactationMEShare.Fill(0.0);
-  w_.GoatLactationMEDistribution.Fill(0.0);
+  w_.GoatMonthlyProductionRatio.Fill(0.0);
+  w_.GoatMonthlyProductionShare.Fill(0.0);
   w_.GoatMilkTotal = RoundToInt(farm_.GoatMilkYield * 8.3);
   // The goat milk of the year, litres, that the product nutrients and the dairy quantity items read.
   w_.GoatMilkVolume = w_.GoatMilkTotal;
@@ -830,8 +830,8 @@ void KindReconciliation::AfterRows() {
     double total = 0.0;
     for (int32_t m = 1; m <= 12; ++m) total += s_.LactationME(m);
     for (int32_t m = 1; m <= 12; ++m) {
-      w_.GoatLactationMEShare(m) = SafeRatio(s_.LactationME(m), w_.AnimalMonthlyME(kGoats, m));
-      w_.GoatLactationMEDistribution(m) = SafeRatio(s_.LactationME(m), total);
+      w_.GoatMonthlyProductionRatio(m) = SafeRatio(s_.LactationME(m), w_.AnimalMonthlyME(kGoats, m));
+      w_.GoatMonthlyProductionShare(m) = SafeRatio(s_.LactationME(m), total);
     }
     w_.GoatMilkAllocation = CalcMilkAllocationFactor(
         3.6, 2.9, farm_.GoatMilkYield * 1.03, w_.AnimalLiveweightSoldStore(kGoats) + w_.AnimalLiveweightSoldWorks(kGoats),

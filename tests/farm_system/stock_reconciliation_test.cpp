@@ -444,7 +444,7 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   // Does milking all year: 1200 doe-months.
   EXPECT_NEAR(w.GoatMilkPerDoeMonth, 830000.0 / 1200.0, 1e-9);
   double distribution = 0.0;
-  for (int m = 1; m <= 12; ++m) distribution += w.GoatLactationMEDistribution(m);
+  for (int m = 1; m <= 12; ++m) distribution += w.GoatMonthlyProductionShare(m);
   EXPECT_NEAR(distribution, 1.0, 1e-9);
   EXPECT_TRUE(AllFinite(w.AnimalMonthlyME));
   // By hand: Alpine does at 61 kg gain (1 - 0.773) x 61 x 18 % / 12 a month; 18 % culled.
@@ -452,7 +452,7 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   EXPECT_NEAR(w.AnimalLiveweightSoldWorks(6), 1098.0, 1e-9);
   EXPECT_GE(w.GoatMilkAllocation, 0.5);
   EXPECT_LE(w.GoatMilkAllocation, 0.95);
-  for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatLactationMEShare(m), 0.0);
+  for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatMonthlyProductionRatio(m), 0.0);
   // Does kidding 1 August milk 300 days: August to April whole and 27 of May's 31 days.
   does.cls = 1;
   WriteGrid(Recon(), kGoatFields, {does});
