@@ -13,7 +13,7 @@
 // MonthlyFeedPadPercent, MonthlyInShedPercent, MonthlyStandOffPercent and their hours,
 // AnimalOnBlocks, BlockMonthlyAnimalPresence, BlockAnimalTypePresent, ModelBlockTypes,
 // ModelBlockNames, ModelBlockCount, AnimalTypePresent, AnimalUsesWinterPad, AnimalAnnualME,
-// AnimalMonthlyME, DairyMonthlyProductionRatio, GoatLactationMEShare; the farm's wintering pads and
+// AnimalMonthlyME, DairyMonthlyProductionRatio, GoatMonthlyProductionRatio; the farm's wintering pads and
 // outdoor-pig inputs.
 namespace tarvo::farm {
 namespace {
@@ -295,7 +295,7 @@ bool CheckLactationFeeding(std::string& Message) {
   }
   // The goats' lactation share of the month's ME is 0 outside their lactation, as the dairy ratio is.
   for (int m = 1; m <= 12; ++m) {
-    if (w.MonthlyInShedPercent(kDairyGoats, m) > 0 && IsZero(w.GoatLactationMEShare(m)))
+    if (w.MonthlyInShedPercent(kDairyGoats, m) > 0 && IsZero(w.GoatMonthlyProductionRatio(m)))
       Message = std::string(kMsgGoatShedOutsideLactation) + Month(m);
   }
   return Message.empty();

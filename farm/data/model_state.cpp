@@ -358,7 +358,7 @@ void ClearWorkingTablesB() {
   w.SheepOtherLambME = w.SheepFineWoolMEShare = w.SheepMidWoolMEShare = w.SheepStrongWoolMEShare = 0.0;
   w.DeerStagME = w.GoatMilkPerDoeMonth = w.GoatMilkAllocation = 0.0;
   w.GoatMilkTotal = 0;
-  Zero(w.SheepLambMonthlyME, w.GoatLactationMEShare, w.GoatLactationMEDistribution);
+  Zero(w.SheepLambMonthlyME, w.GoatMonthlyProductionRatio, w.GoatMonthlyProductionShare);
   // Monthly feed allocation and feed-supply check.
   Zero(w.ShedMonthShare, w.FeedPadMonthShare, w.PadMonthShare, w.CropShedME, w.CropFeedPadME, w.CropPadME,
        w.CropPaddockME, w.CropInSituME, w.AnimalShedFeedBreakdown, w.AnimalFeedPadFeedBreakdown,

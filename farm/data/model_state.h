@@ -693,7 +693,9 @@ struct TModelWorkingArrays {
   double DeerStagME = 0.0;  // MJ a year of the male deer
   int32_t GoatMilkTotal = 0;
   double GoatMilkPerDoeMonth = 0.0;
-  PerMonth GoatLactationMEShare, GoatLactationMEDistribution;
+  // The does' lactation ME of the month over the goats' ME of the month, and over the year's lactation
+  // ME; 0 in months without milk production.
+  PerMonth GoatMonthlyProductionRatio, GoatMonthlyProductionShare;
   double GoatMilkAllocation = 0.0;
 };
 extern TModelWorkingArrays ModelWorkingArrays;

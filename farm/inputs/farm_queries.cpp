@@ -1,5 +1,6 @@
 #include "farm/inputs/farm_queries.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -177,6 +178,17 @@ bool StockReconHasSheepBreed8(const TStockReconV6& recon, bool fromStockRecon) {
   for (int row = 1; row <= 30; ++row)
     if (recon.GetSheepValue(2, row) == 8) return true;
   return false;
+}
+
+int32_t DairyHerdPeakNumber(const TStockReconV6& recon, int32_t herd) {
+  std::array<int32_t, 15> months{};  // by grid field 3..14, July to June
+  for (int row = 1; row <= 30; ++row) {
+    if (recon.GetDairyValue(1, row) != herd) continue;
+    for (std::size_t f = 3; f <= 14; ++f) months[f] += recon.GetDairyValue(static_cast<int32_t>(f), row);
+  }
+  int32_t peak = 0;
+  for (const int32_t n : months) peak = std::max(peak, n);
+  return peak;
 }
 
 double CalcOtherStockUnits(const TOtherStockV6& o) {

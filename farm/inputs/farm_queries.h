@@ -58,6 +58,9 @@ bool AnyAnimalClassFlag(const AnimalClassFlags& flags);
 int CountAnimalClasses(const AnimalClassFlags& flags);
 bool IsPigsOnlyFarm(const AnimalClassFlags& flags);
 bool StockReconHasSheepBreed8(const TStockReconV6& recon, bool fromStockRecon);
+// Peak cows of a milking herd (dairy class 1..3): the largest monthly number of the herd, its grid
+// rows added month by month, so that a herd entered on several rows counts all its cows.
+int32_t DairyHerdPeakNumber(const TStockReconV6& recon, int32_t herd);
 double CalcOtherStockUnits(const TOtherStockV6& otherStock);
 bool AnyPigMonthOff(const TOutDoorPigNumbersV6& pigs);
 std::string RiskCategoryWord(double value);

@@ -186,32 +186,52 @@ int32_t DefaultBirthPercent(int32_t c) {
   }
 }
 
-double MaleMatureWeight(int32_t c, double w) {
-  if (w <= 0) return 0;
+namespace {
+
+// Mature weight of males and castrates as a linear form of the breed's (female) mature weight, kg.
+struct WeightForm {
+  double slope, offset;
+  double Of(double female) const { return female <= 0 ? 0 : slope * female + offset; }
+  // The female weight the form gives `weight` from; 0 where no positive one does.
+  double FemaleOf(double weight) const {
+    return (weight <= 0 || slope <= 0) ? 0 : std::max(0.0, (weight - offset) / slope);
+  }
+};
+constexpr WeightForm kNoWeightForm{0, 0};
+constexpr WeightForm kMaleCattle{1.3902, 9.8131}, kRam{1.3, 0}, kBuck{1.33, 0}, kElkStag{1.33, 0},
+    kStag{3.0442, -61.253}, kWether{1.1464, 0.2115}, kSteer{1.1121, 7.8505};
+constexpr int32_t kElkBreed = 4;
+
+const WeightForm& MaleForm(int32_t c) {
   switch (c) {
     case kDairy:
     case kBeef:
-      return 1.3902 * w + 9.8131;
+      return kMaleCattle;
     case kSheep:
-      return 1.3 * w;
+      return kRam;
     case kDairyGoats:
-      return 1.33 * w;
+      return kBuck;
     default:
-      return 0;
+      return kNoWeightForm;
   }
 }
 
-double DeerMaleMatureWeight(int32_t breed, double w) {
-  if (w <= 0) return 0;
-  return breed == 4 ? 1.33 * w : 3.0442 * w - 61.253;
+const WeightForm& DeerMaleForm(int32_t breed) { return breed == kElkBreed ? kElkStag : kStag; }
+
+const WeightForm& Class7Form(int32_t c) {
+  if (c == kSheep) return kWether;
+  if (c == kBeef) return kSteer;
+  return kNoWeightForm;
 }
 
-double GetClass7MatureWeight(int32_t c, double w) {
-  if (w <= 0) return 0;
-  if (c == kSheep) return 1.1464 * w + 0.2115;
-  if (c == kBeef) return 1.1121 * w + 7.8505;
-  return 0;
-}
+}  // namespace
+
+double MaleMatureWeight(int32_t c, double w) { return MaleForm(c).Of(w); }
+double DeerMaleMatureWeight(int32_t breed, double w) { return DeerMaleForm(breed).Of(w); }
+double GetClass7MatureWeight(int32_t c, double w) { return Class7Form(c).Of(w); }
+double FemaleOfMaleMatureWeight(int32_t c, double w) { return MaleForm(c).FemaleOf(w); }
+double FemaleOfDeerMaleMatureWeight(int32_t breed, double w) { return DeerMaleForm(breed).FemaleOf(w); }
+double FemaleOfClass7MatureWeight(int32_t c, double w) { return Class7Form(c).FemaleOf(w); }
 
 int32_t MilkYieldFromSolids(double milkSolids, double milkYield, int32_t breed) {
   if (IsNonZero(milkYield)) return RoundToInt(milkYield);

@@ -25,6 +25,11 @@ int32_t DefaultBirthPercent(int32_t animalClass);
 double MaleMatureWeight(int32_t animalClass, double femaleWeight);
 double DeerMaleMatureWeight(int32_t breed, double hindWeight);
 double GetClass7MatureWeight(int32_t animalClass, double breedWeight);
+// The breed (female) mature weight that an entered male or castrate weight follows from by the three
+// forms above; 0 for a weight of 0 or less, or where no positive breed weight gives it.
+double FemaleOfMaleMatureWeight(int32_t animalClass, double maleWeight);
+double FemaleOfDeerMaleMatureWeight(int32_t breed, double stagWeight);
+double FemaleOfClass7MatureWeight(int32_t animalClass, double weight);
 int32_t MilkYieldFromSolids(double milkSolids, double milkYield, int32_t breed);
 void GetGoatLactationDates(int32_t milkingSystem, int32_t lactationLength, int32_t kiddingMonth,
                            int32_t& kiddingDay, int32_t& lactationDays, int32_t kiddingDayOfMonth);

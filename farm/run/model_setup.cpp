@@ -203,14 +203,8 @@ void SetStockUnitsFromRecon(TFarmDataV6& farm) {
       (p.WeanersFromOutdoor + p.WeanersBrought) * kWeanerStockUnits;
   w.AnimalTypeStockUnits(kOtherStock) = CalcOtherStockUnits(*farm.GetOtherStock());
 
-  auto dairy = [&](int field, int row) { return r.GetDairyValue(field, row); };
   int cows = 0;
-  for (int cls = 1; cls <= 3; ++cls) {
-    int largest = 0;
-    for (int row = 1; row <= kReconRows; ++row)
-      if (r.GetDairyValue(1, row) == cls) largest = std::max(largest, LargestMonthlyNumber(dairy, row));
-    cows += largest;
-  }
+  for (int herd = 1; herd <= 3; ++herd) cows += DairyHerdPeakNumber(r, herd);
   w.ModelDairyCowNumber = cows;
   auto goat = [&](int field, int row) { return r.GetGoatValue(field, row); };
   for (int row = 1; row <= kReconRows; ++row) {

@@ -17,7 +17,8 @@ namespace {
 // Tables by animal type 1..7 (index 0 unused).
 constexpr std::array<int32_t, 8> kAdultAgeMonths = {0, 48, 48, 48, 60, 72, 48, 40};
 constexpr std::array<int32_t, 8> kDefaultAgeMonths = {0, 60, 60, 60, 60, 60, 60, 24};
-constexpr std::array<int32_t, 7> kGestationDays = {0, 285, 0, 150, 285, 233, 150};
+// Dairy replacements take the cows' gestation: heifers mated in their second year carry a calf.
+constexpr std::array<int32_t, 7> kGestationDays = {0, 285, 285, 150, 285, 233, 150};
 constexpr std::array<double, 7> kBasePercent = {0, 100, 100, 85, 90, 87, 100};
 constexpr std::array<double, 8> kBasalCoefficient = {0, 1.4, 1.4, 1.0, 1.4, 1.4, 1.25, 1.0};
 constexpr std::array<int32_t, 7> kMinPregnancyAgeDays = {0, 385, 385, 155, 385, 437, 155};
@@ -613,13 +614,11 @@ void CalcClassMonth(int32_t month, int32_t type, int32_t ageDays, double weight,
   const double pregnancy = sums.Pregnancy / kPregnancyEfficiency / days;
   const double growth = sums.Growth / days;
   const double basal = sums.Basal / days;
-  double milkEnergy = sums.Lactation;
-  if ((type == 1 || type == 6) && sums.LactatingDays > 0) {
-    double share = in.LactationCurve(month);
-    if (!IsNonZero(share) && in.LactationLength > 0)
-      share = static_cast<double>(sums.LactatingDays) / in.LactationLength;
-    milkEnergy = in.AnnualMilk * kMilkOfDeliveredMilk * share * ev;
-  }
+  // Cows and does make the month's share of their year's milk, whether or not a day of the month is
+  // lactating: the curve also ramps up in the days before calving.
+  const double milkEnergy = (type == 1 || type == 6)
+                                ? in.AnnualMilk * kMilkOfDeliveredMilk * in.LactationCurve(month) * ev
+                                : sums.Lactation;
   const double lactation = kl > 0 ? milkEnergy / kl / days : 0.0;
   const double wool = type == 3 ? std::max(0.0, in.Wool / 365.0 * 1.15 * 0.7 - 0.004) * 24.0 / 0.18 : 0.0;
   const double stag = (type == 5 && in.Male && ageDays >= 366 && month >= 9 && month <= 11) ? 0.5 : 0.0;

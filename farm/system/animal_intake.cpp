@@ -29,7 +29,7 @@
 // AnimalMonthlyPastureDigestibility, the feed pass digestibilities; BlockPastureIntake,
 // BlockPastureConc, BlockMonthlyPastureN, BlockMonthlyPastureSecond (P); AnimalProductNutrients,
 // AnimalBodyNutrients (growth products); DairyMonthlyProductionShare, DairyMonthlyProductionRatio,
-// GoatLactationMEDistribution, GoatLactationMEShare; MineralSupplementNutrient; AnimalProductFactors
+// GoatMonthlyProductionShare, GoatMonthlyProductionRatio; MineralSupplementNutrient; AnimalProductFactors
 // (the deposit shares A and B of shed and yard); SheepTradingME; OtherStockUnits,
 // AnimalTypeStockUnits; the farm's StandoffTimeUnits_dairy; the intake tables of SumBlockIntakes.
 // The crop eaten by farm animals at each place, DM and nutrients, as the crop pre-pass of the last
@@ -356,7 +356,7 @@ PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   k.B = w.AnimalProductFactors(t, 2);
   k.dairyRatio = w.DairyMonthlyProductionRatio(m);
   if (k.milking) {
-    k.q = t == kDairy ? k.dairyRatio : w.GoatLactationMEShare(m);
+    k.q = t == kDairy ? k.dairyRatio : w.GoatMonthlyProductionRatio(m);
     k.h = standoffUnits == 2 ? kDaysInMonth[m] : kHoursPerDay;
     k.standoffHours = w.MonthlyStandOffHours(t, m);
     k.standoffPercent = w.MonthlyStandOffPercent(t, m);
@@ -532,7 +532,7 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
   k.annualME = annualME_(t);
   k.meShare = Ratio(k.meMonth, k.annualME);
   k.production = t == kDairy   ? w.DairyMonthlyProductionShare(m)
-                 : t == kGoats ? w.GoatLactationMEDistribution(m)
+                 : t == kGoats ? w.GoatMonthlyProductionShare(m)
                                : 0.0;
   k.padPct = w.MonthlyPadPercent(t, m);
   k.off = w.MonthlyGrazeOffPercent(t, m);

@@ -524,7 +524,7 @@ void ResetAnimalModelResults() {
   for (auto* t : {&w.LiveweightBrought, &w.LiveweightReared, &w.LiveweightGrown, &w.LiveweightSoldYoung,
                   &w.LiveweightSoldCull, &w.LiveweightGrazedOff, &w.GrazeOffTransport})
     t->Fill(0.0);
-  w.GoatLactationMEShare.Fill(0.0);
+  w.GoatMonthlyProductionRatio.Fill(0.0);
   w.WoolProduced = 0.0;
   for (double* x : {&w.VelvetAntlerTransport, &w.ReplacementTransportA, &w.ReplacementTransportB,
                     &w.SheepSoldLiveweightA, &w.SheepSoldLiveweightB, &w.MilkGHGAllocation,

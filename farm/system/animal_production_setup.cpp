@@ -10,6 +10,7 @@
 #include "farm/data/UdataStockreconcil.h"
 #include "farm/data/comma_list.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "platform/number_format.h"
 
@@ -200,11 +201,7 @@ void SetupFarmAnimalProduction(TFarmDataV6& Farm) {
   }
 
   const DairyGrid grid = ReadDairyGrid(*Farm.GetStockRecon());
-  for (int row = 1; row <= kReconRows; ++row) {
-    const int h = grid(1, row);
-    if (h < 1 || h > kHerds) continue;
-    for (int f = 3; f <= 14; ++f) s.HerdPeakNumber(h) = std::max(s.HerdPeakNumber(h), grid(f, row));
-  }
+  for (int h = 1; h <= kHerds; ++h) s.HerdPeakNumber(h) = DairyHerdPeakNumber(*Farm.GetStockRecon(), h);
   std::array<int32_t, 3> percent{}, calvingDay{}, lactation{};
   GetCalvingPattern(Farm, percent, calvingDay, lactation);
   // The monthly milk shares of each herd's lactation.

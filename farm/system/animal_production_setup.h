@@ -15,7 +15,7 @@ namespace tarvo::farm {
 // herds have any milk, else it holds 0. Refilled by every SetupFarmAnimalProduction.
 struct TAnimalSetupState {
   Table<double, 4> HerdMilkSolidsShare, HerdFatShare, HerdMilkShare;
-  Table<int32_t, 4> HerdPeakNumber;  // largest monthly head count of any grid row of the herd
+  Table<int32_t, 4> HerdPeakNumber;  // largest monthly head count of the herd, its rows added
 };
 extern TAnimalSetupState AnimalSetupState;
 

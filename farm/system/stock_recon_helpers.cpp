@@ -21,6 +21,7 @@ constexpr double kEarlyDairyCull = 0.06;
 constexpr int32_t kGoatRows = 30, kClassField = 1, kDataSystemField = 23;
 constexpr int32_t kDoesMilking = 1, kDoesMilkingAllYear = 2;
 constexpr std::array<double, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int32_t, 13> kMonthFirstDay = {0, 1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 constexpr int32_t kFateStore = 1, kFateWorks = 2, kSourceBought = 1;
 
 // Calendar months in the order of the farm year, July to June.
@@ -227,9 +228,12 @@ void CountLactatingGoats(TStockReconV6& StockRecon, int32_t BirthDay, int32_t Fi
     }
     double left = StockRecon.Goatlactlen;
     int32_t m = FirstMonth;
+    const double firstMonthDays = kMonthDays[static_cast<std::size_t>(m)];
+    const double kiddingDayOfMonth =
+        std::clamp(BirthDay - kMonthFirstDay[static_cast<std::size_t>(m)] + 1.0, 1.0, firstMonthDays);
     for (int32_t i = 1; i <= 12 && left > 0.0; ++i) {
       const double days = kMonthDays[static_cast<std::size_t>(m)];
-      const double inMonth = i == 1 ? std::max(1.0, days - std::clamp(BirthDay, 1, 31) + 1.0) : days;
+      const double inMonth = i == 1 ? days - kiddingDayOfMonth + 1.0 : days;
       if (left >= inMonth) {
         Numbers(row, m) += n(m);
       } else {

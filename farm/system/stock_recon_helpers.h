@@ -35,7 +35,7 @@ void AddNumbersByAge(const TStockReconV6& StockRecon, int32_t Type, int32_t Star
                      int32_t Row);
 
 // Lactating does by goat row 1..30 and calendar month: all-year milkers every month, other milking does
-// from the kidding day of FirstMonth for the recorded lactation length.
+// for the recorded lactation length from the kidding day BirthDay (day of the year) in FirstMonth.
 using GoatRowMonths = Table<double, 31, kMonthDim>;
 void CountLactatingGoats(TStockReconV6& StockRecon, int32_t BirthDay, int32_t FirstMonth,
                          GoatRowMonths& Numbers);

@@ -261,10 +261,14 @@ KindDates ReadKindDates(TFarmDataV6& farm, const TStockReconV6& recon, int32_t t
   return d;
 }
 
-// Per-herd values of the milking herds 1..3.
+// Per-herd values of the milking herds 1..3. A herd may be entered on several rows: its grid numbers
+// are added month by month, and each row holds the share of the herd that its peak is of the rows'.
 struct HerdValues {
   int32_t Percent = 0, CalvingDay = 0, Lactation = 0;
   PerMonth Curve;
+  PerMonth Numbers;
+  double Peak = 0.0, RowPeaks = 0.0;
+  double RowShare(const GridRow& r) const { return RowPeaks > 0.0 ? r.Peak / RowPeaks : 1.0; }
 };
 
 // Running sums of one routine.
@@ -422,8 +426,8 @@ void KindReconciliation::SetUp() {
 
 // Milk per lactating doe-month from the farm's goat milk and the lactating does of the grid.
 void KindReconciliation::GoatMilk() {
-  w_.GoatLactationMEShare.Fill(0.0);
-  w_.GoatLactationMEDistribution.Fill(0.0);
+  w_.GoatMonthlyProductionRatio.Fill(0.0);
+  w_.GoatMonthlyProductionShare.Fill(0.0);
   w_.GoatMilkTotal = RoundToInt(farm_.GoatMilkYield * 8.3);
   // The goat milk of the year, litres, that the product nutrients and the dairy quantity items read.
   w_.GoatMilkVolume = w_.GoatMilkTotal;
@@ -500,11 +504,12 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       if (D <= 0) D = DefaultCalvingDayOfRegion(climate_);
       herdCows = RoundToInt(herdSize * herd->Percent / 100.0);
       CheckAnimalMonthHelper(kDairy, DayToMonth(D), herdCows, rate_, 0, expected);
-      // Milk per cow: the herd's milk over the cow-months it is spread on.
+      // Milk per cow: the herd's milk over the cow-months of all its rows.
+      const double peak = herd->Peak;
       double spread = 0.0;
-      if (r.Peak > 0)
-        for (int32_t m = 1; m <= 12; ++m) spread += ms / r.Peak * r.Numbers(m) * lactationCurve(m);
-      annualMilk = spread > 0.0 ? RoundToInt(Y / r.Peak * 1.02 * ms / spread) : 0.0;
+      if (peak > 0)
+        for (int32_t m = 1; m <= 12; ++m) spread += ms / peak * herd->Numbers(m) * lactationCurve(m);
+      annualMilk = spread > 0.0 ? RoundToInt(Y / peak * 1.02 * ms / spread) : 0.0;
     } else {
       D = DefaultCalvingDayOfRegion(climate_);
     }
@@ -528,6 +533,7 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
   }
   // W is already the male weight of male rows.
   if (IsZero(L)) L = W;
+  const double rowShare = herd != nullptr ? herd->RowShare(r) : 1.0;  // of the herd's cows
 
   // Reference (weaning) weight.
   double reference = 0.0;
@@ -538,7 +544,18 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
   } else if (dates_.WeaningWeight > 0.0) {
     reference = dates_.WeaningWeight;
   } else {
-    reference = femaleW * curve[std::min(dates_.WeaningAge + 1, last)];
+    // On the curve of the breed weight that the class's entered weight stands for: a male's or a
+    // castrate's weight back through its own form.
+    const double entered = r(kLiveweightField);
+    double base = femaleW;
+    if (entered > 0.0) {
+      base = entered;
+      if (male)
+        base = k_.Type == kDeer ? FemaleOfDeerMaleMatureWeight(breed, entered)
+                                : FemaleOfMaleMatureWeight(k_.Type, entered);
+      if (castrate) base = FemaleOfClass7MatureWeight(k_.Type, entered);
+    }
+    reference = base * curve[std::min(dates_.WeaningAge + 1, last)];
   }
 
   // Monthly numbers and animals off the farm.
@@ -559,8 +576,12 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       previousHalf = half;
     }
   } else if (breeding) {
+    // The herd's cows short of the expected number are off the farm, shared by its rows as they hold
+    // its cows in the month.
+    const PerMonth& present = herd != nullptr ? herd->Numbers : N;
     for (int32_t m = 1; m <= 12; ++m)
-      if (N(m) < expected(m)) off(m) = expected(m) - N(m);
+      if (present(m) < expected(m))
+        off(m) = (expected(m) - present(m)) * (present(m) > 0.0 ? N(m) / present(m) : rowShare);
   }
   for (int32_t m = 1; m <= 12; ++m)
     if (off(m) > 0.0) w_.AnimalsOffFarmFlag = true;
@@ -746,7 +767,7 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
       BreedingFlowRow f;
       f.Type = flowType;
       f.Numbers = N, f.Gains = G, f.OffFarm = off, f.StartWeight = S;
-      f.Cows = herdCows, f.CullWeight = L, f.RatePercent = rate_, f.GrazeOffDistance = grazeOff_;
+      f.Cows = herdCows * rowShare, f.CullWeight = L, f.RatePercent = rate_, f.GrazeOffDistance = grazeOff_;
       AccumulateBreedingFlows(f);
     }
   } else if (bull || !IsDairy()) {
@@ -809,8 +830,8 @@ void KindReconciliation::AfterRows() {
     double total = 0.0;
     for (int32_t m = 1; m <= 12; ++m) total += s_.LactationME(m);
     for (int32_t m = 1; m <= 12; ++m) {
-      w_.GoatLactationMEShare(m) = SafeRatio(s_.LactationME(m), w_.AnimalMonthlyME(kGoats, m));
-      w_.GoatLactationMEDistribution(m) = SafeRatio(s_.LactationME(m), total);
+      w_.GoatMonthlyProductionRatio(m) = SafeRatio(s_.LactationME(m), w_.AnimalMonthlyME(kGoats, m));
+      w_.GoatMonthlyProductionShare(m) = SafeRatio(s_.LactationME(m), total);
     }
     w_.GoatMilkAllocation = CalcMilkAllocationFactor(
         3.6, 2.9, farm_.GoatMilkYield * 1.03, w_.AnimalLiveweightSoldStore(kGoats) + w_.AnimalLiveweightSoldWorks(kGoats),
@@ -901,10 +922,17 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
     const int32_t cls = r(kClassField);
     if (cls <= 0) continue;
     if (IsBreedingClass(cls)) breedingPeak_ += r.Peak;
+    if (IsDairy() && IsBreedingClass(cls)) {
+      HerdValues& h = herds_[static_cast<std::size_t>(cls)];
+      for (int32_t m = 1; m <= 12; ++m) h.Numbers(m) += r.Numbers(m);
+      h.RowPeaks += r.Peak;
+    }
     if (cls == k_.BullClass) bulls_ = true;
     if (r(kSourceField) == kSourceWeaned || (IsDairy() && cls == k_.YoungClass)) weaned_ += r.Peak;
   }
   needed_ = RoundToInt(breedingPeak_ * rate_ / 100.0);
+  for (HerdValues& h : herds_)
+    for (int32_t m = 1; m <= 12; ++m) h.Peak = std::max(h.Peak, h.Numbers(m));
   for (int32_t row = 1; row <= kRows; ++row) {
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     if (r(kClassField) > 0) Row(row, r);
@@ -923,12 +951,6 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
   }
   if (IsDairy()) ReplacementPass();
   return true;
-}
-
-bool RunKind(TFarmDataV6& farm, const KindSpec& spec, int32_t brought, int32_t grazeOff, std::string& message,
-             int32_t replacementDistance = 0, bool* deerStag = nullptr, double* dairyGrazingPercent = nullptr) {
-  KindReconciliation k(farm, spec, brought, grazeOff, replacementDistance);
-  return k.Run(message, deerStag, dairyGrazingPercent);
 }
 
 bool GrazeOffEntered(TFarmDataV6& farm, int32_t type) {
@@ -963,22 +985,52 @@ bool ApplyGrazeOffAll(TFarmDataV6& farm, int32_t type) {
 
 }  // namespace
 
+// The entries by kind: the one routine with the kind's table.
+bool CalcDairyStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                         std::string& Message, int32_t ReplacementDistance) {
+  KindReconciliation k(Farm, kDairySpec, BroughtDistance, GrazeOffDistance, ReplacementDistance);
+  return k.Run(Message, nullptr, nullptr);
+}
+
+bool CalcSheepStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                         std::string& Message) {
+  KindReconciliation k(Farm, kSheepSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, nullptr);
+}
+
+bool CalcBeefStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message, double& BeefDairyGrazingPercent) {
+  KindReconciliation k(Farm, kBeefSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, &BeefDairyGrazingPercent);
+}
+
+bool CalcDeerStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message, bool& DeerStagFlag) {
+  KindReconciliation k(Farm, kDeerSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, &DeerStagFlag, nullptr);
+}
+
+bool CalcGoatStockRecon(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
+                        std::string& Message) {
+  KindReconciliation k(Farm, kGoatSpec, BroughtDistance, GrazeOffDistance, 0);
+  return k.Run(Message, nullptr, nullptr);
+}
+
 bool CheckStockReconciliation(TFarmDataV6& Farm, int32_t BroughtDistance, int32_t GrazeOffDistance,
                               std::string& Message, bool& DeerStagFlag, double& BeefDairyGrazingPercent,
                               int32_t ReplacementDistance) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   bool result = true;
   if (w.AnimalTypePresent(kDairy) || w.AnimalTypePresent(kDairyReplacements))
-    result = RunKind(Farm, kDairySpec, BroughtDistance, GrazeOffDistance, Message, ReplacementDistance);
+    result = CalcDairyStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, ReplacementDistance);
   if (result && w.AnimalTypePresent(kSheep))
-    result = RunKind(Farm, kSheepSpec, BroughtDistance, GrazeOffDistance, Message);
+    result = CalcSheepStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message);
   if (result && w.AnimalTypePresent(kBeef))
-    result = RunKind(Farm, kBeefSpec, BroughtDistance, GrazeOffDistance, Message, 0, nullptr,
-                     &BeefDairyGrazingPercent);
+    result = CalcBeefStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, BeefDairyGrazingPercent);
   if (result && w.AnimalTypePresent(kDeer))
-    result = RunKind(Farm, kDeerSpec, BroughtDistance, GrazeOffDistance, Message, 0, &DeerStagFlag);
+    result = CalcDeerStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message, DeerStagFlag);
   if (result && w.AnimalTypePresent(kGoats))
-    result = RunKind(Farm, kGoatSpec, BroughtDistance, GrazeOffDistance, Message);
+    result = CalcGoatStockRecon(Farm, BroughtDistance, GrazeOffDistance, Message);
   if (!result) return false;
   for (const int32_t t : {kDairy, kSheep, kBeef, kDeer}) {
     if (!GrazeOffEntered(Farm, t) || !ApplyGrazeOffAll(Farm, t)) continue;

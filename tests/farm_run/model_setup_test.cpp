@@ -82,7 +82,9 @@ TEST_F(ModelSetup, StockUnitsAndHerdSizesFromTheStockReconciliation) {
   EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(1), 250 * 7.0);
   EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(3), 10 * 1.2);
   EXPECT_DOUBLE_EQ(w().AnimalTypeStockUnits(7), 13.5 + 100 * 0.6);
-  EXPECT_EQ(w().ModelDairyCowNumber, 250 + 30);  // largest month of classes 1 and 2; class 4 rears
+  // Largest month of each milking herd, its rows added (herd 1: 100 + 200 in July, 250 in August);
+  // class 4 rears.
+  EXPECT_EQ(w().ModelDairyCowNumber, 300 + 30);
   EXPECT_EQ(w().ModelMilkingGoatNumber, 40);
 }
 

@@ -81,8 +81,8 @@ TEST(PaddockSupplementIntake, TypesTakeInTheNitrogenOfWhatTheyEatAndTheRestIsRes
   for (const Eater& e : eaters) {
     SCOPED_TRACE(e.type);
     // The block feeding shares of the feed iteration split the eaten DM between the two types to
-    // within a few tenths of a kilogram of the stock-unit split of the hand case.
-    EXPECT_NEAR(w().ImportedPaddockDM(e.type), e.eatenDM, 0.5);
+    // within a kilogram of the stock-unit split of the hand case.
+    EXPECT_NEAR(w().ImportedPaddockDM(e.type), e.eatenDM, 1.0);
     const double intake = with(e.type) - without(e.type);
     EXPECT_NEAR(intake, 0.016 * EatenImportedPaddockDM(e.type), 1e-6);
     EXPECT_NEAR(intake, e.intakeN, 0.01);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "farm/system/animal_production_setup.h"
+
 namespace tarvo::farm {
 namespace {
 
@@ -46,7 +48,7 @@ AnimalClassInput MilkingCow() {
   in.TerrainFactor = 2.0;
   in.WalkHorizontal = 1.0;
   in.DietME.Fill(11.5);
-  for (int m = 1; m <= 12; ++m) in.LactationCurve(m) = 1.0 / 9.0;
+  CalcLactationCurve(1, in.LactationLength, in.BirthDay, in.LactationCurve);
   return in;
 }
 
@@ -239,6 +241,53 @@ TEST(CalcAnimalClassMonths, MilkingCowLactatesAndCarriesACalf) {
   }
 }
 
+// A cow's milk energy is the month's share of her year's milk, unconditionally: also in the 20 days
+// before calving that the lactation curve ramps up in, and none in a month the curve leaves out.
+TEST(CalcAnimalClassMonths, MilkEnergyIsTheMonthsShareOfTheLactationCurve) {
+  const AnimalClassInput cow = MilkingCow();
+  const double ev = 0.376 * 4.8 + 0.209 * 3.7 + 0.948, kl = 0.35 * 11.5 / 18.4 + 0.42;
+  const double yearsMilkME = 4500 * 1.032 * ev / kl;
+  AnimalClassMonths out;
+  CalcAnimalClassMonths(cow, out);
+  double year = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_NEAR(out.Lactation(m), yearsMilkME * cow.LactationCurve(m), 1e-9) << m;
+    year += out.Lactation(m);
+  }
+  EXPECT_NEAR(year, yearsMilkME, 1e-9 * yearsMilkME);
+  // Calving 1 August: July has no lactating day but holds the ramp before calving.
+  EXPECT_GT(cow.LactationCurve(7), 0.0);
+  EXPECT_GT(out.Lactation(7), 0.0);
+  EXPECT_EQ(out.LactationShare(7), 0.0);
+  AnimalClassInput gap = cow;
+  gap.LactationCurve(10) = 0.0;
+  CalcAnimalClassMonths(gap, out);
+  EXPECT_EQ(out.Lactation(10), 0.0);
+  EXPECT_EQ(out.LactationShare(10), 1.0);  // still lactating every day of October
+}
+
+// Mated replacement heifers (dairy replacements) carry their calves as cows do.
+TEST(CalcAnimalClassMonths, MatedHeifersArePregnantAsCowsAre) {
+  AnimalClassInput heifer = MilkingCow();
+  heifer.Adult = heifer.Breeding = false;
+  heifer.Mated = true;
+  heifer.Age = 15;  // months, in July
+  heifer.AnnualMilk = 0.0;
+  heifer.LactationCurve.Fill(0.0);
+  auto yearsPregnancy = [&](int type) {
+    AnimalClassInput in = heifer;
+    in.Type = type;
+    AnimalClassMonths out;
+    CalcAnimalClassMonths(in, out);
+    double sum = 0.0;
+    for (int m = 1; m <= 12; ++m) sum += out.Pregnancy(m);
+    return sum;
+  };
+  const double cow = yearsPregnancy(1);
+  EXPECT_GT(cow, 0.0);
+  EXPECT_NEAR(yearsPregnancy(2), cow, 1e-9 * cow);
+}
+
 // Figures kept from an earlier call serve only a description equal to it in every member.
 TEST(CalcAnimalClassMonths, AClassAskedForAgainGetsTheSameFiguresAndAChangedOneItsOwn) {
   AnimalClassMonths first;
@@ -308,6 +357,7 @@ TEST(CalcClassMonth, YoungAtFootFromKeptDayTermsAreTheDayByDaySums) {
   doe.Type = 6;
   doe.LactationLength = 280;
   doe.AnnualMilk = 600;
+  CalcLactationCurve(6, doe.LactationLength, doe.BirthDay, doe.LactationCurve);
   AnimalClassInput longCow = MilkingCow();
   longCow.LactationLength = 420;  // past the days kept
   const AnimalClassInput classes[] = {MilkingCow(), longCow, ewe, beefCow, doe};

@@ -255,6 +255,16 @@ TEST_F(AnimalSetup, HerdSharesFromTheStockReconciliation) {
   farm_->MilkYield = 700000;
   SetupFarmAnimalProduction(*farm_);
   EXPECT_EQ(W().FarmMilkVolume, 700000);
+  // Herd 1 on rows 1 and 3: its peak counts both rows' cows, so it is two thirds of the cows.
+  r.stClass_dairy = Column({1, 2, 1});
+  for (std::string* month : {&r.stNumberJuly_dairy, &r.stNumberAug_dairy}) *month = Column({100, 100, 100});
+  SetupFarmAnimalProduction(*farm_);
+  EXPECT_EQ(s.HerdPeakNumber(1), 200);
+  EXPECT_EQ(s.HerdPeakNumber(2), 100);
+  std::array<int32_t, 3> percent{}, day{}, length{};
+  GetCalvingPattern(*farm_, percent, day, length);
+  EXPECT_EQ(percent[0], 67);
+  EXPECT_EQ(percent[1], 33);
 }
 
 TEST_F(AnimalSetup, PlacementTablesAndPadTimes) {

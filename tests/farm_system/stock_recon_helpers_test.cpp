@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace tarvo::farm {
@@ -155,17 +156,29 @@ TEST_F(StockReconHelpers, LactatingGoatsByClass) {
                      &recon.stNumberJan_goat, &recon.stNumberFeb_goat, &recon.stNumberMarch_goat,
                      &recon.stNumberApril_goat, &recon.stNumberMay_goat, &recon.stNumberJune_goat})
     *list = Grid3("5,62,7");
-  GoatRowMonths n;
-  CountLactatingGoats(recon, 1, kAug, n);
-  // 90 days from 1 August: August and September whole, 29 of October's 31 days.
-  EXPECT_DOUBLE_EQ(n(2, kAug), 62.0);
-  EXPECT_DOUBLE_EQ(n(2, kSep), 62.0);
-  EXPECT_DOUBLE_EQ(n(2, 10), 62.0 * 29.0 / 31.0);
-  EXPECT_DOUBLE_EQ(n(2, 11), 0.0);
-  EXPECT_DOUBLE_EQ(n(2, kJul), 0.0);
-  for (int m = 1; m <= 12; ++m) {
-    EXPECT_DOUBLE_EQ(n(3, m), 7.0);
-    EXPECT_DOUBLE_EQ(n(1, m), 0.0);
+  // The kidding day is a day of the year; 90 days of lactation from it.
+  struct Case {
+    const char* what;
+    int kiddingDay, month;
+    std::array<double, 13> days;  // lactating days of row 2 by calendar month, of the month's days
+  } cases[] = {
+      {"1 January", 1, kJan, {0, 31, 28, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // August and September whole, 29 of October's 31 days.
+      {"1 August", 213, kAug, {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 29, 0, 0}},
+      // The first 16 days count towards the 90, the month's number counts whole.
+      {"16 August", 228, kAug, {0, 0, 0, 0, 0, 0, 0, 0, 31, 30, 31, 13, 0}},
+  };
+  constexpr std::array<double, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GoatRowMonths n;
+    CountLactatingGoats(recon, c.kiddingDay, c.month, n);
+    for (int m = 1; m <= 12; ++m) {
+      const auto i = static_cast<std::size_t>(m);
+      EXPECT_DOUBLE_EQ(n(2, m), 62.0 * c.days[i] / kMonthDays[i]) << m;
+      EXPECT_DOUBLE_EQ(n(3, m), 7.0);
+      EXPECT_DOUBLE_EQ(n(1, m), 0.0);
+    }
   }
 }
 

@@ -78,7 +78,8 @@ void WriteGrid(TStockReconV6& recon, const FieldList& fields, const std::vector<
 
 class StockReconciliation : public ::testing::Test {
  protected:
-  StockReconciliation() {
+  StockReconciliation() { NewFarm(); }
+  void NewFarm() {
     ClearModelResults();
     farm_ = std::make_unique<TFarmDataV6>(nullptr);
     w.ModelClimateIndex = 1;
@@ -192,6 +193,46 @@ TEST_F(StockReconciliation, AHerdOfTwoRowsWeighsItsReplacementsOnce) {
   for (int y = 1; y <= 2; ++y)
     for (int m = 1; m <= 12; ++m) EXPECT_NEAR(w.ReplacementOffFarmME(y, m), oneRow(y, m), 1e-9 * oneRow(y, m));
   EXPECT_GT(oneRow(1, 1), 0.0);
+}
+
+TEST_F(StockReconciliation, AHerdOnSeveralRowsIsTheSameHerdAsOnOne) {
+  // 100 cows, 20 of them grazed off in July and August: one row, or the herd split over rows.
+  auto split = [&](std::vector<int> cows) {
+    std::vector<RowSpec> rows;
+    for (const int n : cows) {
+      RowSpec r = Herd(n);
+      r.numbers[0] = r.numbers[1] = n * 4 / 5;
+      rows.push_back(r);
+    }
+    return rows;
+  };
+  DairyFarm(split({100}));
+  ASSERT_TRUE(Run()) << message_;
+  const TypeByMonth<double> me = w.AnimalMonthlyME, off = w.AnimalOffFarmME;
+  const PerMonth lactationShare = w.DairyLactationMEShare;
+  const double culled = w.AnimalLiveweightSoldWorks(1), standing = w.AnimalStandingLiveweight(1),
+               grazedOff = w.AnimalLiveweightGrazedOff(1);
+  // The expected 100 cows in July and August less the 80 on the farm.
+  EXPECT_GT(off(1, kJul), 0.0);
+  EXPECT_NEAR(off(1, kAug) / 20.0, me(1, kAug) / 80.0, 1e-9 * me(1, kAug));
+  EXPECT_EQ(off(1, kSep), 0.0);
+  EXPECT_NEAR(culled, 11500.0, 1e-9);
+  for (const std::vector<int>& cows : {std::vector<int>{50, 50}, std::vector<int>{60, 40}}) {
+    SCOPED_TRACE(cows[0]);
+    DairyFarm(split(cows));
+    ASSERT_TRUE(Run()) << message_;
+    for (int m = 1; m <= 12; ++m) {
+      SCOPED_TRACE(m);
+      // The same milk per cow, so the same ME and lactation share.
+      EXPECT_NEAR(w.AnimalMonthlyME(1, m), me(1, m), 1e-12 * me(1, m));
+      EXPECT_NEAR(w.DairyLactationMEShare(m), lactationShare(m), 1e-12);
+      // No cows off the farm that the other rows hold.
+      EXPECT_NEAR(w.AnimalOffFarmME(1, m), off(1, m), 1e-12 * me(1, m));
+    }
+    EXPECT_NEAR(w.AnimalLiveweightSoldWorks(1), culled, 1e-9);
+    EXPECT_NEAR(w.AnimalStandingLiveweight(1), standing, 1e-9 * standing);
+    EXPECT_NEAR(w.AnimalLiveweightGrazedOff(1), grazedOff, 1e-9 * grazedOff);
+  }
 }
 
 TEST_F(StockReconciliation, DairyDietTableReadsTheRequirementBeforeClearingIt) {
@@ -403,7 +444,7 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   // Does milking all year: 1200 doe-months.
   EXPECT_NEAR(w.GoatMilkPerDoeMonth, 830000.0 / 1200.0, 1e-9);
   double distribution = 0.0;
-  for (int m = 1; m <= 12; ++m) distribution += w.GoatLactationMEDistribution(m);
+  for (int m = 1; m <= 12; ++m) distribution += w.GoatMonthlyProductionShare(m);
   EXPECT_NEAR(distribution, 1.0, 1e-9);
   EXPECT_TRUE(AllFinite(w.AnimalMonthlyME));
   // By hand: Alpine does at 61 kg gain (1 - 0.773) x 61 x 18 % / 12 a month; 18 % culled.
@@ -411,7 +452,52 @@ TEST_F(StockReconciliation, DairyGoatsMilkAndLactation) {
   EXPECT_NEAR(w.AnimalLiveweightSoldWorks(6), 1098.0, 1e-9);
   EXPECT_GE(w.GoatMilkAllocation, 0.5);
   EXPECT_LE(w.GoatMilkAllocation, 0.95);
-  for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatLactationMEShare(m), 0.0);
+  for (int m = 1; m <= 12; ++m) EXPECT_GT(w.GoatMonthlyProductionRatio(m), 0.0);
+  // Does kidding 1 August milk 300 days: August to April whole and 27 of May's 31 days.
+  does.cls = 1;
+  WriteGrid(Recon(), kGoatFields, {does});
+  Recon().kiddingmonth = kAug, Recon().kiddingday = 1, Recon().Goatlactlen = 300;
+  ASSERT_TRUE(Run()) << message_;
+  EXPECT_NEAR(w.GoatMilkPerDoeMonth, 830000.0 / (900.0 + 100.0 * 27.0 / 31.0), 1e-9);
+}
+
+// Young stock weaned on the farm start at the weaning weight: the growth curve of the female mature
+// weight that the row's entered weight stands for (the breed's when none is entered).
+TEST_F(StockReconciliation, WeaningWeightFollowsTheEnteredWeight) {
+  constexpr int kMaleYoung = 3, kFemaleYoung = 2;
+  struct Case {
+    const char* what;
+    int type;
+    const FieldList* fields;
+    int cls, breed, sex, entered;
+    double female, curve;  // female mature weight, kg; curve at the weaning age + 1
+  } cases[] = {
+      // Sheep wean at 3 months, beef at 6, deer at 3.
+      {"ram lambs", 3, &kSheepFields, 5, 8, kMaleYoung, 104, 104 / 1.3, 0.41},
+      {"wethers", 3, &kSheepFields, 7, 8, 0, 69, (69 - 0.2115) / 1.1464, 0.41},
+      {"ewe lambs", 3, &kSheepFields, 5, 8, kFemaleYoung, 60, 60, 0.41},
+      {"ewe lambs without an entered weight: Merino", 3, &kSheepFields, 5, 8, kFemaleYoung, 0, 53, 0.41},
+      {"bull weaners", 4, &kBeefFields, 5, 1, kMaleYoung, 705, (705 - 9.8131) / 1.3902, 0.27},
+      {"steers", 4, &kBeefFields, 7, 1, 0, 564, (564 - 7.8505) / 1.1121, 0.27},
+      {"red stag weaners", 5, &kDeerFields, 5, 2, kMaleYoung, 213, (213 + 61.253) / 3.0442, 0.381},
+      {"elk stag weaners", 5, &kDeerFields, 5, 4, kMaleYoung, 333, 333 / 1.33, 0.356},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewFarm();
+    Present({c.type});
+    RowSpec dams;
+    dams.cls = 1, dams.breed = c.breed, dams.numbers = All(100);
+    RowSpec young;
+    young.cls = c.cls, young.breed = c.breed, young.sex = c.sex, young.liveweight = c.entered;
+    young.source = 3, young.numbers = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // July only: no gain
+    WriteGrid(Recon(), *c.fields, {dams});
+    ASSERT_TRUE(Run()) << message_;
+    const double damsOnly = w.AnimalStandingLiveweight(c.type);
+    WriteGrid(Recon(), *c.fields, {dams, young});
+    ASSERT_TRUE(Run()) << message_;
+    EXPECT_NEAR(w.AnimalStandingLiveweight(c.type) - damsOnly, 10.0 * c.female * c.curve, 1e-9);
+  }
 }
 
 TEST_F(StockReconciliation, EmptyBreedAndEmptyRowsStayInsideTheTables) {
