@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -73,7 +74,11 @@ class Run {
                          EconomicsTable& second);
   bool LoadForestry();
   // One row of an economics file into its table; false at the end of the file or on a stop.
-  bool ReadEconomicsRow(TableReader& reader, const char* file, EconomicsTable& table, int32_t& key);
+  // `usableRows` counts the rows that stored a value.
+  bool ReadEconomicsRow(TableReader& reader, const char* file, EconomicsTable& table, int32_t& key,
+                        int& usableRows);
+  // Logs what a lookup table, read to its end, did not give the run.
+  void NoteTable(const char* file, const TableReader& reader, int notNumbers, int usableRows);
   void ProcessRecord(const CatchmentInputRecord& raw);
 
   const CatchmentFiles& files_;
@@ -103,10 +108,18 @@ bool Run::LoadCropLeaching() {
     return false;
   }
   if (table.Dropped() > 0) log_.Write(LogLine().Text(t::kCropRowsDropped).Int(table.Dropped()));
+  NoteTable(kCropLeachingFile, reader, table.Unconverted(), table.Usable());
   return true;
 }
 
-bool Run::ReadEconomicsRow(TableReader& reader, const char* file, EconomicsTable& table, int32_t& key) {
+void Run::NoteTable(const char* file, const TableReader& reader, int notNumbers, int usableRows) {
+  if (reader.EndedInsideRow()) log_.Write(LogLine().Text(t::kRowCutShort).Text(file));
+  if (notNumbers > 0) log_.Write(LogLine().Text(t::kValuesNotNumbers).Text(file).Int(notNumbers));
+  if (usableRows == 0) log_.Write(LogLine().Text(t::kNoUsableRows).Text(file));
+}
+
+bool Run::ReadEconomicsRow(TableReader& reader, const char* file, EconomicsTable& table, int32_t& key,
+                           int& usableRows) {
   std::vector<std::optional<float>> values;
   switch (reader.ReadKeyedRow(table.ValuesPerRow(), key, values)) {
     case ReadStatus::EndOfFile:
@@ -118,7 +131,10 @@ bool Run::ReadEconomicsRow(TableReader& reader, const char* file, EconomicsTable
     case ReadStatus::Ok:
       break;
   }
-  if (!table.StoreRow(key, values)) log_.Write(LogLine().Text(t::kEconomicsKeyRefused).Text(file).Int(key));
+  if (!table.StoreRow(key, values))
+    log_.Write(LogLine().Text(t::kEconomicsKeyRefused).Text(file).Int(key));
+  else if (std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }))
+    ++usableRows;
   return true;
 }
 
@@ -135,10 +151,14 @@ bool Run::LoadEconomicsPair(const char* mainFile, const char* secondFile, Econom
   bool headings = a.SkipLine() && a.SkipLine();
   headings = headings && b.SkipLine() && b.SkipLine();
   int32_t keyA = 0, keyB = 0;
-  while (headings && ReadEconomicsRow(a, mainFile, main, keyA) &&
-         ReadEconomicsRow(b, secondFile, second, keyB)) {
+  int usableA = 0, usableB = 0;
+  while (headings && ReadEconomicsRow(a, mainFile, main, keyA, usableA) &&
+         ReadEconomicsRow(b, secondFile, second, keyB, usableB)) {
   }
-  return !stopped_;
+  if (stopped_) return false;
+  NoteTable(mainFile, a, a.NonFiniteValues(), usableA);
+  NoteTable(secondFile, b, b.NonFiniteValues(), usableB);
+  return true;
 }
 
 bool Run::LoadForestry() {
@@ -148,10 +168,13 @@ bool Run::LoadForestry() {
     return false;
   }
   int32_t key = 0;
+  int usable = 0;
   bool headings = reader.SkipLine() && reader.SkipLine();
-  while (headings && ReadEconomicsRow(reader, kForestryFile, StaticEconomics().Forestry, key)) {
+  while (headings && ReadEconomicsRow(reader, kForestryFile, StaticEconomics().Forestry, key, usable)) {
   }
-  return !stopped_;
+  if (stopped_) return false;
+  NoteTable(kForestryFile, reader, reader.NonFiniteValues(), usable);
+  return true;
 }
 
 void Run::ProcessRecord(const CatchmentInputRecord& raw) {

@@ -59,11 +59,19 @@ void CropLeachingTable::AddRow(const std::vector<std::string>& fields) {
     return i < fields.size() ? fields[i] : std::string_view();
   };
   CropLeachingRow row = previous_;
-  if (auto v = TextToInteger(field(0))) row.Region = *v;
+  const int unconvertedBefore = unconverted_;
+  auto take = [&](auto converted, auto& into) {
+    if (converted)
+      into = *converted;
+    else
+      ++unconverted_;
+  };
+  take(TextToInteger(field(0)), row.Region);
   row.Crop = Padded(field(2));
   row.Key = Padded(field(3));
-  if (auto v = TextToReal(field(4))) row.Slope = *v;
-  if (auto v = TextToReal(field(5))) row.Intercept = *v;
+  take(TextToReal(field(4)), row.Slope);
+  take(TextToReal(field(5)), row.Intercept);
+  if (unconverted_ == unconvertedBefore) ++usable_;
   rows_.push_back(row);
   previous_ = row;
 }

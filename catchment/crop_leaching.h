@@ -39,17 +39,25 @@ class CropLeachingTable {
     rows_.clear();
     previous_ = {};
     dropped_ = 0;
+    unconverted_ = 0;
+    usable_ = 0;
   }
   // Adds a row of six fields as read; a numeric field that does not convert keeps the previous
   // row's value. Rows beyond the table's 600 are counted and dropped.
   void AddRow(const std::vector<std::string>& fields);
   const std::vector<CropLeachingRow>& Rows() const { return rows_; }
   int Dropped() const { return dropped_; }
+  // Region, slope and intercept fields that did not convert.
+  int Unconverted() const { return unconverted_; }
+  // Rows whose region, slope and intercept all converted: rows that hold a line of their own.
+  int Usable() const { return usable_; }
 
  private:
   std::vector<CropLeachingRow> rows_;
   CropLeachingRow previous_;
   int dropped_ = 0;
+  int unconverted_ = 0;
+  int usable_ = 0;
 };
 
 // The key text: first word and second word without their trailing blanks, one blank between.

@@ -40,6 +40,13 @@ inline constexpr const char* kRecordRefused = "Record refused (not written): par
 inline constexpr const char* kRecordRefusedItem = "item";
 inline constexpr const char* kRecordRefusedValue = "is";
 inline constexpr const char* kRecordsRefused = "Records refused (not written): ";
+// What a lookup table gave the run, when it gave less than it holds: the run goes on, and its
+// host can tell from these lines that its results rest on a damaged table.
+inline constexpr const char* kRowCutShort = "Table ends inside a row, the row not read: ";
+inline constexpr const char* kValuesNotNumbers = "Values that are not numbers, left as before: ";
+inline constexpr const char* kNoUsableRows = "Table without usable rows: ";
+inline constexpr const char* kTableNotes[] = {kCropRowsDropped, kEconomicsKeyRefused, kRowCutShort,
+                                              kValuesNotNumbers, kNoUsableRows};
 }  // namespace logtext
 
 // One free-format log line: a leading blank, texts as they stand, numbers in their shortest

@@ -1,7 +1,8 @@
 #include "catchment/table_reader.h"
 
+#include <bit>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 #include "platform/fortran_io.h"
 
@@ -12,8 +13,9 @@ namespace fortran = platform::fortran;
 
 constexpr size_t kTextItemLength = 40;  // a longer text is cut
 
-// An empty value leaves its target as it was; this marks a target that no value reached.
-constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+// An empty value leaves its target as it was; this marks a target that no value reached. It is a
+// NaN of its own bits, so that a "nan" of the file is told from an empty value.
+constexpr uint32_t kNoValueBits = 0x7fc0dea1;
 
 }  // namespace
 
@@ -25,9 +27,16 @@ TableReader::TableReader() : impl_(std::make_unique<Impl>()) {}
 TableReader::~TableReader() = default;
 
 bool TableReader::Open(const std::string& path) {
+  endedInsideRow_ = false;
+  nonFinite_ = 0;
   // Read as the rows go, so that a long input table costs no more memory than a short one.
   impl_->reader = fortran::ListReader::OpenStream(path);
   return impl_->reader.has_value();
+}
+
+ReadStatus TableReader::EndOfFile() {
+  endedInsideRow_ = impl_->reader && impl_->reader->ValuesTaken();
+  return ReadStatus::EndOfFile;
 }
 
 bool TableReader::IsOpen() const { return impl_->reader.has_value(); }
@@ -74,7 +83,7 @@ ReadStatus TableReader::ReadRecord(CatchmentInputRecord& record) {
           got = in.ReadText(item == 40 ? record.soilWord1 : record.soilWord2, kTextItemLength);
           break;
       }
-      if (!got) return ReadStatus::EndOfFile;
+      if (!got) return EndOfFile();
     }
     in.EndRead();
   } catch (const fortran::ReadError& e) {
@@ -89,7 +98,7 @@ ReadStatus TableReader::ReadTextRow(int count, std::vector<std::string>& fields)
   if (static_cast<int>(fields.size()) < count) fields.resize(count);
   try {
     for (int i = 0; i < count; ++i)
-      if (!impl_->reader->ReadText(fields[i], kTextItemLength)) return ReadStatus::EndOfFile;
+      if (!impl_->reader->ReadText(fields[i], kTextItemLength)) return EndOfFile();
     impl_->reader->EndRead();
   } catch (const fortran::ReadError& e) {
     error_ = e.what();
@@ -104,12 +113,16 @@ ReadStatus TableReader::ReadKeyedRow(int count, int32_t& key, std::vector<std::o
   values.assign(count, std::nullopt);
   try {
     int16_t k = static_cast<int16_t>(key);
-    if (!in.Read(k)) return ReadStatus::EndOfFile;
+    if (!in.Read(k)) return EndOfFile();
     key = k;
     for (int i = 0; i < count; ++i) {
-      float v = kNoValue;
-      if (!in.Read(v)) return ReadStatus::EndOfFile;
-      if (!std::isnan(v)) values[i] = v;
+      float v = std::bit_cast<float>(kNoValueBits);
+      if (!in.Read(v)) return EndOfFile();
+      if (std::bit_cast<uint32_t>(v) == kNoValueBits) continue;
+      if (std::isfinite(v))
+        values[i] = v;
+      else
+        ++nonFinite_;
     }
     in.EndRead();
   } catch (const fortran::ReadError& e) {

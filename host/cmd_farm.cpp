@@ -1,11 +1,11 @@
 // `tarvo farm`: one call of the farm model as a host makes it, run in the current directory (which
 // must hold "FrvTarvo.dat").
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "host/arguments.h"
 #include "host/command.h"
 #include "tarvo/FrvTarvo.h"
 
@@ -20,20 +20,6 @@ struct FarmArguments {
 };
 
 FarmArguments args;
-
-// A whole-number argument that is a number but no 32-bit whole number ("1e39", "2.5") is said to
-// be out of range or not whole, rather than not a number.
-const CLI::Validator kWholeNumber(
-    [](std::string& text) -> std::string {
-      char* end = nullptr;
-      const double v = std::strtod(text.c_str(), &end);
-      if (end == text.c_str() || *end != '\0') return {};  // not a number at all: the parser says so
-      if (!(v >= INT32_MIN && v <= INT32_MAX)) return text + " is out of range for a whole number";
-      if (v != static_cast<double>(static_cast<int32_t>(v))) return text + " is not a whole number";
-      text = std::to_string(static_cast<int32_t>(v));
-      return {};
-    },
-    "");
 
 int RunFarm() {
   std::string error;
@@ -52,12 +38,15 @@ int RunFarm() {
   const int32_t result = entry(args.scenario, args.region, args.soilOrder, args.topography, args.rainfall,
                                args.soilDepth, args.dairyCows, args.sheep, args.beef, args.deer, args.extraN,
                                args.supplement, args.supplementType, args.tableSource, &n, &p, message);
+  const std::string text(reinterpret_cast<const char*>(message + 1), message[0]);
   std::cout << "result: " << result << '\n';
   if (result != 0) {
     std::cout << "N: " << n << " kg N/ha/yr\n";
     std::cout << "P: " << p << " kg P/ha/yr\n";
+    std::cout << "message: " << text << '\n';
+  } else {
+    std::cerr << "message: " << text << '\n';  // the reason it refused
   }
-  std::cout << "message: " << std::string(reinterpret_cast<const char*>(message + 1), message[0]) << '\n';
   std::error_code ec;
   if (result == 0 && !std::filesystem::exists("FrvTarvo.dat", ec))
     std::cerr << "tarvo farm: the model reads FrvTarvo.dat from the folder it runs in, "
@@ -78,18 +67,24 @@ CommandRegistration reg(100, [](CLI::App& app) {
       ->required();
   cmd->add_option("topography", args.topography, "Topography class 1..4")->transform(kWholeNumber)
       ->required();
-  cmd->add_option("rainfall", args.rainfall, "Annual rainfall, mm/yr (400..6000)")->required();
+  cmd->add_option("rainfall", args.rainfall, "Annual rainfall, mm/yr (400..6000)")
+      ->check(kRealNumber)
+      ->required();
   cmd->add_option(
          "soil-depth", args.soilDepth,
          "Soil depth class: 1 deep, 2 soil matrix from 30 cm, 3 stony from 30 cm, 4 stony from 15 cm")
       ->transform(kWholeNumber)
       ->required();
-  cmd->add_option("dairy-cows", args.dairyCows, "Dairy cows, cows/ha")->required();
-  cmd->add_option("sheep", args.sheep, "Sheep, head/ha")->required();
-  cmd->add_option("beef", args.beef, "Beef cattle, head/ha")->required();
-  cmd->add_option("deer", args.deer, "Deer, head/ha")->required();
-  cmd->add_option("extra-n", args.extraN, "Extra fertiliser N, kg N/ha/yr (0..400)")->required();
-  cmd->add_option("supplement", args.supplement, "Imported supplement, t DM/ha/yr (0..5)")->required();
+  cmd->add_option("dairy-cows", args.dairyCows, "Dairy cows, cows/ha")->check(kRealNumber)->required();
+  cmd->add_option("sheep", args.sheep, "Sheep, head/ha")->check(kRealNumber)->required();
+  cmd->add_option("beef", args.beef, "Beef cattle, head/ha")->check(kRealNumber)->required();
+  cmd->add_option("deer", args.deer, "Deer, head/ha")->check(kRealNumber)->required();
+  cmd->add_option("extra-n", args.extraN, "Extra fertiliser N, kg N/ha/yr (0..400)")
+      ->check(kRealNumber)
+      ->required();
+  cmd->add_option("supplement", args.supplement, "Imported supplement, t DM/ha/yr (0..5)")
+      ->check(kRealNumber)
+      ->required();
   cmd->add_option("supplement-type", args.supplementType, "Supplement type: 2 silage, otherwise hay")
       ->transform(kWholeNumber)
       ->required();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/arguments.h"
 #include "host/command.h"
+#include "host/file_checks.h"
 #include "tarvo/hydOrderP.h"
 #include "tarvo/hydOrderS.h"
 
@@ -26,6 +28,22 @@ void RunOrder(const OrderOptions& o) {
   if (o.counts.size() != countsNeeded) {
     std::cerr << "order " << o.layout << " takes " << countsNeeded << (sediment ? " count" : " counts")
               << '\n';
+    SetExitCode(kExitUsage);
+    return;
+  }
+  // A record of S has reals; the three arrays of P may be empty.
+  for (std::size_t i = 0; i < o.counts.size(); ++i) {
+    if (o.counts[i] >= (sediment ? 1 : 0)) continue;
+    std::cerr << "order " << o.layout << ": "
+              << (sediment ? "the count of reals" : "array length " + std::to_string(i + 1)) << " is "
+              << o.counts[i] << (sediment ? "; it must be at least 1\n" : "; it must be 0 or more\n");
+    SetExitCode(kExitUsage);
+    return;
+  }
+  if (const std::string refused =
+          RefusedOutput({{"the output", o.output}}, {{"the input", o.input}}, OutputKind::AnyFile);
+      !refused.empty()) {
+    std::cerr << "order " << o.layout << ": " << refused << "; nothing was written\n";
     SetExitCode(kExitUsage);
     return;
   }
@@ -61,7 +79,9 @@ CommandRegistration reg(400, [](CLI::App& app) {
       ->check(CLI::IsMember({"S", "P"}));
   cmd->add_option("input", options->input, "Reach table to order")->required();
   cmd->add_option("output", options->output, "Ordered reach table to write")->required();
-  cmd->add_option("counts", options->counts, "S: the count of reals; P: the three array lengths")->required();
+  cmd->add_option("counts", options->counts, "S: the count of reals; P: the three array lengths")
+      ->transform(kWholeNumber)
+      ->required();
   cmd->footer(kExitCodesHelp);
   cmd->callback([options] { RunOrder(*options); });
 });

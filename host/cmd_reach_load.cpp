@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "host/arguments.h"
 #include "host/command.h"
+#include "host/file_checks.h"
 #include "tarvo/rQuorrelN.h"
 #include "tarvo/rQuorrelP.h"
 
@@ -20,13 +22,15 @@ struct Constituent {
   const char* deliverable;
   const char* entry;
   std::size_t counts;
+  const char* diagnosticFile;  // written in the current directory beside the load table; null: none
 };
 const Constituent kConstituents[] = {
-    {"P", "rQuorrelP", "rquorrelP", 3},
-    {"N", "rQuorrelN", "rQuorrelN", 2},
-    {"E", "rQuorrelE", "rQuorrelE", 2},
-    {"S", "rQuorrelS", "rQuorrelS", 2},
+    {"P", "rQuorrelP", "rquorrelP", 3, "quorrelP.dat"},
+    {"N", "rQuorrelN", "rQuorrelN", 2, "quorreln.dat"},
+    {"E", "rQuorrelE", "rQuorrelE", 2, nullptr},
+    {"S", "rQuorrelS", "rQuorrelS", 2, "quorrelS.dat"},
 };
+const char* const kCountNames[] = {"source", "delivery variable", "attribute"};
 
 struct Args {
   std::string constituent, reachFile, paramFile, outFile;
@@ -46,6 +50,22 @@ int RunReachLoad(const Args& a) {
               << (c->counts == 3 ? " counts (sources, delivery variables, attributes)"
                                  : " counts (sources, delivery variables)")
               << ", " << a.counts.size() << " given\n";
+    return kExitUsage;
+  }
+  // The library reads a negative count as 0; none is meant.
+  for (std::size_t i = 0; i < a.counts.size(); ++i) {
+    if (a.counts[i] >= 0) continue;
+    std::cerr << "reach-load: the " << kCountNames[i] << " count is " << a.counts[i]
+              << "; a count is 0 or more\n";
+    return kExitUsage;
+  }
+  std::vector<NamedFile> outputs = {{"the load table", a.outFile}};
+  if (c->diagnosticFile) outputs.push_back({"the diagnostic table", c->diagnosticFile});
+  if (const std::string refused =
+          RefusedOutput(outputs, {{"the reach file", a.reachFile}, {"the parameter file", a.paramFile}},
+                        OutputKind::AnyFile);
+      !refused.empty()) {
+    std::cerr << "reach-load: " << refused << "; nothing was written\n";
     return kExitUsage;
   }
   std::vector<int32_t> counts = a.counts;
@@ -70,8 +90,18 @@ int RunReachLoad(const Args& a) {
                                           &counts[1]);
   });
   // Warnings still give a table; this closing line says none was written.
-  return errors.find(std::string(c->deliverable) + ": no load table written") == std::string::npos ? kExitOk
-                                                                                                   : kExitFailed;
+  if (errors.find(std::string(c->deliverable) + ": no load table written") == std::string::npos)
+    return kExitOk;
+  // A file that does not fit the counts is misread from the first line where they part: the
+  // library names that line, the counts are named here.
+  if (errors.find(", line ") != std::string::npos) {
+    std::cerr << "reach-load: the files were read with";
+    for (std::size_t i = 0; i < a.counts.size(); ++i)
+      std::cerr << (i == 0 ? " " : ", ") << a.counts[i] << ' ' << kCountNames[i]
+                << (a.counts[i] == 1 ? "" : "s");
+    std::cerr << "; check the counts against the files\n";
+  }
+  return kExitFailed;
 }
 
 CommandRegistration reg(300, [](CLI::App& app) {
@@ -82,7 +112,9 @@ CommandRegistration reg(300, [](CLI::App& app) {
   cmd->add_option("reachfile", args.reachFile, "Reach file in hydrological order")->required();
   cmd->add_option("paramfile", args.paramFile, "Parameter file")->required();
   cmd->add_option("outfile", args.outFile, "Load table to write")->required();
-  cmd->add_option("counts", args.counts, "Sources, delivery variables (and for P attributes)")->required();
+  cmd->add_option("counts", args.counts, "Sources, delivery variables (and for P attributes)")
+      ->transform(kWholeNumber)
+      ->required();
   cmd->footer(kExitCodesHelp);
   cmd->callback([] { SetExitCode(RunReachLoad(args)); });
 });

@@ -31,9 +31,11 @@ constexpr const char* kExitCodesHelp =
     "Exit status: 0 the result was produced, 1 the library did not produce it (its message is on "
     "standard error), 2 bad arguments or the library cannot be loaded.";
 
-// Runs a library call with its standard error caught, passes what it wrote on to standard error,
-// and returns it, so that the subcommand can tell from the library's own closing line whether the
-// call produced its result (the entry points return nothing).
-std::string CallCatchingErrors(const std::function<void()>& call);
+// Runs a library call with what it writes to the file descriptor `fd` caught, passes that on to
+// standard error, and returns it, so that the subcommand can tell from the library's own closing
+// line whether the call produced its result (the entry points return nothing). A library that
+// writes its messages to standard output has them moved to standard error, beside the host's.
+std::string CallCatching(int fd, const std::function<void()>& call);
+inline std::string CallCatchingErrors(const std::function<void()>& call) { return CallCatching(2, call); }
 
 }  // namespace tarvo::host

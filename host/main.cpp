@@ -57,21 +57,23 @@ platform::LoadedLibrary LoadDeliverable(const std::string& deliverable, std::str
   return platform::LoadLibraryFromPath(dir + "lib" + deliverable + ".so", &error);
 }
 
-std::string CallCatchingErrors(const std::function<void()>& call) {
-  std::fflush(stderr);
+std::string CallCatching(int fd, const std::function<void()>& call) {
+  std::fflush(nullptr);
+  std::cout.flush();
   std::cerr.flush();
   std::FILE* caught = std::tmpfile();
-  const int saved = caught != nullptr ? ::dup(STDERR_FILENO) : -1;
-  if (saved < 0 || ::dup2(::fileno(caught), STDERR_FILENO) < 0) {
+  const int saved = caught != nullptr ? ::dup(fd) : -1;
+  if (saved < 0 || ::dup2(::fileno(caught), fd) < 0) {
     if (saved >= 0) ::close(saved);
     if (caught != nullptr) std::fclose(caught);
     call();  // nothing can be caught: the messages go straight through
     return {};
   }
   call();
-  std::fflush(stderr);
+  std::fflush(nullptr);
+  std::cout.flush();
   std::cerr.flush();
-  ::dup2(saved, STDERR_FILENO);
+  ::dup2(saved, fd);
   ::close(saved);
   std::string text;
   std::rewind(caught);
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // --help and --version end well; every argument error is a usage error.
     return app.exit(e) == 0 ? kExitOk : kExitUsage;
+  } catch (const std::exception& e) {
+    // Whatever a subcommand did not foresee ends it with its reason, never with an abort.
+    std::cerr << "tarvo: " << e.what() << '\n';
+    return kExitFailed;
   }
   if (argc == 1) {
     std::cout << app.help();

@@ -70,9 +70,10 @@ Int CutTo(const fio::ListReader& in, double value, int column) {
 bool ReadTable(fio::ListReader& in, bool header, ClassAttributeLayer& layer, std::string& error,
                bool overlayLayer) {
   std::array<float, kAttributeColumns + 1> n{};
+  int records = 0;
   try {
     if (header) in.SkipLine();
-    while (ReadRecord(in, n, overlayLayer ? kOverlayRecordNumbers : kBaseRecordNumbers)) {
+    for (; ReadRecord(in, n, overlayLayer ? kOverlayRecordNumbers : kBaseRecordNumbers); ++records) {
       ClassAttributes& a = layer.Slot(CutTo<int32_t>(in, n[1], 1));
       a = ClassAttributes{};
       if (overlayLayer) {
@@ -91,6 +92,11 @@ bool ReadTable(fio::ListReader& in, bool header, ClassAttributeLayer& layer, std
     }
   } catch (const fio::ReadError& e) {
     error = e.what();
+    return false;
+  }
+  // A table without a class would leave every cell of its layer without attributes.
+  if (records == 0) {
+    error = in.Source() + " holds no class records";
     return false;
   }
   return true;

@@ -58,7 +58,8 @@ struct ClassAttributeTable {
   ClassAttributeLayer overlay;  // layer 2
 };
 
-// "luseattr.txt": no header, 28 numbers per class record.
+// "luseattr.txt": no header, 28 numbers per class record. A table of no record is refused, as a
+// malformed one is.
 bool ReadOverlayAttributes(platform::fortran::ListReader& in, ClassAttributeLayer& layer, std::string& error);
 // The base class table: a header line, then 23 numbers per class record.
 bool ReadBaseAttributes(platform::fortran::ListReader& in, ClassAttributeLayer& layer, std::string& error);

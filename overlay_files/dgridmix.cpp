@@ -1,5 +1,7 @@
 #include "overlay_files/dgridmix.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -46,23 +48,32 @@ class File {
   std::FILE* file_;
 };
 
+// The zone-cell list, whose read errors name it.
 class FileZoneCells : public ZoneCellSource {
  public:
-  explicit FileZoneCells(std::FILE* file) : records_(file) {}
+  FileZoneCells(std::FILE* file, std::string name) : records_(file), name_(std::move(name)) {}
   int Next(ZoneCell& cell, std::string& error) override {
     int32_t fields[3];
     const int status = records_.Next(fields, kZoneCellBytes, error);
     if (status == 1) cell = {fields[0], fields[1], fields[2]};
-    return status;
+    return Named(status, error);
   }
   size_t NextBlock(ZoneCell* cells, size_t capacity, int& status, std::string& error) override {
     static_assert(sizeof(ZoneCell) == kZoneCellBytes && std::is_trivially_copyable_v<ZoneCell>,
                   "a zone cell is laid out as its record");
-    return records_.NextMany<kZoneCellBytes>(cells, capacity, status, error);
+    const size_t count = records_.NextMany<kZoneCellBytes>(cells, capacity, status, error);
+    Named(status, error);
+    return count;
   }
 
  private:
+  int Named(int status, std::string& error) const {
+    if (status < 0) error = name_ + ": " + error;
+    return status;
+  }
+
   SequentialRecordReader records_;  // many records a read
+  std::string name_;
 };
 
 struct Messages {
@@ -75,6 +86,35 @@ struct Messages {
     if (out != nullptr && !what.empty()) std::fprintf(out, "gridMix: %s\n", what.c_str());
   }
 };
+
+// An input that is there but is a folder opens as a file that ends at once; it is refused.
+bool OpenInput(const std::string& name, File& file, const Messages& m) {
+  struct stat info {};
+  if (!file) return m.Fail(name + " cannot be opened");
+  if (::fstat(::fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
+    return m.Fail(name + " is a folder");
+  return true;
+}
+
+// The zone table is created before any input is read: it must be none of them.
+bool ZoneTableIsNoInput(const OverlayControlFile& control, const OverlayGrid& grid, const Messages& m) {
+  struct stat table {};
+  if (::stat(control.zoneTable.c_str(), &table) != 0) return true;  // made new: no input
+  const std::pair<const char*, std::string> inputs[] = {
+      {"the control file", kControlFileName},
+      {"the overlay raster", control.overlayRaster},
+      {"the zone-cell list", grid.zoneCells},
+      {"the base raster", grid.baseRaster},
+      {"the zone list", control.zoneList},
+      {"the base class attribute table", control.baseAttributes},
+      {"the overlay class attribute table", kOverlayAttributesFile}};
+  for (const auto& [role, path] : inputs) {
+    struct stat input {};
+    if (::stat(path.c_str(), &input) == 0 && input.st_dev == table.st_dev && input.st_ino == table.st_ino)
+      return m.Fail("the zone table " + control.zoneTable + " is " + role);
+  }
+  return true;
+}
 
 bool ReadText(const std::string& name, std::optional<fio::ListReader>& reader, const Messages& m) {
   reader = fio::ListReader::OpenFile(name);
@@ -127,17 +167,20 @@ bool dgridmix(std::FILE* messages) {
   const ControlRead read = ParseOverlayControl(*controlText, control, error);
   if (read != ControlRead::Ok) return m.Fail(error);
 
+  const OverlayGrid grid = SelectGrid(control);
+  if (!ZoneTableIsNoInput(control, grid, m)) return false;
   File zoneTable(control.zoneTable, "wb");
   if (!zoneTable) return m.Fail(control.zoneTable + " cannot be written");
 
-  const OverlayGrid grid = SelectGrid(control);
   File zoneCells(grid.zoneCells, "rb");
-  if (!zoneCells) return m.Fail(grid.zoneCells + " cannot be opened");
+  if (!OpenInput(grid.zoneCells, zoneCells, m)) return false;
+  // Without a record no zone is tallied: every zone would get a record of zeros.
+  if (RegularFileBytes(zoneCells.get()) == 0) return m.Fail(grid.zoneCells + " holds no zone-cell records");
 
   ScratchRaster scratch;
   {
     File base(grid.baseRaster, "rb");
-    if (!base) return m.Fail(grid.baseRaster + " cannot be opened");
+    if (!OpenInput(grid.baseRaster, base, m)) return false;
     // Rows the base raster cannot hold are never copied, so the scratch copy has no room for them;
     // a column count that not even one row of the raster holds is a slip in the control file.
     int64_t rowsHeld = grid.rows;
@@ -157,7 +200,10 @@ bool dgridmix(std::FILE* messages) {
 
   {
     File overlay(control.overlayRaster, "rb");
-    if (!overlay) return m.Fail(control.overlayRaster + " cannot be opened");
+    if (!OpenInput(control.overlayRaster, overlay, m)) return false;
+    if (control.overlayColumns < 0 || control.overlayRows < 0)
+      return m.Fail("the overlay raster cannot have " + std::to_string(control.overlayColumns) +
+                    " columns and " + std::to_string(control.overlayRows) + " rows (numbers 10 and 11)");
     OverlayPlacement placement;
     placement.columns = control.overlayColumns;
     placement.rows = control.overlayRows;
@@ -180,7 +226,7 @@ bool dgridmix(std::FILE* messages) {
   std::vector<int32_t> zones;
   if (!ReadZoneList(control.zoneList, zones, m)) return false;
 
-  FileZoneCells cells(zoneCells.get());
+  FileZoneCells cells(zoneCells.get(), grid.zoneCells);
   RasterView raster{scratch.Cells(), scratch.Columns(), scratch.Rows(), scratch.RowsCopied()};
   std::vector<ZoneLandUseRecord> records;
   std::string note;

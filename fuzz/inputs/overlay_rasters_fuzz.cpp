@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)control;
-  tarvo::fuzz::WritePieces(data, size,
-                           {"base30.bin", "overlay.bin", "cells30.bin", "zones.txt", "baseattr.txt", "luseattr.txt"});
+  // Rasters and zone cells hold zero bytes (class 1, a record length of 12): the files are framed
+  // by their lengths, not split at NUL bytes.
+  tarvo::fuzz::WriteFramedPieces(
+      data, size, {"base30.bin", "overlay.bin", "cells30.bin", "zones.txt", "baseattr.txt", "luseattr.txt"});
   (void)tarvo::overlay::dgridmix(nullptr);
   return 0;
 }

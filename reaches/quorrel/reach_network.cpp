@@ -38,6 +38,14 @@ std::string ShortRecord(int32_t seq, std::size_t values) {
          " values";
 }
 std::string ParameterFileEnds(const char* what) { return std::string("the file ends before ") + what; }
+// NaN and infinities are refused as a number beyond single precision is: they would reach every
+// load downstream.
+std::string NotFiniteText(float value) { return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"; }
+std::string NotFinite(float value) { return NotFiniteText(value) + " is not a finite number"; }
+std::string NotFiniteInRecord(int32_t seq, std::size_t valueNumber, float value) {
+  return "value " + std::to_string(valueNumber) + " of the record of reach " + std::to_string(seq) + " is " +
+         NotFiniteText(value) + ", not a finite number";
+}
 std::string ListedBeforeUpstream(int32_t reach, int32_t upstream) {
   return "reach " + std::to_string(reach) + " is listed before reach " + std::to_string(upstream) +
          " that flows into it, so it receives nothing from it";
@@ -137,6 +145,13 @@ void ResetSourceLoads(ReachNetwork& net) {
 
 void Need(ListReader& in, bool ok, const char* what) {
   if (!ok) in.Fail(ParameterFileEnds(what));
+}
+
+// One real of the parameter file; false when the file has ended.
+bool ReadFinite(ListReader& in, float& value) {
+  if (!in.Read(value)) return false;
+  if (!std::isfinite(value)) in.Fail(NotFinite(value));
+  return true;
 }
 
 // Dense numbers for the from- and to-nodes, outlet marks, and the check that every reach comes
@@ -344,6 +359,8 @@ void ReadReachFile(ReachNetwork& net, ListReader& in) {
     // The reals of the record in one read, then to their fields (an empty value stays 0).
     std::fill(reals.begin(), reals.end(), 0.0f);
     if (in.Read(std::span<float>(reals)) != reals.size()) shortRecord();
+    for (std::size_t k = 0; k < reals.size(); ++k)
+      if (!std::isfinite(reals[k])) in.FailAt(startLine, NotFiniteInRecord(seq, k + 5, reals[k]));
     const float* next = reals.data();
     const float *source = nullptr, *delivery = nullptr;
     float localArea = 0.0f;
@@ -402,22 +419,22 @@ void ReadParameterFile(ReachNetwork& net, ListReader& in) {
       case ParamStep::Sources:
         for (int s = 0; s < net.n1; ++s) {
           auto si = static_cast<std::size_t>(s);
-          bool ok = in.ReadText(p.names[si], kNameWidth) && in.Read(p.coefficient[si]);
-          for (int d = 0; ok && d < net.n2; ++d) ok = in.Read(p.alpha.At(si, d));
-          Need(in, ok && in.Read(p.factor[si]), "its source lines");
+          bool ok = in.ReadText(p.names[si], kNameWidth) && ReadFinite(in, p.coefficient[si]);
+          for (int d = 0; ok && d < net.n2; ++d) ok = ReadFinite(in, p.alpha.At(si, d));
+          Need(in, ok && ReadFinite(in, p.factor[si]), "its source lines");
           in.EndRead();
         }
         break;
       case ParamStep::Means:
         for (int d = 0; d < net.n2; ++d) {
-          Need(in, in.ReadText(label, kLabelWidth) && in.Read(p.mean[static_cast<std::size_t>(d)]),
+          Need(in, in.ReadText(label, kLabelWidth) && ReadFinite(in, p.mean[static_cast<std::size_t>(d)]),
                "its delivery-variable means");
           in.EndRead();
         }
         break;
       case ParamStep::Reservoir: {
         bool ok = in.ReadText(label, kLabelWidth);
-        for (int k = 0; ok && k < line.count; ++k) ok = in.Read(p.reservoirK[k]);
+        for (int k = 0; ok && k < line.count; ++k) ok = ReadFinite(in, p.reservoirK[k]);
         Need(in, ok, "its reservoir coefficients");
         in.EndRead();
         break;
@@ -438,7 +455,7 @@ void ReadParameterFile(ReachNetwork& net, ListReader& in) {
         float unused[8];
         float* into = line.step == ParamStep::DecayCoefficients ? p.k : unused;
         bool ok = in.ReadText(label, kLabelWidth);
-        for (int k = 0; ok && k < p.decayCount; ++k) ok = in.Read(into[k]);
+        for (int k = 0; ok && k < p.decayCount; ++k) ok = ReadFinite(in, into[k]);
         Need(in, ok, "its decay coefficients");
         in.EndRead();
         break;
@@ -446,7 +463,7 @@ void ReadParameterFile(ReachNetwork& net, ListReader& in) {
       case ParamStep::ClassThresholds: {
         if (p.decaySwitch != 2) break;
         bool ok = in.ReadText(label, kLabelWidth);
-        for (int k = 0; ok && k < p.decayCount - 1; ++k) ok = in.Read(p.threshold[k]);
+        for (int k = 0; ok && k < p.decayCount - 1; ++k) ok = ReadFinite(in, p.threshold[k]);
         Need(in, ok, "its flow-class thresholds");
         in.EndRead();
         break;

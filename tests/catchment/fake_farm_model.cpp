@@ -1,6 +1,9 @@
 // Test double of libFrvTarvo.so for the catchment driver's tests.
 #include "tests/catchment/fake_farm_model.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -39,6 +42,10 @@ TARVO_EXPORT int32_t TarvoFrv(int32_t scenario, int32_t region, int32_t soilOrde
                               double rainfall, int32_t soilDepth, double dairy, double sheep, double beef,
                               double deer, double extraN, double supplement, int32_t supplementType,
                               int32_t tableSource, double* n, double* p, unsigned char* message) {
+  // A user who empties the input table while the run reads it, as the environment asks.
+  if (const char* input = std::getenv(tarvo::catchment::fake::kEmptiesInput);
+      input != nullptr && g_count == 0)
+    (void)::truncate(input, 0);
   ++g_count;
   if (g_calls.size() < kKept)
     g_calls.push_back({scenario, region, soilOrder, topography, rainfall, soilDepth, dairy, sheep, beef, deer,

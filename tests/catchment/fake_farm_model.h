@@ -24,6 +24,9 @@ struct Call {
   int32_t supplementType, tableSource;
 };
 
+// An environment variable: the double empties the file it names at its first call.
+inline constexpr const char* kEmptiesInput = "TARVO_FAKE_FARM_EMPTIES";
+
 // Exported by the double beside TarvoFrv; the tests find them through the same handle.
 using SetupFunction = void (*)(const ScenarioSetup* byScenario);  // 6 entries, index = scenario code
 using CallsFunction = int32_t (*)(Call* out, int32_t max);        // returns the count, clears the record

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 fs::path Catchment(long parcels) {
   const fs::path dir = testing::FreshDirectory();
   for (const auto& entry : fs::directory_iterator(TARVO_EXAMPLES_DIR "/catchment"))
-    if (entry.path().extension() == ".csv") fs::copy_file(entry.path(), dir / entry.path().filename());
+    if (entry.path().extension() == ".csv" || entry.path().extension() == ".dat")
+      fs::copy_file(entry.path(), dir / entry.path().filename());
   std::ifstream sample(dir / "parcels.csv");
   std::string header, line;
   std::getline(sample, header);

@@ -106,6 +106,27 @@ TEST(TableReader, KeyedRowsAndWhatDoesNotConvert) {
   EXPECT_NE(r.Error().find("'x'"), std::string::npos) << r.Error();
 }
 
+TEST(TableReader, NonFiniteValuesAreCountedAndARowCutByTheEndOfTheFileIsTold) {
+  auto dir = FreshDirectory();
+  WriteFile(dir / "k.csv", "3, nan, ,-inf\n4, 1, 2\n");
+  TableReader r;
+  ASSERT_TRUE(r.Open((dir / "k.csv").string()));
+  int32_t key = 0;
+  std::vector<std::optional<float>> v;
+  ASSERT_EQ(r.ReadKeyedRow(3, key, v), ReadStatus::Ok);
+  EXPECT_EQ(v, (std::vector<std::optional<float>>{std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(r.NonFiniteValues(), 2);  // the empty value is no number that failed
+  EXPECT_FALSE(r.EndedInsideRow());
+  EXPECT_EQ(r.ReadKeyedRow(3, key, v), ReadStatus::EndOfFile);
+  EXPECT_TRUE(r.EndedInsideRow());
+
+  WriteFile(dir / "whole.csv", "3, 1, 2, 3\n\n");
+  ASSERT_TRUE(r.Open((dir / "whole.csv").string()));
+  ASSERT_EQ(r.ReadKeyedRow(3, key, v), ReadStatus::Ok);
+  EXPECT_EQ(r.ReadKeyedRow(3, key, v), ReadStatus::EndOfFile);
+  EXPECT_FALSE(r.EndedInsideRow());
+}
+
 TEST(TableReader, IntegerItemsOutsideTheirRangeAreErrors) {
   auto dir = FreshDirectory();
   std::string line = RecordLine();

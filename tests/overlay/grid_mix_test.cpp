@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/support/work_dir.h"
 #include "tarvo/gridmix.h"
+#include "tests/support/work_dir.h"
 
 namespace tarvo::overlay {
 namespace {
@@ -226,6 +227,78 @@ TEST_F(GridMix, BadInputEndsTheCallWithoutRecords) {
     if (c.zoneTableMade) {
       EXPECT_EQ(ReadFile("zonetable.bin"), "") << c.what;
     }
+  }
+}
+
+// Each of these would give a zone table of zeros, or of nothing, without a word.
+TEST_F(GridMix, InputsThatGiveNothingToTallyAreRefusedByName) {
+  const std::string control = ReadFile("gmix.txt");
+  auto replaced = [&control](const std::string& from, const std::string& to) {
+    std::string changed = control;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  struct Case {
+    const char* what;
+    const char* file;
+    std::optional<std::string> content;  // nullopt: a folder of that name
+    const char* message;
+  } cases[] = {
+      {"overlay columns below 0", "gmix.txt", replaced("\n2\n2\n-1\n", "\n-5\n2\n-1\n"),
+       "the overlay raster cannot have -5 columns and 2 rows (numbers 10 and 11)"},
+      {"overlay rows below 0", "gmix.txt", replaced("\n2\n2\n-1\n", "\n2\n-5\n-1\n"),
+       "the overlay raster cannot have 2 columns and -5 rows"},
+      {"an empty zone-cell list", "cells30.bin", "", "cells30.bin holds no zone-cell records"},
+      {"a zone-cell list cut short", "cells30.bin",
+       Framed(Raw({10, 1, 1})) + Framed(Raw({10, 2, 1})).substr(0, 10),
+       "cells30.bin: record of 12 bytes expected"},
+      {"an empty overlay attribute table", "luseattr.txt", "", "luseattr.txt holds no class records"},
+      {"a base attribute table cut to its header", "baseattr.txt", "class,attributes...\n",
+       "baseattr.txt holds no class records"},
+      {"a folder as the overlay raster", "overlay.bin", std::nullopt, "overlay.bin is a folder"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    if (c.content) {
+      WriteFile(c.file, *c.content);
+    } else {
+      std::filesystem::remove(c.file);
+      std::filesystem::create_directory(c.file);
+    }
+    const std::string errors = Run();
+    EXPECT_NE(errors.find(std::string(c.message)), std::string::npos) << c.what << ": " << errors;
+    EXPECT_NE(errors.find("; the overlay ends here"), std::string::npos) << c.what << ": " << errors;
+    EXPECT_TRUE(ReadZoneTable("zonetable.bin").empty()) << c.what;
+    std::filesystem::remove_all(c.file);
+  }
+}
+
+TEST_F(GridMix, TheZoneTableIsNoneOfItsInputs) {
+  const std::string control = ReadFile("gmix.txt");
+  std::filesystem::create_symlink("overlay.bin", "link.bin");
+  struct Case {
+    const char* name;  // of the zone table in the control file
+    const char* input;
+    const char* role;
+  } cases[] = {
+      {"overlay.bin", "overlay.bin", "the overlay raster"},
+      {"link.bin", "overlay.bin", "the overlay raster"},
+      {"'base 30.bin'", "base 30.bin", "the base raster"},
+      {"cells30.bin", "cells30.bin", "the zone-cell list"},
+      {"zones.txt", "zones.txt", "the zone list"},
+      {"baseattr.txt", "baseattr.txt", "the base class attribute table"},
+      {"luseattr.txt", "luseattr.txt", "the overlay class attribute table"},
+      {"gmix.txt", "gmix.txt", "the control file"},
+  };
+  for (const auto& c : cases) {
+    std::string changed = control;
+    changed.replace(changed.find("zonetable.bin"), std::string("zonetable.bin").size(), c.name);
+    WriteFile("gmix.txt", changed);
+    const std::string before = ReadFile(c.input);
+    const std::string errors = Run();
+    EXPECT_NE(errors.find(std::string(" is ") + c.role + "; the overlay ends here"), std::string::npos)
+        << c.name << ": " << errors;
+    EXPECT_EQ(ReadFile(c.input), before) << c.name;
   }
 }
 
