@@ -53,7 +53,6 @@ constexpr int kMineralisationClass = 10, kUndisturbedMonths = 120, kCultivationK
 constexpr double kAgedCohortRate = 0.1, kPlainCohortRate = 0.2;
 constexpr double kDefaultEffluentNTerm = 0.21;  // 0.021 x 10
 constexpr double kUptakeLimitShare = 0.8;
-constexpr double kUptakeCropTerm = 0.0;
 
 using LysimeterField = int32_t TLysimeterV6::*;
 constexpr LysimeterField kUptakeN[12] = {
@@ -197,12 +196,15 @@ void ClearLysimeterInputTables(int blockNo) {
   }
 }
 
+// The month's mean soil water of the column, down to the lysimeter depth (mm).
+double ColumnSoilWater(int m) { return S().Water.Monthly.MeanProfileStore[m]; }
+
 void CalcLysimeterUptakeLimits() {
   LysimeterBlockState& s = S();
   for (int m = 1; m <= MonthsPerYear; ++m)
     s.Months.NUptakeLimit[m] = CalcPlantNUptakeLimit(
         false, s.Inputs.FertN[m], 0, 0, 0, 0, s.Site.Temperature[m], s.Water.Sand,
-        s.Site.Rainfall[m] / MonthLength[m], s.Water.FCRoot, kUptakeCropTerm, kUptakeLimitShare);
+        s.Site.Rainfall[m] / MonthLength[m], s.Water.FCRoot, ColumnSoilWater(m), kUptakeLimitShare);
 }
 
 // Rain and irrigation, PET and the 60 cm store of each month.
@@ -250,12 +252,15 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
                           fixationInput, s.AnnualGrowth, kCloverTerm, w.BlockProfileAvailableWater(blockNo),
                           s.Water.WPRoot, demand, store);
 
-  // Monthly pasture N: the lysimeter's fertiliser N in the place of the block's monthly values.
+  // Monthly pasture N of the lysimeter's fertiliser N, on the lowered base, and lower still in a
+  // month whose column stays below field capacity.
   PastureMonthlyNInputs nIn;
   nIn.PastureType = s.PastureType;
   nIn.Region = region == 0 ? kDefaultRegion : region;
-  nIn.ReductionClass = 1;
+  nIn.LowerBase = true;
   nIn.PastureValues = e.FertN;
+  for (int m = 1; m <= 12; ++m) nIn.WaterValues[m] = ColumnSoilWater(m);
+  nIn.ReferenceValue = s.Water.FCRoot;
   for (int t = 1; t <= kAnimalTypes; ++t) nIn.AnimalPercent[t] = w.BlockAnimalTypeShare(blockNo, t);
   MonthValues nPercent{};
   CalcPastureMonthlyN(nIn, nPercent);

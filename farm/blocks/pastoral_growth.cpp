@@ -148,7 +148,13 @@ void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region) {
   in.Monthly.Region = Region;
   in.Monthly.LowerBase = Block.Merino;
   GetBlockMonthlyPastureNP(Block, in.Monthly.EnteredN, in.EnteredP);
-  for (int m = 1; m <= 12; ++m) in.Monthly.PastureValues[m] = MonthFertN(s.Months, m);
+  // A month whose 60 cm store, irrigation included, stays below field capacity grows pasture of
+  // lower N.
+  for (int m = 1; m <= 12; ++m) {
+    in.Monthly.PastureValues[m] = MonthFertN(s.Months, m);
+    in.Monthly.WaterValues[m] = s.Water.Monthly.MeanTopsoilStore[m];
+  }
+  in.Monthly.ReferenceValue = s.Water.FC60;
   for (int t = 1; t <= kAnimalTypes; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
   in.SoilGroup = s.Site.SoilGroup;
   in.SClass = RoundToInt(s.Site.SulphateTest);

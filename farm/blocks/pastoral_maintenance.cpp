@@ -373,8 +373,10 @@ double MaintenanceEvaluation::Balance(int n, bool withoutEffluent, double amount
   if (n == kNutP || n == kNutK || n == kNutS || n == kNutMg) {
     const double conc = PastureConc(n, amount);
     T(45, n) = RemovedSupplementNutrient(n, conc);
-    // A block whose pasture holds none of the nutrient keeps its animals' intake as it is.
-    g = SafeDivide(conc, pasture_(n), 1.0) * s.PastureFeedShare;
+    // Only the pasture share of the animals' feed follows the trial pasture, so the block's own
+    // fertiliser leaves their intake, and the balance, as the block reports them. A block whose
+    // pasture holds none of the nutrient keeps its animals' intake as it is.
+    g = 1.0 + (SafeDivide(conc, pasture_(n), 1.0) - 1.0) * s.PastureFeedShare;
   }
 
   LoadPastoralBlockAnimalFlowsScaled(blockNo_, n, g, area_);

@@ -155,9 +155,8 @@ void CalcPastureMonthlyN(const PastureMonthlyNInputs& in, MonthValues& monthlyN)
       in.ReductionClass >= 1 && in.ReductionClass <= 4 ? kNReduction[in.ReductionClass] : kNReduction[1];
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const double d = HasSeasonalDip(in.PastureType, m) ? kSeasonalDip : 0.0;
-    // Without a reference the month counts as at its reference.
     const double shortfall =
-        tolerance::IsPositive(in.ReferenceValue) ? 1 - in.PastureValues[m] / in.ReferenceValue : 0.0;
+        tolerance::IsPositive(in.ReferenceValue) ? 1 - in.WaterValues[m] / in.ReferenceValue : 0.0;
     const double g = std::max(d, shortfall);
     const double h = in.PastureValues[m == 1 ? 12 : m - 1];
     const double l = h > kCarryFrom ? kCarryHigh : kCarryRate * h;

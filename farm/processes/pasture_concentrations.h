@@ -35,8 +35,11 @@ struct PastureMonthlyNInputs {
   int ReductionClass = 1;       // 1..4
   bool LowerBase = false;       // lowers the base concentration by 0.4
   MonthValues EnteredN{};       // a first month above 0 means entered
-  MonthValues PastureValues{};  // monthly pasture values
-  double ReferenceValue = 0;    // the reference the monthly values are measured against
+  MonthValues PastureValues{};  // monthly fertiliser N, kg N/ha: the carry-over and the annual term
+  // The month's soil water and the field capacity it is measured against (mm): a month below field
+  // capacity has pasture of lower N. Without a field capacity no month falls short.
+  MonthValues WaterValues{};
+  double ReferenceValue = 0;
   AnimalPercentages AnimalPercent{};
 };
 void CalcPastureMonthlyN(const PastureMonthlyNInputs& in, MonthValues& monthlyN);

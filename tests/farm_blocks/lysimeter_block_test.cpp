@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "farm/data/model_state.h"
+#include "farm/processes/block_nutrient_inputs.h"
+#include "farm/processes/pasture_concentrations.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/science/runoff_growth.h"
@@ -113,6 +116,24 @@ class LysimeterTrial : public ::testing::Test {
     CalcLysimeterBlock(*block, kCase, 1, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown);
   }
 
+  void ClearEnteredUptake() {
+    TLysimeterV6& lys = *block->GetLysimeter();
+    lys.UptakeN1 = lys.UptakeN2 = lys.UptakeN3 = lys.UptakeN4 = lys.UptakeN5 = lys.UptakeN6 = 0;
+    lys.UptakeN7 = lys.UptakeN8 = lys.UptakeN9 = lys.UptakeN10 = lys.UptakeN11 = lys.UptakeN12 = 0;
+  }
+
+  // The pasture N of each month (% of DM) as the uptake from growth carries it.
+  MonthValues PastureNFromUptake() const {
+    const LysimeterBlockState& s = LysimeterState();
+    const double background = block->GetUrineParameters()->Backgroundfactor > 0
+                                  ? block->GetUrineParameters()->Backgroundfactor
+                                  : 0.9;
+    MonthValues n{};
+    for (int m = 1; m <= 12; ++m)
+      n[m] = s.TotalUptake[m] / (s.AnnualGrowth * background * 1.3 * s.Months.GrowthShare[m]) * 100.0;
+    return n;
+  }
+
   std::string OtherValue(const std::string& label) {
     const TReportStringTables& t = ReportStringTables;
     for (int r = 1; r <= t.BlockOtherValueCount(kCase, 1); ++r)
@@ -196,8 +217,7 @@ TEST_F(LysimeterTrial, ShallowAndDefaultDepthLabels) {
 
 TEST_F(LysimeterTrial, UptakeEnteredOrFromGrowth) {
   TLysimeterV6& lys = *block->GetLysimeter();
-  lys.UptakeN1 = lys.UptakeN2 = lys.UptakeN3 = lys.UptakeN4 = lys.UptakeN5 = lys.UptakeN6 = 0;
-  lys.UptakeN7 = lys.UptakeN8 = lys.UptakeN9 = lys.UptakeN10 = lys.UptakeN11 = lys.UptakeN12 = 0;
+  ClearEnteredUptake();
   Run();
   const LysimeterBlockState& s = LysimeterState();
   double fromGrowth = 0.0;
@@ -207,6 +227,60 @@ TEST_F(LysimeterTrial, UptakeEnteredOrFromGrowth) {
   lys.UptakeN4 = 25;  // October: one entered month makes the entries the uptake, zeros included
   Run();
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(LysimeterState().TotalUptake[m], m == 10 ? 25.0 : 0.0) << m;
+}
+
+// The column's pasture N stands 0.4 x the month's factor below that of an ordinary block of the same
+// fertiliser and stock, and a month whose column is drier than field capacity loses its shortfall
+// (1 - soil water / field capacity) from it; irrigating a dry month gives some of that back.
+TEST_F(LysimeterTrial, PastureNOnTheLoweredBaseFallsInADryMonth) {
+  constexpr double kMonthFactor[13] = {0,    1.05, 1.1,  1.05, 0.91, 0.9, 0.93,
+                                       0.98, 0.95, 1.06, 0.99, 1.01, 1.06};
+  ClearEnteredUptake();
+  auto shortfallOf = [](int m) {
+    const BlockSoilWater& w = LysimeterState().Water;
+    return std::max(0.0, 1.0 - w.Monthly.MeanProfileStore[m] / w.FCRoot);
+  };
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  ASSERT_GT(s.Water.FCRoot, 0.0);
+  PastureMonthlyNInputs ordinary;
+  ordinary.PastureType = s.PastureType;
+  ordinary.Region = ModelWorkingArrays.ModelClimateIndex;
+  ordinary.PastureValues = s.Inputs.FertN;
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    ordinary.AnimalPercent[t] = ModelWorkingArrays.BlockAnimalTypeShare(1, t);
+  MonthValues plain{};
+  CalcPastureMonthlyN(ordinary, plain);
+  const MonthValues n = PastureNFromUptake();
+  double driest = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    driest = std::max(driest, shortfallOf(m));
+    EXPECT_NEAR(n[m], plain[m] - 0.4 * kMonthFactor[m] - shortfallOf(m), 1e-9) << "month " << m;
+  }
+  EXPECT_GT(driest, 0.05) << "the summer is dry";
+
+  const double januaryShortfall = shortfallOf(1), januaryN = n[1];
+  block->GetLysimeter()->Irrigation7 = 200;  // January
+  Run();
+  EXPECT_LT(shortfallOf(1), januaryShortfall);
+  EXPECT_GT(PastureNFromUptake()[1], januaryN);
+}
+
+// The month's soil water of the column is the exponent term of the fertiliser N uptake limit: a
+// soil holding any water takes (e^(-0.432 x water) + 1.187) / 2.187 of the limit of a dry one.
+TEST_F(LysimeterTrial, FertiliserUptakeLimitReadsTheColumnsSoilWater) {
+  Run();
+  const LysimeterBlockState& s = LysimeterState();
+  for (int m : {3, 9}) {  // the fertiliser months, March and September
+    ASSERT_GT(s.Inputs.FertN[m], 0.0);
+    const double water = s.Water.Monthly.MeanProfileStore[m];
+    ASSERT_GT(water, 0.0);
+    const double dry =
+        CalcPlantNUptakeLimit(false, s.Inputs.FertN[m], 0, 0, 0, 0, s.Site.Temperature[m], s.Water.Sand,
+                              s.Site.Rainfall[m] / MonthLength[m], s.Water.FCRoot, 0.0, 0.8);
+    ASSERT_GT(dry, 0.0);
+    EXPECT_NEAR(s.Months.NUptakeLimit[m], dry * (std::exp(-0.432 * water) + 1.187) / 2.187, 1e-12) << m;
+  }
 }
 
 TEST_F(LysimeterTrial, UrineApplicationRunsThePatchAndTheReferenceRuns) {

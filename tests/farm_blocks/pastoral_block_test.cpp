@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -351,6 +352,37 @@ TEST(PastoralBlockModel, OutdoorPigPassPastureIsTheSameWhateverRanBefore) {
   PastoralState().CloverTerm = 0.9;
   const auto afterEffluentBlock = pigPasture();
   for (int n = 1; n <= kNutrients; ++n) EXPECT_DOUBLE_EQ(afterEffluentBlock[n], clean[n]) << n;
+}
+
+// A month whose soil stays below field capacity grows pasture of lower N; irrigation that keeps the
+// soil wetter keeps its N up. The effluent block (the last, whose working state the run leaves) on
+// 700 mm, with and without irrigation in its summer months.
+TEST(PastoralBlockModel, ADryMonthGrowsPastureOfLowerNThanAWetOne) {
+  struct Run {
+    MonthValues n{}, shortfall{};
+  };
+  auto run = [](bool irrigate) {
+    auto farm = BuildFarm({"dry dairy", 1, 700, [&](TFarmDataV6& f) {
+                             if (irrigate) Irrigate(LastBlock(f));
+                           }});
+    std::string message;
+    EXPECT_TRUE(RunFarm(*farm, message)) << message;
+    const int b = ChildCountOfClass<TBlockV6>(farm.get());
+    const BlockSoilWater& soil = PastoralState().Water;
+    EXPECT_GT(soil.FC60, 0.0);
+    Run r;
+    for (int m = 1; m <= 12; ++m) {
+      r.n[m] = ModelWorkingArrays.BlockMonthlyPastureN(b, m);
+      r.shortfall[m] = std::max(0.0, 1.0 - soil.Monthly.MeanTopsoilStore[m] / soil.FC60);
+    }
+    return r;
+  };
+  const Run dry = run(false), wet = run(true);
+  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
+  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
 }
 
 // The varied features reach the block: each case of the table changes what it names.

@@ -138,7 +138,7 @@ TEST(PastoralMaintenance, TheAnimalsFlowsFollowTheTrialPasture) {
       if (effluent > 0) PastoralState().Terms(13, n) = 0.0;
       CalcMaintenancePastureConc(f.Block(), f.block, n, conc, amount);
       PastoralState().Terms(13, n) = effluent;
-      const double g = conc / w.BlockPastureConc(f.block, n) * PastoralState().PastureFeedShare;
+      const double g = 1.0 + (conc / w.BlockPastureConc(f.block, n) - 1.0) * PastoralState().PastureFeedShare;
       const auto& flows = w.BlockFeedingAreaNutrients;
       const double net = (flows[1](f.block, n) + flows[2](f.block, n) + flows[3](f.block, n) -
                           flows[4](f.block, n) - flows[5](f.block, n)) / area;
@@ -148,6 +148,21 @@ TEST(PastoralMaintenance, TheAnimalsFlowsFollowTheTrialPasture) {
           excreta += w.BlockDungExcreta(f.block, t, m, n) + w.BlockUrineExcreta(f.block, t, m, n);
       const double expected = (g - 1.0) * net + std::max(0.0, g - 1.0) * excreta;
       EXPECT_NEAR(SettledPoolChange(f, n, amount), expected, 2e-3) << scenario << ", " << n << ", g " << g;
+    }
+  }
+}
+
+// At the block's own fertiliser the solver's balance is the one the block reports: its animals eat
+// the block's own pasture, whatever share of their feed that pasture is.
+TEST(PastoralMaintenance, TheBlocksOwnFertiliserGivesBackItsReportedPoolChange) {
+  for (int scenario : {1, 2}) {
+    const Farm f = RunFarm(scenario);
+    PastoralBlockState& s = PastoralState();
+    ASSERT_LT(s.PastureFeedShare, 1.0) << scenario << ": the animals are fed more than pasture";
+    for (int n : {kNutP, kNutK, kNutCa, kNutMg, kNutNa}) {
+      const double reported = BlockNutrientBudget(kCase, f.block, n, 32);
+      EXPECT_NEAR(EvaluateMaintenanceBalance(f.Block(), f.block, n, false, s.Terms(1, n)), reported, 1e-9)
+          << scenario << ", nutrient " << n;
     }
   }
 }

@@ -13,8 +13,8 @@ PastureConcInputs GrazedBlock(int pastureType) {
   PastureConcInputs in;
   in.Monthly.PastureType = pastureType;
   in.Monthly.Region = 5;
-  in.Monthly.ReferenceValue = 20;
-  for (int m = 1; m <= 12; ++m) in.Monthly.PastureValues[m] = 20;
+  in.Monthly.ReferenceValue = 200;
+  for (int m = 1; m <= 12; ++m) in.Monthly.PastureValues[m] = 20, in.Monthly.WaterValues[m] = 200;
   in.Monthly.AnimalPercent[1] = 60;
   in.SoilGroup = 2;
   in.SClass = 2;
@@ -113,32 +113,33 @@ TEST(PastureConc, MonthlyNByHand) {
   struct Case {
     const char* name;
     int type, reduction, month;
-    double value, dairy, expected;
+    double fertN, water, dairy, expected;
   };
-  // Zone 2 (+0.12) with a dairy base of 3.8: c = 3.92. Twelve values of 20 (reference 20) add up to
-  // 240, which adds 0.14; a previous month above 10 carries 0.22.
+  // Zone 2 (+0.12) with a dairy base of 3.8: c = 3.92. Twelve months of 20 kg N add up to 240, which
+  // adds 0.14; a previous month above 10 kg N carries 0.22. Field capacity 200 mm.
   const double c = 3.92;
   const Case cases[] = {
-      {"January at the reference", 1, 1, 1, 20, 60, 0.22 + 1.05 * c + 0.14},
-      {"July at the reference", 1, 1, 7, 20, 60, 0.22 + 0.98 * c + 0.14},
-      {"not dairy: base 3.3", 1, 1, 1, 20, 40, 0.22 + 1.05 * (3.3 + 0.12) + 0.14},
-      {"above reference, dip in January", 4, 4, 1, 30, 60, 0.22 + 1.05 * c + 0.4 + 0.26},
-      {"above reference, no dip in July", 4, 4, 7, 30, 60, 0.22 + 0.98 * c + 0.26},
-      {"half the reference", 1, 1, 3, 10, 60, 0.022 * 10 + 1.05 * c - 0.5 + 0.02},
+      {"January at field capacity", 1, 1, 1, 20, 200, 60, 0.22 + 1.05 * c + 0.14},
+      {"July at field capacity", 1, 1, 7, 20, 200, 60, 0.22 + 0.98 * c + 0.14},
+      {"not dairy: base 3.3", 1, 1, 1, 20, 200, 40, 0.22 + 1.05 * (3.3 + 0.12) + 0.14},
+      {"wetter than field capacity, dip in January", 4, 4, 1, 30, 300, 60, 0.22 + 1.05 * c + 0.4 + 0.26},
+      {"wetter than field capacity, no dip in July", 4, 4, 7, 30, 300, 60, 0.22 + 0.98 * c + 0.26},
+      {"soil at half field capacity", 1, 1, 3, 10, 100, 60, 0.022 * 10 + 1.05 * c - 0.5 + 0.02},
+      {"little fertiliser on soil at field capacity", 1, 1, 3, 10, 200, 60, 0.022 * 10 + 1.05 * c + 0.02},
   };
   for (const Case& k : cases) {
     PastureMonthlyNInputs in;
     in.PastureType = k.type;
     in.Region = 5;
     in.ReductionClass = k.reduction;
-    in.ReferenceValue = 20;
+    in.ReferenceValue = 200;
     in.AnimalPercent[1] = k.dairy;
-    for (int m = 1; m <= 12; ++m) in.PastureValues[m] = k.value;
+    for (int m = 1; m <= 12; ++m) in.PastureValues[m] = k.fertN, in.WaterValues[m] = k.water;
     MonthValues n{};
     CalcPastureMonthlyN(in, n);
     EXPECT_NEAR(n[k.month], k.expected, 1e-12) << k.name;
   }
-  // Without a reference value every month counts as at its reference.
+  // Without a field capacity no month falls short, however dry.
   PastureMonthlyNInputs in;
   in.Region = 5;
   in.AnimalPercent[1] = 60;
