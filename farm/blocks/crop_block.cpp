@@ -396,20 +396,6 @@ void GetCropBlockCalendar(TBlockV6& Block, int Region, int Town, CropMonthCodes&
   }
 }
 
-void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
-                              bool& Defoliating, int& Month) {
-  Defoliating = true;
-  Month = StartMonth;
-  int moy = MonthOfYear;
-  const bool firstYear = CropMonth.ContDefolYear == 1;
-  while (Month <= CropCalendarMonths) {
-    const bool inYear = firstYear ? Month <= kMonthsPerYear : Month > kMonthsPerYear;
-    if (inYear && moy == CropMonth.ContDefolMonth) return;
-    ++Month;
-    moy = moy >= kMonthsPerYear ? 1 : moy + 1;
-  }
-}
-
 void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMonth, int MonthOfYear,
                               PerType<double>& Shares) {
   const TModelWorkingArrays& w = W();

@@ -558,11 +558,10 @@ void CropWalk::PastureMonth(int m) {
       AnimalShares = cal.MonthAnimalShares[m];
       baseDM = ForageDM;
       baseForage = ForagePool;
-      continuedEnd = ContinuedDefoliationEnd(c, m, moy);
+      MonthsToDefoliationMonth(c, m, moy, continuing, continuedEnd);
       continuedCount = ContinueCropDefoliation(m, continuedEnd, moy, AnimalShares, continuedPlan);
       continuedPlan.Planned = continuedCount;
       continuedNext = 1;
-      continuing = true;
     }
     if (e == CropDefoliation) {
       Defolmethod = c.Defolmethod;

@@ -130,17 +130,6 @@ double CalcCropStockFactor(int BlockNo, int BlockType) {
   return f == 0.0 ? 1.0 : f;
 }
 
-int ContinuedDefoliationEnd(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear) {
-  int month = StartMonth, moy = MonthOfYear;
-  while (month <= CropCalendarMonths) {
-    const bool inYear = CropMonth.ContDefolYear == 1 ? month <= 12 : month > 12;
-    if (inYear && moy == CropMonth.ContDefolMonth) break;
-    ++month;
-    moy = NextMoy(moy);
-  }
-  return month;
-}
-
 int ContinueCropDefoliation(int StartMonth, int EndMonth, int MonthOfYear,
                             const PerType<double>& AnimalShares, CropDefoliationPlan& plan) {
   double annual = 0.0;
