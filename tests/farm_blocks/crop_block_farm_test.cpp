@@ -53,6 +53,43 @@ TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
   }
 }
 
+// Wheat residues grazed instead of retained, with no animal type holding a share of the block (so
+// grazed at the digestibility of 85): of what the animals eat, 5 % leaves in their products, the
+// 80 % of dung and urine that no animal leaves on the block goes with them as crop residues, and
+// the indigestible 15 % returns to the soil. Each part counts once: the soil's change lines (with
+// the organic pool) are the retained case's less what the animals took off and the changed losses.
+TEST(CropBlockFarm, GrazedResiduesLeaveOnceWithTheAnimals) {
+  BlockTerms rows[3]{};
+  for (int treatment : {1, 2}) {
+    auto farm = testing::CatchmentDairyFarmWithWheat(60, treatment);
+    std::string message;
+    ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+    for (int r = 1; r <= kBudgetRows; ++r)
+      rows[treatment](r, kNutN) = BlockNutrientBudget(kCase, kCropSlot, kNutN, r);
+    if (treatment == 2) {
+      const TReportStringTables& t = ReportStringTables;
+      int line = 1;
+      while (line < t.BudgetOutputRowCount(kCase, kCropSlot) &&
+             t.BudgetOutputRows(kCase, kCropSlot, line, 0) != "As crop residues")
+        ++line;
+      ASSERT_EQ(t.BudgetOutputRows(kCase, kCropSlot, line, 0), "As crop residues");
+      EXPECT_EQ(t.BudgetOutputRows(kCase, kCropSlot, line, kNutN), ReportValue("0", rows[2](40, kNutN)));
+    }
+  }
+  const auto N = [&](int treatment, std::initializer_list<int> list) {
+    double v = 0.0;
+    for (int r : list) v += rows[treatment](r, kNutN);
+    return v;
+  };
+  const double products = N(2, {26}) - N(1, {26});
+  ASSERT_GT(products, 0.0);
+  EXPECT_EQ(N(1, {40}), 0.0) << "retained residues are not taken off";
+  EXPECT_NEAR(N(2, {40}), 16.0 * products, 1e-9) << "the dung and urine taken away, not all that was eaten";
+  const auto changes = [&](int t) { return N(t, {31, 42, 33, 34, 32, 41}) - N(t, {39, 18, 9}); };
+  const auto losses = [&](int t) { return N(t, {35, 37, 36, 47, 48, 27, 46, 28, 55, 49}); };
+  EXPECT_NEAR(changes(2), changes(1) - (N(2, {40}) + products) - (losses(2) - losses(1)), 1e-9);
+}
+
 // The crop block's own category fractions become its shares of the farm footprint, and its crop
 // energy, spread by them, is its row of the category quantities (GHG and energy row 36).
 TEST(CropBlockFarm, CropBlockTakesItsShareOfTheFarmFootprint) {
