@@ -90,6 +90,40 @@ TEST(CropBlockFarm, GrazedResiduesLeaveOnceWithTheAnimals) {
   EXPECT_NEAR(changes(2), changes(1) - (N(2, {40}) + products) - (losses(2) - losses(1)), 1e-9);
 }
 
+// A pasture-phase crop block's pasture takes its N from the reporting year's fertiliser by month
+// (40 kg urea N/ha a month: 0.22 carried from each month before and 0.001 x (480 - 100) for the
+// year) on the dairy base of 3.8 % and the monthly factors (mean 11.99 / 12); its S class is that
+// of the default soil tests of the grazing's kind, dairy ones when the cows hold most of it.
+TEST(CropBlockFarm, PastureOfACropBlockFollowsItsMonthlyFertiliserAndGrazing) {
+  const auto pasture = [](int urea, bool dairy) {
+    testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Pasture", 10);
+    TBlockV6& block = *made.block;
+    block.PreCrop = 1;
+    block.FinalMonth = 12;
+    block.AddCropMonths();
+    for (int m = 1; m <= 24; ++m) {
+      TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&block, m - 1);
+      month.FCAnimalSource = dairy ? 1 : 0;
+      month.FCSUdairy = dairy ? 100 : 0;
+      if (m >= 13) month.GetFertInput()->GetFertForm()->Nurea = urea;
+    }
+    TCropBlockMonthV6& sown = *ChildOfClass<TCropBlockMonthV6>(&block, 0);
+    sown.Cropmanagement = CropSown;
+    sown.CropSeqNumber = PastureCrop;
+    sown.DefolMan = 1;
+    std::string message;
+    EXPECT_TRUE(RunFarmModel(*made.farm, kCase, 1, message)) << message;
+    PerNutrient conc;
+    for (int n = 1; n <= kNutrients; ++n) conc(n) = ModelWorkingArrays.BlockPastureConc(kCropSlot, n);
+    return conc;
+  };
+  const double base = 3.8 * 11.99 / 12;
+  const PerNutrient none = pasture(0, true), fertilised = pasture(40, true), ungrazed = pasture(40, false);
+  EXPECT_NEAR(none(kNutN), base, 1e-9);
+  EXPECT_NEAR(fertilised(kNutN), base + 0.22 + 0.001 * (480 - 100), 1e-9);
+  EXPECT_NE(fertilised(kNutS), ungrazed(kNutS)) << "dairy and other default soil tests";
+}
+
 // The crop block's own category fractions become its shares of the farm footprint, and its crop
 // energy, spread by them, is its row of the category quantities (GHG and energy row 36).
 TEST(CropBlockFarm, CropBlockTakesItsShareOfTheFarmFootprint) {
