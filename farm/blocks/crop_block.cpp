@@ -479,6 +479,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       FeedIteration, true);
+  AddCropBlockPigInputs(BlockIndex);
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);

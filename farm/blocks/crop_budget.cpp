@@ -13,7 +13,7 @@
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/block_ghg.h"
 
-// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product,
+// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, mineral-balance,
 // removed-supplement and feeding-place transfer tables, the report settings' fertiliser costs. Writes:
 // the block's line of BlockNutrientBudget for the case, its report lines, other values and comment,
 // CropOtherValueNumbers, BlockCropGHGFractions, BlockCropEnergy, BlockCultivationEnergy
@@ -63,7 +63,7 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
     line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + BlockCropFeedNutrientPerHa(BlockNo, n));
     line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
     line(25, n) = s.Model.CropExportedNutrients[n];
-    line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
+    line(26, n) = (s.Model.AnimalProductTotal[n] + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
     line(27, n) = M * T(27);
     if (X > 0) line(27, n) += n == kNutN ? kNonCropNLeaching * X : X * T(27);
     line(33, n) = M * T(33) + (n == kNutN ? kNonCropNToOrganic * X : 0.0);

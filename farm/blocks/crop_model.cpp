@@ -795,7 +795,7 @@ void AddCropBlockPigInputs(int BlockNo) {
   if (BlockNo < 1 || BlockNo > 30) return;
   CropVector& total = CropState().Model.AnimalProductTotal;
   for (int k = 1; k <= NutrientCount; ++k)
-    total[k] += ModelWorkingArrays.BlockAnimalProductNutrients(BlockNo, k);
+    total[k] += ModelWorkingArrays.BlockProductRemovalPerHa(BlockNo, k);
 }
 
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,

@@ -522,8 +522,7 @@ struct TModelWorkingArrays {
   // Per block and animal type or nutrient.
   BlockByType<bool> BlockAnimalTypePresent;
   BlockByType<double> BlockAnimalTypeShare;  // percent of the block's stock units
-  BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta,
-      BlockAnimalProductNutrients;
+  BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta;
   Table<double, kBlockDim, 3, kNutrientDim> BlockOtherInputNutrientsA;  // [block][kind 1..2][nutrient]
   Table<double, kBlockDim, 4, kNutrientDim> BlockOtherInputNutrientsB;  // [block][kind 1..3][nutrient]
 

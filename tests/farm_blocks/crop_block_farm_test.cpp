@@ -7,6 +7,7 @@
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
+#include "farm/blocks/crop_block_state.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
@@ -22,6 +23,28 @@ namespace {
 
 constexpr int kCase = 1, kCropBlockType = 5, kCropSlot = 3;
 constexpr int kArableCategory = 10;
+
+// The dairy farm with a third block of 10 ha in pasture (64) sown in calendar month 1 for grazing
+// only, by the farm's dairy cows when `dairy` (by none otherwise), with `urea` kg N/ha in each month
+// of the reporting year.
+std::unique_ptr<TFarmDataV6> PastureCropFarm(int urea, bool dairy) {
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Pasture", 10);
+  TBlockV6& block = *made.block;
+  block.PreCrop = 1;
+  block.FinalMonth = 12;
+  block.AddCropMonths();
+  for (int m = 1; m <= 24; ++m) {
+    TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&block, m - 1);
+    month.FCAnimalSource = dairy ? 1 : 0;
+    month.FCSUdairy = dairy ? 100 : 0;
+    if (m >= 13) month.GetFertInput()->GetFertForm()->Nurea = urea;
+  }
+  TCropBlockMonthV6& sown = *ChildOfClass<TCropBlockMonthV6>(&block, 0);
+  sown.Cropmanagement = CropSown;
+  sown.CropSeqNumber = PastureCrop;
+  sown.DefolMan = 1;
+  return std::move(made.farm);
+}
 
 TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
   double previous = -1.0;
@@ -96,23 +119,9 @@ TEST(CropBlockFarm, GrazedResiduesLeaveOnceWithTheAnimals) {
 // of the default soil tests of the grazing's kind, dairy ones when the cows hold most of it.
 TEST(CropBlockFarm, PastureOfACropBlockFollowsItsMonthlyFertiliserAndGrazing) {
   const auto pasture = [](int urea, bool dairy) {
-    testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(kCropBlockType, "Pasture", 10);
-    TBlockV6& block = *made.block;
-    block.PreCrop = 1;
-    block.FinalMonth = 12;
-    block.AddCropMonths();
-    for (int m = 1; m <= 24; ++m) {
-      TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&block, m - 1);
-      month.FCAnimalSource = dairy ? 1 : 0;
-      month.FCSUdairy = dairy ? 100 : 0;
-      if (m >= 13) month.GetFertInput()->GetFertForm()->Nurea = urea;
-    }
-    TCropBlockMonthV6& sown = *ChildOfClass<TCropBlockMonthV6>(&block, 0);
-    sown.Cropmanagement = CropSown;
-    sown.CropSeqNumber = PastureCrop;
-    sown.DefolMan = 1;
+    auto farm = PastureCropFarm(urea, dairy);
     std::string message;
-    EXPECT_TRUE(RunFarmModel(*made.farm, kCase, 1, message)) << message;
+    EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
     PerNutrient conc;
     for (int n = 1; n <= kNutrients; ++n) conc(n) = ModelWorkingArrays.BlockPastureConc(kCropSlot, n);
     return conc;
@@ -122,6 +131,22 @@ TEST(CropBlockFarm, PastureOfACropBlockFollowsItsMonthlyFertiliserAndGrazing) {
   EXPECT_NEAR(none(kNutN), base, 1e-9);
   EXPECT_NEAR(fertilised(kNutN), base + 0.22 + 0.001 * (480 - 100), 1e-9);
   EXPECT_NE(fertilised(kNutS), ungrazed(kNutS)) << "dairy and other default soil tests";
+}
+
+// The animal products that the farm's cows take off the crop block they graze come into its
+// products row once, through the crop unit's animal-product total.
+TEST(CropBlockFarm, AnimalProductsOfAGrazedCropBlockReachItsProductsRow) {
+  auto farm = PastureCropFarm(0, true);
+  std::string message;
+  ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+  const CropModelOutputs& model = CropState().Model;
+  for (int n : {kNutN, kNutP}) {
+    const double removal = ModelWorkingArrays.BlockProductRemovalPerHa(kCropSlot, n);
+    EXPECT_GT(removal, 0.0) << n;
+    EXPECT_DOUBLE_EQ(model.AnimalProductTotal[n], removal) << n;
+    EXPECT_NEAR(BlockNutrientBudget(kCase, kCropSlot, n, 26), removal + model.GrazedAnimalProduct[n], 1e-9)
+        << n;
+  }
 }
 
 // The crop block's own category fractions become its shares of the farm footprint, and its crop

@@ -462,7 +462,7 @@ TEST_F(CropModel, BareGroundAndFallowTakeNothingUp) {
 
 TEST_F(CropModel, PigInputsAddTheBlocksAnimalProducts) {
   CropState().Model = CropModelOutputs{};
-  ModelWorkingArrays.BlockAnimalProductNutrients(kBlock, 1) = 4;
+  ModelWorkingArrays.BlockProductRemovalPerHa(kBlock, 1) = 4;
   AddCropBlockPigInputs(kBlock);
   AddCropBlockPigInputs(kBlock);
   AddCropBlockPigInputs(0);
