@@ -496,7 +496,7 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcCropBlockGHG(s, Block, Case, BlockIndex, GHGFactors);
 
   SumCropBlockCropEnergy(s, Block, BlockIndex, modelArea);
-  SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
+  SumCropBlockCultivationEnergy(Block, BlockIndex);
   NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, w.BlockCropGHGFractions);
   FillCropBlockBudgetLines(Case, BlockIndex);
   FillCropBlockPLossRisk(Case, BlockIndex);

@@ -27,7 +27,7 @@ constexpr double kNonCropNFixation = 11.0;
 constexpr double kNonCropNToOrganic = 5.0;
 constexpr double kNonCropNLeaching = 6.0;
 constexpr int kVegetableCategory = 10;
-constexpr double kSowingEnergy = 35.0, kDirectDrillEnergy = 25.0;
+constexpr double kSowingDiesel = 35.0, kDirectDrillDiesel = 25.0;  // L/ha
 
 // Rows that are the model area times the unit's term.
 constexpr int kScaledRows[] = {1, 2, 4, 8, 9, 13, 14, 18, 19, 20, 28, 31, 32, 34, 35, 39, 40, 41, 42, 46, 55};
@@ -153,17 +153,17 @@ void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockN
   }
 }
 
-void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea) {
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo) {
   double& e = ModelWorkingArrays.BlockCultivationEnergy(BlockNo);
   e = 0.0;
   bool sown = true;
   for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
     const TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&Block, m - 1);
     if (month.Cropmanagement == CropSown) {
-      e += ModelArea * kSowingEnergy;
+      e += kSowingDiesel;
       sown = true;
     } else if ((month.Cropmanagement == CropHarvest || month.Cropmanagement == CropDefoliation) && sown) {
-      if (month.Defolmethod == 2) e += ModelArea * kDirectDrillEnergy;
+      if (month.Defolmethod == 2) e += kDirectDrillDiesel;
       sown = false;
     }
   }

@@ -29,12 +29,13 @@ void CloseCropBlockBudget(int RunIndex, int BlockNo);
 // positive sum is all vegetable and arable crops (category 10 = 1, the rest 0).
 void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, BlockGHGRows& Fractions);
 
-// Crop energy of the reporting year: pasture-like crops a twelfth of column 41 each month, other
-// crops column 41 in their sowing month; cultivation energy 35 per sowing and 25 per first
-// direct-drilled (Defolmethod 2) harvest or defoliation after it. Both go to the block's entries of
-// BlockCropEnergy and BlockCultivationEnergy.
+// Crop energy of the reporting year, for the model area: pasture-like crops a twelfth of column 41
+// each month, other crops column 41 in their sowing month; into the block's entry of BlockCropEnergy.
 void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea);
-void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea);
+// The crop's diesel per ha of the reporting year's cultivations: 35 L per sowing and 25 L per first
+// direct-drilled (Defolmethod 2) harvest or defoliation after it; into the block's entry of
+// BlockCultivationEnergy, which the farm fuel estimate reads as the block's crop diesel.
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo);
 
 // The block's budget report lines (inputs, outputs, changes) from its written line, and its
 // other-value rows (climate, water and root-zone figures). Returns the rows that did not fit.

@@ -508,8 +508,9 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockMaintenanceK;          // kg K/ha of the pastoral maintenance step
   BlockByMonth<double> BlockSoilPassReportRow;
   // What the crop block model leaves for the farm greenhouse-gas and energy account: the crop and
-  // fodder-crop blocks' 11-category fractions (each row summing to 1), and per block the crop energy
-  // (to which a cut-and-carry block adds its own) and the cultivation energy, MJ a year of the block.
+  // fodder-crop blocks' 11-category fractions (each row summing to 1), per block the crop energy
+  // (to which a cut-and-carry block adds its own), MJ a year of the block, and the cultivation
+  // energy as the crop's diesel, L/ha a year.
   Table<double, kBlockDim, 12> BlockCropGHGFractions;  // [block][category 1..11]
   PerBlock<double> BlockCropEnergy, BlockCultivationEnergy;
 

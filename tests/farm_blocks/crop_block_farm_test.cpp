@@ -12,6 +12,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/run/farm_entry.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/system/farm_ghg_allocation.h"
 #include "farm/system/farm_ghg_report.h"
@@ -172,6 +173,28 @@ TEST(CropBlockFarm, CropBlockTakesItsShareOfTheFarmFootprint) {
   EXPECT_GT(shares(kCropSlot, kArableCategory), 0.0) << "wheat is an arable crop";
   EXPECT_GT(ReportStringTables.CaseEnergyCategoryTotals(kCase, kArableCategory), 0.0)
       << "the arable crops carry the energy of their block";
+}
+
+// Without fuel entered the footprint estimates it: the wheat sown in the reporting year adds 35 L of
+// diesel per ha of its 10 ha block (headlands included) to the fuel row, the row of the farm's fuel.
+TEST(CropBlockFarm, CropDieselReachesTheFarmFuelEstimate) {
+  constexpr int kFuelRow = 10;
+  auto farm = testing::CatchmentDairyFarmWithWheat(60);
+  SetCatchmentEmissionFactors(*farm);
+  std::string message;
+  ASSERT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kCropSlot), 35.0);
+  const auto fuel = [&] {
+    CalcCaseGHGAndEnergy(*farm, kCase);
+    return ReportStringTables.CaseGHGRows(kCase, kFuelRow);
+  };
+  const double withCrop = fuel();
+  ModelWorkingArrays.BlockCultivationEnergy(kCropSlot) = 0.0;
+  const double without = fuel();
+  const TGHGEmissionFactorsV6& ef = *farm->GetGHGEmissionFactors();
+  ASSERT_GT(ef.EFCO2Diesel, 0.0);
+  const double diesel = 10 * 35.0;
+  EXPECT_NEAR(withCrop - without, diesel * ef.EFCO2Diesel + diesel * 0.01 * 0.79, 1e-9 * withCrop);
 }
 
 }  // namespace

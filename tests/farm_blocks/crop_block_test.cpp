@@ -622,8 +622,8 @@ TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
   Month(b, 20).Defolmethod = 2;
   const CropCalendar& cal = Setup(b);
   (void)cal;
-  SumCropBlockCultivationEnergy(b, kBlockNo, 2.0);
-  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kBlockNo), 2.0 * (35 + 25 + 35));
+  SumCropBlockCultivationEnergy(b, kBlockNo);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kBlockNo), 35 + 25 + 35) << "L/ha";
   SumCropBlockCropEnergy(CropState(), b, kBlockNo, 2.0);
   double expected = 0.0;
   for (int m = 13; m <= 24; ++m) {
