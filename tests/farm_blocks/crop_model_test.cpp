@@ -269,6 +269,47 @@ TEST_F(CropModel, DefoliationPlansStopAtFifteen) {
   EXPECT_NEAR(sum, 1.0, 1e-12);
 }
 
+// A plan of specified defoliations allots each type the requirement its supplements leave unmet;
+// an allotment that eats into the reserve of 200 kg DM is revised by 0.8 and, where that leaves
+// more than it needs, by 1.1 (six passes at most). Two cuts for the milking shed (utilisation 0.85)
+// in February (month 14) and April (month 16), where the sheep need 1000 kg DM of a crop of 10 MJ/kg.
+TEST_F(CropModel, DefoliationPlanAllotsTheRequirementLeftByOtherFeed) {
+  struct Case {
+    const char* what;
+    double februaryME, supplementME, sheepShare, februaryShare;
+  };
+  // 400 kg DM, 60 % of it for this cut: 240, then x 0.8, 1.1, 0.8, 1.1, 1.1, 0.8; April's 1000 kg
+  // DM gives 800 after one revision.
+  const double revised = 240 * std::pow(0.8, 3) * std::pow(1.1, 3);
+  const Case cases[] = {
+      {"supplements meet a third of February's 3000 kg DM", 30000, 10000, 1.0, 1600.0 / (1600 + 800)},
+      {"a shared cut revised down and up", 4000, 0, 0.6, revised / (revised + 800)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& w = ModelWorkingArrays;
+    for (int m : {14, 16}) {
+      M(m).Cropmanagement = CropDefoliation;
+      M(m).Defolmethod = 1;
+      M(m).DefolDestin = 1;
+    }
+    w.AnimalMonthlyME(3, 2) = c.februaryME;
+    w.AnimalMonthlyME(3, 4) = 10000;
+    w.AnimalFarmSupplementME(3, 2) = c.supplementME;
+    CropDefoliationPlan plan;
+    plan.AnimalShares[1](3) = c.sheepShare;
+    plan.AnimalShares[2](3) = 1.0;
+    std::array<int, kMaxDefoliations + 1> months{};
+    months[1] = 14;
+    months[2] = 16;
+    const std::array<bool, kMaxDefoliations + 1> removal{};
+    PlanDefoliationShares(block, 1000, 10, 2, months, removal, plan);
+    EXPECT_EQ(plan.Planned, 2) << c.what;
+    EXPECT_NEAR(plan.Share[1], c.februaryShare, 1e-12) << c.what;
+    EXPECT_NEAR(plan.Share[2], 1 - c.februaryShare, 1e-12) << c.what;
+  }
+}
+
 TEST_F(CropModel, StockFactorAndGrowthEdgeCases) {
   auto& w = ModelWorkingArrays;
   w.BlockPastureGrown(kBlock) = 3.1 * 9000;
