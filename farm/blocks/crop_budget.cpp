@@ -4,6 +4,7 @@
 #include <string>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_p_loss_risk.h"
 #include "farm/blocks/block_runoff_stage.h"
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataMonthlyData.h"
@@ -349,6 +350,15 @@ void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int Ta
   text += kCrLf;
   text += kCrLf;
   ReportStringTables.BlockComments(RunIndex, BlockNo) = text;
+}
+
+void FillCropBlockBudget(const CropBlockState& s, const TReportSettingsV6& ReportSettings, int RunIndex,
+                         int BlockNo, TBlockV6& Block) {
+  FillCropBlockBudgetLines(RunIndex, BlockNo);
+  FillCropBlockPLossRisk(RunIndex, BlockNo);
+  FillCropBlockOtherValues(s, Block, RunIndex, BlockNo);
+  CommentCropBlock(s, RunIndex, BlockNo, ReportSettings.TargetEffluent,
+                   CropBlockDrainageNConcentration(RunIndex, BlockNo));
 }
 
 namespace {

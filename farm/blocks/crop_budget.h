@@ -49,6 +49,11 @@ double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
 void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent);
 void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration);
 
+// The block's budget, other-value and comment rows: its budget lines, P loss texts, other values and
+// monthly climate texts, and its comment at the N in its drainage.
+void FillCropBlockBudget(const CropBlockState& s, const TReportSettingsV6& ReportSettings, int RunIndex,
+                         int BlockNo, TBlockV6& Block);
+
 // The end of the crop block's final pass, after its comment (M the model area the budget was scaled
 // by): the fertiliser-cost rows that close the other values; for a crop block (not a fodder-crop
 // copy) the soil-test change text at the end of the comment; the farm maximum of the block's soil

@@ -137,7 +137,7 @@ struct CropWalk {
   void PreCrop();
   void MonthStep(int m);
   void Terminate(int m, int previousCategory);
-  void PastureMonth(int m);
+  void CalcPastureCropMonth(int m);
   void OtherDefoliation(int m);
   void Sow(int m);
   void Grow(int m);
@@ -464,7 +464,7 @@ void CropWalk::MonthStep(int m) {
   const int e = c.Cropmanagement;
   if (e == CropSown || e == CropCultivation) Terminate(m, previousCategory);
   if (IsPastureLike(code)) {
-    PastureMonth(m);
+    CalcPastureCropMonth(m);
     EndOfMonth(m);
     return;
   }
@@ -480,7 +480,7 @@ void CropWalk::MonthStep(int m) {
   EndOfMonth(m);
 }
 
-void CropWalk::PastureMonth(int m) {
+void CropWalk::CalcPastureCropMonth(int m) {
   const TCropBlockMonthV6& c = Month(m);
   const auto& w = ModelWorkingArrays;
   const int e = c.Cropmanagement;
