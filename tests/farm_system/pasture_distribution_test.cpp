@@ -151,7 +151,9 @@ TEST_F(PastureDistribution, ContinuedDefoliationOfACropBlockCountsToItsDefoliati
       {"sown at 1, defoliated from 5 to February of the second year (month 20)",
        {{1, 1, PastureCrop, 5, 0, 0}, {5, 4, 0, 0, 2, 2}},
        8.0 / 12},
-      {"control: a grazed sowing at 5 ended in 21", {{5, 1, PastureCrop, 1, 0, 0}, {21, 5, 0, 0, 0, 0}}, 8.0 / 12},
+      {"control: a grazed sowing at 5 ended in 21",
+       {{5, 1, PastureCrop, 1, 0, 0}, {21, 5, 0, 0, 0, 0}},
+       8.0 / 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
