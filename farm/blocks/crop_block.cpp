@@ -6,14 +6,13 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_ghg_stage.h"
 #include "farm/blocks/block_input_stages.h"
-#include "farm/blocks/block_p_loss_risk.h"
 #include "farm/blocks/block_site_stage.h"
 #include "farm/blocks/crop_budget.h"
 #include "farm/blocks/crop_model.h"
 #include "farm/blocks/crop_soil_pass.h"
 #include "farm/data/defstream.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
 #include "farm/inputs/input_defaults.h"
 #include "farm/science/climate.h"
 #include "farm/science/crop_table.h"
@@ -396,20 +395,6 @@ void GetCropBlockCalendar(TBlockV6& Block, int Region, int Town, CropMonthCodes&
   }
 }
 
-void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
-                              bool& Defoliating, int& Month) {
-  Defoliating = true;
-  Month = StartMonth;
-  int moy = MonthOfYear;
-  const bool firstYear = CropMonth.ContDefolYear == 1;
-  while (Month <= CropCalendarMonths) {
-    const bool inYear = firstYear ? Month <= kMonthsPerYear : Month > kMonthsPerYear;
-    if (inYear && moy == CropMonth.ContDefolMonth) return;
-    ++Month;
-    moy = moy >= kMonthsPerYear ? 1 : moy + 1;
-  }
-}
-
 void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMonth, int MonthOfYear,
                               PerType<double>& Shares) {
   const TModelWorkingArrays& w = W();
@@ -485,14 +470,15 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   SetupBlockSite(s, Block, BlockIndex, ClimateIndex, NearestTown);
   CalcCropBlockFertiliser(s, Block, BlockIndex);
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
-  CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
-  CalcBlockFloodIrrigationInputs(s);
+  CalcCropBlockRainInputs(s, Block);
+  CalcCropBlockIrrigationNutrients(s, Block, BlockIndex);
+  CalcCropBlockFloodIrrigationInputs(s);
   CalcCropBlockSoilProperties(s, Block);
-  CalcBlockEffluent(s, Block, BlockIndex, false);
+  CalcCropBlockEffluent(s, Block, BlockIndex);
   if (s.FodderCrop) UpdateFodderCropMonths(s, s.FinalMonth, Block.FodPastureFert);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, true, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       FeedIteration, true);
+  AddCropBlockPigInputs(BlockIndex);
   CalcCropBlockSoilMonths(s, Block, Case, BlockIndex);
   CalcCropBlockFertiliserNutrients(s, Block, BlockIndex);
   CalcCropBlockIrrigation(s, Block, BlockIndex, ClimateIndex, LiquidDisposal);
@@ -509,12 +495,9 @@ void CalcCropBlock(TBlockV6& Block, int Case, int BlockIndex, int ClimateIndex, 
   CalcCropBlockGHG(s, Block, Case, BlockIndex, GHGFactors);
 
   SumCropBlockCropEnergy(s, Block, BlockIndex, modelArea);
-  SumCropBlockCultivationEnergy(Block, BlockIndex, modelArea);
+  SumCropBlockCultivationEnergy(Block, BlockIndex);
   NormaliseFractions11(BlockIndex, s.Model.CropGHGCategoryRow, w.BlockCropGHGFractions);
-  FillCropBlockBudgetLines(Case, BlockIndex);
-  FillCropBlockPLossRisk(Case, BlockIndex);
-  FillCropBlockOtherValues(s, Block, Case, BlockIndex);
-  CommentCropBlock(s, Case, BlockIndex, ReportSettings.TargetEffluent, CropBlockDrainageNConcentration(Case, BlockIndex));
+  FillCropBlockBudget(s, ReportSettings, Case, BlockIndex, Block);
   FinishCropBlockReport(s, Block, ReportSettings, Case, BlockIndex, modelArea);
 
   if (crop) w.ModelBlockAreas(BlockIndex) = Block.Area;
@@ -668,7 +651,7 @@ void PrepassCropBlock(TBlockV6& Block, int BlockIndex, int ClimateIndex, int Nea
   }
 
   LoadCropBlockSoilAndMonths(s, Block, BlockIndex, ClimateIndex, false);
-  CalcBlockIrrigationNutrients(s, Block, w.ModelBlockAreas(BlockIndex));
+  CalcCropBlockIrrigationNutrients(s, Block, BlockIndex);
   CalcCropBlockMonths(Block, BlockIndex, ClimateIndex, false, GHGFactors.UseFarmN2O, GHGFactors.UseAnnualN2O,
                       Iteration, false);
   StoreCropFeedByPlace();

@@ -52,11 +52,6 @@ void LoadCropBlockMonths(CropBlockState& s, TBlockV6& Block);
 void GetCropBlockCalendar(TBlockV6& Block, int Region, int Town, CropMonthCodes& Codes,
                           CropMonthFlags& FullyDevelopedFlags, CropMonthFlags& HarvestFlags);
 
-// Calendar month in which the continued defoliation of CropMonth that starts at StartMonth (month
-// of year MonthOfYear) ends; 25 when none lies ahead, StartMonth itself when it is past 24.
-void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
-                              bool& Defoliating, int& Month);
-
 // Fractions of the animal types that graze or are fed the crop of calendar month 1..24, or of the
 // crop before the calendar for month 0.
 void GetCropMonthAnimalShares(const TBlockV6& Block, int BlockNo, int CalendarMonth, int MonthOfYear,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_p_loss_risk.h"
 #include "farm/blocks/block_runoff_stage.h"
 #include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataMonthlyData.h"
@@ -13,7 +14,7 @@
 #include "farm/science/soil_nutrients.h"
 #include "farm/system/block_ghg.h"
 
-// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, animal-product,
+// Reads: the crop unit's terms, ModelBlockAreas, the block's other-input, supplement, mineral-balance,
 // removed-supplement and feeding-place transfer tables, the report settings' fertiliser costs. Writes:
 // the block's line of BlockNutrientBudget for the case, its report lines, other values and comment,
 // CropOtherValueNumbers, BlockCropGHGFractions, BlockCropEnergy, BlockCultivationEnergy
@@ -27,7 +28,7 @@ constexpr double kNonCropNFixation = 11.0;
 constexpr double kNonCropNToOrganic = 5.0;
 constexpr double kNonCropNLeaching = 6.0;
 constexpr int kVegetableCategory = 10;
-constexpr double kSowingEnergy = 35.0, kDirectDrillEnergy = 25.0;
+constexpr double kSowingDiesel = 35.0, kDirectDrillDiesel = 25.0;  // L/ha
 
 // Rows that are the model area times the unit's term.
 constexpr int kScaledRows[] = {1, 2, 4, 8, 9, 13, 14, 18, 19, 20, 28, 31, 32, 34, 35, 39, 40, 41, 42, 46, 55};
@@ -63,7 +64,7 @@ void FillCropBlockBudgetNumbers(const CropBlockState& s, int RunIndex, int Block
     line(12, n) = M * (w.RemovedSuppBlockNutrient(BlockNo, n) + BlockCropFeedNutrientPerHa(BlockNo, n));
     line(15, n) = M * w.BlockMineralBalancePerHa(BlockNo, n);
     line(25, n) = s.Model.CropExportedNutrients[n];
-    line(26, n) = (w.BlockProductRemovalPerHa(BlockNo, n) + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
+    line(26, n) = (s.Model.AnimalProductTotal[n] + s.Model.GrazedAnimalProduct[n]) * M + M * T(26);
     line(27, n) = M * T(27);
     if (X > 0) line(27, n) += n == kNutN ? kNonCropNLeaching * X : X * T(27);
     line(33, n) = M * T(33) + (n == kNutN ? kNonCropNToOrganic * X : 0.0);
@@ -153,17 +154,17 @@ void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockN
   }
 }
 
-void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea) {
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo) {
   double& e = ModelWorkingArrays.BlockCultivationEnergy(BlockNo);
   e = 0.0;
   bool sown = true;
   for (int m = kCropReportFirstMonth; m <= CalendarMonths(Block); ++m) {
     const TCropBlockMonthV6& month = *ChildOfClass<TCropBlockMonthV6>(&Block, m - 1);
     if (month.Cropmanagement == CropSown) {
-      e += ModelArea * kSowingEnergy;
+      e += kSowingDiesel;
       sown = true;
     } else if ((month.Cropmanagement == CropHarvest || month.Cropmanagement == CropDefoliation) && sown) {
-      if (month.Defolmethod == 2) e += ModelArea * kDirectDrillEnergy;
+      if (month.Defolmethod == 2) e += kDirectDrillDiesel;
       sown = false;
     }
   }
@@ -349,6 +350,15 @@ void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int Ta
   text += kCrLf;
   text += kCrLf;
   ReportStringTables.BlockComments(RunIndex, BlockNo) = text;
+}
+
+void FillCropBlockBudget(const CropBlockState& s, const TReportSettingsV6& ReportSettings, int RunIndex,
+                         int BlockNo, TBlockV6& Block) {
+  FillCropBlockBudgetLines(RunIndex, BlockNo);
+  FillCropBlockPLossRisk(RunIndex, BlockNo);
+  FillCropBlockOtherValues(s, Block, RunIndex, BlockNo);
+  CommentCropBlock(s, RunIndex, BlockNo, ReportSettings.TargetEffluent,
+                   CropBlockDrainageNConcentration(RunIndex, BlockNo));
 }
 
 namespace {

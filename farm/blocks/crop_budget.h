@@ -29,12 +29,13 @@ void CloseCropBlockBudget(int RunIndex, int BlockNo);
 // positive sum is all vegetable and arable crops (category 10 = 1, the rest 0).
 void NormaliseFractions11(int BlockNo, const std::array<double, 12>& Source, BlockGHGRows& Fractions);
 
-// Crop energy of the reporting year: pasture-like crops a twelfth of column 41 each month, other
-// crops column 41 in their sowing month; cultivation energy 35 per sowing and 25 per first
-// direct-drilled (Defolmethod 2) harvest or defoliation after it. Both go to the block's entries of
-// BlockCropEnergy and BlockCultivationEnergy.
+// Crop energy of the reporting year, for the model area: pasture-like crops a twelfth of column 41
+// each month, other crops column 41 in their sowing month; into the block's entry of BlockCropEnergy.
 void SumCropBlockCropEnergy(const CropBlockState& s, TBlockV6& Block, int BlockNo, double ModelArea);
-void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo, double ModelArea);
+// The crop's diesel per ha of the reporting year's cultivations: 35 L per sowing and 25 L per first
+// direct-drilled (Defolmethod 2) harvest or defoliation after it; into the block's entry of
+// BlockCultivationEnergy, which the farm fuel estimate reads as the block's crop diesel.
+void SumCropBlockCultivationEnergy(TBlockV6& Block, int BlockNo);
 
 // The block's budget report lines (inputs, outputs, changes) from its written line, and its
 // other-value rows (climate, water and root-zone figures). Returns the rows that did not fit.
@@ -47,6 +48,11 @@ double CropBlockDrainageNConcentration(int RunIndex, int BlockNo);
 // drinking-water text when the N in drainage exceeds 11.3 mg/L.
 void CommentCropBlockEffluent(const CropBlockState& s, int BlockNo, std::string& Text, int TargetEffluent);
 void CommentCropBlock(const CropBlockState& s, int RunIndex, int BlockNo, int TargetEffluent, double NConcentration);
+
+// The block's budget, other-value and comment rows: its budget lines, P loss texts, other values and
+// monthly climate texts, and its comment at the N in its drainage.
+void FillCropBlockBudget(const CropBlockState& s, const TReportSettingsV6& ReportSettings, int RunIndex,
+                         int BlockNo, TBlockV6& Block);
 
 // The end of the crop block's final pass, after its comment (M the model area the budget was scaled
 // by): the fertiliser-cost rows that close the other values; for a crop block (not a fodder-crop

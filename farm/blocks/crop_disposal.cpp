@@ -116,9 +116,10 @@ void SplitCropPoolByTreatment(int Treatment, double& PoolDM, CropVector& Pool, C
   split = CropPoolSplit{};
   switch (Treatment) {
     case 2: {
+      // What the animals eat leaves the pool through its parts (products, dung, urine and the
+      // indigestible part returned as residue): it is no offtake as well.
       CropGrazing g;
       GrazeCropPool(PoolDM, Pool, g, Digestibility, ME, 1.0);
-      split.Offtake = g.Eaten;
       split.Digestible = g.Digestible;
       split.AnimalProduct = g.ToProduct;
       split.Dung = g.Dung;
@@ -155,7 +156,11 @@ void DisposeCropPool(CropDisposalContext& ctx, int Code, int Month, int Treatmen
   SplitCropPoolByTreatment(Treatment, PoolDM, Pool, s, Digestibility, ME);
   GetCropCodeFactor(ctx.Out, Code, Month, s.ToSoil);
   AddCropNutrientsCurrentYear(ctx.Out, Month, s.AnimalProduct);
-  DistributeCropNutrients(Month, MonthOfYear, ctx.BlockNo, s.Dung, s.Urine, AnimalShares, ctx.StoreResults);
+  const double placed = DistributeCropNutrients(Month, MonthOfYear, ctx.BlockNo, s.Dung, s.Urine,
+                                                AnimalShares, ctx.StoreResults);
+  // Dung and urine that no animal type leaves on the block go with the animals.
+  const double away = std::max(0.0, 1.0 - placed);
+  for (int k = 1; k <= NutrientCount; ++k) s.Offtake[k] += away * (s.Dung[k] + s.Urine[k]);
   AddCropNutrientsB(ctx.Out, Month, s.Offtake);
   Pool = CropVector{};
   PoolDM = 0.0;
@@ -424,18 +429,21 @@ void AddWeightedNutrients(CropModelOutputs& out, const PerType<double>& shares, 
 
 void AddCropTotal(CropModelOutputs& out, double x) { out.CropGHGCategoryRow[10] += x; }
 
-void DistributeCropNutrients(int Month, int MonthOfYear, int BlockNo, const CropVector& Dung,
-                             const CropVector& Urine, const PerType<double>& Shares, bool StoreResults) {
-  if (Month <= 12 || !StoreResults || BlockNo < 1 || BlockNo > 30) return;
+double DistributeCropNutrients(int Month, int MonthOfYear, int BlockNo, const CropVector& Dung,
+                               const CropVector& Urine, const PerType<double>& Shares, bool StoreResults) {
+  if (Month <= 12 || !StoreResults || BlockNo < 1 || BlockNo > 30) return 0.0;
   const int moy = std::clamp(MonthOfYear, 1, 12);
   auto& w = ModelWorkingArrays;
+  double placed = 0.0;
   for (int t = 1; t <= 8; ++t) {
     if (IsZero(Shares(t))) continue;
+    placed += Shares(t);
     for (int k = 1; k <= NutrientCount; ++k) {
       w.BlockDungExcreta(BlockNo, t, moy, k) += Dung[k] * Shares(t);
       w.BlockUrineExcreta(BlockNo, t, moy, k) += Urine[k] * Shares(t);
     }
   }
+  return placed;
 }
 
 void SpreadCropAmounts(int BlockNo, int Month, int MonthOfYear, const CropVector& Digestible,

@@ -27,7 +27,9 @@ struct CropModelOutputs {
   CropMonthValues ResidueReturnNFactor{};
   CropMonthVectors RootReturn{};  // [0..24]
   CropMonthValues RootReturnNFactor{};
-  CropMonthVectors ResidueOfftake{};  // [1..24] removed, burnt off or eaten
+  // [1..24] removed, burnt off, or taken away by grazing animals (the dung and urine they do not
+  // leave on the block)
+  CropMonthVectors ResidueOfftake{};
   CropMonthVectors Defoliated{};  // [1..24] taken by defoliations: cut, or eaten less its indigestible part
   CropVector GrazedAnimalProduct{};  // months 13..24
   CropVector AnimalProductTotal{};   // the block's animal-product removals (AddCropBlockPigInputs)
@@ -107,7 +109,10 @@ struct CropPoolSplit {
 void SplitCropPoolByTreatment(int Treatment, double& PoolDM, CropVector& Pool, CropPoolSplit& split,
                               double Digestibility, double ME);
 
-// Where the disposal files its parts; the pool and its dry matter are 0 afterwards.
+// Where the disposal files its parts; the pool and its dry matter are 0 afterwards. Every part is
+// filed once, so the parts add up to the pool: a grazed pool's eaten part goes to the products, the
+// residue returned (its indigestible part) and the block's excreta, and what of the dung and urine
+// no animal type leaves on the block to the offtake (with the ash of burnt residues the exception).
 struct CropDisposalContext {
   CropModelOutputs& Out;
   int BlockNo = 0;
@@ -148,8 +153,9 @@ void AddCropNutrientsCurrentYear(CropModelOutputs& out, int Month, const CropVec
 void AddCropValue(CropModelOutputs& out, int Month, double x);  // GrazedDungN
 void AddWeightedNutrients(CropModelOutputs& out, const PerType<double>& shares, double x);
 void AddCropTotal(CropModelOutputs& out, double x);
-void DistributeCropNutrients(int Month, int MonthOfYear, int BlockNo, const CropVector& Dung,
-                             const CropVector& Urine, const PerType<double>& Shares, bool StoreResults);
+// Returns the share of the dung and urine it placed (the shares of the types it filed under).
+double DistributeCropNutrients(int Month, int MonthOfYear, int BlockNo, const CropVector& Dung,
+                               const CropVector& Urine, const PerType<double>& Shares, bool StoreResults);
 void SpreadCropAmounts(int BlockNo, int Month, int MonthOfYear, const CropVector& Digestible,
                        const PerType<double>& Shares, double ME, double DM);
 void ScaleResidueNFactors(CropModelOutputs& out);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/crop_block.h"
 #include "farm/blocks/crop_block_state.h"
 #include "farm/blocks/crop_pasture_phase.h"
-#include "farm/inputs/farm_queries.h"
 #include "farm/data/float_compare.h"
+#include "farm/inputs/farm_queries.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/processes/pasture_concentrations.h"
 #include "farm/science/runoff_growth.h"
 #include "farm/science/soil_nutrients.h"
@@ -16,6 +18,14 @@
 namespace tarvo::farm {
 
 namespace {
+
+// The crop's pasture: clover share, the dairy share of the grazing above which the default soil
+// tests are dairy ones, and the kinds and land use of those defaults.
+constexpr double kCropCloverShare = 0.15;
+constexpr double kDairyGrazingShare = 0.4;
+constexpr int kDairySoilTests = 1, kOtherSoilTests = 2, kCropLandUse = 5;
+constexpr double kQTKToSupply = 27.0;  // kg K/ha per unit of QT K
+constexpr int kFertiliserRow = 1, kIrrigationRow = 8;
 
 bool IsPastureLike(int code) {
   return code == CloverSeedCrop || code == RyegrassSeedCrop || code == AnnualRyegrassCrop ||
@@ -127,7 +137,7 @@ struct CropWalk {
   void PreCrop();
   void MonthStep(int m);
   void Terminate(int m, int previousCategory);
-  void PastureMonth(int m);
+  void CalcPastureCropMonth(int m);
   void OtherDefoliation(int m);
   void Sow(int m);
   void Grow(int m);
@@ -454,7 +464,7 @@ void CropWalk::MonthStep(int m) {
   const int e = c.Cropmanagement;
   if (e == CropSown || e == CropCultivation) Terminate(m, previousCategory);
   if (IsPastureLike(code)) {
-    PastureMonth(m);
+    CalcPastureCropMonth(m);
     EndOfMonth(m);
     return;
   }
@@ -470,7 +480,7 @@ void CropWalk::MonthStep(int m) {
   EndOfMonth(m);
 }
 
-void CropWalk::PastureMonth(int m) {
+void CropWalk::CalcPastureCropMonth(int m) {
   const TCropBlockMonthV6& c = Month(m);
   const auto& w = ModelWorkingArrays;
   const int e = c.Cropmanagement;
@@ -558,11 +568,10 @@ void CropWalk::PastureMonth(int m) {
       AnimalShares = cal.MonthAnimalShares[m];
       baseDM = ForageDM;
       baseForage = ForagePool;
-      continuedEnd = ContinuedDefoliationEnd(c, m, moy);
+      MonthsToDefoliationMonth(c, m, moy, continuing, continuedEnd);
       continuedCount = ContinueCropDefoliation(m, continuedEnd, moy, AnimalShares, continuedPlan);
       continuedPlan.Planned = continuedCount;
       continuedNext = 1;
-      continuing = true;
     }
     if (e == CropDefoliation) {
       Defolmethod = c.Defolmethod;
@@ -688,36 +697,50 @@ void CropWalk::Finish() {
   }
 }
 
-// The block's pasture concentrations and monthly series from its soil tests, fertiliser, effluent
-// and drainage, as the pastoral blocks work them out.
-void CropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, CropCalendarInputs& cal) {
+// The block's pasture concentrations and monthly series, as the pastoral blocks work them out:
+// the default soil tests of the grazing's kind (dairy when DairyFlag is set) with the reporting-year
+// averages of the crops in force, the reporting year's fertiliser N by month, the year's fertiliser
+// and the nutrients of its irrigation water, the block's own lime and its drainage.
+void CalcCropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, bool DairyFlag,
+                                   CropCalendarInputs& cal) {
   const CropBlockState& s = CropState();
   const auto& w = ModelWorkingArrays;
   PastureConcInputs in;
   in.Monthly.PastureType = 1;
   in.Monthly.Region = Region;
   for (int t = 1; t <= 8; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
-  in.SoilGroup = s.Site.SoilGroup;
-  in.SClass = RoundToInt(s.Site.SulphateTest);
-  // Soil tests: the reporting-year averages of the crops in force, converted as for pasture.
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m)
+    in.Monthly.PastureValues[s.Calendar.MonthOfYear[m]] = s.FertiliserN[m];
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
-  const double olsenP = ConvertOlsenPBySoil(order, group, s.AverageOlsenP);
-  const double k = 27.0 * s.AverageQTK;
-  const double ca = s.AverageQTCa * SoilParameter(20, order, group, 0, 0, 0, false);
-  const double mg = s.AverageQTMg * SoilParameter(21, order, group, 0, 0, 0, false);
-  const double na = s.AverageQTNa * SoilParameter(22, order, group, 0, 0, 0, false);
-  in.R1 = {0, 0, olsenP, k, 0, ca, mg, na, 0};
-  for (int k = 1; k <= NutrientCount; ++k) in.R3[k] = s.Terms(1, k);
-  in.CloverShare = 0.15;
+  in.SoilGroup = group;
+  PerNutrient tests;
+  DefaultSoilTestValues(DairyFlag ? kDairySoilTests : kOtherSoilTests, kCropLandUse, group, tests);
+  in.SClass = RoundToInt(tests(kNutS));
+  for (int k = 1; k <= NutrientCount; ++k) in.R1[k] = tests(k);
+  // The crops' own tests replace the defaults, converted as for pasture.
+  in.R1[kNutP] = ConvertOlsenPBySoil(order, group, s.AverageOlsenP);
+  in.R1[kNutK] = kQTKToSupply * s.AverageQTK;
+  in.R1[kNutCa] = s.AverageQTCa * SoilParameter(20, order, group, 0, 0, 0, false);
+  in.R1[kNutMg] = s.AverageQTMg * SoilParameter(21, order, group, 0, 0, 0, false);
+  in.R1[kNutNa] = s.AverageQTNa * SoilParameter(22, order, group, 0, 0, 0, false);
+  in.R2[kNutK] = s.Terms(kIrrigationRow, kNutK);
+  in.R2[kNutMg] = s.Terms(kIrrigationRow, kNutMg);
+  for (int k = 1; k <= NutrientCount; ++k) in.R3[k] = s.Terms(kFertiliserRow, k);
+  in.CloverShare = kCropCloverShare;
   in.SDrainageType = w.BlockDrainageClass(BlockNo);
   in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(BlockNo));
   in.SDrainageB = s.Site.AnionStorage;
+  const TLimeV6& lime = *Block.GetLime();
+  if (lime.limerate > 0) {
+    in.MgB = lime.LimeCapitalYears;
+    in.MgS = lime.limeMg;
+    in.MgG = lime.limeCa * BlockLimeTonnesPerHa(lime, w.ModelBlockAreas(BlockNo));
+  }
   PastureConcResults r;
   CalcPastureNutrientConc(in, r);
   for (int k = 1; k <= NutrientCount; ++k) cal.PastureConc[k] = r.Conc[k];
   cal.PastureN = r.MonthlyN;
   cal.PastureSecond = r.MonthlyP;
-  (void)Block;
 }
 
 }  // namespace
@@ -750,7 +773,9 @@ void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreRes
   }
   cal.WaterDemand = s.Site.PET;
   cal.Area = ModelWorkingArrays.ModelBlockAreas(std::clamp(BlockNo, 0, 30));
-  CropPastureConcentrations(Block, std::clamp(BlockNo, 0, 30), Region, cal);
+  const int slot = std::clamp(BlockNo, 0, 30);
+  const bool dairy = ModelWorkingArrays.BlockAnimalTypeShare(slot, 1) / 100.0 > kDairyGrazingShare;
+  CalcCropPastureConcentrations(Block, slot, Region, dairy, cal);
   CropModelRun run;
   run.BlockNo = BlockNo;
   run.Region = Region;
@@ -770,7 +795,7 @@ void AddCropBlockPigInputs(int BlockNo) {
   if (BlockNo < 1 || BlockNo > 30) return;
   CropVector& total = CropState().Model.AnimalProductTotal;
   for (int k = 1; k <= NutrientCount; ++k)
-    total[k] += ModelWorkingArrays.BlockAnimalProductNutrients(BlockNo, k);
+    total[k] += ModelWorkingArrays.BlockProductRemovalPerHa(BlockNo, k);
 }
 
 void RunCropBlockMonths(const TBlockV6& Block, const CropModelRun& run, const CropCalendarInputs& cal,

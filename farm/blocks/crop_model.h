@@ -40,7 +40,8 @@ struct CropModelRun {
 void CalcCropBlockMonths(TBlockV6& Block, int BlockNo, int Region, bool StoreResults, bool UseFarmN2O,
                          bool UseAnnualN2O, bool Flag, bool FinalPass);
 
-// Adds the block's row of BlockAnimalProductNutrients to CropState().Model.AnimalProductTotal.
+// Adds the block's animal-product removal (its row of BlockProductRemovalPerHa, kg/ha) to
+// CropState().Model.AnimalProductTotal, which the budget's products row takes.
 void AddCropBlockPigInputs(int BlockNo);
 
 // The same walk on explicit inputs.

@@ -11,6 +11,22 @@ namespace {
 
 int NextMoy(int m) { return m >= 12 ? 1 : m + 1; }
 
+// The allotments of a defoliation plan: the smallest share of the crop DM a type is allotted, the
+// reserve of its requirement (kg DM) left for its other feed, and the revision of an allotment that
+// eats into the reserve.
+constexpr double kMinAllotmentShare = 0.001;
+constexpr double kReserveDM = 200.0;
+constexpr int kRevisionPasses = 6;
+constexpr double kRevisionDown = 0.8, kRevisionUp = 1.1, kRevisionCeiling = 0.9;
+
+// ME a type is fed in a month as supplements (imported, stored, removed and left over, at every
+// place), as the feed allocation last worked it out.
+double SupplementFedME(int t, int m) {
+  const auto& w = ModelWorkingArrays;
+  return w.AnimalImportedFeedMEReport(t, m) + w.AnimalOtherImportedMEReport(t, m) +
+         w.AnimalFarmSupplementME(t, m);
+}
+
 const TCropBlockMonthV6* CropMonthOf(const TBlockV6& b, int m) {
   if (m < 1 || m > CropCalendarMonths) return nullptr;
   return ChildOfClass<TCropBlockMonthV6>(&b, m - 1);
@@ -130,17 +146,6 @@ double CalcCropStockFactor(int BlockNo, int BlockType) {
   return f == 0.0 ? 1.0 : f;
 }
 
-int ContinuedDefoliationEnd(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear) {
-  int month = StartMonth, moy = MonthOfYear;
-  while (month <= CropCalendarMonths) {
-    const bool inYear = CropMonth.ContDefolYear == 1 ? month <= 12 : month > 12;
-    if (inYear && moy == CropMonth.ContDefolMonth) break;
-    ++month;
-    moy = NextMoy(moy);
-  }
-  return month;
-}
-
 int ContinueCropDefoliation(int StartMonth, int EndMonth, int MonthOfYear,
                             const PerType<double>& AnimalShares, CropDefoliationPlan& plan) {
   double annual = 0.0;
@@ -244,10 +249,13 @@ void PlanDefoliationShares(const TBlockV6& Block, double CropDM, double CropME, 
   const int n = std::clamp(Count, 0, kMaxDefoliations);
   if (n == 0) return;
   std::array<double, kMaxDefoliations + 1> allot{};
-  // Requirement of each type and month not yet met by earlier defoliations, kg DM.
+  // Requirement of each type and month not yet met by its other feed (the supplements the feed
+  // allocation gives it) nor by earlier defoliations, kg DM of the crop.
   TypeByMonth<double> unmet;
   for (int t = 1; t <= 8; ++t)
-    for (int m = 1; m <= 12; ++m) unmet(t, m) = CropME > 0 ? w.AnimalMonthlyME(t, m) / CropME : 0.0;
+    for (int m = 1; m <= 12; ++m)
+      unmet(t, m) =
+          CropME > 0 ? std::max(w.AnimalMonthlyME(t, m) - SupplementFedME(t, m), 0.0) / CropME : 0.0;
   for (int i = 1; i <= n; ++i) {
     if (Removal[i]) {
       allot[i] = CropDM * plan.Share[i];
@@ -266,10 +274,22 @@ void PlanDefoliationShares(const TBlockV6& Block, double CropDM, double CropME, 
     for (int t = 1; t <= 8; ++t) {
       const double s = plan.AnimalShares[i](t);
       if (!(s > 0) || !(w.AnimalMonthlyME(t, moy) > 0)) continue;
-      double a = std::max(unmet(t, moy) * s / use, 0.001 * CropDM);
-      // Keep a reserve of 200 kg DM of the requirement for the type's other feed.
-      for (int pass = 0; pass < 6 && unmet(t, moy) - a * use - 200.0 < 0; ++pass) a *= 0.8;
-      unmet(t, moy) = std::max(unmet(t, moy) - a * use, 0.0);
+      const double R = unmet(t, moy);
+      double a = std::max(R * s / use, kMinAllotmentShare * CropDM);
+      // A reserve of the requirement stays for the type's other feed: an allotment that eats into it
+      // is revised, down while it does and back up while 1.1 times it stays below 0.9 of the
+      // requirement.
+      const auto remainder = [&] { return R - a * use - kReserveDM; };
+      if (remainder() < 0)
+        for (int pass = 0; pass < kRevisionPasses; ++pass) {
+          if (remainder() < 0)
+            a *= kRevisionDown;
+          else if (kRevisionUp * a < kRevisionCeiling * R)
+            a *= kRevisionUp;
+          else
+            break;
+        }
+      unmet(t, moy) = std::max(R - a * use, 0.0);
       allot[i] += a;
     }
   }

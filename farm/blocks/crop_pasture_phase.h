@@ -24,10 +24,6 @@ double GrowPastureCrop(int Code, int CropAge, CropVector& ResiduePool, CropVecto
 
 double CalcCropStockFactor(int BlockNo, int BlockType);
 
-// Calendar month of the end of a continued defoliation that starts at StartMonth (25 when none
-// lies ahead).
-int ContinuedDefoliationEnd(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear);
-
 // Spreads a continued defoliation over the months StartMonth..EndMonth by the animals' ME needs;
 // returns the number of months it fills. A continued defoliation of more months than the plan's
 // table is spread over the table's months and ends with them.

@@ -331,6 +331,20 @@ void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& b, int blockNo) {
   StoreBlockFertiliserTotals(blockNo, s.Fert);
 }
 
+void CalcCropBlockRainInputs(CropBlockState& s, const TBlockV6& Block) {
+  CalcBlockRainInputs(s, Block, s.Site.AnnualRainfall);
+}
+
+void CalcCropBlockIrrigationNutrients(CropBlockState& s, const TBlockV6& Block, int BlockNo) {
+  CalcBlockIrrigationNutrients(s, Block, ModelWorkingArrays.ModelBlockAreas(BlockNo));
+}
+
+void CalcCropBlockFloodIrrigationInputs(CropBlockState& s) { CalcBlockFloodIrrigationInputs(s); }
+
+void CalcCropBlockEffluent(CropBlockState& s, TBlockV6& Block, int BlockNo) {
+  CalcBlockEffluent(s, Block, BlockNo, false);
+}
+
 void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block) {
   // The crops' own K tests of the reporting year set the release, not the block's QtK.
   const double kInput = kQTKToPool * s.AverageQTK + s.Terms(1, kNutK);

@@ -30,6 +30,14 @@ void LoadCropBlockSoilAndMonths(CropBlockState& s, TBlockV6& Block, int BlockNo,
 // (all a fodder-crop block has), the annual fertiliser, lime and other-input terms.
 void CalcCropBlockFertiliser(CropBlockState& s, TBlockV6& Block, int BlockNo);
 
+// The crop copies of the shared input stages: rain nutrients at the site's annual rainfall (row 6),
+// the nutrients of the irrigation water (row 8), the flood-irrigation outwash (row 46) and the
+// effluent, of which a crop block stores no fodder-rotation totals.
+void CalcCropBlockRainInputs(CropBlockState& s, const TBlockV6& Block);
+void CalcCropBlockIrrigationNutrients(CropBlockState& s, const TBlockV6& Block, int BlockNo);
+void CalcCropBlockFloodIrrigationInputs(CropBlockState& s);
+void CalcCropBlockEffluent(CropBlockState& s, TBlockV6& Block, int BlockNo);
+
 // Soil nutrient release (row 9) from the reporting-year average K test of the crops in force;
 // the fertiliser stage has run (row 1 K).
 void CalcCropBlockSoilProperties(CropBlockState& s, TBlockV6& Block);

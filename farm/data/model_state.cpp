@@ -377,9 +377,9 @@ void ClearWorkingTablesCOfBlocks(int blocks) {
   TModelWorkingArrays& w = ModelWorkingArrays;
   ZeroBlocks(n, w.BlockMonthlyPastureME, w.BlockMonthlyPastureDigestibility, w.BlockMonthlyGrowthShare,
        w.BlockMonthlyPastureN, w.BlockMonthlyPastureSecond, w.BlockMonthlyEF3, w.BlockMonthlyTemperature);
-  ZeroBlocks(n, w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc, w.BlockMaintenanceAmounts,
-       w.BlockOffBlockExcreta, w.BlockAnimalProductNutrients,
-       w.BlockOtherInputNutrientsA, w.BlockOtherInputNutrientsB);
+  ZeroBlocks(n, w.BlockAnimalTypePresent, w.BlockAnimalTypeShare, w.BlockPastureConc,
+             w.BlockMaintenanceAmounts, w.BlockOffBlockExcreta, w.BlockOtherInputNutrientsA,
+             w.BlockOtherInputNutrientsB);
   ZeroBlocks(n, w.BlockMonthlyAnimalPresence, w.BlockCropGrazingPresence, w.BlockCropGrazingTime,
        w.BlockMonthlyAnimalFraction, w.BlockClassGrazingFactor, w.BlockPastureIntake);
 }

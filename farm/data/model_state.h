@@ -520,8 +520,9 @@ struct TModelWorkingArrays {
   PerBlock<double> BlockMaintenanceK;          // kg K/ha of the pastoral maintenance step
   BlockByMonth<double> BlockSoilPassReportRow;
   // What the crop block model leaves for the farm greenhouse-gas and energy account: the crop and
-  // fodder-crop blocks' 11-category fractions (each row summing to 1), and per block the crop energy
-  // (to which a cut-and-carry block adds its own) and the cultivation energy, MJ a year of the block.
+  // fodder-crop blocks' 11-category fractions (each row summing to 1), per block the crop energy
+  // (to which a cut-and-carry block adds its own), MJ a year of the block, and the cultivation
+  // energy as the crop's diesel, L/ha a year.
   Table<double, kBlockDim, 12> BlockCropGHGFractions;  // [block][category 1..11]
   PerBlock<double> BlockCropEnergy, BlockCultivationEnergy;
 
@@ -534,8 +535,7 @@ struct TModelWorkingArrays {
   // Per block and animal type or nutrient.
   BlockByType<bool> BlockAnimalTypePresent;
   BlockByType<double> BlockAnimalTypeShare;  // percent of the block's stock units
-  BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta,
-      BlockAnimalProductNutrients;
+  BlockByNutrient BlockPastureConc, BlockMaintenanceAmounts, BlockOffBlockExcreta;
   Table<double, kBlockDim, 3, kNutrientDim> BlockOtherInputNutrientsA;  // [block][kind 1..2][nutrient]
   Table<double, kBlockDim, 4, kNutrientDim> BlockOtherInputNutrientsB;  // [block][kind 1..3][nutrient]
 

@@ -266,6 +266,20 @@ bool IsCropEventAllowed(int32_t crop, int32_t management) {
   return true;
 }
 
+void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
+                              bool& Defoliating, int& Month) {
+  Defoliating = true;
+  Month = StartMonth;
+  int moy = MonthOfYear;
+  const bool firstYear = CropMonth.ContDefolYear == 1;
+  while (Month <= kCalendarMonths) {
+    const bool inYear = firstYear ? Month < kFirstReportMonth : Month >= kFirstReportMonth;
+    if (inYear && moy == CropMonth.ContDefolMonth) return;
+    ++Month;
+    moy = moy >= 12 ? 1 : moy + 1;
+  }
+}
+
 bool GetAnimalClassFlags(TFarmDataV6& farm, bool fromStockRecon, AnimalClassFlags& flags) {
   flags.Fill(false);
   const double otherUnits = CalcOtherStockUnits(*farm.GetOtherStock());

@@ -74,6 +74,12 @@ int32_t CropNumberOfName(std::string_view name);
 // Calendar month 1..24 of the block; a month outside the calendar is not defoliable.
 bool IsCropDefoliable(const TBlockV6& block, int32_t crop, int32_t month);
 bool IsCropEventAllowed(int32_t crop, int32_t management);
+// Calendar month 1..24 in which the continued defoliation of CropMonth that starts at StartMonth
+// (month of year MonthOfYear) ends: the month ContDefolMonth in the year ContDefolYear names (1 the
+// first twelve months, otherwise months 13..24); 25 when none lies ahead, StartMonth itself when it
+// is past 24. Defoliating is set.
+void MonthsToDefoliationMonth(const TCropBlockMonthV6& CropMonth, int StartMonth, int MonthOfYear,
+                              bool& Defoliating, int& Month);
 
 // Fills the eight flags and returns flag 2 (dairy replacements).
 bool GetAnimalClassFlags(TFarmDataV6& farm, bool fromStockRecon, AnimalClassFlags& flags);

@@ -254,6 +254,7 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   fuelIn.FruitLoadFlag = w.FruitLoadFlag;
   fuelIn.Cows = cows;
   fuelIn.SU = su;
+  fuelIn.CropDieselPerHa = w.BlockCultivationEnergy;
   fuelIn.DairyFlags = {w.AnimalsOffFarmFlag, w.ReplacementsOffFarmFlag};
   GHGRowPair fuel = CalcFarmFuelEnergy(EstimateFarmFuel(blocks, fuelIn), Farm.petrol,
                                        Farm.diesel + SumContractingFuel(Farm), Farm.Aviation, ef);

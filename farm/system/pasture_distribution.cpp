@@ -129,14 +129,6 @@ double AdjustForFixedCropYield(double grown) {
 // Calendar month of crop month i (1..24): the calendar starts the month after FinalMonth.
 int CalendarMonth(const TBlockV6& b, int i) { return ((b.FinalMonth + i - 1) % 12 + 12) % 12 + 1; }
 
-// Crop month at which a continued defoliation that starts at crop month `start` ends (0: none).
-int DefoliationEnd(const TBlockV6& b, const TCropBlockMonthV6& m, int start) {
-  if (m.ContDefolMonth < 1 || m.ContDefolMonth > 12) return 0;
-  for (int i = start + 1; i <= kCalendarMonths; ++i)
-    if (CalendarMonth(b, i) == m.ContDefolMonth) return i;
-  return 0;
-}
-
 double CalcCropBlockRelativeProductivity(const TBlockV6& block, int b) {
   const TModelWorkingArrays& w = W();
   const bool fodder = w.ModelBlockTypes(b) == kFodderCrop;
@@ -166,7 +158,8 @@ double CalcCropBlockRelativeProductivity(const TBlockV6& block, int b) {
                std::find(std::begin(kGrazedDefoliationCrops), std::end(kGrazedDefoliationCrops), crop) !=
                    std::end(kGrazedDefoliationCrops)) {
       grazing = true;
-      end = m.ContDefolMonth > 0 ? DefoliationEnd(block, m, i) : 0;
+      end = 0;
+      if (m.ContDefolMonth > 0) MonthsToDefoliationMonth(m, i, c, grazing, end);
       thisMonthOnly = end == 0;
     }
     if (i >= kFirstReportMonth && grazing) {

@@ -217,32 +217,6 @@ TEST_F(CropBlock, CalendarWithoutRegionIsEmptyAndLeavesTheUnitState) {
   EXPECT_EQ(CropState().Calendar.CropCode, before);
 }
 
-TEST_F(CropBlock, MonthsToDefoliationMonth) {
-  TBlockV6 b(nullptr);
-  b.AddCropMonths();
-  TCropBlockMonthV6& m = Month(b, 14);
-  struct Case {
-    int year, month, start, startMonthOfYear, expected;
-  };
-  const Case cases[] = {
-      {1, 5, 14, 2, 25},   // first year named, start in the reporting year: none ahead
-      {2, 5, 14, 2, 17},   // May of the reporting year
-      {2, 2, 14, 2, 14},   // the start month itself
-      {1, 8, 3, 3, 8},     // August of the first year
-      {2, 1, 20, 8, 25},   // January of the reporting year lies behind
-      {2, 4, 26, 2, 26},   // a start past the calendar
-  };
-  for (const Case& c : cases) {
-    m.ContDefolYear = c.year;
-    m.ContDefolMonth = c.month;
-    bool defoliating = false;
-    int end = -1;
-    MonthsToDefoliationMonth(m, c.start, c.startMonthOfYear, defoliating, end);
-    EXPECT_TRUE(defoliating);
-    EXPECT_EQ(end, c.expected) << "year " << c.year << " month " << c.month << " from " << c.start;
-  }
-}
-
 TEST_F(CropBlock, AnimalSharesOfACropMonth) {
   TBlockV6 b(nullptr);
   b.BlockType = 5;
@@ -648,8 +622,8 @@ TEST_F(CropBlock, EnergyOfSowingsAndPasture) {
   Month(b, 20).Defolmethod = 2;
   const CropCalendar& cal = Setup(b);
   (void)cal;
-  SumCropBlockCultivationEnergy(b, kBlockNo, 2.0);
-  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kBlockNo), 2.0 * (35 + 25 + 35));
+  SumCropBlockCultivationEnergy(b, kBlockNo);
+  EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockCultivationEnergy(kBlockNo), 35 + 25 + 35) << "L/ha";
   SumCropBlockCropEnergy(CropState(), b, kBlockNo, 2.0);
   double expected = 0.0;
   for (int m = 13; m <= 24; ++m) {

@@ -69,16 +69,25 @@ class CropModel : public ::testing::Test {
   }
   void Run() { RunCropBlockMonths(block, run, cal, out); }
 
-  // Taken up in months 1..24 against what left the crop or still stands at the end; ash of burnt
-  // residues is passed in.
-  double Imbalance(int k, double ash = 0) const {
-    double in = 0, left = ash;
+  // Taken up in months 1..24 against what left the crop or still stands at the end; what left by
+  // another way (ash of burnt residues, products and excreta of grazed residues) is passed in.
+  double Imbalance(int k, double elsewhere = 0) const {
+    double in = 0, left = elsewhere;
     for (int m = 1; m <= 24; ++m) {
       in += out.CropUptake[m][k];
       left += out.HarvestedProduct[m][k] + out.ResidueOfftake[m][k] + out.ResidueReturn[m][k] +
               out.RootReturn[m][k] + out.Defoliated[m][k];
     }
     return in - left - out.StandingCropAt24[k];
+  }
+  // The products and the block's excreta of nutrient k.
+  double GrazedProductsAndExcreta(int k) const {
+    double v = out.GrazedAnimalProduct[k];
+    for (int t = 1; t <= 8; ++t)
+      for (int moy = 1; moy <= 12; ++moy)
+        v += ModelWorkingArrays.BlockDungExcreta(kBlock, t, moy, k) +
+             ModelWorkingArrays.BlockUrineExcreta(kBlock, t, moy, k);
+    return v;
   }
   double Total(const CropMonthVectors& t, int k) const {
     double s = 0;
@@ -144,6 +153,28 @@ TEST_F(CropModel, DisposalByTreatment) {
     EXPECT_NEAR(out.ResidueReturn[15][1], c.returned, 1e-12) << c.treatment;
     EXPECT_EQ(pool[1], 0.0);
     EXPECT_EQ(dm, 0.0);
+  }
+  // Grazed at digestibility 80, 10 kg N eaten: 0.5 to products, 2 returned as residue and 7.5 of
+  // dung and urine, which sheep of the share given leave on the block and take away otherwise.
+  // Every part is filed once: the flows add up to the pool.
+  for (double sheep : {0.6, 1.0}) {
+    ClearCropModelOutputs(out);
+    ModelWorkingArrays.BlockDungExcreta.Fill(0.0);
+    ModelWorkingArrays.BlockUrineExcreta.Fill(0.0);
+    PerType<double> shares;
+    shares(3) = sheep;
+    CropVector pool{0, 10, 0, 0, 0, 0, 0, 0, 0};
+    double dm = 500;
+    DisposeCropPool(ctx, 8, 14, 2, pool, dm, 80, 11, shares, 2);
+    const double placed = ModelWorkingArrays.BlockDungExcreta(kBlock, 3, 2, 1) +
+                          ModelWorkingArrays.BlockUrineExcreta(kBlock, 3, 2, 1);
+    EXPECT_NEAR(out.GrazedAnimalProduct[1], 0.5, 1e-12) << sheep;
+    EXPECT_NEAR(out.ResidueReturn[15][1], 2.0, 1e-12) << sheep;
+    EXPECT_NEAR(placed, sheep * 7.5, 1e-12) << sheep;
+    EXPECT_NEAR(out.ResidueOfftake[14][1], (1 - sheep) * 7.5, 1e-12) << sheep;
+    EXPECT_NEAR(out.GrazedAnimalProduct[1] + out.ResidueReturn[15][1] + placed + out.ResidueOfftake[14][1],
+                10, 1e-12)
+        << sheep;
   }
   // Annual ryegrass residues: factor 2.8 x 10 / 100 per kg N returned, an N-weighted mean after.
   ClearCropModelOutputs(out);
@@ -238,6 +269,47 @@ TEST_F(CropModel, DefoliationPlansStopAtFifteen) {
   EXPECT_NEAR(sum, 1.0, 1e-12);
 }
 
+// A plan of specified defoliations allots each type the requirement its supplements leave unmet;
+// an allotment that eats into the reserve of 200 kg DM is revised by 0.8 and, where that leaves
+// more than it needs, by 1.1 (six passes at most). Two cuts for the milking shed (utilisation 0.85)
+// in February (month 14) and April (month 16), where the sheep need 1000 kg DM of a crop of 10 MJ/kg.
+TEST_F(CropModel, DefoliationPlanAllotsTheRequirementLeftByOtherFeed) {
+  struct Case {
+    const char* what;
+    double februaryME, supplementME, sheepShare, februaryShare;
+  };
+  // 400 kg DM, 60 % of it for this cut: 240, then x 0.8, 1.1, 0.8, 1.1, 1.1, 0.8; April's 1000 kg
+  // DM gives 800 after one revision.
+  const double revised = 240 * std::pow(0.8, 3) * std::pow(1.1, 3);
+  const Case cases[] = {
+      {"supplements meet a third of February's 3000 kg DM", 30000, 10000, 1.0, 1600.0 / (1600 + 800)},
+      {"a shared cut revised down and up", 4000, 0, 0.6, revised / (revised + 800)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& w = ModelWorkingArrays;
+    for (int m : {14, 16}) {
+      M(m).Cropmanagement = CropDefoliation;
+      M(m).Defolmethod = 1;
+      M(m).DefolDestin = 1;
+    }
+    w.AnimalMonthlyME(3, 2) = c.februaryME;
+    w.AnimalMonthlyME(3, 4) = 10000;
+    w.AnimalFarmSupplementME(3, 2) = c.supplementME;
+    CropDefoliationPlan plan;
+    plan.AnimalShares[1](3) = c.sheepShare;
+    plan.AnimalShares[2](3) = 1.0;
+    std::array<int, kMaxDefoliations + 1> months{};
+    months[1] = 14;
+    months[2] = 16;
+    const std::array<bool, kMaxDefoliations + 1> removal{};
+    PlanDefoliationShares(block, 1000, 10, 2, months, removal, plan);
+    EXPECT_EQ(plan.Planned, 2) << c.what;
+    EXPECT_NEAR(plan.Share[1], c.februaryShare, 1e-12) << c.what;
+    EXPECT_NEAR(plan.Share[2], 1 - c.februaryShare, 1e-12) << c.what;
+  }
+}
+
 TEST_F(CropModel, StockFactorAndGrowthEdgeCases) {
   auto& w = ModelWorkingArrays;
   w.BlockPastureGrown(kBlock) = 3.1 * 9000;
@@ -266,17 +338,20 @@ TEST_F(CropModel, StockFactorAndGrowthEdgeCases) {
 
 // Nutrients taken up come out as product, offtake, returns, defoliations and what still stands.
 TEST_F(CropModel, CerealConservesItsNutrientsAndBurnsByCategory) {
-  for (int treatment : {1, 3, 4}) {
+  for (int treatment : {1, 2, 3, 4}) {
     SetUp();
     Crop(8, 13, 5, 20);
     M(20).Cropmanagement = CropHarvest;
     M(13).ResidTreatment = treatment;
+    // Grazed residues: sheep of half the block's stock leave their dung and urine on it.
+    if (treatment == 2) ModelWorkingArrays.BlockAnimalTypeShare(kBlock, 3) = 50;
     Run();
     double ash = 0;
     if (treatment == 3) ash = Total(out.ResidueOfftake, 1) / 0.6 * 0.4;
-    EXPECT_NEAR(Imbalance(1, ash), 0.0, 1e-9) << treatment;
+    EXPECT_NEAR(Imbalance(1, ash + GrazedProductsAndExcreta(1)), 0.0, 1e-9) << treatment;
     if (treatment != 3) {
-      for (int k = 2; k <= 8; ++k) EXPECT_NEAR(Imbalance(k), 0.0, 1e-9) << treatment << " nutrient " << k;
+      for (int k = 2; k <= 8; ++k)
+        EXPECT_NEAR(Imbalance(k, GrazedProductsAndExcreta(k)), 0.0, 1e-9) << treatment << " nutrient " << k;
     }
     EXPECT_GT(out.HarvestedProduct[20][1], 0);
     EXPECT_GT(out.RootReturn[21][1], 0);
@@ -428,7 +503,7 @@ TEST_F(CropModel, BareGroundAndFallowTakeNothingUp) {
 
 TEST_F(CropModel, PigInputsAddTheBlocksAnimalProducts) {
   CropState().Model = CropModelOutputs{};
-  ModelWorkingArrays.BlockAnimalProductNutrients(kBlock, 1) = 4;
+  ModelWorkingArrays.BlockProductRemovalPerHa(kBlock, 1) = 4;
   AddCropBlockPigInputs(kBlock);
   AddCropBlockPigInputs(kBlock);
   AddCropBlockPigInputs(0);

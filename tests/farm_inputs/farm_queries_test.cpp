@@ -66,6 +66,30 @@ TEST(FarmQueries, CropDefoliation) {
   EXPECT_FALSE(IsCropDefoliable(b, 99, 14));
 }
 
+TEST(FarmQueries, MonthsToDefoliationMonth) {
+  TCropBlockMonthV6 m(nullptr);
+  struct Case {
+    int year, month, start, startMonthOfYear, expected;
+  };
+  const Case cases[] = {
+      {1, 5, 14, 2, 25},  // first year named, start in the reporting year: none ahead
+      {2, 5, 14, 2, 17},  // May of the reporting year
+      {2, 2, 14, 2, 14},  // the start month itself
+      {1, 8, 3, 3, 8},    // August of the first year
+      {2, 1, 20, 8, 25},  // January of the reporting year lies behind
+      {2, 4, 26, 2, 26},  // a start past the calendar
+  };
+  for (const Case& c : cases) {
+    m.ContDefolYear = c.year;
+    m.ContDefolMonth = c.month;
+    bool defoliating = false;
+    int end = -1;
+    MonthsToDefoliationMonth(m, c.start, c.startMonthOfYear, defoliating, end);
+    EXPECT_TRUE(defoliating);
+    EXPECT_EQ(end, c.expected) << "year " << c.year << " month " << c.month << " from " << c.start;
+  }
+}
+
 TEST(FarmQueries, AnimalClassCounts) {
   AnimalClassFlags pigs;
   pigs(7) = true;

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "farm/data/UdataBlock.h"
+#include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
+#include "farm/science/crop_table.h"
 
 namespace tarvo::farm {
 namespace {
@@ -126,6 +129,62 @@ TEST_F(PastureDistribution, RebalanceMatchesMonthlyDemandAndRebuildsShares) {
   EXPECT_NEAR(w().BlockAnimalTypeShare(2, kDairy), 100.0, 1e-9);
   EXPECT_EQ(w().BlockAnimalTypeShare(2, kSheep), 0.0);
   EXPECT_GT(utilisation(1), 0.0);
+}
+
+// A continued defoliation gives the crop block its pasture productivity in the months to the
+// continued-defoliation month of the year it names, as the same months entered as a grazed sowing
+// do. Block 2 is a crop block of dairy cows only (June the final month: crop month 13 is July);
+// productivities are entered, so each block's pasture eaten per ha follows its productivity.
+TEST_F(PastureDistribution, ContinuedDefoliationOfACropBlockCountsToItsDefoliationMonth) {
+  struct Month {
+    int month, management, crop, defolMan, contMonth, contYear;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Month> months;
+    double productivity;  // of the crop block, one month's growth share a twelfth
+  } cases[] = {
+      {"defoliated at 13 to July of the first year, which lies behind: to the end",
+       {{2, 1, PastureCrop, 5, 0, 0}, {13, 4, 0, 0, 7, 1}},
+       1.0},
+      {"control: the same months as a grazed sowing", {{13, 1, PastureCrop, 1, 0, 0}}, 1.0},
+      {"sown at 1, defoliated from 5 to February of the second year (month 20)",
+       {{1, 1, PastureCrop, 5, 0, 0}, {5, 4, 0, 0, 2, 2}},
+       8.0 / 12},
+      {"control: a grazed sowing at 5 ended in 21",
+       {{5, 1, PastureCrop, 1, 0, 0}, {21, 5, 0, 0, 0, 0}},
+       8.0 / 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    farm_.RelProdMethod = 4;
+    Block(1).RelProduct = 1.0;
+    TBlockV6& crop = Block(2);
+    crop.BlockType = 5;
+    crop.FinalMonth = 6;
+    crop.PreCrop = 4;
+    crop.FreeCropMonths();
+    crop.AddCropMonths();
+    for (const Month& e : c.months) {
+      TCropBlockMonthV6& m = *ChildOfClass<TCropBlockMonthV6>(&crop, e.month - 1);
+      m.Cropmanagement = e.management;
+      m.CropSeqNumber = e.crop;
+      m.DefolMan = e.defolMan;
+      m.ContDefolMonth = e.contMonth;
+      m.ContDefolYear = e.contYear;
+    }
+    w().ModelBlockTypes(2) = 5;
+    w().BlockAnimalTypeShare(2, kDairy) = 100;
+    w().BlockAnimalTypeShare(2, kSheep) = 0;
+    w().AnimalTypePresent(kSheep) = false;
+    w().ModelAnimalTypeCount = 1;
+    w().AnnualPastureDemand(kSheep) = 0;
+    for (int m = 1; m <= 12; ++m) w().BlockMonthlyGrowthShare(2, m) = 1.0 / 12;
+    DistributeAnimalsToBlocks(farm_, 1);
+    ASSERT_GT(w().BlockPastureEaten(1), 0.0);
+    EXPECT_NEAR(w().BlockPastureEaten(2) / w().BlockPastureEaten(1), c.productivity, 1e-9);
+  }
 }
 
 }  // namespace
