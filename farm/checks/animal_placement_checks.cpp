@@ -270,12 +270,12 @@ bool CheckPadAnimalsGrazing(TFarmDataV6& Farm, std::string& Message) {
     const TWinterPadV6& pad = FindWinterPad(Farm, t);
     for (int m = 1; m <= 12; ++m) {
       const double hours = pad.GetPadMonthTime(m);
+      // Grazing while on no block names the month and the later months go on; a type all on the
+      // pad ends its months.
       if (hours > 0 && !OnSomeBlock(t, m)) {
         Message = Capitalised(t) + std::string(kMsgPadGrazingA) + platform::FormatFloat("#.#", hours) +
                   std::string(kMsgPadGrazingB) + Month(m);
-        break;
-      }
-      if (Same(pad.GetPadMonthProp(m), kAll)) {
+      } else if (Same(pad.GetPadMonthProp(m), kAll)) {
         if (IsZero(hours) && OnSomeBlock(t, m))
           Message = std::string(kMsgPadAllA) + Capitalised(t) + std::string(kMsgPadAllB) + Month(m) +
                     std::string(kMsgPadAllC);
@@ -289,12 +289,11 @@ bool CheckPadAnimalsGrazing(TFarmDataV6& Farm, std::string& Message) {
 bool CheckLactationFeeding(std::string& Message) {
   Message.clear();
   const auto& w = W();
+  // Month by month, dairy then goats: the last failing month gives the message. The goats' lactation
+  // share of the month's ME is 0 outside their lactation, as the dairy ratio is.
   for (int m = 1; m <= 12; ++m) {
     if (w.MonthlyInShedPercent(kDairy, m) > 0 && IsZero(w.DairyMonthlyProductionRatio(m)))
       Message = std::string(kMsgDairyShedOutsideLactation) + Month(m) + std::string(kMsgOutsideLactationB);
-  }
-  // The goats' lactation share of the month's ME is 0 outside their lactation, as the dairy ratio is.
-  for (int m = 1; m <= 12; ++m) {
     if (w.MonthlyInShedPercent(kDairyGoats, m) > 0 && IsZero(w.GoatMonthlyProductionRatio(m)))
       Message = std::string(kMsgGoatShedOutsideLactation) + Month(m);
   }

@@ -13,14 +13,14 @@
 
 // Reads (model state): the farm totals ModelPastoralArea, ModelCropArea, ModelCutCarryArea,
 // ModelFruitArea, ModelLiquidEffluentArea, ModelPadEffluentArea, ModelDairyImportEffluentArea,
-// ModelPigImportEffluentArea, ModelVillageEffluentArea and ModelSolidEffluentArea; AnimalMonthlyME,
-// MonthlyPadPercent, MonthlyPadHours, BlockMonthlyAnimalPresence, BlockCropGrazingPresence,
-// AnimalOnBlocks, ModelBlockCount and ModelBlockNames; the farm's blocks, pads, effluent, pig and
-// supplement inputs.
+// ModelPigImportEffluentArea, ModelVillageEffluentArea and ModelSolidEffluentArea;
+// MonthlyStockPresence, MonthlyGrazeOffPercent, MonthlyPadPercent, MonthlyPadHours,
+// BlockMonthlyAnimalPresence, BlockCropGrazingPresence, AnimalOnBlocks, ModelBlockCount and
+// ModelBlockNames; the farm's blocks, pads, effluent, pig and supplement inputs.
 namespace tarvo::farm {
 namespace {
 
-constexpr int kDairy = 1, kReplacements = 2, kDairyGoats = 6;
+constexpr int kDairy = 1, kReplacements = 2, kDairyGoats = 6, kOutdoorPigs = 7;
 constexpr int kPastoral = 1, kFodderCrop = 2, kFruitCrop = 4, kCrop = 5;
 constexpr int kFirstNonFarmBlock = 7, kLastNonFarmBlock = 10;  // trees, riparian, wetland, house
 constexpr int kToPaddocks = 1, kToWinterPad = 2, kToFeedPad = 3, kToShed = 4;
@@ -176,8 +176,10 @@ const TModelWorkingArrays& W() { return ModelWorkingArrays; }
 bool NoArea(double area) { return !(area > 0); }
 bool NoSolids(int kind) { return NoArea(W().ModelSolidEffluentArea(kind)); }
 
+// The trimmed block name, or the block's number when that is empty.
 std::string BlockLabel(const TBlockV6& b, int n) {
-  return IsBlankName(b.Name) ? WholeText(n) : std::string(b.Name);
+  const std::string_view name = TrimmedName(b.Name);
+  return name.empty() ? WholeText(n) : std::string(name);
 }
 
 bool AnyTypePresent(const PerType<bool>& present) {
@@ -251,10 +253,19 @@ void CheckBlock(const TBlockV6& b, bool anyPresent, const PerType<bool>& present
   }
 }
 
+// The animal model has not run yet, so its monthly ME is still zero here. It gives a type ME to
+// eat on the farm exactly in the months the type is on the farm and not all grazed off, so those
+// are the months that count. Outdoor pigs get no monthly ME from it: the pig model feeds them.
+bool EatsOnFarm(int t, int m) {
+  const auto& w = W();
+  return t != kOutdoorPigs && w.MonthlyStockPresence(t, m) &&
+         CompareFloat(w.MonthlyGrazeOffPercent(t, m), kAll) < 0;
+}
+
 bool NeedsGrazing(int t) {
   const auto& w = W();
   for (int m = 1; m <= 12; ++m)
-    if (w.AnimalMonthlyME(t, m) > 0 &&
+    if (EatsOnFarm(t, m) &&
         (CompareFloat(w.MonthlyPadPercent(t, m), kAll) < 0 || IsNonZero(w.MonthlyPadHours(t, m))))
       return true;
   return false;
@@ -375,24 +386,69 @@ void CheckPigAndImportedEffluent(const TFarmDataV6& farm, CheckChain& chain) {
       .Fail(none(solids(11)) && p.VillagePondSlurry == 1, kMsgVillageSlurry);
 }
 
+// The type of an item fed on pastoral blocks is allocated to some pastoral block.
+bool CheckFedAnimalTypeOnPasture(int AnimalType, const PerType<bool>& OnPastoralBlock,
+                                 const std::string& Label, std::string& Message) {
+  Message.clear();
+  if (AnimalType >= 1 && AnimalType <= kAnimalTypes && !OnPastoralBlock(AnimalType))
+    Message = Label + std::string(kMsgFedToTypeA) + std::string(AnimalTypeName(AnimalType)) +
+              std::string(kMsgFedToTypeB);
+  return Message.empty();
+}
+
+// Every block the item is applied to has animals in some month.
+bool CheckFedBlocksHaveAnimals(const TBlockAppliedV6* Applied, const std::string& Label,
+                               std::string& Message) {
+  Message.clear();
+  for (int b = 1; Applied != nullptr && b <= W().ModelBlockCount && b <= kMaxBlocks; ++b) {
+    if (!Applied->GetApplied(b) || BlockHasAnimalsSomeMonth(b)) continue;
+    Message = Label + std::string(kMsgFedOnBlockA) + std::string(BlockName(b)) + std::string(kMsgFedOnBlockB);
+    return false;
+  }
+  return true;
+}
+
+// Block i of a monthly record has animals in every month it is fed; the first month without stands.
+bool CheckMonthlyFedBlocksHaveAnimals(const TSupplementMonthV6& Record, const std::string& Label,
+                                      std::string& Message) {
+  Message.clear();
+  const int i = Record.ItemNumber;
+  const bool known = i >= 1 && i <= kMaxBlocks;
+  for (int m = 1; m <= 12; ++m) {
+    if (!(Record.GetMonthValue(m) > 0) || (known && BlockHasAnimals(i, m))) continue;
+    Message = Label + std::string(kMsgFedOnBlockA) + std::string(known ? BlockName(i) : std::string_view{}) +
+              std::string(kMsgMonthBlockB) + std::string(kMsgIn) + std::string(MonthName(m));
+    return false;
+  }
+  return true;
+}
+
+// Animal type i of a monthly record is on some block in every month it is fed; the first month
+// without stands.
+bool CheckMonthlyFedAnimalTypesOnBlocks(const TSupplementMonthV6& Record, const std::string& Label,
+                                        std::string& Message) {
+  Message.clear();
+  const int i = Record.ItemNumber;
+  for (int m = 1; m <= 12; ++m) {
+    if (!(Record.GetMonthValue(m) > 0) || (i >= 1 && i <= kAnimalTypes && W().AnimalOnBlocks(i, m))) continue;
+    Message = Label + std::string(kMsgFedToTypeA) + std::string(AnimalTypeName(i)) +
+              std::string(kMsgMonthTypeB) + std::string(MonthName(m)) + std::string(kMsgMonthTypeC);
+    return false;
+  }
+  return true;
+}
+
 // One paddock item: the checks of an item without monthly records, then of its monthly records.
 std::string CheckFedItem(const TDefinedStream& item, int category, int animalType,
                          const PerType<bool>& onPastoral, const std::string& label) {
-  const auto& w = W();
+  std::string message;
   const int records = ChildCountOfClass<TSupplementMonthV6>(&item);
   if (records == 0) {
-    if (category <= 0 && animalType > 0) {
-      if (animalType <= kAnimalTypes && !onPastoral(animalType))
-        return label + std::string(kMsgFedToTypeA) + std::string(AnimalTypeName(animalType)) +
-               std::string(kMsgFedToTypeB);
-    } else if (category == kSpecificBlocks) {
-      const TBlockAppliedV6* applied = FindChild<TBlockAppliedV6>(&item);
-      for (int b = 1; applied != nullptr && b <= w.ModelBlockCount && b <= kMaxBlocks; ++b)
-        if (applied->GetApplied(b) && !BlockHasAnimalsSomeMonth(b))
-          return label + std::string(kMsgFedOnBlockA) + std::string(BlockName(b)) +
-                 std::string(kMsgFedOnBlockB);
-    }
-    return {};
+    if (category <= 0 && animalType > 0)
+      CheckFedAnimalTypeOnPasture(animalType, onPastoral, label, message);
+    else if (category == kSpecificBlocks)
+      CheckFedBlocksHaveAnimals(FindChild<TBlockAppliedV6>(&item), label, message);
+    return message;
   }
   const bool forBlock = [&] {
     if (const auto* s = dynamic_cast<const TFarmSuppItemV6*>(&item)) return s->MonSupForBlock;
@@ -400,23 +456,14 @@ std::string CheckFedItem(const TDefinedStream& item, int category, int animalTyp
     if (const auto* s = dynamic_cast<const TBlockSuppRemovedV6*>(&item)) return s->MonSupForBlock;
     return false;
   }();
-  for (int r = 0; r < records; ++r) {
+  for (int r = 0; r < records && message.empty(); ++r) {
     const TSupplementMonthV6& record = *ChildOfClass<TSupplementMonthV6>(&item, r);
-    const int i = record.ItemNumber;
-    for (int m = 1; m <= 12; ++m) {
-      if (!(record.GetMonthValue(m) > 0)) continue;
-      if (forBlock) {
-        if (i >= 1 && i <= kMaxBlocks && BlockHasAnimals(i, m)) continue;
-        const std::string_view name = i >= 1 && i <= kMaxBlocks ? BlockName(i) : std::string_view{};
-        return label + std::string(kMsgFedOnBlockA) + std::string(name) + std::string(kMsgMonthBlockB) +
-               std::string(kMsgIn) + std::string(MonthName(m));
-      }
-      if (i >= 1 && i <= kAnimalTypes && w.AnimalOnBlocks(i, m)) continue;
-      return label + std::string(kMsgFedToTypeA) + std::string(AnimalTypeName(i)) +
-             std::string(kMsgMonthTypeB) + std::string(MonthName(m)) + std::string(kMsgMonthTypeC);
-    }
+    if (forBlock)
+      CheckMonthlyFedBlocksHaveAnimals(record, label, message);
+    else
+      CheckMonthlyFedAnimalTypesOnBlocks(record, label, message);
   }
-  return {};
+  return message;
 }
 
 }  // namespace

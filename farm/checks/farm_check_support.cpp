@@ -18,11 +18,14 @@ const TMonthStockReconcilV6& EmptyMonthReconcil() {
 
 }  // namespace
 
-bool IsBlankName(std::string_view Name) {
-  for (char c : Name)
-    if (static_cast<unsigned char>(c) > ' ') return false;
-  return true;
+std::string_view TrimmedName(std::string_view Name) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!Name.empty() && blank(Name.front())) Name.remove_prefix(1);
+  while (!Name.empty() && blank(Name.back())) Name.remove_suffix(1);
+  return Name;
 }
+
+bool IsBlankName(std::string_view Name) { return TrimmedName(Name).empty(); }
 
 TBlockV6& BlockAt(const TFarmDataV6& Farm, int Position) {
   return *ChildOfClass<TBlockV6>(&Farm, Position - 1);

@@ -12,7 +12,9 @@
 
 namespace tarvo::farm {
 
-// A name that is empty once blanks and control characters are trimmed.
+// A name without the blanks and control characters at either end.
+std::string_view TrimmedName(std::string_view Name);
+// A name that is empty once trimmed.
 bool IsBlankName(std::string_view Name);
 
 // Block at position 1..n of the farm's blocks.

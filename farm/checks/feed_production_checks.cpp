@@ -276,16 +276,16 @@ std::string PadSupplyShort(int t) {
   if (!IsPositive(s.needed)) return {};
   const std::string middle = Name(t) + std::string(kMsgPadShortB) + std::string(kMsgPadShortC);
   const std::string tail = std::string(kMsgPadShortD);
+  // One ladder: shed feed that lifts the supply past the low mark still leaves the pad's own supply
+  // to be tested.
   if (s.shedInPadMonths > 0) {
     const double X = (s.shedInPadMonths + s.fed) / s.needed;
     if (X > 0 && X < kPadSupplyLow)
       return std::string(kMsgPadShortShedA) + middle + platform::FormatFloat("0", X * 100.0) + tail;
-  } else {
-    const double V = s.Ratio();
-    if (V > 0 && V < kPadSupplyLow)
-      return std::string(kMsgPadShortA) + middle + platform::FormatFloat("0", V * 100.0) + tail;
   }
   const double V = s.Ratio();
+  if (V > 0 && V < kPadSupplyLow)
+    return std::string(kMsgPadShortA) + middle + platform::FormatFloat("0", V * 100.0) + tail;
   if (V > kPadSupplyHigh)
     return std::string(kMsgPadExcessA) + Name(t) + std::string(kMsgPadExcessB) + std::string(kMsgPadExcessC) +
            platform::FormatFloat("0", (V - 1.0) * 100.0) + std::string(kMsgPadExcessD) +

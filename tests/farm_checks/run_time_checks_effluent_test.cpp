@@ -70,6 +70,8 @@ TEST_F(AnimalsEffluent, BlockMessages) {
   block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 4;
   block_->AddNewChild<TBlockSuppRemovedV6>()->Destination = 3;
   EXPECT_EQ(Check(), "Supplement 2 is fed to a feed pad but none exists for block Flat");
+  block_->Name = "  North\t ";
+  EXPECT_EQ(Check(), "Supplement 2 is fed to a feed pad but none exists for block North");
 }
 
 TEST_F(AnimalsEffluent, GrazingForEveryType) {
@@ -78,15 +80,24 @@ TEST_F(AnimalsEffluent, GrazingForEveryType) {
   EXPECT_EQ(Check(), "");
   w.ModelPastoralArea = 0;
   block_->BlockType = 7;
-  for (int m = 1; m <= 12; ++m) w.AnimalMonthlyME(kBeef, m) = 10;
-  EXPECT_EQ(
-      Check(),
+  // The check runs before the animal model: the months the type is on the farm say it eats there.
+  for (int m = 1; m <= 12; ++m) w.MonthlyStockPresence(kBeef, m) = true;
+  const std::string noGrazing =
       "Animal numbers for beef have been entered ('Stock numbers' data pane) but no blocks to graze these "
       "animals "
       "has been set up. A least one block carrying stock is required (Pastoral block, or fruit or crop block "
-      "grazing farm based animals), otherwise all stock must be deleted.");
+      "grazing farm based animals), otherwise all stock must be deleted.";
+  EXPECT_EQ(Check(), noGrazing);
+  for (int m = 1; m <= 12; ++m) w.MonthlyGrazeOffPercent(kBeef, m) = 100;  // eats nothing on the farm
+  EXPECT_EQ(Check(), "");
+  w.MonthlyGrazeOffPercent(kBeef, 3) = 40;
+  EXPECT_EQ(Check(), noGrazing);
   for (int m = 1; m <= 12; ++m)
     w.MonthlyPadPercent(kBeef, m) = 100;  // on the pad all the time, no grazing hours
+  EXPECT_EQ(Check(), "");
+  // Outdoor pigs are fed by their own model and graze no block.
+  present_(7) = true;
+  for (int m = 1; m <= 12; ++m) w.MonthlyStockPresence(7, m) = true;
   EXPECT_EQ(Check(), "");
 }
 
@@ -150,6 +161,45 @@ TEST_F(AnimalsEffluent, PaddockSupplementsNeedAnimals) {
             "allocated to any blocks for that month");
   w.AnimalOnBlocks(kSheep, 4) = true;
   EXPECT_EQ(Check(), "");
+}
+
+// One item of each kind the paddock walk tests: a type fed on pasture, blocks fed without monthly
+// records, and a block fed in a month. The first failing item ends the walk.
+TEST_F(AnimalsEffluent, PaddockSupplementTargetsOfEachKind) {
+  PerType<bool> onPastoral{};
+  std::string m;
+  TFarmSuppItemV6& imported = *farm_->GetFarmSupp()->AddNewChild<TFarmSuppItemV6>();
+  imported.suppindestin = 1;
+  imported.AnimalType = kSheep;
+  EXPECT_FALSE(CheckSupplementFeedingTargets(*farm_, onPastoral, m));
+  EXPECT_EQ(
+      m,
+      "Imported supplements (1)  have been fed to animal type sheep on a pastoral block but these animals "
+      "are not allocated to any pastoral blocks");
+  onPastoral(kSheep) = true;
+  TSupStoredV6& stored = *farm_->AddNewChild<TSupStoredV6>();
+  stored.Destination = 1;
+  stored.BlockCategory = 2;
+  stored.AddNewChild<TBlockAppliedV6>()->BlockAppliedst =
+      "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  EXPECT_FALSE(CheckSupplementFeedingTargets(*farm_, onPastoral, m));
+  EXPECT_EQ(m,
+            "Stored supplements (1)  have been fed on block Flat but animals are not present on the block");
+  w.BlockMonthlyAnimalPresence(1, kSheep, 2) = true;
+  TBlockSuppRemovedV6& made = *block_->AddNewChild<TBlockSuppRemovedV6>();
+  made.Destination = 1;
+  made.MonSupForBlock = true;
+  TSupplementMonthV6& record = *made.AddNewChild<TSupplementMonthV6>();
+  record.ItemNumber = 1;
+  record.StSupplementMonth = "0,0,0,0,5,0,0,6,0,0,0,0";
+  EXPECT_FALSE(CheckSupplementFeedingTargets(*farm_, onPastoral, m));
+  EXPECT_EQ(
+      m,
+      "Block supplements (Block: Flat, supplement 1)  have been fed on block Flat but no animals are on "
+      "this block  in May");
+  w.BlockCropGrazingPresence(1, kSheep, 5) = true;
+  w.BlockMonthlyAnimalPresence(1, kBeef, 8) = true;
+  EXPECT_TRUE(CheckSupplementFeedingTargets(*farm_, onPastoral, m)) << m;
 }
 
 }  // namespace

@@ -105,6 +105,22 @@ TEST_F(FeedChecks, PadSupplyAndUnusedPlaces) {
             "feeding "
             "regime is selected.  Only 50% were supplied.  Supplements need to be diverted to the wintering "
             "pad/animal shelter.");
+  // Shed feed of the pad months counts first; the pad's own supply is tested after it.
+  w.StoredShedME(kDairy) = 200;
+  w.ShedMonthShare(kDairy, 6) = 0.1;  // 20 eaten in a pad month
+  EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
+  EXPECT_EQ(
+      m,
+      "Insufficient feed supplied, including that from in shed feeding, to dairy on wintering pad/animal "
+      "shelter when the 'Pad/shelter only' feeding regime is selected.  Only 60% were supplied.  "
+      "Supplements need to be diverted to the wintering pad/animal shelter.");
+  w.ShedMonthShare(kDairy, 6) = 0.5;  // with 100 from the shed the supply is whole, the pad's still half
+  EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
+  EXPECT_EQ(m,
+            "Insufficient feed supplied to dairy on wintering pad/animal shelter when the 'Pad/shelter only' "
+            "feeding regime is selected.  Only 50% were supplied.  Supplements need to be diverted to the "
+            "wintering pad/animal shelter.");
+  w.StoredShedME(kDairy) = 0;
   w.StoredPadME(kDairy) = 300;
   EXPECT_FALSE(CheckFeedMEBalance(w.AnimalAnnualME, m));
   EXPECT_EQ(

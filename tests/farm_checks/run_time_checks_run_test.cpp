@@ -156,5 +156,27 @@ TEST_F(RunTimeChecksRun, AFarmOfEveryBlockKindCloses) {
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(ModelWorkingArrays.ModelBlockTypes(b), types[b - 1]) << b;
 }
 
+// Sheep numbers on a dairy farm whose blocks carry only the dairy herd: the run stops at the check
+// that every type has somewhere to graze, before any animal model runs.
+TEST_F(RunTimeChecksRun, SheepOnNoBlockOfADairyFarmHaveNowhereToGraze) {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 1, 4, 1, 1, 1200, 1, 2.8, 0, 0, 0, 0, 1, 2, 0);
+  farm->SRSheep = 200;
+  farm->BlockStockRatios = 0;  // animals allocated block by block
+  for (int i = 0; i < ChildCountOfClass<TBlockV6>(farm.get()); ++i) {
+    TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), i);
+    block.StockTypeDairy = block.StockTypeDairyRep = true;
+  }
+  std::string message;
+  EXPECT_FALSE(RunFarmModel(*farm, 1, 1, message));
+  EXPECT_EQ(
+      message,
+      "Animal numbers for Sheep have been entered ('Stock numbers' data pane) but the option to make the "
+      "animal classes distribution the same across all blocks to be the same as the farm distribution "
+      "has been unchecked ('Animal excreta distribution' data pane) and no animals of this type have "
+      "been allocated to blocks ('Animals on Block' data pane).");
+}
+
 }  // namespace
 }  // namespace tarvo::farm

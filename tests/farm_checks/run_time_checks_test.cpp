@@ -96,8 +96,10 @@ TEST_F(RunTimeChecks, LaterAbsentPlacementReplacesAnEarlierOne) {
             "or management options");
 }
 
+// Months outside, dairy then goats inside: the last failing month gives the message, and within a
+// month the goats come after dairy.
 TEST_F(RunTimeChecks, LactationFeedingKeepsTheLastFailingMonth) {
-  for (int m = 1; m <= 12; ++m) w.DairyMonthlyProductionRatio(m) = m >= 8 ? 0.1 : 0.0;
+  for (int m = 1; m <= 12; ++m) w.DairyMonthlyProductionRatio(m) = m >= 8 && m <= 11 ? 0.1 : 0.0;
   w.MonthlyInShedPercent(kDairy, 6) = 10;
   w.MonthlyInShedPercent(kDairy, 7) = 10;
   w.MonthlyInShedPercent(kDairy, 9) = 10;  // in lactation
@@ -106,11 +108,52 @@ TEST_F(RunTimeChecks, LactationFeedingKeepsTheLastFailingMonth) {
   EXPECT_EQ(m,
             "Dairy cows can only be fed in the milking shed during the lactation period - currently animals "
             "are  in the milking shed in July which is outside the lactation period");
-  w.MonthlyInShedPercent(kGoats, 2) = 5;
+  w.MonthlyInShedPercent(kDairy, 12) = 10;
+  w.MonthlyInShedPercent(kGoats, 3) = 5;
+  EXPECT_FALSE(CheckLactationFeeding(m));
+  EXPECT_EQ(m,
+            "Dairy cows can only be fed in the milking shed during the lactation period - currently animals "
+            "are  in the milking shed in December which is outside the lactation period");
+  w.MonthlyInShedPercent(kGoats, 12) = 5;
   EXPECT_FALSE(CheckLactationFeeding(m));
   EXPECT_EQ(m,
             "Animals can only use the feed pad or in-shed feeding during the lactation period - currently "
-            "animals are on the feed pad or in-shed feeding is occuring in February");
+            "animals are on the feed pad or in-shed feeding is occuring in December");
+}
+
+// Grazing hours while on no block name the month and the months go on; a month with the whole type
+// on the pad ends that type's months, with or without a message.
+TEST_F(RunTimeChecks, PadAnimalsGrazing) {
+  struct Case {
+    const char* what;
+    const char *proportions, *hours;
+    int onBlocksIn;  // 0: on no block
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"grazing in June and July on no block names July", "0,0,0,0,0,50,50,0,0,0,0,0",
+       "0,0,0,0,0,4,6.25,0,0,0,0,0", 0,
+       "Dairy are on winteringpad/animal shelters but are grazing for 6.3 hours, but these animals are not "
+       "present on pastoral, crop or fruit blocks in July"},
+      {"grazing on a block passes", "0,0,0,0,0,50,50,0,0,0,0,0", "0,0,0,0,0,0,6,0,0,0,0,0", 7, ""},
+      {"all on the pad in May while on a block", "0,0,0,0,100,50,50,0,0,0,0,0", "0,0,0,0,0,4,6,0,0,0,0,0", 5,
+       "For Dairy, all animals are entered as being on the winteringpad/animal shelters and not grazing "
+       "pasture in May but these animals are also entered as being on blocks"},
+      {"all on the pad in May ends the months", "0,0,0,0,100,50,50,0,0,0,0,0", "0,0,0,0,0,4,6,0,0,0,0,0", 0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    TFarmDataV6 farm(nullptr);
+    TWinterPadV6& pad = *farm.GetWinterPad(kDairy);
+    pad.sPadmonProp = c.proportions;
+    pad.sPadmonTime = c.hours;
+    w.AnimalUsesWinterPad(kDairy) = true;
+    if (c.onBlocksIn > 0) w.AnimalOnBlocks(kDairy, c.onBlocksIn) = true;
+    std::string m = "stale";
+    EXPECT_EQ(CheckPadAnimalsGrazing(farm, m), c.expected.empty()) << c.what;
+    EXPECT_EQ(m, c.expected) << c.what;
+  }
 }
 
 TEST_F(RunTimeChecks, AnimalsLocatedAndForBlocks) {
