@@ -499,6 +499,10 @@ void ClearModelResultsForRun(int blocks) {
   ModelWorkingArrays.FeedSupplyTablesClear = true;
 }
 
+void NoteModelBlocksWritten(int blocks) {
+  ModelBlocksWritten = std::max(ModelBlocksWritten, BoundedBlocks(blocks));
+}
+
 int BlockRowsOfRun() {
   return std::max(ModelBlocksWritten, BoundedBlocks(ModelWorkingArrays.ModelBlockCount));
 }

@@ -703,6 +703,9 @@ void ClearWorkingTablesD();
 // tables to their callers). Farms of more than 30 blocks are refused before anything is written.
 void ClearScenarioResultsForRun(int caseIndex, int blocks);
 void ClearModelResultsForRun(int blocks);
+// A path other than a run's that writes the working tables' rows of `blocks` blocks (the set-up of a
+// case the input checks refused) records them, so that the next run's reset clears them too.
+void NoteModelBlocksWritten(int blocks);
 void ClearWorkingTablesE();
 // The supplement tables by the pass that fills them, their block rows as far as BlockRowsOfRun;
 // ClearWorkingTablesE clears all three whole.
