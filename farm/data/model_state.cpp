@@ -136,10 +136,12 @@ void ClearBlockInputFlags(TBlockInputFlags& f, int blocks) {
             f.WetlandContributions, f.LimeData, f.PriorAnimalData, f.EffluentMonths);
 }
 
-// Strings are released by assigning a fresh value, which also frees their storage.
+// Swapping with an empty string frees the storage, which assigning one may keep.
+void ReleaseText(std::string& text) { std::string().swap(text); }
+
 template <class T>
 void Release(T& table) {
-  for (std::size_t k = 0; k < T::size(); ++k) table.data()[k] = std::string();
+  for (std::size_t k = 0; k < T::size(); ++k) ReleaseText(table.data()[k]);
 }
 
 }  // namespace
@@ -617,20 +619,23 @@ void ReleaseReportTables() {
   Release(run.GHGReportRowLabels);
   Release(run.EnergyReportRowLabels);
   Release(run.GHGCategoryLabels);
-  for (auto& s : run.CaseReportMessages) s = std::string();
-  for (auto& s : run.UrineBreakpointTexts) s = std::string();
-  run.GHGFactorSourceNote = std::string();
-  run.GHGNonDefaultNote = std::string();
-  run.FuelFactorNote = std::string();
+  for (auto& s : run.CaseReportMessages) ReleaseText(s);
+  for (auto& s : run.UrineBreakpointTexts) ReleaseText(s);
+  ReleaseText(run.GHGFactorSourceNote);
+  ReleaseText(run.GHGNonDefaultNote);
+  ReleaseText(run.FuelFactorNote);
 
+  {  // moved out, the report's strings take their storage with them
+    const TCaseReportTables released = std::move(CaseReportTables);
+  }
   CaseReportTables = TCaseReportTables{};
 }
 
 void ReleaseModelWorkingArrays() {
   TModelWorkingArrays& w = ModelWorkingArrays;
   Release(w.ModelBlockNames);
-  w.ModelRunNote = std::string();
-  w.ModelOutwashNote = std::string();
+  ReleaseText(w.ModelRunNote);
+  ReleaseText(w.ModelOutwashNote);
 }
 
 }  // namespace tarvo::farm
