@@ -94,7 +94,7 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
 }();
 int ModelBlocksWritten = kMaxBlocks;
 // Whether the tables no stage of a run writes (AnimalIntakeReportTexts of case [1..5];
-// BlockMonthlySoilTerms, LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
+// LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
 // only a caller after a reset that was not a run's can have written them. A stage that comes to
 // write one of them takes it out of this group.
 Table<bool, kCaseDim> CallerTablesHeld = [] {
@@ -285,7 +285,6 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
                 r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
                 r.BlockRelativeYieldTexts);
   ZeroCaseSlots(c, n, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag);
-  ZeroCase(c, r.CaseNote);
   ZeroCase(c, r.CaseGHGRows, r.CaseEnergyRows, r.CaseGHGCategoryTotals, r.CaseEnergyCategoryTotals,
            r.CaseEntericMethane);
   TCaseReportTables& report = CaseReportTables;
@@ -295,9 +294,9 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
-  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
-             run.BlockSoilNValue, run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
-  if (reach.callerRunTables) ZeroBlocks(n, run.BlockMonthlySoilTerms, run.LysimeterMonthA, run.LysimeterMonthB);
+  ZeroBlocks(n, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
+             run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  if (reach.callerRunTables) ZeroBlocks(n, run.LysimeterMonthA, run.LysimeterMonthB);
   Zero(run.AnimalFeedBalanceTable);
 }
 
@@ -612,7 +611,6 @@ void ReleaseReportTables() {
   Release(r.BlockMaintenanceSummaryTexts);
   Release(r.BlockMonthlyClimateTexts);
   Release(r.BlockClimateSourceTexts);
-  Release(r.CaseNote);
 
   TRunResultTables& run = RunResultTables;
   Release(run.IrrigationMonthTexts);

@@ -185,18 +185,24 @@ TEST(GoatPigFarm, APigFarmsBlockAndFarmLinesCarryThePigsFeedProductsAndEffluent)
       EXPECT_EQ(BlockNutrientBudget(1, pig, n, 56) > 0.0, c.village);
     }
     ExpectBlockLinesClose();
-    // The farm's other values name the sows' intake and the growers' conversion.
+    // The farm's other values give the pigs' stocking over the pig area, the sows' intake and the
+    // growers' conversion.
     const TOutDoorPigNumbersV6& pigs = *farm->GetStockRecon()->GetOutDoorPigNumbers();
-    const std::pair<std::string, double> rows[] = {
-        {"Sow DM intake (Tonnes/sow/year)", SowDMIntakePerSow(pigs, OutdoorPigResults)},
-        {"Pig grower efficiency (kg DMI/kg live weight gain)", PigGrowerEfficiency(OutdoorPigResults)}};
-    for (const auto& [label, value] : rows) {
+    const struct {
+      std::string label, picture;
+      double value;
+    } rows[] = {
+        {"Sows per ha", "0.0", OutdoorPigResults.FarmStocking},
+        {"Sow DM intake (Tonnes/sow/year)", "0.00", SowDMIntakePerSow(pigs, OutdoorPigResults)},
+        {"Pig grower efficiency (kg DMI/kg live weight gain)", "0.00",
+         PigGrowerEfficiency(OutdoorPigResults)}};
+    for (const auto& [label, picture, value] : rows) {
       ASSERT_GT(value, 0.0) << label;
       std::string text = "(missing)";
       for (int i = 1; i <= kOtherValueLines; ++i)
         if (ReportStringTables.BlockOtherValueLabels(1, 0, i) == label)
           text = ReportStringTables.BlockOtherValueTexts(1, 0, i);
-      EXPECT_EQ(text, platform::FormatFloat("0.00", value)) << label;
+      EXPECT_EQ(text, platform::FormatFloat(picture, value)) << label;
     }
   }
 }
