@@ -366,6 +366,9 @@ TEST(RepeatableCalls, EveryBlockKindAnswersAsInAFreshProcess) {
         },
         ::testing::ExitedWithCode(0), ::testing::Matcher<const std::string&>(new KeepsText(&fresh[k])))
         << kKindFarms[k].name;
+  // The other cases' tables as a fresh library holds them: earlier tests of this program write
+  // them, a call never does. The stages' own state stays as those tests left it.
+  testing::ResetSharedModelState();
   std::vector<std::size_t> order(std::size(kKindFarms));
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   for (const bool reversed : {false, true}) {
