@@ -24,8 +24,8 @@
 // Writes: BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff, BlockProfileAvailableWater,
 // BlockRelativeYield, BlockDCDLeachingReduction, BlockDCDN2OReduction (0), BlockFloodIrrigated
 // (false), the block's other-input tables (0), BlockSoilMonthTables of the case and block, the
-// block's other-value rows, BlockLysimeterUrineFlag, BlockMonthlyNineValues rows 1..12 and
-// BlockUrineNLoad; the block's IrrAppMethod (1) when irrigation is entered.
+// block's other-value rows, BlockLysimeterUrineFlag, the nine-value soil N rows 1..12
+// (BlockMonthlySoilTerms) and BlockUrineNLoad; the block's IrrAppMethod (1) when irrigation is entered.
 namespace tarvo::farm {
 namespace {
 
@@ -333,8 +333,9 @@ void CalcLysimeterBlockSoilMonths(TBlockV6& block, int run, int blockNo, int reg
   s.PoolSeries = out.MonthNetInput;
 }
 
+// Row 1..12 of the block's nine-value soil N rows: the first twelve, those of the first layer.
 double& NineValue(int blockNo, int row, int column) {
-  return RunResultTables.BlockMonthlyNineValues(blockNo, row, column);
+  return RunResultTables.BlockMonthlySoilTerms(blockNo, 1, row, column);
 }
 
 }  // namespace

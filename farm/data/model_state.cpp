@@ -94,7 +94,7 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
 }();
 int ModelBlocksWritten = kMaxBlocks;
 // Whether the tables no stage of a run writes (AnimalIntakeReportTexts of case [1..5];
-// BlockMonthlySoilTerms, LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
+// LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
 // only a caller after a reset that was not a run's can have written them. A stage that comes to
 // write one of them takes it out of this group.
 Table<bool, kCaseDim> CallerTablesHeld = [] {
@@ -136,10 +136,12 @@ void ClearBlockInputFlags(TBlockInputFlags& f, int blocks) {
             f.WetlandContributions, f.LimeData, f.PriorAnimalData, f.EffluentMonths);
 }
 
-// Strings are released by assigning a fresh value, which also frees their storage.
+// Swapping with an empty string frees the storage, which assigning one may keep.
+void ReleaseText(std::string& text) { std::string().swap(text); }
+
 template <class T>
 void Release(T& table) {
-  for (std::size_t k = 0; k < T::size(); ++k) table.data()[k] = std::string();
+  for (std::size_t k = 0; k < T::size(); ++k) ReleaseText(table.data()[k]);
 }
 
 }  // namespace
@@ -283,7 +285,6 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
                 r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
                 r.BlockRelativeYieldTexts);
   ZeroCaseSlots(c, n, r.BlockMonthlyClimateTexts, r.BlockClimateSourceTexts, r.BlockLysimeterUrineFlag);
-  ZeroCase(c, r.CaseNote);
   ZeroCase(c, r.CaseGHGRows, r.CaseEnergyRows, r.CaseGHGCategoryTotals, r.CaseEnergyCategoryTotals,
            r.CaseEntericMethane);
   TCaseReportTables& report = CaseReportTables;
@@ -293,11 +294,11 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   // Not touched: CaseTotalArea and BlockMaintenanceSummaryTexts (their builders overwrite them).
 
   // Case-free tables of the current run, whatever the case.
-  ZeroBlocks(n, run.SlotResultValues, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
-             run.BlockSoilNValue, run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
+  ZeroBlocks(n, run.BlockMonthlySoilTerms, run.BlockMonthlyGHGA, run.BlockMonthlyGHGB, run.BlockMonthlyGHGC,
+             run.BlockMonthlyNineValues, run.IrrigationMonthTexts);
   // Built only for a farm with animals whose run reached the report: no other farm's animals show.
   Zero(run.AnimalMEByLocationTexts);
-  if (reach.callerRunTables) ZeroBlocks(n, run.BlockMonthlySoilTerms, run.LysimeterMonthA, run.LysimeterMonthB);
+  if (reach.callerRunTables) ZeroBlocks(n, run.LysimeterMonthA, run.LysimeterMonthB);
   Zero(run.AnimalFeedBalanceTable);
 }
 
@@ -501,6 +502,10 @@ void ClearModelResultsForRun(int blocks) {
   ModelWorkingArrays.FeedSupplyTablesClear = true;
 }
 
+void NoteModelBlocksWritten(int blocks) {
+  ModelBlocksWritten = std::max(ModelBlocksWritten, BoundedBlocks(blocks));
+}
+
 int BlockRowsOfRun() {
   return std::max(ModelBlocksWritten, BoundedBlocks(ModelWorkingArrays.ModelBlockCount));
 }
@@ -609,7 +614,6 @@ void ReleaseReportTables() {
   Release(r.BlockMaintenanceSummaryTexts);
   Release(r.BlockMonthlyClimateTexts);
   Release(r.BlockClimateSourceTexts);
-  Release(r.CaseNote);
 
   TRunResultTables& run = RunResultTables;
   Release(run.IrrigationMonthTexts);
@@ -617,20 +621,23 @@ void ReleaseReportTables() {
   Release(run.GHGReportRowLabels);
   Release(run.EnergyReportRowLabels);
   Release(run.GHGCategoryLabels);
-  for (auto& s : run.CaseReportMessages) s = std::string();
-  for (auto& s : run.UrineBreakpointTexts) s = std::string();
-  run.GHGFactorSourceNote = std::string();
-  run.GHGNonDefaultNote = std::string();
-  run.FuelFactorNote = std::string();
+  for (auto& s : run.CaseReportMessages) ReleaseText(s);
+  for (auto& s : run.UrineBreakpointTexts) ReleaseText(s);
+  ReleaseText(run.GHGFactorSourceNote);
+  ReleaseText(run.GHGNonDefaultNote);
+  ReleaseText(run.FuelFactorNote);
 
+  {  // moved out, the report's strings take their storage with them
+    const TCaseReportTables released = std::move(CaseReportTables);
+  }
   CaseReportTables = TCaseReportTables{};
 }
 
 void ReleaseModelWorkingArrays() {
   TModelWorkingArrays& w = ModelWorkingArrays;
   Release(w.ModelBlockNames);
-  w.ModelRunNote = std::string();
-  w.ModelOutwashNote = std::string();
+  ReleaseText(w.ModelRunNote);
+  ReleaseText(w.ModelOutwashNote);
 }
 
 }  // namespace tarvo::farm

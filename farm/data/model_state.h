@@ -256,7 +256,6 @@ struct TReportStringTables {
   Table<std::string, kCaseDim, kSlotDim, kMonthDim, 4> BlockMonthlyClimateTexts;  // [case][slot][month][1..3]
   CaseBySlot<std::string> BlockClimateSourceTexts;
   CaseByBlock<bool> BlockLysimeterUrineFlag;
-  CaseTable<std::string> CaseNote;
 
   // Greenhouse-gas and energy results of a case.
   Table<double, kCaseDim, 44> CaseGHGRows, CaseEnergyRows;                      // [case][row 1..43]
@@ -337,13 +336,12 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 
 // Case-free tables: the current run and the current report only.
 struct TRunResultTables {
-  // Cleared by ClearScenarioResults of any case. No stage writes BlockMonthlySoilTerms and the
-  // two lysimeter series yet: a run's reset clears them only after a reset that was not a run's.
-  PerBlock<double> SlotResultValues;  // [slot 0..30]
-  Table<double, kBlockDim, kNutrientDim, kMonthDim, 10>
-      BlockMonthlySoilTerms;  // [block][nutrient][month][term 1..9]
+  // Cleared by ClearScenarioResults of any case. No stage writes the two lysimeter series yet: a
+  // run's reset clears them only after a reset that was not a run's.
+  // The nine-value soil N rows [block][layer 1..8][month][value 1..9]; a lysimeter block's twelve
+  // rows are those of layer 1.
+  Table<double, kBlockDim, kNutrientDim, kMonthDim, 10> BlockMonthlySoilTerms;
   BlockByMonth<double> BlockMonthlyGHGA, BlockMonthlyGHGB, BlockMonthlyGHGC;
-  PerBlock<double> BlockSoilNValue;
   BlockByMonth24 LysimeterMonthA, LysimeterMonthB;
   Table<double, kBlockDim, kMonthDim, 13> BlockMonthlyNineValues;    // [block][month][column 1..12]
   Table<double, kAnimalDim, kMonthDim, 21> AnimalFeedBalanceTable;   // [type][month][column 1..20]
@@ -717,6 +715,9 @@ void ClearWorkingTablesD();
 // tables to their callers). Farms of more than 30 blocks are refused before anything is written.
 void ClearScenarioResultsForRun(int caseIndex, int blocks);
 void ClearModelResultsForRun(int blocks);
+// A path other than a run's that writes the working tables' rows of `blocks` blocks (the set-up of a
+// case the input checks refused) records them, so that the next run's reset clears them too.
+void NoteModelBlocksWritten(int blocks);
 void ClearWorkingTablesE();
 // The supplement tables by the pass that fills them, their block rows as far as BlockRowsOfRun;
 // ClearWorkingTablesE clears all three whole.

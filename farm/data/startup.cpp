@@ -19,6 +19,7 @@
 #include "farm/data/UdataVersion4.h"
 #include "farm/data/UdataVersion5.h"
 #include "farm/data/defstream.h"
+#include "farm/data/model_state.h"
 #include "farm/data/product_tables.h"
 
 namespace tarvo::farm {
@@ -192,6 +193,9 @@ void FarmLibraryShutdown() {
   StartupState& state = State();
   if (!state.started) return;
   state.customDatabase.reset();
+  // The model state's units start after the product tables' and so stop before them.
+  ReleaseReportTables();
+  ReleaseModelWorkingArrays();
   ReleaseProductTables();
   state.farm.reset();
   state.started = false;

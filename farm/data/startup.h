@@ -14,7 +14,8 @@ class TCustDB;
 
 // Runs the start-up once (later calls do nothing) and tells whether it completed; it never throws.
 bool FarmLibraryStartup();
-// Frees the start-up objects and releases the product tables' names; nothing when not started.
+// Frees the start-up objects and releases the strings of the model state and the product tables'
+// names; nothing when not started.
 void FarmLibraryShutdown();
 bool FarmLibraryStarted();
 

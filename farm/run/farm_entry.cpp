@@ -38,6 +38,21 @@ std::unique_ptr<TFarvelin> Farvelin;
 
 bool Started = false;
 
+// Stops the library when it is unloaded or the program ends. The first start-up makes it, after every
+// table and object the stop frees, so that it is destroyed before any of them.
+class TStopAtUnload {
+ public:
+  TStopAtUnload() = default;
+  TStopAtUnload(const TStopAtUnload&) = delete;
+  TStopAtUnload& operator=(const TStopAtUnload&) = delete;
+  ~TStopAtUnload() {
+    try {
+      StopFarmModelLibrary();
+    } catch (...) {
+    }
+  }
+};
+
 // Restores the caller's floating-point environment on every way out of the call.
 class FloatingPointGuard {
  public:
@@ -91,6 +106,7 @@ bool StartFarmModelLibrary() {
   if (Started) return true;
   if (!FarmLibraryStartup()) return false;
   Farvelin = std::make_unique<TFarvelin>();
+  static TStopAtUnload stopAtUnload;
   Started = true;
   return true;
 }
@@ -101,6 +117,8 @@ void StopFarmModelLibrary() {
   FarmLibraryShutdown();
   Started = false;
 }
+
+bool FarmModelLibraryStarted() { return Started; }
 
 void CopyMessageToBuffer(const std::string& text, uint8_t* buffer) {
   if (buffer == nullptr) return;

@@ -12,9 +12,14 @@ namespace tarvo::farm {
 inline constexpr int kMessageCapacity = 255;
 
 // Start-up of the library: registers the data classes so that trees can be copied and streamed.
-// Safe to call more than once; false when the start-up could not complete.
+// Safe to call more than once; false when the start-up could not complete. The first start-up also
+// arranges for StopFarmModelLibrary to run when the library is unloaded or the program ends.
 bool StartFarmModelLibrary();
+// Shut-down, in the reverse order of the start-up: frees the entry point's objects, then the data
+// model's (FarmLibraryShutdown). A later call starts the library again.
 void StopFarmModelLibrary();
+// Whether the library has started and not stopped since.
+bool FarmModelLibraryStarted();
 
 // The whole call of TarvoFrv. Never lets an exception out and leaves the caller's floating-point
 // environment as it found it. Result -1 when the farm was built and run (the result cells written),

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <exception>
 
+#include "farm/blocks/block_state.h"
 #include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_driver.h"
 #include "farm/data/model_state.h"
@@ -35,10 +36,13 @@ struct RunFloatingPointError : std::exception {
   const char* what() const noexcept override { return "floating-point error"; }
 };
 
+int FarmBlocks(TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
+
 // A case whose input checks failed is set up again and stored in its not-run form, so that its
 // report shows the stock presence and the not-run layout.
 void StoreNotRunCase(TFarmDataV6& Farm, int Case) {
   TModelWorkingArrays& w = ModelWorkingArrays;
+  NoteModelBlocksWritten(FarmBlocks(Farm));  // the set-up fills every block's rows
   CalcStockReconCounts(*Farm.GetStockRecon());
   SetupFarmModelVariables(Farm, Case);
   SetupFarmAnimalProduction(Farm);
@@ -52,7 +56,7 @@ void StoreNotRunCase(TFarmDataV6& Farm, int Case) {
   SetAnimalOnBlockFlags(Farm);
   BuildStockPresenceTable(Farm, w.ModelClimateIndex, Case);
   StoreScenarioResults(Farm, Case, false, true, true);
-  ReportStringTables.CaseBlockCount(Case) = ChildCountOfClass<TBlockV6>(&Farm);
+  ReportStringTables.CaseBlockCount(Case) = FarmBlocks(Farm);
 }
 
 // The model set-up routines the input checks lean on.
@@ -63,8 +67,6 @@ TInputCheckRunServices InputCheckServicesOfRun() {
   services.StoreNotRunCase = &StoreNotRunCase;
   return services;
 }
-
-int FarmBlocks(TFarmDataV6& Farm) { return ChildCountOfClass<TBlockV6>(&Farm); }
 
 }  // namespace
 
@@ -79,7 +81,7 @@ bool RunCatchmentFarm(TFarmDataV6& Farm, int Case, int CaseKind, int Mode, int& 
     // The run's own floating-point conditions are read from a clean slate.
     std::feclearexcept(FE_ALL_EXCEPT);
     ClearScenarioResultsForRun(Case, FarmBlocks(Farm));
-    ModelWorkingArrays.ModelBlockCount = ChildCountOfClass<TBlockV6>(&Farm);
+    ModelWorkingArrays.ModelBlockCount = FarmBlocks(Farm);
     bool ok = false;
     if (ModelWorkingArrays.ModelBlockCount > kMaxBlocks)
       Message = kMsgBlocksA + std::to_string(kMaxBlocks) + kMsgBlocksB;
@@ -111,6 +113,10 @@ bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
   ResetEffluentResults();
   const TIntakeRunReset intakeReset;
   ResetGHGResults();
+  // The pastoral block model keeps its working state from pass to pass and block to block, and a
+  // pass may read a part it does not set (the outdoor-pig pass reads the fertiliser months): each run
+  // starts it as a fresh library holds it, so that nothing of an earlier call reaches this one.
+  ResetInPlace(PastoralState());
   return CalculateFarm(Farm, Case, Mode, Message);
 }
 

@@ -443,7 +443,9 @@ void FillScenarioReportTables(TFarmDataV6& Farm, int Case, bool SubTables, bool 
     if (anyAnimals) {
       FillAnimalMEByLocationTables();
       AddOtherValue(Case, count, "Stocking rate", kItemClick);
-      if (OutdoorPigsPresent(Farm)) AddOtherValue(Case, count, "Sows per ha", kItemClick);
+      // The pigs' stocking over the farm's pig area (the farm's entry beside the blocks').
+      if (OutdoorPigsPresent(Farm))
+        AddOtherValue(Case, count, "Sows per ha", "0.0", OutdoorPigResults.FarmStocking);
       for (const char* item : {"Animal energy requirements", "Animal diet (% of sources)",
                                "Animal diet (ME sources)", "Animal diet (ME by location)"})
         AddOtherValue(Case, count, item, kItemClick);

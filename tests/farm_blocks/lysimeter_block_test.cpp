@@ -156,14 +156,14 @@ TEST_F(LysimeterTrial, MeasuredDrainageAndLeachedNByMonth) {
   for (int m = 1; m <= 12; ++m) {
     EXPECT_EQ(s.DrainageAt60[m], kDrainageByMonth[m]) << m;
     EXPECT_EQ(s.DrainageAtDepth[m], kDrainageByMonth[m]) << m;
-    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, m, 1), kDrainageByMonth[m]) << m;
+    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(1, 1, m, 1), kDrainageByMonth[m]) << m;
     const double leached = tables(kCase, 9, 1, 12 + m);
     ASSERT_TRUE(std::isfinite(leached)) << m;
     EXPECT_GE(leached, 0.0) << m;
     if (kDrainageByMonth[m] == 0) {
       EXPECT_EQ(leached, 0.0) << "no drainage, no leaching in month " << m;
     }
-    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, m, 6), leached) << m;
+    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(1, 1, m, 6), leached) << m;
     leachedYear += leached;
   }
   EXPECT_GT(leachedYear, 0.0);
@@ -288,11 +288,11 @@ TEST_F(LysimeterTrial, UrineApplicationRunsThePatchAndTheReferenceRuns) {
   Run();
   const LysimeterBlockState& s = LysimeterState();
   EXPECT_TRUE(ReportStringTables.BlockLysimeterUrineFlag(kCase, 1));
-  EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, 1, 2), 600.0);
-  EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, 1, 4), 7.0);
+  EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(1, 1, 1, 2), 600.0);
+  EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(1, 1, 1, 4), 7.0);
   // Row k is the k-th month after the application in July.
   for (int k = 1; k <= 12; ++k)
-    EXPECT_EQ(RunResultTables.BlockMonthlyNineValues(1, k, 1), kDrainageByMonth[(k + 5) % 12 + 1]) << k;
+    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(1, 1, k, 1), kDrainageByMonth[(k + 5) % 12 + 1]) << k;
   double reference = 0.0;
   for (int m = 1; m <= 12; ++m) {
     ASSERT_TRUE(std::isfinite(s.ReferenceLeaching[m])) << m;
@@ -358,7 +358,9 @@ TEST_F(LysimeterTrial, NineValueRowsCarryThePatchMonthByMonth) {
   in.UrineNLoad = 600;
   UrinePatchNResults patch;
   CalcMonthlySoilNTransformation(in, patch);
-  const auto& nine = RunResultTables.BlockMonthlyNineValues;
+  const auto nine = [](int b, int row, int column) {
+    return RunResultTables.BlockMonthlySoilTerms(b, 1, row, column);
+  };
   EXPECT_EQ(nine(1, 1, 5), patch.Leached);
   EXPECT_EQ(nine(1, 1, 6), patch.PlantUptake);
   double uptake = 0;

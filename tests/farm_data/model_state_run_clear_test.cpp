@@ -12,7 +12,7 @@ namespace {
 void Mark(int slot) {
   BlockNutrientBudget(1, slot, 1, 1) = 1.0;
   ReportStringTables.BlockComments(1, slot) = "left";
-  RunResultTables.SlotResultValues(slot) = 2.0;
+  RunResultTables.BlockMonthlyGHGA(slot, 1) = 2.0;
   if (slot >= 1) {
     ModelWorkingArrays.ModelBlockAreas(slot) = 3.0;
     ModelWorkingArrays.BlockUrineExcreta.data()[slot * (decltype(ModelWorkingArrays.BlockUrineExcreta)::size() /
@@ -25,7 +25,7 @@ bool Cleared(int slot) {
                                   ModelWorkingArrays.BlockUrineExcreta.data()[slot * (decltype(
                                       ModelWorkingArrays.BlockUrineExcreta)::size() / kBlockDim)] == 0.0);
   return BlockNutrientBudget(1, slot, 1, 1) == 0.0 && ReportStringTables.BlockComments(1, slot).empty() &&
-         RunResultTables.SlotResultValues(slot) == 0.0 && model;
+         RunResultTables.BlockMonthlyGHGA(slot, 1) == 0.0 && model;
 }
 
 void RunResets(int blocks) {
@@ -76,7 +76,7 @@ TEST(RunResets, TablesNoStageWritesAreClearedAfterAPlainReset) {
     bool caseTable;  // the case's table, or one of the run
   } cases[] = {
       {"the case's intake texts", 1, 1, true},
-      {"the run's soil terms, after a plain reset of another case", 1, 2, false},
+      {"the run's lysimeter series, after a plain reset of another case", 1, 2, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,10 +86,10 @@ TEST(RunResets, TablesNoStageWritesAreClearedAfterAPlainReset) {
     if (c.caseTable)
       ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104) = "left";
     else
-      RunResultTables.BlockMonthlySoilTerms(30, 8, 12, 9) = RunResultTables.LysimeterMonthB(30, 24) = 1.0;
+      RunResultTables.LysimeterMonthA(30, 24) = RunResultTables.LysimeterMonthB(30, 24) = 1.0;
     ClearScenarioResultsForRun(c.runCase, 1);
     EXPECT_EQ(ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104), "");
-    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(30, 8, 12, 9), 0.0);
+    EXPECT_EQ(RunResultTables.LysimeterMonthA(30, 24), 0.0);
     EXPECT_EQ(RunResultTables.LysimeterMonthB(30, 24), 0.0);
   }
 }

@@ -113,19 +113,23 @@ TEST(ModelState, IndexOutsideATableFailsInCheckedBuilds) {
   EXPECT_THROW(ModelWorkingArrays.BlockDungExcreta(1, 1, 13, 1), std::out_of_range);
 }
 
-TEST(ModelState, ReleaseEmptiesEveryHeldString) {
-  ReportStringTables.BlockComments(5, 30) = std::string(40, 'c');
-  ReportStringTables.DataRequirementTable.Value(5, 30, 35) = std::string(40, 'v');
-  RunResultTables.GHGReportRowLabels(43) = std::string(40, 'g');
-  ModelWorkingArrays.ModelBlockNames(30) = std::string(40, 'n');
-  ModelWorkingArrays.ModelRunNote = std::string(40, 'r');
+// Each text longer than a string keeps in place: released, it gives its storage back.
+TEST(ModelState, ReleaseEmptiesEveryHeldStringAndFreesItsStorage) {
+  constexpr std::size_t kLong = 40;
+  std::string* const texts[] = {&ReportStringTables.BlockComments(5, 30),
+                                &ReportStringTables.DataRequirementTable.Value(5, 30, 35),
+                                &RunResultTables.GHGReportRowLabels(43),
+                                &RunResultTables.FuelFactorNote,
+                                &CaseReportTables.CasePSummaryFootnote,
+                                &ModelWorkingArrays.ModelBlockNames(30),
+                                &ModelWorkingArrays.ModelRunNote};
+  for (std::string* text : texts) *text = std::string(kLong, 'x');
   ReleaseReportTables();
   ReleaseModelWorkingArrays();
-  EXPECT_EQ(ReportStringTables.BlockComments(5, 30), "");
-  EXPECT_EQ(ReportStringTables.DataRequirementTable.Value(5, 30, 35), "");
-  EXPECT_EQ(RunResultTables.GHGReportRowLabels(43), "");
-  EXPECT_EQ(ModelWorkingArrays.ModelBlockNames(30), "");
-  EXPECT_EQ(ModelWorkingArrays.ModelRunNote, "");
+  for (const std::string* text : texts) {
+    EXPECT_EQ(*text, "");
+    EXPECT_LT(text->capacity(), kLong);
+  }
 }
 
 }  // namespace

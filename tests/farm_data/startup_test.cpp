@@ -8,6 +8,7 @@
 
 #include "farm/data/UDatabaseCustom.h"
 #include "farm/data/UdataFarm.h"
+#include "farm/data/model_state.h"
 
 namespace tarvo::farm {
 namespace {
@@ -39,11 +40,16 @@ TEST(StartupTest, StartUpObjectsLiveUntilShutDown) {
   EXPECT_EQ(farm->FarmType, 0);
   ASSERT_NE(StartupCustomDatabase(), nullptr);
   EXPECT_EQ(StartupCustomDatabase()->ChildCount(), 0);
+  ReportStringTables.BlockComments(1, 0) = "a farm note";
+  ModelWorkingArrays.ModelRunNote = "a run note";
 
   FarmLibraryShutdown();
   EXPECT_FALSE(FarmLibraryStarted());
   EXPECT_EQ(StartupFarm(), nullptr);
   EXPECT_EQ(StartupCustomDatabase(), nullptr);
+  // The model state's strings are released with the rest.
+  EXPECT_EQ(ReportStringTables.BlockComments(1, 0), "");
+  EXPECT_EQ(ModelWorkingArrays.ModelRunNote, "");
   EXPECT_NE(platform::FindClass("TBlockV6"), nullptr);  // registrations stay
   FarmLibraryShutdown();                                // nothing more to free
 }

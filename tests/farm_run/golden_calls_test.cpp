@@ -209,7 +209,6 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   TARVO_DUMP_CASE(BlockMonthlyClimateTexts);
   TARVO_DUMP_CASE(BlockClimateSourceTexts);
   TARVO_DUMP_CASE(BlockLysimeterUrineFlag);
-  TARVO_DUMP_CASE(CaseNote);
   TARVO_DUMP_CASE(CaseGHGRows);
   TARVO_DUMP_CASE(CaseEnergyRows);
   TARVO_DUMP_CASE(CaseGHGCategoryTotals);
@@ -243,12 +242,10 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   TARVO_DUMP_ALL(report, EffluentKMarkStar);
 
   const TRunResultTables& run = RunResultTables;
-  TARVO_DUMP_ALL(run, SlotResultValues);
   TARVO_DUMP_ALL(run, BlockMonthlySoilTerms);
   TARVO_DUMP_ALL(run, BlockMonthlyGHGA);
   TARVO_DUMP_ALL(run, BlockMonthlyGHGB);
   TARVO_DUMP_ALL(run, BlockMonthlyGHGC);
-  TARVO_DUMP_ALL(run, BlockSoilNValue);
   TARVO_DUMP_ALL(run, LysimeterMonthA);
   TARVO_DUMP_ALL(run, LysimeterMonthB);
   TARVO_DUMP_ALL(run, BlockMonthlyNineValues);

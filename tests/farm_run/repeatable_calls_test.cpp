@@ -1,13 +1,18 @@
 // A host calls the farm model thousands of times in one process: every call must depend only on its
 // own arguments. The four catchment scenarios on several regions, run in different orders, must give
-// the same results, messages, budgets and report texts each time.
+// the same results, messages, budgets and report texts each time; so must a farm of each block kind
+// and an outdoor-pig farm, whether it is the first call of a fresh process or comes after others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -15,11 +20,16 @@
 #include <vector>
 
 #include "farm/blocks/crop_disposal.h"
+#include "farm/blocks/fruit_block.h"
 #include "farm/data/model_state.h"
+#include "farm/run/block_passes.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/data_requirements.h"
 #include "farm/run/run_wrapper.h"
+#include "farm/run/scenario_results.h"
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "tests/farm_run/farm_run_fixture.h"
+#include "tests/farm_run/goat_pig_farms.h"
 #include "tests/support/farm_state.h"
 
 namespace tarvo::farm {
@@ -234,6 +244,145 @@ TEST(RepeatableCalls, ABiggerFarmInBetweenLeavesNothingBehind) {
   EXPECT_EQ(steps[2].digest, steps[0].digest) << "one pastoral block after six";
   EXPECT_EQ(steps[5].digest, steps[3].digest) << "three pastoral blocks after six";
   EXPECT_EQ(steps[4].digest, steps[1].digest) << "six pastoral blocks after three";
+}
+
+// A farm of each block kind, each on a catchment farm's site, and an outdoor-pig farm.
+std::unique_ptr<TFarmDataV6> PastoralFarm() {
+  auto farm = std::make_unique<TFarmDataV6>(nullptr);
+  farm->SetDefaults();
+  BuildCatchmentFarm(*farm, 2, 4, 1, 1, 1200, 1, 0, 10, 1, 0, 0, 0, 2, 0);
+  return farm;
+}
+
+std::unique_ptr<TFarmDataV6> CutAndCarryFarm() {
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(3, "Cut and carry", 10);
+  testing::AddSupplementCut(*made.block, 3, 1, 60);  // silage fed on the paddocks
+  testing::AddSupplementCut(*made.block, 1, 5, 40);  // hay sent off the farm
+  return std::move(made.farm);
+}
+
+std::unique_ptr<TFarmDataV6> FruitFarm() {
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(4, "Orchard", 10);
+  TBlockV6& b = *made.block;
+  b.HortSystem = kKiwifruit, b.ProductYield = 80000, b.FruitAge = 8, b.Reject = 10;
+  b.Understorey = kFullPasture, b.Prunings = kPruningsMulched;
+  return std::move(made.farm);
+}
+
+// Trees and scrub, a riparian strip, a wetland and a house beside the dairy farm's blocks.
+std::unique_ptr<TFarmDataV6> MinorBlocksFarm() {
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(kTreesScrubBlockType, "Bush", 5);
+  for (const int type : {kRiparianBlockType, kWetlandBlockType, kHouseBlockType}) {
+    TBlockV6& more = *made.farm->AddBlock();
+    more.Assign(*made.block);
+    more.BlockType = type;
+    more.Name = "Block of type " + std::to_string(type);
+    made.farm->TotalFarmArea += more.Area;
+  }
+  TBlockV6& house = *ChildOfClass<TBlockV6>(made.farm.get(), 5);
+  house.People = 4, house.SewageDisposal = 1, house.AreaCultivated = 10;
+  return std::move(made.farm);
+}
+
+// A lysimeter beside the dairy farm's blocks: a year of measured drainage and uptake from July.
+std::unique_ptr<TFarmDataV6> LysimeterFarm() {
+  testing::FarmWithBlock made = testing::CatchmentDairyFarmWithBlock(kLysimeterBlockType, "Lysimeter", 1);
+  made.block->IrrAppMethod = 0;
+  TLysimeterV6& lys = *made.block->GetLysimeter();
+  lys.MonthStart = 7, lys.LysimeterDepth = 90, lys.UrineNApplied = 500;
+  lys.Drainage1 = 60, lys.Drainage2 = 70, lys.Drainage3 = 50, lys.Drainage12 = 55;
+  lys.UptakeN3 = 20, lys.UptakeN6 = 30, lys.FertN3 = 50, lys.EffluentN4 = 100, lys.Irrigation7 = 40;
+  return std::move(made.farm);
+}
+
+std::unique_ptr<TFarmDataV6> OutdoorPigFarm() {
+  auto farm = testing::DrystockFrame();
+  testing::AddPigs(*farm);
+  return farm;
+}
+
+struct KindFarm {
+  const char* name;
+  std::unique_ptr<TFarmDataV6> (*build)();
+};
+const KindFarm kKindFarms[] = {
+    {"pastoral", PastoralFarm},
+    {"fodder crop", [] { return BuildRotationFarm(1); }},
+    {"crop", [] { return testing::CatchmentDairyFarmWithWheat(60); }},
+    {"cut and carry", CutAndCarryFarm},
+    {"fruit", FruitFarm},
+    {"outdoor pigs", OutdoorPigFarm},
+    {"trees, riparian, wetland and house", MinorBlocksFarm},
+    {"lysimeter", LysimeterFarm},
+};
+
+// The farm run as one catchment call runs it (the resets, the data requirements and the model; its
+// input checks are left out, as not every farm here is a complete data entry).
+Outcome RunKindFarm(const KindFarm& kind) {
+  auto farm = kind.build();
+  Outcome o;
+  ClearScenarioResultsForRun(1, ChildCountOfClass<TBlockV6>(farm.get()));
+  FillDataRequirements(*farm, 1);
+  o.result = RunFarmModel(*farm, 1, 1, o.message);
+  GetCatchmentResults(o.n, o.p);
+  o.digest = BlockRowTablesDigest();
+  return o;
+}
+
+// An outcome as a line of text that keeps every bit, and back.
+std::string OutcomeLine(const Outcome& o) {
+  char line[200];
+  std::snprintf(line, sizeof line, "outcome %d %a %a %zx %zx\n", o.result, o.n, o.p, o.digest,
+                std::hash<std::string>{}(o.message));
+  return line;
+}
+
+// Keeps what a child process wrote to its standard error.
+class KeepsText : public ::testing::MatcherInterface<const std::string&> {
+ public:
+  explicit KeepsText(std::string* kept) : kept_(kept) {}
+  bool MatchAndExplain(const std::string& text, ::testing::MatchResultListener*) const override {
+    *kept_ = text;
+    return true;
+  }
+  void DescribeTo(std::ostream* os) const override { *os << "any text"; }
+
+ private:
+  std::string* kept_;
+};
+
+// Each farm's first call in a fresh process (a child process started anew) answers as the same
+// call does in this process after all the others, and after them in the other order.
+TEST(RepeatableCalls, EveryBlockKindAnswersAsInAFreshProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child starts the program afresh
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  std::vector<std::string> fresh(std::size(kKindFarms));
+  // Nothing may run before these: a child runs this test up to its own farm.
+  for (std::size_t k = 0; k < std::size(kKindFarms); ++k)
+    EXPECT_EXIT(
+        {
+          std::fputs(OutcomeLine(RunKindFarm(kKindFarms[k])).c_str(), stderr);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::Matcher<const std::string&>(new KeepsText(&fresh[k])))
+        << kKindFarms[k].name;
+  // The other cases' tables as a fresh library holds them: earlier tests of this program write
+  // them, a call never does. The stages' own state stays as those tests left it.
+  testing::ResetSharedModelState();
+  std::vector<std::size_t> order(std::size(kKindFarms));
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  for (const bool reversed : {false, true}) {
+    if (reversed) std::reverse(order.begin(), order.end());
+    for (const std::size_t k : order) {
+      const Outcome o = RunKindFarm(kKindFarms[k]);
+      EXPECT_EQ(o.result, 1) << kKindFarms[k].name << ": " << o.message;
+      const std::string line = OutcomeLine(o);
+      EXPECT_NE(fresh[k].find(line), std::string::npos)
+          << kKindFarms[k].name << (reversed ? ", in reverse order" : "") << ": here " << line
+          << "first in a fresh process " << fresh[k];
+    }
+  }
 }
 
 }  // namespace

@@ -152,6 +152,36 @@ TEST(RunWrapper, ClearsOnlyItsOwnCase) {
   EXPECT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4) << "case 2 stays as its run left it";
 }
 
+// A case the input checks refuse is still set up, over all its blocks, for its not-run report: a
+// smaller farm run after it holds none of those blocks, as in a fresh library.
+TEST(RunWrapper, ARefusedFarmLeavesNoBlocksBehind) {
+  auto one = SheepFarm();
+  ASSERT_EQ(ChildCountOfClass<TBlockV6>(one.get()), 1);
+  ASSERT_TRUE(RunCase(*one, kFullRun).ok);
+
+  auto refused = SheepFarm();
+  TBlockV6& first = *ChildOfClass<TBlockV6>(refused.get(), 0);
+  for (int k = 2; k <= 5; ++k) {
+    TBlockV6& more = *refused->AddBlock();
+    more.Assign(first);
+    more.Name = "Refused " + std::to_string(k);
+  }
+  refused->CaseName.clear();  // the checks ask for a case name
+  ASSERT_FALSE(RunCase(*refused, kFullRun).ok);
+  ASSERT_EQ(ModelWorkingArrays.ModelBlockNames(5), "Refused 5") << "the not-run case was set up";
+
+  auto dairy = DairyFarm();
+  ASSERT_EQ(ChildCountOfClass<TBlockV6>(dairy.get()), 2);
+  ASSERT_TRUE(RunCase(*dairy, kFullRun).ok);
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  for (int b = 3; b <= 5; ++b) {
+    EXPECT_EQ(w.ModelBlockTypes(b), 0) << "block " << b;
+    EXPECT_EQ(w.ModelBlockAreas(b), 0.0) << "block " << b;
+    EXPECT_EQ(w.ModelBlockNames(b), "") << "block " << b;
+    EXPECT_EQ(w.BlockTopographyClass(b), 0) << "block " << b;
+  }
+}
+
 TEST(BlockPasses, FodderCropBlockRunsOnACopy) {
   auto farm = SheepFarm();
   TBlockV6* fodder = farm->AddBlock();

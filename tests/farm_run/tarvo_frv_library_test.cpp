@@ -1,5 +1,6 @@
 // TarvoFrv reached as a host reaches it: the shared library loaded by file name and the entry point
 // called with its seventeen arguments.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -128,6 +129,37 @@ TEST_F(TarvoFrvLibrary, BrokenTableFileFailsCleanlyOnlyWhenItIsRead) {
   // The built-in tables never open the file.
   Outcome builtIn = Run(Call{});
   EXPECT_EQ(builtIn.result, -1) << builtIn.Text();
+}
+
+// Unloading runs the library's shut-down; a second load starts it afresh and answers as the first.
+TEST_F(TarvoFrvLibrary, UnloadedAndLoadedAgainItAnswersAsBefore) {
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  const Outcome before = Run(Call{});
+  ASSERT_EQ(before.result, -1) << before.Text();
+  const std::string path = std::string(TARVO_LIB_DIR) + "/libFrvTarvo.so";
+  library_ = platform::LoadedLibrary();
+  EXPECT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library was unloaded";
+  SetUp();  // loads it again
+  const Outcome after = Run(Call{});
+  EXPECT_EQ(after.result, -1) << after.Text();
+  EXPECT_EQ(after.n, before.n);
+  EXPECT_EQ(after.p, before.p);
+  EXPECT_EQ(after.Text(), before.Text());
+}
+
+// A host that ends with the library still loaded (as the catchment driver does) ends cleanly: the
+// shut-down runs at the end of the program.
+TEST_F(TarvoFrvLibrary, AHostEndingWithTheLibraryLoadedEndsCleanly) {
+  testing::ScopedWorkDir dir;
+  dir.CopyBuiltInTables();
+  EXPECT_EXIT(
+      {
+        const bool ran = Run(Call{}).result == -1;
+        library_.Keep();
+        std::exit(ran ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TarvoFrvLibrary, NullResultCellsAndBufferAreNeverWrittenThrough) {
