@@ -668,8 +668,9 @@ FertApplicationRows CalcFertApplicationEnergy(const TFarmDataV6& Farm, const Far
       if (kind.method == 2) {
         // No product means nothing to fly, not a power of zero.
         if (kind.n > 0.0 && kind.a > 0.0) {
-          const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398;
-          // x is the year's fuel (a is the year's product), as for the energy.
+          // The year's fuel of the block: a is the year's product per ha, so the litres per ha
+          // scale with the area as ground spreading does; emission counts it once, as the energy.
+          const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398 * area;
           emission = x * kAviationEmission;
           energy = x * kAviationEnergy;
         }
