@@ -286,9 +286,13 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   Put(r, 19, spreading.Fert);
   Put(r, 23, spreading.Lime);
   Put(r, 26, spreading.Organic);
+  // Each road of the animal model fills its own transport figures and leaves the other's at 0: the
+  // stock reconciliation its replacement and graze-off figures, the herd and drystock models theirs.
+  // Stock bought in has figures of the reconciliation (and of the pig model) only.
   Put(r, 11, AddFarmEnergyTotal(w.AnimalBoughtTransport));
-  Put(r, 12, CombineEnergyRecords2(w.ReplacementTransportOut + w.ReplacementTransportIn));
-  Put(r, 13, AddFarmEnergyTotal2(w.AnimalGrazeOffTransport));
+  Put(r, 12, CombineEnergyRecords2(w.ReplacementTransportOut + w.ReplacementTransportIn +
+                                   w.ReplacementTransportA + w.ReplacementTransportB));
+  Put(r, 13, AddFarmEnergyTotal2(Sum({&w.AnimalGrazeOffTransport, &w.GrazeOffTransport})));
   Put(r, 28, CalcFarmSupplementEnergy(supplements, blocks, animalBlocks, in.ClassShares));
   SplitEnergyToBlocks(in.BlockCount, shares, r.GHG[14], r.Energy[14], r.GHG[18], r.Energy[18]);
   PerBlock<double> limeProduct{};

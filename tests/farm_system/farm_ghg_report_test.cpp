@@ -179,6 +179,39 @@ TEST_F(FarmGHGReport, MethaneReadsTheIntakeModelsDungAndIntakes) {
   EXPECT_NEAR(enteric_(kCase, 1), 1000 * 21.6 / 1000 * 25, 1e-9);
 }
 
+// Replacement and wintering-off transport (rows 12 and 13) come from whichever road of the animal
+// model ran: the stock reconciliation's figures, or those of the herd and drystock models.
+TEST_F(FarmGHGReport, TransportRowsReadTheFiguresOfEitherRoad) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  struct Road {
+    const char* name;
+    double* replacementsA;
+    double* replacementsB;
+    PerType<double>* grazedOff;
+  };
+  const Road roads[] = {
+      {"herd and drystock models", &w.ReplacementTransportA, &w.ReplacementTransportB, &w.GrazeOffTransport},
+      {"stock reconciliation", &w.ReplacementTransportOut, &w.ReplacementTransportIn, &w.AnimalGrazeOffTransport}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    w.ReplacementTransportA = w.ReplacementTransportB = w.ReplacementTransportOut = w.ReplacementTransportIn = 0;
+    w.GrazeOffTransport.Fill(0.0);
+    w.AnimalGrazeOffTransport.Fill(0.0);
+    *road.replacementsA = 363409;  // kg km
+    *road.replacementsB = 841579;
+    (*road.grazedOff)(4) = 200000;
+    Run();
+    const double replacements = (363409.0 + 841579.0) / 1000;
+    EXPECT_NEAR(ghg_(kCase, 12), replacements * 0.093, 1e-9);
+    EXPECT_NEAR(energy_(kCase, 12), replacements * 1.315, 1e-9);
+    EXPECT_NEAR(ghg_(kCase, 13), 200.0 * 0.093, 1e-9);
+    EXPECT_NEAR(energy_(kCase, 13), 200.0 * 1.315, 1e-9);
+    // Both rows reach the totals: replacements with the dairy herd, the wintered-off beef its own.
+    EXPECT_NEAR(energyTotals_(kCase, 2), replacements * 1.315, 1e-9);
+    EXPECT_NEAR(energyTotals_(kCase, 4), 200.0 * 1.315, 1e-9);
+  }
+}
+
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
   ghg_.Fill(99);
   energy_.Fill(99);
