@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
@@ -222,17 +223,18 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   // 4. Methane and nitrous oxide. The imported piggery effluent is a farm amount: it has a row of
   // its own instead of being added once for each animal type into the effluent row.
   // Only the dung left on the paddocks: the dung dry matter of the shed, yard and pads goes to the
-  // effluent system and counts in its methane row. The calculator's second dung amount has no
-  // table in this model.
-  const PerType<double> dungB{};
+  // effluent system and counts in its methane row. Animals from off the farm grazing the crops
+  // leave the indigestible part of what they eat, and that eating adds to the enteric intakes.
+  const TCropFeedTables& crops = CropFeedTables;
   // Category 7 of the three methane rows is the outdoor pig model's own (kg CH4).
   const TOutdoorPigResults& pigs = OutdoorPigResults;
-  r.GHG[2] = CalcDungMethane(ef, w.DungDMPaddock, dungB, pigs.DungMethane);
+  r.GHG[2] = CalcDungMethane(ef, w.DungDMPaddock, crops.NonFarmGrazedIndigestibleDM, pigs.DungMethane);
   r.GHG[3] = CalcEffluentMethane(ef, Farm.FDEPondFrequency, GHGModelState.EffluentQuantityByType, 0.0, 0.0,
                                  pigs.EffluentMethane);
   r.GHG[kImportedEffluentRow] = SpreadByShares(ImportedPigEffluentMethane(), farmMean);
   EntericIntakes intakes{};
   intakes.MonthlyDMIntake = w.AnimalMonthlyDMIntake;
+  intakes.FurtherIntake = crops.NonFarmGrazedDM;
   // The sheep trading mob are the young sheep.
   intakes.YoungSheepIntake = w.SheepTradingDMIntake;
   for (int k = 1; k <= 4; ++k)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/system/emission_factor_notes.h"
@@ -23,6 +24,7 @@ class FarmGHGReport : public ::testing::Test {
     static const auto* fresh = new TModelWorkingArrays{};
     ModelWorkingArrays = *fresh;
     ResetGHGResults();
+    ClearCropFeedTables();
     EffluentGaseousN.Fill(0.0);
     EffluentLossN.Fill(0.0);
     ResetOutdoorPigResults();
@@ -210,6 +212,21 @@ TEST_F(FarmGHGReport, TransportRowsReadTheFiguresOfEitherRoad) {
     EXPECT_NEAR(energyTotals_(kCase, 2), replacements * 1.315, 1e-9);
     EXPECT_NEAR(energyTotals_(kCase, 4), 200.0 * 1.315, 1e-9);
   }
+}
+
+// Crop grazed by animals from off the farm is eaten by their type (enteric methane) and leaves its
+// indigestible part as dung on the crop (dung methane).
+TEST_F(FarmGHGReport, CropGrazedByOtherAnimalsCountsInTheirMethane) {
+  TGHGEmissionFactorsV6& ef = Factors();
+  ef.methaneDMISheep = 20.9;
+  ef.methaneDungSheep = 0.69;
+  Run();
+  const double enteric = enteric_(kCase, 3), dung = ghg_(kCase, 2);
+  CropFeedTables.NonFarmGrazedDM(3) = 6000;  // kg DM
+  CropFeedTables.NonFarmGrazedIndigestibleDM(3) = 1500;
+  Run();
+  EXPECT_NEAR(enteric_(kCase, 3) - enteric, 6000 * 20.9 / 1000 * 25, 1e-9);
+  EXPECT_NEAR(ghg_(kCase, 2) - dung, 1500 * 0.69 / 1000 * 25, 1e-9);
 }
 
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
