@@ -20,7 +20,7 @@
 #include "farm/system/block_intake.h"
 #include "platform/number_format.h"
 
-// Inputs: AnimalTypePresent, AnimalMonthlyME, MonthlyStockPresence, the monthly placement tables
+// Inputs: AnimalTypePresent, AnimalMonthlyME, AnimalOnBlocks (the yard part), the monthly placement tables
 // (graze-off, pad, in-shed, feed-pad and stand-off percentages and hours), AnimalUsesWinterPad,
 // WinterPadGrazingMethod; the supplement DM tables by place and the month shares of the feed
 // allocation, LeftoverPadDM, LeftoverPaddockDM; the supplement nutrients eaten at each place, the
@@ -350,7 +350,7 @@ PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   PlaceTerms k;
   k.milking = t == kDairy || t == kGoats;
   k.dairy = t == kDairy;
-  k.present = w.MonthlyStockPresence(t, m);
+  k.present = w.AnimalOnBlocks(t, m);
   k.usesPad = w.AnimalUsesWinterPad(t);
   k.A = w.AnimalProductFactors(t, 1);
   k.B = w.AnimalProductFactors(t, 2);
