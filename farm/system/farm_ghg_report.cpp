@@ -241,7 +241,9 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
     intakes.OtherStockIntake[static_cast<std::size_t>(k - 1)] = w.OtherStockDMIntake(k);
   intakes.OutdoorPigMethane = pigs.EntericMethane;
   r.GHG[1] = CalcEntericMethane(intakes, ef);
+  // The fertiliser pass's second term of each block is its held organic N (kg N/ha).
   PerBlock<double> secondFertN2O{};
+  for (int b = 1; b <= in.BlockCount; ++b) secondFertN2O(b) = w.BlockHeldOrganicN(b) * in.BlockAreas(b);
   SumAnimalGHG(in.BlockCount, shares, secondFertN2O, EffluentGaseousN, EffluentLossN, ef.EFN2OIndirectBkgdVolat,
                ef.EFN2OIndirectBkgdLeach, r.GHG[4], r.GHG[5], r.GHG[6], r.GHG[8]);
   r.GHG[7] = GHGModelState.FarmCropGHG;

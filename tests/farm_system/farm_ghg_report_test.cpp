@@ -229,6 +229,17 @@ TEST_F(FarmGHGReport, CropGrazedByOtherAnimalsCountsInTheirMethane) {
   EXPECT_NEAR(ghg_(kCase, 2) - dung, 1500 * 0.69 / 1000 * 25, 1e-9);
 }
 
+// The fertiliser row takes each block's held organic N beside its fertiliser N2O, for the block.
+TEST_F(FarmGHGReport, FertiliserRowAddsTheHeldOrganicNOfEachBlock) {
+  GHGModelState.BlockFertiliserN2O(1) = 3;
+  Run();
+  const double fertiliser = ghg_(kCase, 6);
+  EXPECT_NEAR(fertiliser, 3 * 44.0 / 28.0 * 298, 1e-9);
+  ModelWorkingArrays.BlockHeldOrganicN(1) = 0.5;  // kg N/ha of the 10 ha block
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 6) - fertiliser, 5 * 44.0 / 28.0 * 298, 1e-9);
+}
+
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
   ghg_.Fill(99);
   energy_.Fill(99);
