@@ -210,8 +210,10 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   DistributeAnimalTotals(farmMean, typeShares);
   BlockGHGRows removedRows{};
   CalcBlocksEnergy(in, removedRows);
-  // Areas outside the blocks that the share step weighs: none are kept apart in this model.
-  const std::array<double, kFarmAreaTotals> areaTotals{};
+  // The farm's other productive areas (fodder crops, cut and carry, fruit and crops: the block
+  // types 2 to 5 that the farm means weigh beside the pastoral blocks the routine sums itself).
+  const std::array<double, kFarmAreaTotals> areaTotals{w.ModelFodderCropArea, w.ModelCutCarryArea,
+                                                       w.ModelFruitArea, w.ModelCropArea};
   PerType<double> pastoralTypeArea{};
   FarmAreaShares areaShares;
   SumFarmAreaTotals(in, areaTotals, pastoralTypeArea, areaShares.EasyHill, areaShares.SteepHill,

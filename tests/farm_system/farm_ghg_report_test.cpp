@@ -240,6 +240,34 @@ TEST_F(FarmGHGReport, FertiliserRowAddsTheHeldOrganicNOfEachBlock) {
   EXPECT_NEAR(ghg_(kCase, 6) - fertiliser, 5 * 44.0 / 28.0 * 298, 1e-9);
 }
 
+// The default distances of fertiliser and lime transport weigh the farm's crop, fruit, fodder-crop
+// and cut-and-carry areas beside its pastoral blocks: a farm of crops alone is all "other" land.
+TEST_F(FarmGHGReport, SpreadingDistancesWeighTheFarmsOtherAreas) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  farm_->Region = 3;
+  struct Case {
+    const char* name;
+    double pastoralHa;  // steep hill pastoral block 1, 0 for none
+    double fertKm, limeKm;
+  };
+  const Case cases[] = {{"crops alone", 0, 145, 89}, {"crops beside a smaller steep hill block", 10, 145, 89}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.ModelBlockCount = 2;
+    w.ModelBlockTypes(1) = 1;
+    w.ModelBlockAreas(1) = c.pastoralHa;
+    w.BlockTopographyClass(1) = 4;
+    w.ModelBlockTypes(2) = 5;
+    w.ModelBlockAreas(2) = w.ModelCropArea = 30;
+    w.BlockCropGHGFractions(2, 10) = 1;
+    w.BlockNFertProduct(2) = 100;  // kg/ha
+    w.BlockFertLime(2) = 1000;
+    Run();
+    EXPECT_NEAR(ghg_(kCase, 16), 30 * c.fertKm * 100 / 1000 * 0.093, 1e-9);
+    EXPECT_NEAR(ghg_(kCase, 23), 30 * c.limeKm * 1000 / 1000 * 0.093, 1e-9);
+  }
+}
+
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
   ghg_.Fill(99);
   energy_.Fill(99);
