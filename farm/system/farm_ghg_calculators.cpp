@@ -433,7 +433,7 @@ GHGRowPair CalcMilkByType(int Region, const TypeByMonth<double>& V) {
 
 GHGRowPair CalcAreaAndSilageItems(const GHGRow& S, int BlockCount, const PerBlock<int>& BlockTypes,
                                   const BlockGHGRows& Shares, const PerBlock<double>& RemovedSilage,
-                                  const BlockGHGRows& RemovedSuppRows) {
+                                  const BlockGHGRows& BlockRemovedSuppRows) {
   GHGRowPair out{};
   out.Emission(kDairy) = S(kDairy) * 1.26;
   out.Energy(kDairy) = S(kDairy) * 27.11;
@@ -455,8 +455,8 @@ GHGRowPair CalcAreaAndSilageItems(const GHGRow& S, int BlockCount, const PerBloc
         out.Energy(k) += Shares(b, k) * 241.279;
       }
       if (v > 0.0) {
-        out.Emission(k) += v * 0.01237 * RemovedSuppRows(b, k);
-        out.Energy(k) += v * 0.2792 * RemovedSuppRows(b, k);
+        out.Emission(k) += v * 0.01237 * BlockRemovedSuppRows(b, k);
+        out.Energy(k) += v * 0.2792 * BlockRemovedSuppRows(b, k);
       }
     }
   }

@@ -208,8 +208,8 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   MeanBlockValues(in, shares, farmMean, areaWeighted);
   GHGRow typeShares{};
   DistributeAnimalTotals(farmMean, typeShares);
-  BlockGHGRows removedRows{};
-  CalcBlocksEnergy(in, removedRows);
+  BlockGHGRows blockRemovedSuppRows{};
+  CalcBlocksEnergy(in, blockRemovedSuppRows);
   // The farm's other productive areas (fodder crops, cut and carry, fruit and crops: the block
   // types 2 to 5 that the farm means weigh beside the pastoral blocks the routine sums itself).
   const std::array<double, kFarmAreaTotals> areaTotals{w.ModelFodderCropArea, w.ModelCutCarryArea,
@@ -296,8 +296,9 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   // stock reconciliation its replacement and graze-off figures, the herd and drystock models theirs.
   // Stock bought in has figures of the reconciliation (and of the pig model) only.
   Put(r, 11, AddFarmEnergyTotal(w.AnimalBoughtTransport));
-  Put(r, 12, CombineEnergyRecords2(w.ReplacementTransportOut + w.ReplacementTransportIn +
-                                   w.ReplacementTransportA + w.ReplacementTransportB));
+  const double replacementTransport = w.ReplacementTransportOut + w.ReplacementTransportIn +
+                                      w.ReplacementTransportA + w.ReplacementTransportB;
+  Put(r, 12, CombineEnergyRecords2(replacementTransport));
   Put(r, 13, AddFarmEnergyTotal2(Sum({&w.AnimalGrazeOffTransport, &w.GrazeOffTransport})));
   Put(r, 28, CalcFarmSupplementEnergy(supplements, blocks, animalBlocks, in.ClassShares));
   SplitEnergyToBlocks(in.BlockCount, shares, r.GHG[14], r.Energy[14], r.GHG[18], r.Energy[18]);
@@ -306,7 +307,9 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   CalcLimeManufacture(in.BlockCount, in.BlockAreas, limeProduct, shares, r.GHG[21], r.Energy[21]);
   Put(r, 32, CalcMineralManufacture(w.MineralSupplementNutrient));
   Put(r, 33, CalcDairyQuantityItems(w.FarmMilkVolume, w.GoatMilkVolume));
-  Put(r, 34, CalcAreaAndSilageItems(areaWeighted, in.BlockCount, in.BlockTypes, shares, w.SuppWrappedDM, removedRows));
+  Put(r, 34,
+      CalcAreaAndSilageItems(areaWeighted, in.BlockCount, in.BlockTypes, shares, w.SuppWrappedDM,
+                             blockRemovedSuppRows));
   Put(r, 35, SumWithFactors(su));
   CalcBlockTypeEnergy(in, shares, w.BlockCropEnergy, r.GHG[36], r.Energy[36]);
   Put(r, 37, CalcChemicalEnergy(Farm.AcidAlkali, Farm.AnRemedies, Farm.OtherChem, farmMean, typeShares, cows, goats));

@@ -193,10 +193,12 @@ TEST_F(FarmGHGReport, TransportRowsReadTheFiguresOfEitherRoad) {
   };
   const Road roads[] = {
       {"herd and drystock models", &w.ReplacementTransportA, &w.ReplacementTransportB, &w.GrazeOffTransport},
-      {"stock reconciliation", &w.ReplacementTransportOut, &w.ReplacementTransportIn, &w.AnimalGrazeOffTransport}};
+      {"stock reconciliation", &w.ReplacementTransportOut, &w.ReplacementTransportIn,
+       &w.AnimalGrazeOffTransport}};
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    w.ReplacementTransportA = w.ReplacementTransportB = w.ReplacementTransportOut = w.ReplacementTransportIn = 0;
+    w.ReplacementTransportA = w.ReplacementTransportB = w.ReplacementTransportOut = w.ReplacementTransportIn =
+        0;
     w.GrazeOffTransport.Fill(0.0);
     w.AnimalGrazeOffTransport.Fill(0.0);
     *road.replacementsA = 363409;  // kg km
@@ -250,7 +252,8 @@ TEST_F(FarmGHGReport, SpreadingDistancesWeighTheFarmsOtherAreas) {
     double pastoralHa;  // steep hill pastoral block 1, 0 for none
     double fertKm, limeKm;
   };
-  const Case cases[] = {{"crops alone", 0, 145, 89}, {"crops beside a smaller steep hill block", 10, 145, 89}};
+  const Case cases[] = {{"crops alone", 0, 145, 89},
+                        {"crops beside a smaller steep hill block", 10, 145, 89}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w.ModelBlockCount = 2;
