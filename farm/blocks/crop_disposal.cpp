@@ -199,10 +199,13 @@ void DefoliateCrop(CropDisposalContext& ctx, const TBlockV6& Block, const CropDe
                               ctx.StoreResults);
       if (d.Month > 12) {
         const double indigestibleShare = 1.0 - METoDigestibility(d.ME) / 100.0;
+        // The grazing hands on kg DM/ha; the greenhouse-gas accounts take the farm's kg DM.
+        const bool block = ctx.BlockNo >= 1 && ctx.BlockNo <= 30;
+        const double area = block ? ModelWorkingArrays.ModelBlockAreas(ctx.BlockNo) : 0.0;
         for (int t = 1; t <= 8; ++t) {
-          CropFeedTables.NonFarmGrazedDM(t) += g.DigestibleDM * AnimalShares(t);
+          CropFeedTables.NonFarmGrazedDM(t) += g.DigestibleDM * AnimalShares(t) * area;
           CropFeedTables.NonFarmGrazedIndigestibleDM(t) +=
-              indigestibleShare * g.DigestibleDM * AnimalShares(t);
+              indigestibleShare * g.DigestibleDM * AnimalShares(t) * area;
         }
         AddCropTotal(ctx.Out, g.DigestibleDM);
       }

@@ -56,6 +56,8 @@ struct TCropFeedTables {
   Table<double, 4, kNutrientDim> SuppFeedingLoss;  // [destination 1..3]
   double DigestibleFeedTotal = 0;
   PerNutrient ExportedSupplementNutrients;
+  // Crop grazed in situ by animals from off the farm, and its indigestible part, kg DM; the final
+  // block pass sums them afresh for the greenhouse-gas accounts.
   PerType<double> NonFarmGrazedDM, NonFarmGrazedIndigestibleDM;
   PerType<double> FedCropFreshA, FedCropFreshB;  // the two fed-crop totals of the energy accounts
   BlockByNutrient BlockCropFeedNutrients;        // per ha of the receiving pastoral block

@@ -107,11 +107,11 @@ bool CheckApplicationMethods(int32_t FertAppFlatN, int32_t FertAppFlatFert, int3
                              int32_t FertAppEasyN, int32_t FertAppEasyFert, int32_t FertAppEasyLime,
                              int32_t FertAppHillN, int32_t FertAppHillFert, int32_t FertAppHillLime,
                              std::string& Msg) {
-  const int32_t methods[12] = {FertAppFlatN,    FertAppFlatFert, FertAppFlatLime, FertAppRollN,
+  const int32_t FertApp[12] = {FertAppFlatN,    FertAppFlatFert, FertAppFlatLime, FertAppRollN,
                                FertAppRollFert, FertAppRollLime, FertAppEasyN,    FertAppEasyFert,
                                FertAppEasyLime, FertAppHillN,    FertAppHillFert, FertAppHillLime};
   CheckChain chain(Msg, false);
-  for (int i = 0; i < 12; ++i) chain.Fail(methods[i] == 0, kApplicationMethod[i]);
+  for (int i = 0; i < 12; ++i) chain.Fail(FertApp[i] == 0, kApplicationMethod[i]);
   return chain.Ok();
 }
 

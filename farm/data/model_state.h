@@ -577,8 +577,8 @@ struct TModelWorkingArrays {
       RemovedSuppBlockNutrient;
   PerBlock<double> SuppResidueN, SuppResidueDM;
   // Supplement nutrient partition: the residues of supplements removed from blocks, kg/ha, kept
-  // apart from SuppResidueN/DM so that the partition pass, which refills those, cannot wipe them;
-  // the block soil pass takes both.
+  // apart from SuppResidueN/DM so that the partition pass, which refills those, cannot wipe them.
+  // No step of a block's soil pass takes either pair, and nothing else reads them.
   PerBlock<double> RemovedSuppResidueN, RemovedSuppResidueDM;
   // Supplement nutrient partition: the leakage of imported and of removed silage stacks, each
   // cleared by its own pass; SuppStackLeakage, which the farm budget reads, is kept as their sum.

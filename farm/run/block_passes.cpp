@@ -253,6 +253,9 @@ void RunBlockModels(TFarmDataV6& Farm, int Case, bool FeedIteration) {
   // Farm totals the block models add to: each run's final pass starts them afresh.
   ModelWorkingArrays.RecycledOutwashTotals.Fill(0.0);
   ModelWorkingArrays.FarmArtificialWetlandTotals.Fill(0.0);
+  // The crop blocks' grazing by animals from off the farm: the last feed pass summed it too.
+  CropFeedTables.NonFarmGrazedDM.Fill(0.0);
+  CropFeedTables.NonFarmGrazedIndigestibleDM.Fill(0.0);
   ClearFodderRotationTables();
   const int climate = ModelWorkingArrays.ModelClimateIndex;
   const int town = Farm.NearestTown;

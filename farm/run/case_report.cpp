@@ -607,6 +607,16 @@ void FillOverview(int c, bool /*isTwoPondSystem*/, int targetEffluent) {
   r.CaseOverviewRanges(c, 5) = t.CaseNSummaryRanges(8);
 }
 
+void BuildCaseSummaryTables(TFarmDataV6& Farm, int Case) {
+  // The greenhouse-gas and energy accounts of the case come from the emission models; the report
+  // tables format what they left.
+  CalcCaseGHGAndEnergy(Farm, Case);
+  FillGHGSummary(Case, CaseReportTables.ReportGreenHouseUnits);
+  FillCategoryFootprints(Case);
+  FillEnergySummary(Case);
+  FillProductFootprints(Case);
+}
+
 void BuildCaseReport(TFarmDataV6& Farm, int Case) {
   if (Case < 1 || Case > kCasesKept) return;
   const TModelWorkingArrays& w = ModelWorkingArrays;
@@ -622,13 +632,7 @@ void BuildCaseReport(TFarmDataV6& Farm, int Case) {
   r.CaseHasEffluentArea(Case) = w.ModelEffluentArea > 0.0;
   if (!t.ReportAnyAnimalsFlag) t.ReportAnyAnimalsFlag = AnyAnimalType({1, 2, 3, 4, 5, 6, 7, 8});
 
-  // The greenhouse-gas and energy accounts of the case come from the emission models; the report
-  // tables format what they left.
-  CalcCaseGHGAndEnergy(Farm, Case);
-  FillGHGSummary(Case, t.ReportGreenHouseUnits);
-  FillCategoryFootprints(Case);
-  FillEnergySummary(Case);
-  FillProductFootprints(Case);
+  BuildCaseSummaryTables(Farm, Case);
   BuildEmissionFactorNote(Case, Farm.CaseName, *Farm.GetGHGEmissionFactors());
 
   FillBlockMonthlyTexts(Case);

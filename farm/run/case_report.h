@@ -22,6 +22,9 @@ std::string BuildConsultantHeader(std::string_view consultant, std::string_view 
                                   std::string_view company2);
 
 // The builders of BuildCaseReport, in the order it calls them; each fills its tables for the case.
+// BuildCaseSummaryTables: the case's greenhouse-gas and energy accounts and footprints by product
+// (CalcCaseGHGAndEnergy), then the summary texts that format them.
+void BuildCaseSummaryTables(TFarmDataV6& Farm, int Case);
 void FillBlockMonthlyTexts(int Case);
 void FillBlockNLossTable(TFarmDataV6& Farm, int Case);
 void FillFarmPTotals(TFarmDataV6& Farm, int Case);

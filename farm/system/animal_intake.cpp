@@ -20,7 +20,7 @@
 #include "farm/system/block_intake.h"
 #include "platform/number_format.h"
 
-// Inputs: AnimalTypePresent, AnimalMonthlyME, MonthlyStockPresence, the monthly placement tables
+// Inputs: AnimalTypePresent, AnimalMonthlyME, AnimalOnBlocks (the yard part), the monthly placement tables
 // (graze-off, pad, in-shed, feed-pad and stand-off percentages and hours), AnimalUsesWinterPad,
 // WinterPadGrazingMethod; the supplement DM tables by place and the month shares of the feed
 // allocation, LeftoverPadDM, LeftoverPaddockDM; the supplement nutrients eaten at each place, the
@@ -350,7 +350,7 @@ PlaceTerms PlaceTermsOf(int t, int m, int standoffUnits) {
   PlaceTerms k;
   k.milking = t == kDairy || t == kGoats;
   k.dairy = t == kDairy;
-  k.present = w.MonthlyStockPresence(t, m);
+  k.present = w.AnimalOnBlocks(t, m);
   k.usesPad = w.AnimalUsesWinterPad(t);
   k.A = w.AnimalProductFactors(t, 1);
   k.B = w.AnimalProductFactors(t, 2);
@@ -455,10 +455,11 @@ class IntakeCalculation {
  private:
   void CalcMonthlyDMIntake(int t, int m);
   void PrepareMonthTerms(int t, int m);
-  void CalcMonthlyNutrientBalances(int t, int m);
+  void BalanceMonthNutrients(int t, int m);
   void CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const;
-  // Inlined into the month's balances: eight a month, and the parts of each stay in registers.
-  [[gnu::always_inline]] inline void SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b);
+  // One nutrient's balance of the month from its intake and products worked out before. Inlined
+  // into the month's balances: eight a month, and the parts of each stay in registers.
+  [[gnu::always_inline]] inline void CalcMonthlyNutrientBalance(int t, int n, int m, const NutrientMonth& b);
   void CalcMonthlyDungDM(int t, int m);
   void AddProductLossNote();
   void DistributeToBlocksByIntake();
@@ -547,10 +548,11 @@ void IntakeCalculation::PrepareMonthTerms(int t, int m) {
 // products of every nutrient, which no message of the month changes, are worked out first, so that
 // the nutrients' divisions need not wait on each other; the messages and deposits then follow
 // nutrient by nutrient.
-void IntakeCalculation::CalcMonthlyNutrientBalances(int t, int m) {
+void IntakeCalculation::BalanceMonthNutrients(int t, int m) {
   std::array<NutrientMonth, kNutrientDim> balance;
   for (int n = 1; n <= kNutrients; ++n) CalcNutrientIntake(t, n, m, balance[static_cast<std::size_t>(n)]);
-  for (int n = 1; n <= kNutrients; ++n) SettleNutrientBalance(t, n, m, balance[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kNutrients; ++n)
+    CalcMonthlyNutrientBalance(t, n, m, balance[static_cast<std::size_t>(n)]);
 }
 
 void IntakeCalculation::CalcNutrientIntake(int t, int n, int m, NutrientMonth& b) const {
@@ -590,7 +592,7 @@ void IntakeCalculation::CalcNutrientIntake(int t, int n, int m, NutrientMonth& b
   b.shed = shed, b.feedPad = feedPad, b.pad = pad, b.pasture = pasture, b.d = d, b.I = I, b.P = P;
 }
 
-void IntakeCalculation::SettleNutrientBalance(int t, int n, int m, const NutrientMonth& b) {
+void IntakeCalculation::CalcMonthlyNutrientBalance(int t, int n, int m, const NutrientMonth& b) {
   TModelWorkingArrays& w = W();
   const MonthTerms& k = k_;
   const TypeTerms& y = type_;
@@ -795,7 +797,7 @@ void IntakeCalculation::Run() {
         if (!typeTermsRead) ReadTypeTerms(t, type_);
         typeTermsRead = true;
         PrepareMonthTerms(t, m);
-        CalcMonthlyNutrientBalances(t, m);
+        BalanceMonthNutrients(t, m);
       } else {
         for (int n = 1; n <= kNutrients; ++n) NoReturns(t, n, m);
       }

@@ -117,14 +117,14 @@ void DistributeAnimalTotals(const GHGRow& FarmMean, GHGRow& AnimalTypeShares) {
   for (int type = 1; type <= kAnimalTypes; ++type) AnimalTypeShares(type) = FarmMean(type) / sum;
 }
 
-void CalcBlocksEnergy(const TGHGAllocationInputs& In, BlockGHGRows& RemovedRows) {
-  RemovedRows.Fill(0.0);
+void CalcBlocksEnergy(const TGHGAllocationInputs& In, BlockGHGRows& BlockRemovedSuppRows) {
+  BlockRemovedSuppRows.Fill(0.0);
   for (int block = 1; block <= BlockLimit(In.BlockCount); ++block) {
     const int type = In.BlockTypes(block);
     if (type != kPastoralBlockType && type != kCutCarryBlockType) continue;
     GHGRow row;
     CalcRemovedSuppRow(In, block, row);
-    for (int k = 1; k <= kGHGCategories; ++k) RemovedRows(block, k) = row(k);
+    for (int k = 1; k <= kGHGCategories; ++k) BlockRemovedSuppRows(block, k) = row(k);
   }
 }
 

@@ -43,7 +43,7 @@ void MeanBlockValues(const TGHGAllocationInputs& In, const BlockGHGRows& Shares,
 // Shares among the animal types only (categories 9..11 stay 0).
 void DistributeAnimalTotals(const GHGRow& FarmMean, GHGRow& AnimalTypeShares);
 // Removed-supplement rows of the pastoral and cut-and-carry blocks; other blocks get 0.
-void CalcBlocksEnergy(const TGHGAllocationInputs& In, BlockGHGRows& RemovedRows);
+void CalcBlocksEnergy(const TGHGAllocationInputs& In, BlockGHGRows& BlockRemovedSuppRows);
 // Pastoral area by animal type and the easy-hill, steep-hill and other shares of the farm area.
 void SumFarmAreaTotals(const TGHGAllocationInputs& In,
                        const std::array<double, kFarmAreaTotals>& FarmAreaTotals,

@@ -433,7 +433,7 @@ GHGRowPair CalcMilkByType(int Region, const TypeByMonth<double>& V) {
 
 GHGRowPair CalcAreaAndSilageItems(const GHGRow& S, int BlockCount, const PerBlock<int>& BlockTypes,
                                   const BlockGHGRows& Shares, const PerBlock<double>& RemovedSilage,
-                                  const BlockGHGRows& RemovedSuppRows) {
+                                  const BlockGHGRows& BlockRemovedSuppRows) {
   GHGRowPair out{};
   out.Emission(kDairy) = S(kDairy) * 1.26;
   out.Energy(kDairy) = S(kDairy) * 27.11;
@@ -455,8 +455,8 @@ GHGRowPair CalcAreaAndSilageItems(const GHGRow& S, int BlockCount, const PerBloc
         out.Energy(k) += Shares(b, k) * 241.279;
       }
       if (v > 0.0) {
-        out.Emission(k) += v * 0.01237 * RemovedSuppRows(b, k);
-        out.Energy(k) += v * 0.2792 * RemovedSuppRows(b, k);
+        out.Emission(k) += v * 0.01237 * BlockRemovedSuppRows(b, k);
+        out.Energy(k) += v * 0.2792 * BlockRemovedSuppRows(b, k);
       }
     }
   }
@@ -668,8 +668,9 @@ FertApplicationRows CalcFertApplicationEnergy(const TFarmDataV6& Farm, const Far
       if (kind.method == 2) {
         // No product means nothing to fly, not a power of zero.
         if (kind.n > 0.0 && kind.a > 0.0) {
-          const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398;
-          // x is the year's fuel (a is the year's product), as for the energy.
+          // The year's fuel of the block: a is the year's product per ha, so the litres per ha
+          // scale with the area as ground spreading does; emission counts it once, as the energy.
+          const double x = kind.a * std::pow(kind.a / kind.n, -0.163) * 0.0398 * area;
           emission = x * kAviationEmission;
           energy = x * kAviationEnergy;
         }

@@ -104,7 +104,8 @@ GHGRowPair CalcMilkByType(int Region, const TypeByMonth<double>& Monthly);
 // silage removed from each block.
 GHGRowPair CalcAreaAndSilageItems(const GHGRow& AreaWeightedSums, int BlockCount,
                                   const PerBlock<int>& BlockTypes, const BlockGHGRows& Shares,
-                                  const PerBlock<double>& RemovedSilage, const BlockGHGRows& RemovedSuppRows);
+                                  const PerBlock<double>& RemovedSilage,
+                                  const BlockGHGRows& BlockRemovedSuppRows);
 GHGRowPair CalcDairyQuantityItems(int DairyCount, int GoatCount);
 GHGRowPair CalcRegrassing(int BlockCount, const PerBlock<double>& RegrassedArea,
                           const GHGRow& AnimalTypeShares);

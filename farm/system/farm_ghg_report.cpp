@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/data/UdataSupplement.h"
@@ -207,10 +208,12 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   MeanBlockValues(in, shares, farmMean, areaWeighted);
   GHGRow typeShares{};
   DistributeAnimalTotals(farmMean, typeShares);
-  BlockGHGRows removedRows{};
-  CalcBlocksEnergy(in, removedRows);
-  // Areas outside the blocks that the share step weighs: none are kept apart in this model.
-  const std::array<double, kFarmAreaTotals> areaTotals{};
+  BlockGHGRows blockRemovedSuppRows{};
+  CalcBlocksEnergy(in, blockRemovedSuppRows);
+  // The farm's other productive areas (fodder crops, cut and carry, fruit and crops: the block
+  // types 2 to 5 that the farm means weigh beside the pastoral blocks the routine sums itself).
+  const std::array<double, kFarmAreaTotals> areaTotals{w.ModelFodderCropArea, w.ModelCutCarryArea,
+                                                       w.ModelFruitArea, w.ModelCropArea};
   PerType<double> pastoralTypeArea{};
   FarmAreaShares areaShares;
   SumFarmAreaTotals(in, areaTotals, pastoralTypeArea, areaShares.EasyHill, areaShares.SteepHill,
@@ -222,24 +225,27 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   // 4. Methane and nitrous oxide. The imported piggery effluent is a farm amount: it has a row of
   // its own instead of being added once for each animal type into the effluent row.
   // Only the dung left on the paddocks: the dung dry matter of the shed, yard and pads goes to the
-  // effluent system and counts in its methane row. The calculator's second dung amount has no
-  // table in this model.
-  const PerType<double> dungB{};
+  // effluent system and counts in its methane row. Animals from off the farm grazing the crops
+  // leave the indigestible part of what they eat, and that eating adds to the enteric intakes.
+  const TCropFeedTables& crops = CropFeedTables;
   // Category 7 of the three methane rows is the outdoor pig model's own (kg CH4).
   const TOutdoorPigResults& pigs = OutdoorPigResults;
-  r.GHG[2] = CalcDungMethane(ef, w.DungDMPaddock, dungB, pigs.DungMethane);
+  r.GHG[2] = CalcDungMethane(ef, w.DungDMPaddock, crops.NonFarmGrazedIndigestibleDM, pigs.DungMethane);
   r.GHG[3] = CalcEffluentMethane(ef, Farm.FDEPondFrequency, GHGModelState.EffluentQuantityByType, 0.0, 0.0,
                                  pigs.EffluentMethane);
   r.GHG[kImportedEffluentRow] = SpreadByShares(ImportedPigEffluentMethane(), farmMean);
   EntericIntakes intakes{};
   intakes.MonthlyDMIntake = w.AnimalMonthlyDMIntake;
+  intakes.FurtherIntake = crops.NonFarmGrazedDM;
   // The sheep trading mob are the young sheep.
   intakes.YoungSheepIntake = w.SheepTradingDMIntake;
   for (int k = 1; k <= 4; ++k)
     intakes.OtherStockIntake[static_cast<std::size_t>(k - 1)] = w.OtherStockDMIntake(k);
   intakes.OutdoorPigMethane = pigs.EntericMethane;
   r.GHG[1] = CalcEntericMethane(intakes, ef);
+  // The fertiliser pass's second term of each block is its held organic N (kg N/ha).
   PerBlock<double> secondFertN2O{};
+  for (int b = 1; b <= in.BlockCount; ++b) secondFertN2O(b) = w.BlockHeldOrganicN(b) * in.BlockAreas(b);
   SumAnimalGHG(in.BlockCount, shares, secondFertN2O, EffluentGaseousN, EffluentLossN, ef.EFN2OIndirectBkgdVolat,
                ef.EFN2OIndirectBkgdLeach, r.GHG[4], r.GHG[5], r.GHG[6], r.GHG[8]);
   r.GHG[7] = GHGModelState.FarmCropGHG;
@@ -288,9 +294,14 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   Put(r, 19, spreading.Fert);
   Put(r, 23, spreading.Lime);
   Put(r, 26, spreading.Organic);
+  // Each road of the animal model fills its own transport figures and leaves the other's at 0: the
+  // stock reconciliation its replacement and graze-off figures, the herd and drystock models theirs.
+  // Stock bought in has figures of the reconciliation (and of the pig model) only.
   Put(r, 11, AddFarmEnergyTotal(w.AnimalBoughtTransport));
-  Put(r, 12, CombineEnergyRecords2(w.ReplacementTransportOut + w.ReplacementTransportIn));
-  Put(r, 13, AddFarmEnergyTotal2(w.AnimalGrazeOffTransport));
+  const double replacementTransport = w.ReplacementTransportOut + w.ReplacementTransportIn +
+                                      w.ReplacementTransportA + w.ReplacementTransportB;
+  Put(r, 12, CombineEnergyRecords2(replacementTransport));
+  Put(r, 13, AddFarmEnergyTotal2(Sum({&w.AnimalGrazeOffTransport, &w.GrazeOffTransport})));
   Put(r, 28, CalcFarmSupplementEnergy(supplements, blocks, animalBlocks, in.ClassShares));
   SplitEnergyToBlocks(in.BlockCount, shares, r.GHG[14], r.Energy[14], r.GHG[18], r.Energy[18]);
   PerBlock<double> limeProduct{};
@@ -298,7 +309,9 @@ CaseRecords RunCalculators(TFarmDataV6& Farm) {
   CalcLimeManufacture(in.BlockCount, in.BlockAreas, limeProduct, shares, r.GHG[21], r.Energy[21]);
   Put(r, 32, CalcMineralManufacture(w.MineralSupplementNutrient));
   Put(r, 33, CalcDairyQuantityItems(w.FarmMilkVolume, w.GoatMilkVolume));
-  Put(r, 34, CalcAreaAndSilageItems(areaWeighted, in.BlockCount, in.BlockTypes, shares, w.SuppWrappedDM, removedRows));
+  Put(r, 34,
+      CalcAreaAndSilageItems(areaWeighted, in.BlockCount, in.BlockTypes, shares, w.SuppWrappedDM,
+                             blockRemovedSuppRows));
   Put(r, 35, SumWithFactors(su));
   CalcBlockTypeEnergy(in, shares, w.BlockCropEnergy, r.GHG[36], r.Energy[36]);
   Put(r, 37, CalcChemicalEnergy(Farm.AcidAlkali, Farm.AnRemedies, Farm.OtherChem, farmMean, typeShares, cows, goats));

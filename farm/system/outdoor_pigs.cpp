@@ -421,6 +421,14 @@ TPigExcreta CalcPigGroupExcreta(const TOutDoorPigNumbersV6& p, int feed, double 
   return x;
 }
 
+void CalcPigDungMethane(const TOutDoorPigNumbersV6& p, int feed, double off, double eaten,
+                        double& dungMethane, double& effluentMethane) {
+  const double v1 = p.GetFeedValue(feed, 1), v2 = p.GetFeedValue(feed, 2);
+  const double v = v1 > 0 ? (1.0 - v2 / v1) * eaten : 0.0;
+  dungMethane += (1.0 - off) * v * 0.34 * 0.67 * 1.5 / 100.0;
+  effluentMethane += off * v * 0.34 * 0.67 * 1.0 / 100.0;
+}
+
 double CalcPigEntericMethane(const TOutDoorPigNumbersV6& p, const TPigHerd& h) {
   double base = h.Gestating * 1.58 + h.DrySows * 1.58 + h.Lactating * 5.21 + p.NumberBoars * 1.58 +
                 h.PigletsPerYear * 0.18;
@@ -601,10 +609,7 @@ void RunOutdoorPigModel(TFarmDataV6& Farm) {
       if (!(offered > 0) && !(pastureDM > 0)) continue;
       PerNutrient fed;
       if (offered > 0) {
-        const double v1 = pigs.GetFeedValue(grp.Feed, 1), v2 = pigs.GetFeedValue(grp.Feed, 2);
-        const double v = v1 > 0 ? (1.0 - v2 / v1) * eaten : 0.0;
-        r.DungMethane += (1.0 - off) * v * 0.34 * 0.67 * 1.5 / 100.0;
-        r.EffluentMethane += off * v * 0.34 * 0.67 * 1.0 / 100.0;
+        CalcPigDungMethane(pigs, grp.Feed, off, eaten, r.DungMethane, r.EffluentMethane);
         for (int k2 = 1; k2 <= kNutrientCount; ++k2) {
           const int value = k2 == 1 ? 4 : k2 == 2 ? 6 : k2 + 5;
           const double c = (k2 == 1 ? 0.16 : 1.0) * pigs.GetFeedValue(grp.Feed, value) / 1000.0;

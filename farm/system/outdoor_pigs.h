@@ -81,6 +81,10 @@ struct TPigExcreta {
 };
 TPigExcreta CalcPigGroupExcreta(const TOutDoorPigNumbersV6& Pigs, int Feed, double Eaten,
                                 const PerNutrient& Pasture, double DailyGain, int Days);
+// Adds one group's dung methane of a month on the blocks and, for the share Off of the month it
+// spends off them, its effluent methane, from the Eaten kg DM of its feed.
+void CalcPigDungMethane(const TOutDoorPigNumbersV6& Pigs, int Feed, double Off, double Eaten,
+                        double& DungMethane, double& EffluentMethane);
 double CalcPigEntericMethane(const TOutDoorPigNumbersV6& Pigs, const TPigHerd& Herd);
 
 // Monthly values of an outdoor-pig block scaled down where the pigs' demand exceeds the supply.

@@ -251,7 +251,14 @@ class FirstPass {
   void Paddocks(double* forageME);
   void ByAnimalType(const PaddockSpread& spread);
   void ByBlocks(const PaddockSpread& spread);
-  void ByMonth();
+  // The by-month partners of the three kinds' first-pass operations: one spread of the month items
+  // over the kind's tables; imported forage also fills the forage table.
+  void DistributeImportedSupplementByMonth() {
+    DistributeSupplementByMonth(ForageType() ? &W().ImportedPaddockMonthForageME : nullptr);
+  }
+  void DistributeStoredSupplementByMonth() { DistributeSupplementByMonth(nullptr); }
+  void DistributeRemovedSupplementByMonth() { DistributeSupplementByMonth(nullptr); }
+  void DistributeSupplementByMonth(TypeByMonth<double>* forageME);
   void MarkRemovedFeeding(const PaddockSpread& spread);
 
   const SupplementItemSetup& item_;
@@ -316,7 +323,17 @@ void FirstPass::Paddocks(double* forageME) {
   W().FeedRerunFlag = true;
   if (!item_.Months.empty()) {
     if (forageME) *forageME = item_.METotal;
-    ByMonth();
+    switch (item_.Kind) {
+      case SupplementKind::Imported:
+        DistributeImportedSupplementByMonth();
+        break;
+      case SupplementKind::Stored:
+        DistributeStoredSupplementByMonth();
+        break;
+      case SupplementKind::Removed:
+        DistributeRemovedSupplementByMonth();
+        break;
+    }
     return;
   }
   const PaddockSpread spread = SpreadPaddockSupplement(item_, shares_, carries_, Removed());
@@ -403,7 +420,7 @@ void FirstPass::ByBlocks(const PaddockSpread& spread) {
   }
 }
 
-void FirstPass::ByMonth() {
+void FirstPass::DistributeSupplementByMonth(TypeByMonth<double>* forageME) {
   TModelWorkingArrays& w = W();
   for (const TSupplementMonthV6* month : item_.Months) {
     if (item_.MonSupForBlock) {
@@ -423,7 +440,7 @@ void FirstPass::ByMonth() {
           t_.PaddockFedDM += item_.DM * y;
           t_.PaddockMonthDM(k, m) += item_.DM * x;
           t_.PaddockMonthME(k, m) += item_.METotal * x;
-          if (ForageType()) w.ImportedPaddockMonthForageME(k, m) += item_.METotal * x;
+          if (forageME) (*forageME)(k, m) += item_.METotal * x;
           Eat(k, item_.DM * x);
           t_.PaddockFresh(k) += item_.Fresh * y;
           if (k == kSupplementDairyGoats) {
@@ -444,7 +461,7 @@ void FirstPass::ByMonth() {
         monthSum += pct / 100.0;
         t_.PaddockMonthDM(t, m) += item_.DM * x;
         t_.PaddockMonthME(t, m) += item_.METotal * x;
-        if (ForageType()) w.ImportedPaddockMonthForageME(t, m) += item_.METotal * x;
+        if (forageME) (*forageME)(t, m) += item_.METotal * x;
         t_.PaddockFresh(t) += item_.Fresh * x;
         Eat(t, item_.DM * x);
         if (t == kSupplementDairyGoats) {

@@ -177,8 +177,9 @@ class Partition {
   void Paddocks(int n, double x);
   void ByMonth(int n, double x);
   void Residue(int n, int j, int k, double y, double x);
-  void PadLeftovers(int n, double leftoverDM, double q);
-  void PastureLeftovers(int n, const PerMonth& byMonth, double total, bool monthly);
+  void PartitionGoatPadLeftoverNutrients(int n, double leftoverDM, double q);
+  void PartitionGoatPastureLeftoverNutrients(int n, double q);
+  void PartitionGoatPastureLeftoverNutrientsByMonth(int n, const PerMonth& q);
 
   const SupplementItemSetup& item_;
   const PerNutrient& c_;
@@ -221,7 +222,7 @@ void Partition::Nutrient(int n) {
       const double s = item_.StructureFraction();
       t_.PadIntake(t, n) += x * s;
       if (t == kGoats && pad_.LeftOverRate > 0)
-        PadLeftovers(n, (1.0 - s) * item_.DM, x * (1.0 - s));
+        PartitionGoatPadLeftoverNutrients(n, (1.0 - s) * item_.DM, x * (1.0 - s));
       else
         t_.PadWaste(t, n) += x * (1.0 - s);
       break;
@@ -272,7 +273,7 @@ void Partition::Paddocks(int n, double x) {
     Residue(n, e.Block, e.Type, y, x);
     if (e.Type == kGoats) goatLeftover += x * e.Fraction * (1.0 - item_.PaddockOf(kGoats));
   }
-  if (goatsPresent_ && pasture_.LeftOverRate > 0) PastureLeftovers(n, PerMonth{}, goatLeftover, false);
+  if (goatsPresent_ && pasture_.LeftOverRate > 0) PartitionGoatPastureLeftoverNutrients(n, goatLeftover);
 }
 
 void Partition::ByMonth(int n, double x) {
@@ -318,10 +319,11 @@ void Partition::ByMonth(int n, double x) {
       }
     }
   }
-  if (goatsPresent_ && pasture_.LeftOverRate > 0) PastureLeftovers(n, goatLeftover, 0.0, true);
+  if (goatsPresent_ && pasture_.LeftOverRate > 0)
+    PartitionGoatPastureLeftoverNutrientsByMonth(n, goatLeftover);
 }
 
-void Partition::PadLeftovers(int n, double leftoverDM, double q) {
+void Partition::PartitionGoatPadLeftoverNutrients(int n, double leftoverDM, double q) {
   TModelWorkingArrays& w = W();
   switch (pad_.LeftOverFate) {
     case kComposted:
@@ -368,17 +370,28 @@ void Partition::PadLeftovers(int n, double leftoverDM, double q) {
   }
 }
 
-void Partition::PastureLeftovers(int n, const PerMonth& byMonth, double total, bool monthly) {
+// The paddock fraction of the goats' leftovers' general type (hay).
+double PastureLeftoverPaddockFraction() {
   double structure = 0.0, paddock = 0.0;
   DefaultFractions(1, structure, paddock);
+  return paddock;
+}
+
+void Partition::PartitionGoatPastureLeftoverNutrients(int n, double q) {
+  const double paddock = PastureLeftoverPaddockFraction();
   const PerType<double> e = EaterShares(pasture_);
   const TypeByMonth<double>& share = PastureMonthShare();
-  for (int i = 1; i <= kAnimalTypes; ++i) {
-    if (!(e(i) > 0.0)) continue;
-    for (int m = 1; m <= 12; ++m)
-      t_.LeftoverPaddock(i, n, m) +=
-          monthly ? e(i) * byMonth(m) * paddock : e(i) * total * paddock * share(kGoats, m);
-  }
+  for (int i = 1; i <= kAnimalTypes; ++i)
+    if (e(i) > 0.0)
+      for (int m = 1; m <= 12; ++m) t_.LeftoverPaddock(i, n, m) += e(i) * q * paddock * share(kGoats, m);
+}
+
+void Partition::PartitionGoatPastureLeftoverNutrientsByMonth(int n, const PerMonth& q) {
+  const double paddock = PastureLeftoverPaddockFraction();
+  const PerType<double> e = EaterShares(pasture_);
+  for (int i = 1; i <= kAnimalTypes; ++i)
+    if (e(i) > 0.0)
+      for (int m = 1; m <= 12; ++m) t_.LeftoverPaddock(i, n, m) += e(i) * q(m) * paddock;
 }
 
 }  // namespace

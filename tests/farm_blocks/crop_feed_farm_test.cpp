@@ -198,6 +198,25 @@ TEST(CropFeedFarm, KaleEatenByTheCowsLowersTheirPastureDemand) {
   }
 }
 
+// Kale grazed by animals from off the farm reaches the greenhouse-gas accounts as the farm's kg DM
+// eaten, once: as much as the cows eat when they graze the same kale, whatever the passes of the run.
+TEST(CropFeedFarm, KaleGrazedByOtherAnimalsIsTheKgDMTheyEat) {
+  for (bool fodder : {false, true}) {
+    const std::string kind = fodder ? "fodder crop" : "crop block";
+    std::string message;
+    auto cows = BuildFarm(KaleUse::GrazedByCows, fodder);
+    ASSERT_TRUE(RunFarmModel(*cows, kCase, 1, message)) << kind << ": " << message;
+    const double eatenByCows = CropFeedTotals.FedDM(kDairy);
+    auto others = BuildFarm(KaleUse::GrazedByOtherAnimals, fodder);
+    ASSERT_TRUE(RunFarmModel(*others, kCase, 1, message)) << kind << ": " << message;
+    const TCropFeedTables& f = CropFeedTables;
+    EXPECT_GT(eatenByCows, 0.0) << kind;
+    EXPECT_NEAR(f.NonFarmGrazedDM(kDairy), eatenByCows, 1e-9 * eatenByCows) << kind;
+    EXPECT_GT(f.NonFarmGrazedIndigestibleDM(kDairy), 0.0) << kind;
+    EXPECT_LT(f.NonFarmGrazedIndigestibleDM(kDairy), f.NonFarmGrazedDM(kDairy)) << kind;
+  }
+}
+
 // A feed pass's arguments after a run: every pastoral block carries animals, the dairy cows all on
 // block 1.
 struct FeedPassPlacement {

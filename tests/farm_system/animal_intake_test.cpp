@@ -60,7 +60,7 @@ class AnimalIntake : public ::testing::Test {
     w().AnimalProductFactors(kDairy, 2) = 0.035;
     for (int m = 1; m <= 12; ++m) {
       const bool milking = m >= 8 || m <= 4;
-      w().MonthlyStockPresence(kDairy, m) = true;
+      w().MonthlyStockPresence(kDairy, m) = w().AnimalOnBlocks(kDairy, m) = true;
       w().AnimalMonthlyME(kDairy, m) = 1e5;
       w().MonthlyPastureDemand(kDairy, m) = 8000;
       w().ShedMonthShare(kDairy, m) = w().FeedPadMonthShare(kDairy, m) = 1.0 / 12.0;
@@ -205,6 +205,24 @@ TEST_F(AnimalIntake, DungDryMatterCountsEveryFeedAtItsDigestibility) {
   const double withCrop = w().DungDMShed(kDairy) + w().DungDMYard(kDairy) + w().DungDMFeedPad(kDairy) +
                           w().DungDMStandoff(kDairy) + w().DungDMPad(kDairy) + w().DungDMPaddock(kDairy);
   EXPECT_NEAR(withCrop, dung + 0.2 * (3000 + 2000), 1e-6);
+}
+
+// The yard takes excreta and dung in the months the herd is on the farm's blocks, whether or not
+// the farm has stock in the month otherwise.
+TEST_F(AnimalIntake, YardExcretaFollowTheMonthsOnTheBlocks) {
+  ASSERT_EQ(Run(), "");
+  const double yardN = w().ExcretaYardNutrients(kDairy, kN), yardDung = w().DungDMYard(kDairy);
+  ASSERT_GT(yardN, 0.0);
+  ASSERT_GT(yardDung, 0.0);
+  w().MonthlyStockPresence(kDairy, 9) = false;  // a milking month
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(w().ExcretaYardNutrients(kDairy, kN), yardN);
+  EXPECT_EQ(w().DungDMYard(kDairy), yardDung);
+  w().MonthlyStockPresence(kDairy, 9) = true;
+  w().AnimalOnBlocks(kDairy, 9) = false;
+  ASSERT_EQ(Run(), "");
+  EXPECT_LT(w().ExcretaYardNutrients(kDairy, kN), yardN);
+  EXPECT_LT(w().DungDMYard(kDairy), yardDung);
 }
 
 // A month without pasture or supplements ends the run, unless the herd eats crop in it.

@@ -116,8 +116,8 @@ TEST_F(FarmFuelTransport, FertiliserApplication) {
   const double v = 1.65 * 10.0 * 2.0;
   EXPECT_NEAR(r.N.Emission(1), v * 2.68 + v * 0.0079, 1e-9);
   EXPECT_NEAR(r.N.Energy(1), v * 38.6 + v * 0.6823, 1e-9);
-  const double x = 500.0 * std::pow(250.0, -0.163) * 0.0398;
-  // x is the year's aviation fuel of both applications: emission and energy count it once each.
+  const double x = 500.0 * std::pow(250.0, -0.163) * 0.0398 * 4.0;
+  // x is the block's aviation fuel of both applications: emission and energy count it once each.
   EXPECT_NEAR(r.Lime.Emission(10), x * 2.608, 1e-9);
   EXPECT_NEAR(r.Lime.Energy(10), x * 35.28, 1e-9);
   EXPECT_EQ(Sum(r.Fert.Emission), 0.0);
@@ -131,6 +131,37 @@ TEST_F(FarmFuelTransport, FertiliserApplication) {
   const FertApplicationRows z = CalcFertApplicationEnergy(farm, blocks, none, ef);
   EXPECT_EQ(Sum(z.Lime.Emission), 0.0);
   EXPECT_EQ(Sum(z.Lime.Energy), 0.0);
+}
+
+// Flown fertiliser, N and lime (rows 17, 20 and 24) scale with the block's area, as ground spreading does.
+TEST_F(FarmFuelTransport, AerialApplicationScalesWithBlockArea) {
+  blocks.Topography(1) = 4;  // steep hill without application data: every kind flown
+  FertApplicationInputs in;
+  in.NApplications(1) = 2.0;
+  in.NFertProduct(1) = 100.0;
+  in.FertApplications(1) = 1.0;
+  in.FertProduct(1) = 300.0;
+  in.LimeApplications(1) = 1.0;
+  in.LimeProduct(1) = 2000.0;
+  struct Row {
+    const char* name;
+    GHGRowPair FertApplicationRows::*rows;
+    double a, n;
+  };
+  const Row kinds[] = {{"N (row 17)", &FertApplicationRows::N, 100.0, 2.0},
+                       {"fertiliser (row 20)", &FertApplicationRows::Fert, 300.0, 1.0},
+                       {"lime (row 24)", &FertApplicationRows::Lime, 2000.0, 1.0}};
+  blocks.BlockAreas(1) = 10.0;
+  const FertApplicationRows small = CalcFertApplicationEnergy(farm, blocks, in, ef);
+  blocks.BlockAreas(1) = 1000.0;
+  const FertApplicationRows large = CalcFertApplicationEnergy(farm, blocks, in, ef);
+  for (const Row& k : kinds) {
+    const double perHa = k.a * std::pow(k.a / k.n, -0.163) * 0.0398;  // litres per ha
+    EXPECT_NEAR((small.*k.rows).Emission(1), perHa * 10.0 * 2.608, 1e-9) << k.name;
+    EXPECT_NEAR((small.*k.rows).Energy(1), perHa * 10.0 * 35.28, 1e-9) << k.name;
+    EXPECT_NEAR((large.*k.rows).Energy(1), 100.0 * (small.*k.rows).Energy(1), 1e-6) << k.name;
+    EXPECT_NEAR((large.*k.rows).Emission(1), 100.0 * (small.*k.rows).Emission(1), 1e-6) << k.name;
+  }
 }
 
 TEST_F(FarmFuelTransport, SpreadingDistances) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "farm/blocks/crop_disposal.h"
 #include "farm/data/UdataBlock.h"
 #include "farm/data/UdataFarmStructure.h"
 #include "farm/system/emission_factor_notes.h"
@@ -23,6 +24,7 @@ class FarmGHGReport : public ::testing::Test {
     static const auto* fresh = new TModelWorkingArrays{};
     ModelWorkingArrays = *fresh;
     ResetGHGResults();
+    ClearCropFeedTables();
     EffluentGaseousN.Fill(0.0);
     EffluentLossN.Fill(0.0);
     ResetOutdoorPigResults();
@@ -200,6 +202,96 @@ TEST_F(FarmGHGReport, FrostProtectedFruitBlockTakesLessDiesel) {
   const TGHGEmissionFactorsV6& ef = Factors();
   const double saved = 5 * (324 - 162);  // litres of diesel
   EXPECT_NEAR(fuelEnergy[0] - fuelEnergy[1], saved * (ef.EFEnergyDiesel + 0.01 * 68.23), 1e-6);
+}
+
+// Replacement and wintering-off transport (rows 12 and 13) come from whichever road of the animal
+// model ran: the stock reconciliation's figures, or those of the herd and drystock models.
+TEST_F(FarmGHGReport, TransportRowsReadTheFiguresOfEitherRoad) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  struct Road {
+    const char* name;
+    double* replacementsA;
+    double* replacementsB;
+    PerType<double>* grazedOff;
+  };
+  const Road roads[] = {
+      {"herd and drystock models", &w.ReplacementTransportA, &w.ReplacementTransportB, &w.GrazeOffTransport},
+      {"stock reconciliation", &w.ReplacementTransportOut, &w.ReplacementTransportIn,
+       &w.AnimalGrazeOffTransport}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    w.ReplacementTransportA = w.ReplacementTransportB = w.ReplacementTransportOut = w.ReplacementTransportIn =
+        0;
+    w.GrazeOffTransport.Fill(0.0);
+    w.AnimalGrazeOffTransport.Fill(0.0);
+    *road.replacementsA = 363409;  // kg km
+    *road.replacementsB = 841579;
+    (*road.grazedOff)(4) = 200000;
+    Run();
+    const double replacements = (363409.0 + 841579.0) / 1000;
+    EXPECT_NEAR(ghg_(kCase, 12), replacements * 0.093, 1e-9);
+    EXPECT_NEAR(energy_(kCase, 12), replacements * 1.315, 1e-9);
+    EXPECT_NEAR(ghg_(kCase, 13), 200.0 * 0.093, 1e-9);
+    EXPECT_NEAR(energy_(kCase, 13), 200.0 * 1.315, 1e-9);
+    // Both rows reach the totals: replacements with the dairy herd, the wintered-off beef its own.
+    EXPECT_NEAR(energyTotals_(kCase, 2), replacements * 1.315, 1e-9);
+    EXPECT_NEAR(energyTotals_(kCase, 4), 200.0 * 1.315, 1e-9);
+  }
+}
+
+// Crop grazed by animals from off the farm is eaten by their type (enteric methane) and leaves its
+// indigestible part as dung on the crop (dung methane).
+TEST_F(FarmGHGReport, CropGrazedByOtherAnimalsCountsInTheirMethane) {
+  TGHGEmissionFactorsV6& ef = Factors();
+  ef.methaneDMISheep = 20.9;
+  ef.methaneDungSheep = 0.69;
+  Run();
+  const double enteric = enteric_(kCase, 3), dung = ghg_(kCase, 2);
+  CropFeedTables.NonFarmGrazedDM(3) = 6000;  // kg DM
+  CropFeedTables.NonFarmGrazedIndigestibleDM(3) = 1500;
+  Run();
+  EXPECT_NEAR(enteric_(kCase, 3) - enteric, 6000 * 20.9 / 1000 * 25, 1e-9);
+  EXPECT_NEAR(ghg_(kCase, 2) - dung, 1500 * 0.69 / 1000 * 25, 1e-9);
+}
+
+// The fertiliser row takes each block's held organic N beside its fertiliser N2O, for the block.
+TEST_F(FarmGHGReport, FertiliserRowAddsTheHeldOrganicNOfEachBlock) {
+  GHGModelState.BlockFertiliserN2O(1) = 3;
+  Run();
+  const double fertiliser = ghg_(kCase, 6);
+  EXPECT_NEAR(fertiliser, 3 * 44.0 / 28.0 * 298, 1e-9);
+  ModelWorkingArrays.BlockHeldOrganicN(1) = 0.5;  // kg N/ha of the 10 ha block
+  Run();
+  EXPECT_NEAR(ghg_(kCase, 6) - fertiliser, 5 * 44.0 / 28.0 * 298, 1e-9);
+}
+
+// The default distances of fertiliser and lime transport weigh the farm's crop, fruit, fodder-crop
+// and cut-and-carry areas beside its pastoral blocks: a farm of crops alone is all "other" land.
+TEST_F(FarmGHGReport, SpreadingDistancesWeighTheFarmsOtherAreas) {
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  farm_->Region = 3;
+  struct Case {
+    const char* name;
+    double pastoralHa;  // steep hill pastoral block 1, 0 for none
+    double fertKm, limeKm;
+  };
+  const Case cases[] = {{"crops alone", 0, 145, 89},
+                        {"crops beside a smaller steep hill block", 10, 145, 89}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.ModelBlockCount = 2;
+    w.ModelBlockTypes(1) = 1;
+    w.ModelBlockAreas(1) = c.pastoralHa;
+    w.BlockTopographyClass(1) = 4;
+    w.ModelBlockTypes(2) = 5;
+    w.ModelBlockAreas(2) = w.ModelCropArea = 30;
+    w.BlockCropGHGFractions(2, 10) = 1;
+    w.BlockNFertProduct(2) = 100;  // kg/ha
+    w.BlockFertLime(2) = 1000;
+    Run();
+    EXPECT_NEAR(ghg_(kCase, 16), 30 * c.fertKm * 100 / 1000 * 0.093, 1e-9);
+    EXPECT_NEAR(ghg_(kCase, 23), 30 * c.limeKm * 1000 / 1000 * 0.093, 1e-9);
+  }
 }
 
 TEST_F(FarmGHGReport, ACallRewritesItsCaseAndNoOther) {
