@@ -127,7 +127,9 @@ void BuildFruitPoolInputs(TBlockV6& b, int blockNo, const FruitPoolTerms& t, dou
   in.InitialMineralN = kOrchardInitialMineralN;
   in.PastureMineralisationFactor = kOrchardMineralisationFactor;
   in.WithdrawalWeight = kOrchardWithdrawal;
-  in.PastureMode = true;
+  // Under the canopy the soil mineralises as ground worked at establishment, by the months since;
+  // the inter-row is a pasture floor.
+  in.PastureMode = interRow;
   in.MonthTemperature = s.Site.Temperature;
   in.AnnualSpreadInput = s.Terms(kRowRain, kNutN);
   const bool hasProfile = IsPositive(s.Water.FC60);

@@ -467,6 +467,21 @@ TEST(FruitBlockModel, UrinePatchClassFactorScalesOnlyTheLeaching) {
   EXPECT_EQ(CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, none, drainage), 0.0);
 }
 
+// The soil under the canopy mineralises as ground worked at establishment: unlike a pasture floor
+// (the grassed inter-row of an open canopy) it withdraws nothing to air, not even from dung.
+TEST(FruitBlockModel, OnlyTheInterRowSoilIsAPastureFloor) {
+  for (int i : {0, 3, 4}) {  // the grazed ones return dung under the canopy too
+    const FruitFarmCase& c = kFruitFarms[i];
+    auto farm = BuildFruitFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    const FruitBlockState& s = FruitState();
+    EXPECT_EQ(s.Terms(36, kNutN), 0.0) << c.what;
+    EXPECT_NEAR(BlockNutrientBudget(kCase, 3, kNutN, 36), s.InterRowToAir2 + s.OtherInputNToAir, 1e-12)
+        << c.what;
+  }
+}
+
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   auto farm = BuildFruitFarm(kFruitFarms[4]);
   std::string message;
