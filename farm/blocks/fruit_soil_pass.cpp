@@ -24,10 +24,12 @@
 // BlockPastureConc, BlockMonthlyAnimalPresence, BlockDungExcreta, BlockUrineExcreta,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnimalTypeShare, BlockDrainageClass,
 // FarmBeefClassPercent, BlockFertLime, ModelBlockAreas, ModelClimateIndex.
-// Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held), the unit's rows 7,
-// 27, 35, 36 (N), 47, 48, 49 (N, K, Ca) and inter-row totals; BlockDCDLeachingReduction;
-// BlockUrineExcreta and BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
-// OwnAnimalDigestibleIntake; BlockPastureConc,
+// Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held; the urine patches'
+// monthly losses added to months 1..12 of tables 6, 8 and 9), the unit's rows 7, 27, 35, 36 (N),
+// 47, 48, 49 (N, K, Ca), inter-row totals and monthly patch losses; BlockDCDLeachingReduction;
+// RunResultTables.BlockMonthlySoilTerms, the block's urine-patch rows [block][type][month][value
+// 1..9]; BlockUrineExcreta and BlockDungExcreta of the grower's own
+// animals and their OwnAnimalIntake and OwnAnimalDigestibleIntake; BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond; RunResultTables.BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
@@ -82,6 +84,10 @@ constexpr int kUnderstoreyCloverLevel = 3;
 constexpr int kUnderstoreyPastureType = 1;
 constexpr double kPercent = 100.0;  // the understorey is grazed pasture
 constexpr double kKLevelFactor = 27.0;
+// The soil tables the patches' monthly losses join, by fate: volatilised at deposition with the
+// pool model's second removal (which no fruit pool run has), denitrified with the wet-soil loss,
+// leached with the leaching.
+constexpr int kPatchAir1Table = 6, kPatchAir2Table = 8, kPatchWaterTable = 9;
 constexpr int kSprayMonths[] = {1, 2, 3, 10, 11, 12};
 constexpr int kHarvestSteps[] = {5, 6, 17, 18};
 constexpr int kPruningSteps[] = {6, 7, 18, 19};
@@ -270,6 +276,31 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
 
 namespace {
 
+// Each patch run's nine results, in the order of its result record, go to the block's row of the
+// animal type and month in the urine-patch report table.
+constexpr int kPatchReportValues = 9;
+
+void ClearPatchReportRows(int blockNo) {
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m)
+      for (int k = 1; k <= kPatchReportValues; ++k)
+        RunResultTables.BlockMonthlySoilTerms(blockNo, c, m, k) = 0.0;
+}
+
+void StorePatchReportRow(int blockNo, int type, int month, const UrinePatchNResults& r) {
+  const double values[kPatchReportValues] = {r.Volatilised,
+                                             r.Denitrified,
+                                             r.Leached,
+                                             r.InitialImmobilised,
+                                             r.LaterImmobilised,
+                                             r.PlantUptake,
+                                             r.AvoidedVolatilisation,
+                                             r.AvoidedDenitrification,
+                                             r.AvoidedLeaching};
+  for (int k = 1; k <= kPatchReportValues; ++k)
+    RunResultTables.BlockMonthlySoilTerms(blockNo, type, month, k) = values[k - 1];
+}
+
 // The grower's own animals eat the understorey the canopy lets through, which the farm's intake
 // totals of the class count, and return 70 % of what they eat as dung and urine on the block.
 void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveGrowth) {
@@ -321,6 +352,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   auto& tables = ReportStringTables.BlockSoilMonthTables;
   for (int t = 1; t <= kSoilMonthTables; ++t)
     for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, t, b, k) = 0.0;
+  ClearPatchReportRows(b);
 
   FruitPoolTerms t;
   t.System = SystemOf(Block);
@@ -420,6 +452,10 @@ FruitBlockUrine LoadFruitBlockUrine(int BlockNo) {
 void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Urine,
                          const MonthValues& TemperatureResponse) {
   FruitBlockState& s = S();
+  for (int row : {kRowPatchAir1, kRowPatchAir2, kRowPatchWater}) s.Terms(row, kNutN) = 0.0;
+  s.PatchVolatilised.fill(0.0);
+  s.PatchDenitrified.fill(0.0);
+  s.PatchLeached.fill(0.0);
   UrinePatchNInputs in = FruitUrinePatchInputs(Block, BlockNo, TemperatureResponse);
   // Patches need a soil that holds water between wilting point and saturation.
   if (!(s.Water.Sat60 > s.Water.WP60)) return;
@@ -434,10 +470,14 @@ void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Ur
       in.UrineNLoad = Urine.N(c, m);
       UrinePatchNResults r;
       patches.Calc(in, r);
+      s.PatchVolatilised[m] += r.Volatilised;
+      s.PatchDenitrified[m] += r.Denitrified;
+      s.PatchLeached[m] += r.Leached;
       s.Terms(kRowPatchAir1, kNutN) += r.Volatilised;
       s.Terms(kRowPatchAir2, kNutN) += r.Denitrified;
       s.Terms(kRowPatchWater, kNutN) += r.Leached;
       W().BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+      StorePatchReportRow(BlockNo, c, m, r);
     }
   }
   patches.StoreLast();
@@ -465,7 +505,7 @@ double CalcFruitUrineKLeaching(TBlockV6& Block, int SoilOrder, int SoilGroup, co
 void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
                            const MonthValues& TemperatureResponse, double AnnualDrainage,
                            const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths) {
-  (void)RunIndex, (void)GrazingMonths;
+  (void)GrazingMonths;
   FruitBlockState& s = S();
   const int b = BlockNo;
   for (int row : {kRowPatchAir1, kRowPatchAir2, kRowPatchWater}) s.Terms(row, kNutN) = 0.0;
@@ -477,6 +517,12 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
   s.Terms(kRowPatchWater, kNutCa) += s.Terms(kRowPatchWater, kNutN) * kCaPerLeachedN;
   s.Terms(kRowPatchWater, kNutK) =
       CalcFruitUrineKLeaching(Block, SoilOrder, SoilGroup, urine, AnnualDrainage);
+  auto& tables = ReportStringTables.BlockSoilMonthTables;
+  for (int m = 1; m <= 12; ++m) {
+    tables(RunIndex, kPatchAir1Table, b, m) += s.PatchVolatilised[m];
+    tables(RunIndex, kPatchAir2Table, b, m) += s.PatchDenitrified[m];
+    tables(RunIndex, kPatchWaterTable, b, m) += s.PatchLeached[m];
+  }
 }
 
 void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRegion, int SoilOrder,
