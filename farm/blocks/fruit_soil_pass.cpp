@@ -26,10 +26,11 @@
 // FarmBeefClassPercent, BlockFertLime, ModelBlockAreas, ModelClimateIndex.
 // Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held; the urine patches'
 // monthly losses added to months 1..12 of tables 6, 8 and 9), the unit's rows 7, 27, 35, 36 (N),
-// 47, 48, 49 (N, K, Ca), inter-row totals and monthly patch losses; BlockDCDLeachingReduction;
-// RunResultTables.BlockMonthlySoilTerms, the block's urine-patch rows [block][type][month][value
-// 1..9]; BlockUrineExcreta and BlockDungExcreta of the grower's own
-// animals and their OwnAnimalIntake and OwnAnimalDigestibleIntake; BlockPastureConc,
+// 47, 48, 49 (N, K, Ca), inter-row totals, pool series and monthly patch losses;
+// BlockDCDLeachingReduction (added to: the site set-up clears it); RunResultTables.BlockMonthlySoilTerms,
+// the block's urine-patch rows [block][type][month][value 1..9]; BlockUrineExcreta and
+// BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
+// OwnAnimalDigestibleIntake; BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond; RunResultTables.BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
 
@@ -270,6 +271,7 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
     in.MonthWaterDemand[m] = s.Site.PET[m];
     in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
     in.MonthFertiliserN[m] = MonthFertN(s.Months, m);
+    in.MonthUptakeDemand[m] = s.PoolSeries[m];
   }
   return in;
 }
@@ -407,6 +409,11 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   s.Terms(kRowToAir2, kNutN) = out.AnnualWithdrawn * Cover;
   s.SoilPassNLeaching = out.AnnualLeached * Cover;
   s.Terms(kRowLeaching, kNutN) = s.SoilPassNLeaching;
+  // The leaching the fertiliser-timed inhibitor held back under the canopy, as that run gives it
+  // (the inter-row's counts by its area). The wet-soil loss it held back is not direct N2O, which
+  // the greenhouse-gas stage works out for itself, so it is not kept.
+  w.BlockDCDLeachingReduction(b) += out.AvoidedLeaching;
+  for (int m = 1; m <= 12; ++m) s.PoolSeries[m] = out.MonthNetInput[m] * Cover;
 
   // The inter-row area while the canopy is still open.
   if (Cover < 1.0) {
@@ -425,6 +432,8 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
     s.InterRowToAir2 = out.AnnualWithdrawn * open;
     s.InterRowLeached = out.AnnualLeached * open;
     s.InterRowOrganicPool = OrganicPoolChangeOf(out) * open;
+    w.BlockDCDLeachingReduction(b) += out.AvoidedLeaching * open;
+    for (int m = 1; m <= 12; ++m) s.PoolSeries[m] = out.MonthNetInput[m] * open;
   }
   for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, kSoilMonthTables, b, k) = s.CropNHeld[k];
   StoreBlockMonthlyN2OFactors(b, s.Water.Monthly);

@@ -566,6 +566,62 @@ TEST(FruitBlockModel, UrinePatchLossesReachTheSoilTablesAndTheReportRows) {
       for (int k = 1; k <= 9; ++k) ASSERT_EQ(rows(b, c, m, k), 0.0) << "a soil pass starts the rows again";
 }
 
+// The patches are handed the pool model's monthly net input of the run: of a closed canopy, the
+// immediate, pool and spread inputs and the direct mineral input less the uptake of each month
+// of the reported year.
+TEST(FruitBlockModel, UrinePatchesAreHandedThePoolsMonthlyNetInput) {
+  auto farm = BuildFruitFarm(kFruitFarms[1]);  // no pasture: nothing suppressible joins the spread input
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const FruitBlockState& s = FruitState();
+  ASSERT_EQ(s.Cover, 1.0);
+  const UrinePatchNInputs in =
+      FruitUrinePatchInputs(*ChildOfClass<TBlockV6>(farm.get(), 2), 3, TemperatureResponseOf(s));
+  const auto table = [](int t, int k) { return ReportStringTables.BlockSoilMonthTables(kCase, t, 3, k); };
+  double size = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    const int k = 12 + m;
+    const double net = table(1, k) + table(2, k) + table(3, k) + table(12, k) - table(7, k);
+    EXPECT_NEAR(in.MonthUptakeDemand[m], net, 1e-9) << m;
+    size += std::abs(net);
+  }
+  EXPECT_GT(size, 0.0);
+}
+
+// An inhibitor timed with the fertiliser holds back leaching under the canopy, and the block
+// reports what it held back as the canopy's run gives it, not per ha of block. A farm run gives a
+// fruit block none, so it is set here by hand.
+TEST(FruitBlockModel, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
+  for (int i : {0, 2}) {  // a closed canopy, and one of 0.2 whose inter-row has no inhibitor
+    const FruitFarmCase& c = kFruitFarms[i];
+    auto farm = BuildFruitFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    FruitBlockState& s = FruitState();
+    // Each month keeps 1 - e of its leaching under the canopy, so the run held back e / (1 - e) of
+    // what it leached there: the reduction gives the canopy's leaching.
+    const double efficacies[] = {0.4, 0.2};
+    double canopyLeached[2] = {}, leached[2] = {};
+    for (int e = 0; e < 2; ++e) {
+      for (int m = 1; m <= 12; ++m) s.DCD.MonthEfficacy(3, m) = efficacies[e];
+      ModelWorkingArrays.BlockDCDLeachingReduction(3) = 0.0;
+      RerunFruitSoilPass(*farm);
+      canopyLeached[e] =
+          ModelWorkingArrays.BlockDCDLeachingReduction(3) * (1.0 - efficacies[e]) / efficacies[e];
+      for (int k = 1; k <= SoilNStepCount; ++k)
+        leached[e] += ReportStringTables.BlockSoilMonthTables(kCase, 9, 3, k);
+    }
+    s.DCD.MonthEfficacy.Fill(0.0);
+    ASSERT_GT(leached[0], 0.0) << c.what;
+    if (s.Cover == 1.0) {
+      EXPECT_NEAR(canopyLeached[0], leached[0], 1e-9 * leached[0]) << c.what;
+    }
+    // The table holds Cover x the canopy's leaching and the inter-row's, the same in both runs.
+    EXPECT_NEAR(leached[0] - leached[1], s.Cover * (canopyLeached[0] - canopyLeached[1]), 1e-9 * leached[0])
+        << c.what;
+  }
+}
+
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
   auto farm = BuildFruitFarm(kFruitFarms[4]);
   std::string message;
