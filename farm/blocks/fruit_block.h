@@ -40,6 +40,11 @@ struct FruitBlockState : BlockWorkState {
   // N-only results of the inter-row run, kg N/ha of block.
   double InterRowToAir1 = 0, InterRowToAir2 = 0, InterRowLeached = 0, InterRowOrganicPool = 0,
          InterRowFixation = 0;
+  // The pool model's monthly net input of the last pool run, x its area share: the series the
+  // urine patches are handed.
+  MonthValues PoolSeries{};
+  // The urine patches' losses by month of deposition, kg N/ha of block.
+  MonthValues PatchVolatilised{}, PatchDenitrified{}, PatchLeached{};
   double SoilPassNLeaching = 0;
   NutrientValues PlantAvailablePool{};  // row 32 after the closure
   double NInDrainage = 0;               // mg N/L

@@ -24,9 +24,12 @@
 // BlockPastureConc, BlockMonthlyAnimalPresence, BlockDungExcreta, BlockUrineExcreta,
 // BlockAnnualIrrigation, BlockAnnualDrainage, BlockAnimalTypeShare, BlockDrainageClass,
 // FarmBeefClassPercent, BlockFertLime, ModelBlockAreas, ModelClimateIndex.
-// Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held), the unit's rows 7,
-// 27, 35, 36 (N), 47, 48, 49 (N, K, Ca) and inter-row totals; BlockDCDLeachingReduction;
-// BlockUrineExcreta and BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
+// Writes: BlockSoilMonthTables of the run and block (table 15 the crop N held; the urine patches'
+// monthly losses added to months 1..12 of tables 6, 8 and 9), the unit's rows 7, 27, 35, 36 (N),
+// 47, 48, 49 (N, K, Ca), inter-row totals, pool series and monthly patch losses;
+// BlockDCDLeachingReduction (added to: the site set-up clears it); RunResultTables.BlockMonthlySoilTerms,
+// the block's urine-patch rows [block][type][month][value 1..9]; BlockUrineExcreta and
+// BlockDungExcreta of the grower's own animals and their OwnAnimalIntake and
 // OwnAnimalDigestibleIntake; BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond; RunResultTables.BlockMonthlyGHGA/B/C.
 namespace tarvo::farm {
@@ -82,6 +85,10 @@ constexpr int kUnderstoreyCloverLevel = 3;
 constexpr int kUnderstoreyPastureType = 1;
 constexpr double kPercent = 100.0;  // the understorey is grazed pasture
 constexpr double kKLevelFactor = 27.0;
+// The soil tables the patches' monthly losses join, by fate: volatilised at deposition with the
+// pool model's second removal (which no fruit pool run has), denitrified with the wet-soil loss,
+// leached with the leaching.
+constexpr int kPatchAir1Table = 6, kPatchAir2Table = 8, kPatchWaterTable = 9;
 constexpr int kSprayMonths[] = {1, 2, 3, 10, 11, 12};
 constexpr int kHarvestSteps[] = {5, 6, 17, 18};
 constexpr int kPruningSteps[] = {6, 7, 18, 19};
@@ -127,7 +134,9 @@ void BuildFruitPoolInputs(TBlockV6& b, int blockNo, const FruitPoolTerms& t, dou
   in.InitialMineralN = kOrchardInitialMineralN;
   in.PastureMineralisationFactor = kOrchardMineralisationFactor;
   in.WithdrawalWeight = kOrchardWithdrawal;
-  in.PastureMode = true;
+  // Under the canopy the soil mineralises as ground worked at establishment, by the months since;
+  // the inter-row is a pasture floor.
+  in.PastureMode = interRow;
   in.MonthTemperature = s.Site.Temperature;
   in.AnnualSpreadInput = s.Terms(kRowRain, kNutN);
   const bool hasProfile = IsPositive(s.Water.FC60);
@@ -262,11 +271,37 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
     in.MonthWaterDemand[m] = s.Site.PET[m];
     in.MonthWaterSupply[m] = s.Site.Rainfall[m] + s.Months.Irrigation[m];
     in.MonthFertiliserN[m] = MonthFertN(s.Months, m);
+    in.MonthUptakeDemand[m] = s.PoolSeries[m];
   }
   return in;
 }
 
 namespace {
+
+// Each patch run's nine results, in the order of its result record, go to the block's row of the
+// animal type and month in the urine-patch report table.
+constexpr int kPatchReportValues = 9;
+
+void ClearPatchReportRows(int blockNo) {
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m)
+      for (int k = 1; k <= kPatchReportValues; ++k)
+        RunResultTables.BlockMonthlySoilTerms(blockNo, c, m, k) = 0.0;
+}
+
+void StorePatchReportRow(int blockNo, int type, int month, const UrinePatchNResults& r) {
+  const double values[kPatchReportValues] = {r.Volatilised,
+                                             r.Denitrified,
+                                             r.Leached,
+                                             r.InitialImmobilised,
+                                             r.LaterImmobilised,
+                                             r.PlantUptake,
+                                             r.AvoidedVolatilisation,
+                                             r.AvoidedDenitrification,
+                                             r.AvoidedLeaching};
+  for (int k = 1; k <= kPatchReportValues; ++k)
+    RunResultTables.BlockMonthlySoilTerms(blockNo, type, month, k) = values[k - 1];
+}
 
 // The grower's own animals eat the understorey the canopy lets through, which the farm's intake
 // totals of the class count, and return 70 % of what they eat as dung and urine on the block.
@@ -319,6 +354,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   auto& tables = ReportStringTables.BlockSoilMonthTables;
   for (int t = 1; t <= kSoilMonthTables; ++t)
     for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, t, b, k) = 0.0;
+  ClearPatchReportRows(b);
 
   FruitPoolTerms t;
   t.System = SystemOf(Block);
@@ -373,6 +409,11 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   s.Terms(kRowToAir2, kNutN) = out.AnnualWithdrawn * Cover;
   s.SoilPassNLeaching = out.AnnualLeached * Cover;
   s.Terms(kRowLeaching, kNutN) = s.SoilPassNLeaching;
+  // The leaching the fertiliser-timed inhibitor held back under the canopy, as that run gives it
+  // (the inter-row's counts by its area). The wet-soil loss it held back is not direct N2O, which
+  // the greenhouse-gas stage works out for itself, so it is not kept.
+  w.BlockDCDLeachingReduction(b) += out.AvoidedLeaching;
+  for (int m = 1; m <= 12; ++m) s.PoolSeries[m] = out.MonthNetInput[m] * Cover;
 
   // The inter-row area while the canopy is still open.
   if (Cover < 1.0) {
@@ -391,6 +432,8 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
     s.InterRowToAir2 = out.AnnualWithdrawn * open;
     s.InterRowLeached = out.AnnualLeached * open;
     s.InterRowOrganicPool = OrganicPoolChangeOf(out) * open;
+    w.BlockDCDLeachingReduction(b) += out.AvoidedLeaching * open;
+    for (int m = 1; m <= 12; ++m) s.PoolSeries[m] = out.MonthNetInput[m] * open;
   }
   for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, kSoilMonthTables, b, k) = s.CropNHeld[k];
   StoreBlockMonthlyN2OFactors(b, s.Water.Monthly);
@@ -418,6 +461,10 @@ FruitBlockUrine LoadFruitBlockUrine(int BlockNo) {
 void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Urine,
                          const MonthValues& TemperatureResponse) {
   FruitBlockState& s = S();
+  for (int row : {kRowPatchAir1, kRowPatchAir2, kRowPatchWater}) s.Terms(row, kNutN) = 0.0;
+  s.PatchVolatilised.fill(0.0);
+  s.PatchDenitrified.fill(0.0);
+  s.PatchLeached.fill(0.0);
   UrinePatchNInputs in = FruitUrinePatchInputs(Block, BlockNo, TemperatureResponse);
   // Patches need a soil that holds water between wilting point and saturation.
   if (!(s.Water.Sat60 > s.Water.WP60)) return;
@@ -432,10 +479,14 @@ void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Ur
       in.UrineNLoad = Urine.N(c, m);
       UrinePatchNResults r;
       patches.Calc(in, r);
+      s.PatchVolatilised[m] += r.Volatilised;
+      s.PatchDenitrified[m] += r.Denitrified;
+      s.PatchLeached[m] += r.Leached;
       s.Terms(kRowPatchAir1, kNutN) += r.Volatilised;
       s.Terms(kRowPatchAir2, kNutN) += r.Denitrified;
       s.Terms(kRowPatchWater, kNutN) += r.Leached;
       W().BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+      StorePatchReportRow(BlockNo, c, m, r);
     }
   }
   patches.StoreLast();
@@ -463,7 +514,7 @@ double CalcFruitUrineKLeaching(TBlockV6& Block, int SoilOrder, int SoilGroup, co
 void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilOrder, int SoilGroup,
                            const MonthValues& TemperatureResponse, double AnnualDrainage,
                            const MonthValues& EffectiveGrowth, const MonthFlags& GrazingMonths) {
-  (void)RunIndex, (void)GrazingMonths;
+  (void)GrazingMonths;
   FruitBlockState& s = S();
   const int b = BlockNo;
   for (int row : {kRowPatchAir1, kRowPatchAir2, kRowPatchWater}) s.Terms(row, kNutN) = 0.0;
@@ -475,6 +526,12 @@ void CalcFruitGrazingSoilN(TBlockV6& Block, int RunIndex, int BlockNo, int SoilO
   s.Terms(kRowPatchWater, kNutCa) += s.Terms(kRowPatchWater, kNutN) * kCaPerLeachedN;
   s.Terms(kRowPatchWater, kNutK) =
       CalcFruitUrineKLeaching(Block, SoilOrder, SoilGroup, urine, AnnualDrainage);
+  auto& tables = ReportStringTables.BlockSoilMonthTables;
+  for (int m = 1; m <= 12; ++m) {
+    tables(RunIndex, kPatchAir1Table, b, m) += s.PatchVolatilised[m];
+    tables(RunIndex, kPatchAir2Table, b, m) += s.PatchDenitrified[m];
+    tables(RunIndex, kPatchWaterTable, b, m) += s.PatchLeached[m];
+  }
 }
 
 void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRegion, int SoilOrder,

@@ -29,8 +29,10 @@ struct FruitBlockUrine {
   double BeefClassPercent = 0;
 };
 FruitBlockUrine LoadFruitBlockUrine(int BlockNo);
-// The urine patches of each type and month: adds their losses to air and to water to the N of rows
-// 47, 48 and 49 and their avoided leaching to the block's BlockDCDLeachingReduction.
+// The urine patches of each type and month: their losses to air and to water by month and, summed
+// over the year, as the N of rows 47, 48 and 49; their avoided leaching added to the block's
+// BlockDCDLeachingReduction; each patch run's nine results as the block's row of its type and month
+// in the urine-patch report table (the soil pass clears the block's rows).
 void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Urine,
                          const MonthValues& TemperatureResponse);
 // K of the urine leached with each month's share of the annual drainage (kg K/ha/yr).

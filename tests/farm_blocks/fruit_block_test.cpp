@@ -16,6 +16,8 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/inputs/farm_queries.h"
+#include "farm/processes/soil_n_pools.h"
+#include "farm/processes/urine_patch.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/science/runoff_growth.h"
@@ -465,6 +467,159 @@ TEST(FruitBlockModel, UrinePatchClassFactorScalesOnlyTheLeaching) {
   EXPECT_NEAR(sheep.k / dairy.k, GetTypeWeightingFactor(3, 40) / GetTypeWeightingFactor(1, 40), 1e-12);
   const FruitBlockUrine none{};
   EXPECT_EQ(CalcFruitUrineKLeaching(block, s.Site.SoilOrder, s.Site.SoilGroup, none, drainage), 0.0);
+}
+
+// The fruit block's soil pass again, on the state its farm run left.
+void RerunFruitSoilPass(TFarmDataV6& farm) {
+  const FruitBlockState& s = FruitState();
+  double cover = 0.0;
+  CalcFruitBlockSoilMonths(*ChildOfClass<TBlockV6>(&farm, 2), kCase, 3, ModelWorkingArrays.ModelClimateIndex,
+                           farm.NearestTown, s.Site.SoilOrder, s.Site.SoilGroup, cover);
+}
+
+MonthValues TemperatureResponseOf(const FruitBlockState& s) {
+  MonthValues response{};
+  for (int m = 1; m <= 12; ++m) response[m] = TemperatureGrowthResponse(s.Site.Temperature[m]);
+  return response;
+}
+
+// The soil under the canopy mineralises as ground worked at establishment: unlike a pasture floor
+// (the grassed inter-row of an open canopy) it withdraws nothing to air, not even from dung.
+TEST(FruitBlockModel, OnlyTheInterRowSoilIsAPastureFloor) {
+  for (int i : {0, 3, 4}) {  // the grazed ones return dung under the canopy too
+    const FruitFarmCase& c = kFruitFarms[i];
+    auto farm = BuildFruitFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    const FruitBlockState& s = FruitState();
+    EXPECT_EQ(s.Terms(36, kNutN), 0.0) << c.what;
+    EXPECT_NEAR(BlockNutrientBudget(kCase, 3, kNutN, 36), s.InterRowToAir2 + s.OtherInputNToAir, 1e-12)
+        << c.what;
+  }
+}
+
+// Each month's urine-patch losses join the block's soil tables in the months of the first year
+// (volatilised, denitrified and leached with tables 6, 8 and 9) and, summed, rows 47, 48 and 49;
+// every patch run's nine results are the block's report row of its animal type and month.
+TEST(FruitBlockModel, UrinePatchLossesReachTheSoilTablesAndTheReportRows) {
+  auto farm = BuildFruitFarm(kFruitFarms[3]);  // the farm's animals: their urine is the intake model's
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = 3;
+  TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), b - 1);
+  const FruitBlockState& s = FruitState();
+  TModelWorkingArrays& w = ModelWorkingArrays;
+  const auto& rows = RunResultTables.BlockMonthlySoilTerms;
+
+  RerunFruitSoilPass(*farm);
+  UrinePatchNInputs in = FruitUrinePatchInputs(block, b, TemperatureResponseOf(s));
+  int patches = 0;
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m) {
+      const double urine = w.BlockUrineExcreta(b, c, m, kNutN);
+      UrinePatchNResults r;
+      if (IsPositive(urine)) {
+        ++patches;
+        in.StartMonth = m;
+        in.UrineNLoad = urine;
+        in.LeachScaleA = GetResidueKindFactor(c, w.FarmBeefClassPercent);
+        CalcMonthlySoilNTransformation(in, r);
+      }
+      const double expected[] = {r.Volatilised,
+                                 r.Denitrified,
+                                 r.Leached,
+                                 r.InitialImmobilised,
+                                 r.LaterImmobilised,
+                                 r.PlantUptake,
+                                 r.AvoidedVolatilisation,
+                                 r.AvoidedDenitrification,
+                                 r.AvoidedLeaching};
+      for (int k = 1; k <= 9; ++k)
+        EXPECT_NEAR(rows(b, c, m, k), expected[k - 1], 1e-9 * (1.0 + std::abs(expected[k - 1])))
+            << "type " << c << ", month " << m << ", value " << k;
+    }
+  ASSERT_GT(patches, 0);
+
+  const MonthValues losses[] = {s.PatchVolatilised, s.PatchDenitrified, s.PatchLeached};
+  const int lossTables[] = {6, 8, 9};
+  for (int i = 0; i < 3; ++i) {
+    double year = 0.0;
+    for (int m = 1; m <= 12; ++m) year += losses[i][m];
+    EXPECT_GT(year, 0.0) << i;
+    EXPECT_NEAR(s.Terms(47 + i, kNutN), year, 1e-12) << i;
+  }
+  const auto withPatches = ReportStringTables.BlockSoilMonthTables;
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m) w.BlockUrineExcreta(b, c, m, kNutN) = 0.0;
+  RerunFruitSoilPass(*farm);
+  const auto& without = ReportStringTables.BlockSoilMonthTables;
+  for (int t = 1; t <= kSoilMonthTables; ++t)
+    for (int k = 1; k <= SoilNStepCount; ++k) {
+      double expected = 0.0;
+      for (int i = 0; i < 3; ++i)
+        if (t == lossTables[i] && k <= 12) expected = losses[i][k];
+      EXPECT_NEAR(withPatches(kCase, t, b, k) - without(kCase, t, b, k), expected, 1e-9)
+          << "table " << t << ", month " << k;
+    }
+  for (int c = 1; c <= kAnimalTypes; ++c)
+    for (int m = 1; m <= 12; ++m)
+      for (int k = 1; k <= 9; ++k) ASSERT_EQ(rows(b, c, m, k), 0.0) << "a soil pass starts the rows again";
+}
+
+// The patches are handed the pool model's monthly net input of the run: of a closed canopy, the
+// immediate, pool and spread inputs and the direct mineral input less the uptake of each month
+// of the reported year.
+TEST(FruitBlockModel, UrinePatchesAreHandedThePoolsMonthlyNetInput) {
+  auto farm = BuildFruitFarm(kFruitFarms[1]);  // no pasture: nothing suppressible joins the spread input
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const FruitBlockState& s = FruitState();
+  ASSERT_EQ(s.Cover, 1.0);
+  const UrinePatchNInputs in =
+      FruitUrinePatchInputs(*ChildOfClass<TBlockV6>(farm.get(), 2), 3, TemperatureResponseOf(s));
+  const auto table = [](int t, int k) { return ReportStringTables.BlockSoilMonthTables(kCase, t, 3, k); };
+  double size = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    const int k = 12 + m;
+    const double net = table(1, k) + table(2, k) + table(3, k) + table(12, k) - table(7, k);
+    EXPECT_NEAR(in.MonthUptakeDemand[m], net, 1e-9) << m;
+    size += std::abs(net);
+  }
+  EXPECT_GT(size, 0.0);
+}
+
+// An inhibitor timed with the fertiliser holds back leaching under the canopy, and the block
+// reports what it held back as the canopy's run gives it, not per ha of block. A farm run gives a
+// fruit block none, so it is set here by hand.
+TEST(FruitBlockModel, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
+  for (int i : {0, 2}) {  // a closed canopy, and one of 0.2 whose inter-row has no inhibitor
+    const FruitFarmCase& c = kFruitFarms[i];
+    auto farm = BuildFruitFarm(c);
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
+    FruitBlockState& s = FruitState();
+    // Each month keeps 1 - e of its leaching under the canopy, so the run held back e / (1 - e) of
+    // what it leached there: the reduction gives the canopy's leaching.
+    const double efficacies[] = {0.4, 0.2};
+    double canopyLeached[2] = {}, leached[2] = {};
+    for (int e = 0; e < 2; ++e) {
+      for (int m = 1; m <= 12; ++m) s.DCD.MonthEfficacy(3, m) = efficacies[e];
+      ModelWorkingArrays.BlockDCDLeachingReduction(3) = 0.0;
+      RerunFruitSoilPass(*farm);
+      canopyLeached[e] =
+          ModelWorkingArrays.BlockDCDLeachingReduction(3) * (1.0 - efficacies[e]) / efficacies[e];
+      for (int k = 1; k <= SoilNStepCount; ++k)
+        leached[e] += ReportStringTables.BlockSoilMonthTables(kCase, 9, 3, k);
+    }
+    s.DCD.MonthEfficacy.Fill(0.0);
+    ASSERT_GT(leached[0], 0.0) << c.what;
+    if (s.Cover == 1.0) {
+      EXPECT_NEAR(canopyLeached[0], leached[0], 1e-9 * leached[0]) << c.what;
+    }
+    // The table holds Cover x the canopy's leaching and the inter-row's, the same in both runs.
+    EXPECT_NEAR(leached[0] - leached[1], s.Cover * (canopyLeached[0] - canopyLeached[1]), 1e-9 * leached[0])
+        << c.what;
+  }
 }
 
 TEST(FruitBlockModel, TheGrowersSheepReturnWhatTheyEatOnTheBlock) {
