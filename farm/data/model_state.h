@@ -338,8 +338,8 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 struct TRunResultTables {
   // Cleared by ClearScenarioResults of any case. No stage writes the two lysimeter series yet: a
   // run's reset clears them only after a reset that was not a run's.
-  // The nine-value soil N rows [block][layer 1..8][month][value 1..9]; a lysimeter block's twelve
-  // rows are those of layer 1.
+  // The nine-value soil N rows [block][layer 1..8][month][value 1..9]: a fruit block's urine patches
+  // by animal type; a lysimeter block's twelve rows are those of layer 1.
   Table<double, kBlockDim, kNutrientDim, kMonthDim, 10> BlockMonthlySoilTerms;
   BlockByMonth<double> BlockMonthlyGHGA, BlockMonthlyGHGB, BlockMonthlyGHGC;
   BlockByMonth24 LysimeterMonthA, LysimeterMonthB;
