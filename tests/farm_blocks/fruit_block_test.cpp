@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -604,6 +605,37 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   lime.Units = 3, lime.limerate = 20000;
   PrepassFruitBlock(fruit, 3, climate, farm->NearestTown, true);
   EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
+}
+
+// A month whose 60 cm store, irrigation included, stays below field capacity grows understorey
+// pasture of lower N, as on a pastoral block: the pre-pass of the mature kiwifruit block, irrigated
+// in its summer months or not.
+TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  struct Run {
+    MonthValues n{}, shortfall{};
+  };
+  const auto prepass = [&](bool irrigate) {
+    if (irrigate) Irrigate(fruit);
+    PrepassFruitBlock(fruit, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, true);
+    const BlockSoilWater& soil = FruitState().Water;
+    EXPECT_GT(soil.FC60, 0.0);
+    Run r;
+    for (int m = 1; m <= 12; ++m) {
+      r.n[m] = ModelWorkingArrays.BlockMonthlyPastureN(3, m);
+      r.shortfall[m] = std::max(0.0, 1.0 - soil.Monthly.MeanTopsoilStore[m] / soil.FC60);
+    }
+    return r;
+  };
+  const Run dry = prepass(false), wet = prepass(true);
+  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
+  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
 }
 
 TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
