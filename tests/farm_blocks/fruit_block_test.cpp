@@ -17,6 +17,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/inputs/farm_queries.h"
+#include "farm/processes/block_nutrient_inputs.h"
 #include "farm/run/catchment_farm.h"
 #include "farm/run/run_wrapper.h"
 #include "farm/science/runoff_growth.h"
@@ -636,6 +637,33 @@ TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
   // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
   for (int m = 1; m <= 12; ++m)
     EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+}
+
+// The month's soil water (the 60 cm store) is the exponent term of the fertiliser N uptake limit, as
+// the fruit Part names it: a soil holding any water takes (e^(-0.432 x water) + 1.187) / 2.187 of
+// the limit of a dry one.
+TEST(FruitBlockModel, FertiliserUptakeLimitReadsTheMonthsSoilWater) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const FruitBlockState& s = FruitState();
+  const auto& nf = s.Months.FertNForms;
+  int fertilised = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const double n = nf[1][m] + nf[2][m] + nf[3][m] + nf[4][m] + nf[5][m];
+    if (!(n > 0)) continue;
+    ++fertilised;
+    const double water = s.Water.Monthly.MeanTopsoilStore[m];
+    ASSERT_GT(water, 0.0) << m;
+    const double dry =
+        CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m], s.Site.Temperature[m],
+                              s.Water.Sand, (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m],
+                              s.Water.FC60, 0.0, FruitCanopyCoverTable[kKiwifruit][m]);
+    ASSERT_GT(dry, 0.0) << m;
+    ASSERT_LT(dry, 0.8 * n) << m << ": the cap would hide the water term";
+    EXPECT_NEAR(s.Months.NUptakeLimit[m], dry * (std::exp(-0.432 * water) + 1.187) / 2.187, 1e-12) << m;
+  }
+  EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
 }
 
 TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
