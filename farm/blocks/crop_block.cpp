@@ -356,11 +356,12 @@ void LoadCropBlockMonths(CropBlockState& s, TBlockV6& b) {
         if (olsen == 0) {
           PerNutrient tests;
           DefaultSoilTestValues(b.PriorAnimalType == 1 ? 1 : 2, 5, group > 0 ? group : 1, tests);
-          olsen = tests(1);
-          k = tests(2);
-          ca = tests(4);
-          mg = tests(5);
-          na = tests(6);
+          // The tests are in nutrient order: the Part's 1st, 2nd, 4th, 5th and 6th count from 0.
+          olsen = tests(kNutP);
+          k = tests(kNutK);
+          ca = tests(kNutCa);
+          mg = tests(kNutMg);
+          na = tests(kNutNa);
         }
       }
     }
