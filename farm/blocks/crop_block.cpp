@@ -356,7 +356,7 @@ void LoadCropBlockMonths(CropBlockState& s, TBlockV6& b) {
         if (olsen == 0) {
           PerNutrient tests;
           DefaultSoilTestValues(b.PriorAnimalType == 1 ? 1 : 2, 5, group > 0 ? group : 1, tests);
-          // The tests are in nutrient order: the Part's 1st, 2nd, 4th, 5th and 6th count from 0.
+          // The default tests are in nutrient order, so P, K, Ca, Mg and Na sit at 2, 3, 5, 6 and 7.
           olsen = tests(kNutP);
           k = tests(kNutK);
           ca = tests(kNutCa);
