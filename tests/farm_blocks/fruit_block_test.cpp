@@ -639,9 +639,8 @@ TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
     EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
 }
 
-// The month's soil water (the 60 cm store) is the exponent term of the fertiliser N uptake limit, as
-// the fruit Part names it: a soil holding any water takes (e^(-0.432 x water) + 1.187) / 2.187 of
-// the limit of a dry one.
+// The month's soil water (the 60 cm store) is the exponent term of the fertiliser N uptake limit: a
+// soil holding any water takes (e^(-0.432 x water) + 1.187) / 2.187 of the limit of a dry one.
 TEST(FruitBlockModel, FertiliserUptakeLimitReadsTheMonthsSoilWater) {
   auto farm = BuildFruitFarm(kFruitFarms[0]);
   std::string message;
