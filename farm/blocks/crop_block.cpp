@@ -356,11 +356,12 @@ void LoadCropBlockMonths(CropBlockState& s, TBlockV6& b) {
         if (olsen == 0) {
           PerNutrient tests;
           DefaultSoilTestValues(b.PriorAnimalType == 1 ? 1 : 2, 5, group > 0 ? group : 1, tests);
-          olsen = tests(1);
-          k = tests(2);
-          ca = tests(4);
-          mg = tests(5);
-          na = tests(6);
+          // The default tests are in nutrient order, so P, K, Ca, Mg and Na sit at 2, 3, 5, 6 and 7.
+          olsen = tests(kNutP);
+          k = tests(kNutK);
+          ca = tests(kNutCa);
+          mg = tests(kNutMg);
+          na = tests(kNutNa);
         }
       }
     }

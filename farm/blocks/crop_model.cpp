@@ -700,7 +700,9 @@ void CropWalk::Finish() {
 // The block's pasture concentrations and monthly series, as the pastoral blocks work them out:
 // the default soil tests of the grazing's kind (dairy when DairyFlag is set) with the reporting-year
 // averages of the crops in force, the reporting year's fertiliser N by month, the year's fertiliser
-// and the nutrients of its irrigation water, the block's own lime and its drainage.
+// and the nutrients of its irrigation water, the block's own lime and its drainage. A month of the
+// reporting year whose 60 cm store, irrigation included, stays below field capacity grows pasture
+// of lower N, as on a pastoral block.
 void CalcCropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, bool DairyFlag,
                                    CropCalendarInputs& cal) {
   const CropBlockState& s = CropState();
@@ -709,8 +711,12 @@ void CalcCropPastureConcentrations(TBlockV6& Block, int BlockNo, int Region, boo
   in.Monthly.PastureType = 1;
   in.Monthly.Region = Region;
   for (int t = 1; t <= 8; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
-  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m)
-    in.Monthly.PastureValues[s.Calendar.MonthOfYear[m]] = s.FertiliserN[m];
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m) {
+    const int moy = s.Calendar.MonthOfYear[m];
+    in.Monthly.PastureValues[moy] = s.FertiliserN[m];
+    in.Monthly.WaterValues[moy] = s.Water.Monthly.MeanTopsoilStore[m];
+  }
+  in.Monthly.ReferenceValue = s.Water.FC60;
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
   in.SoilGroup = group;
   PerNutrient tests;

@@ -279,7 +279,13 @@ PerNutrient CutCarryHerbageConc(TBlockV6& Block, int BlockNo, int ClimateRegion)
   in.Monthly.Region = ClimateRegion;
   in.Monthly.LowerBase = Block.Merino;
   GetBlockMonthlyPastureNP(Block, in.Monthly.EnteredN, in.EnteredP);
-  for (int m = 1; m <= 12; ++m) in.Monthly.PastureValues[m] = MonthFertN(s.Months, m);
+  // A month whose 60 cm store, irrigation included, stays below field capacity grows herbage of
+  // lower N, as on a pastoral block.
+  for (int m = 1; m <= 12; ++m) {
+    in.Monthly.PastureValues[m] = MonthFertN(s.Months, m);
+    in.Monthly.WaterValues[m] = s.Water.Monthly.MeanTopsoilStore[m];
+  }
+  in.Monthly.ReferenceValue = s.Water.FC60;
   for (int t = 1; t <= kAnimalTypes; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(BlockNo, t);
   in.SoilGroup = s.Site.SoilGroup;
   in.SClass = RoundToInt(s.Site.SulphateTest);

@@ -310,14 +310,15 @@ void CalcFruitBlockFertiliser(TBlockV6& b, int blockNo, bool finalPass) {
   (void)finalPass;
   FruitBlockState& s = S();
   CalcBlockFertiliser(s, b, blockNo, false);
-  // The N a month's fertiliser leaves for the plants follows the canopy's share of the month.
+  // The N a month's fertiliser leaves for the plants follows the canopy's share of the month and
+  // the month's soil water (the 60 cm store, the exponent term).
   BlockMonthSeries& ms = s.Months;
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const auto& nf = ms.FertNForms;
     const double water = (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m];
-    ms.NUptakeLimit[m] =
-        CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m], s.Site.Temperature[m],
-                              s.Water.Sand, water, s.Water.FC60, 0.0, CanopyOf(b, m));
+    ms.NUptakeLimit[m] = CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m],
+                                               s.Site.Temperature[m], s.Water.Sand, water, s.Water.FC60,
+                                               s.Water.Monthly.MeanTopsoilStore[m], CanopyOf(b, m));
   }
 }
 

@@ -544,8 +544,13 @@ void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRe
   in.Monthly.Region = ClimateRegion;
   in.Monthly.LowerBase = Block.Merino;
   GetBlockMonthlyPastureNP(Block, in.Monthly.EnteredN, in.EnteredP);
-  for (int m = 1; m <= 12; ++m)
+  // A month whose 60 cm store, irrigation included, stays below field capacity grows understorey of
+  // lower N, as on a pastoral block.
+  for (int m = 1; m <= 12; ++m) {
     in.Monthly.PastureValues[m] = Block.BandedNfert ? 0.0 : MonthFertN(s.Months, m) * kPastureConcFertShare;
+    in.Monthly.WaterValues[m] = s.Water.Monthly.MeanTopsoilStore[m];
+  }
+  in.Monthly.ReferenceValue = s.Water.FC60;
   for (int t = 1; t <= kAnimalTypes; ++t) in.Monthly.AnimalPercent[t] = w.BlockAnimalTypeShare(b, t);
   in.SoilGroup = SoilGroup;
   in.SClass = RoundToInt(s.Site.SulphateTest);

@@ -165,13 +165,14 @@ void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region) {
   in.SDrainageType = w.BlockDrainageClass(BlockNo);
   in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(BlockNo));
   in.SDrainageB = s.Site.AnionStorage;
-  // Lime of the block itself when the fertiliser months bring none.
+  // Lime of the block itself when the fertiliser months bring none: its form, its Mg content (%)
+  // and the Ca of the dressing (t/ha x % Ca), in the Mg routine's order as the other blocks pass them.
   if (IsZero(s.Fert.LimeRate)) {
     TLimeV6& lime = *Block.GetLime();
     if (lime.limerate > 0) {
       in.MgB = lime.limematerial;
-      in.MgS = BlockLimeTonnesPerHa(lime, w.ModelBlockAreas(BlockNo));
-      in.MgG = lime.limeMg;
+      in.MgS = lime.limeMg;
+      in.MgG = lime.limeCa * BlockLimeTonnesPerHa(lime, w.ModelBlockAreas(BlockNo));
     }
   }
   PastureConcResults out;

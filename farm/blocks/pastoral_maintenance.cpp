@@ -195,8 +195,8 @@ MaintenanceEvaluation::MaintenanceEvaluation(TBlockV6& block, int blockNo)
     const TLimeV6* lime = ExistingChild<TLimeV6>(&block);
     if (lime != nullptr && lime->limerate > 0) {
       in.MgB = lime->limematerial;
-      in.MgS = BlockLimeTonnesPerHa(*lime, area_);
-      in.MgG = lime->limeMg;
+      in.MgS = lime->limeMg;
+      in.MgG = lime->limeCa * BlockLimeTonnesPerHa(*lime, area_);
     }
   }
 

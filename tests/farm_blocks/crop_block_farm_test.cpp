@@ -1,6 +1,7 @@
 // Whole catchment farms with a crop block, run as the entry point runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -45,6 +46,16 @@ std::unique_ptr<TFarmDataV6> PastureCropFarm(int urea, bool dairy) {
   sown.CropSeqNumber = PastureCrop;
   sown.DefolMan = 1;
   return std::move(made.farm);
+}
+
+// The pasture N shortfall of each month of the reporting year (by month of year) of the crop block
+// the working state holds: 1 - the month's mean 60 cm store / field capacity, 0 when wetter.
+MonthValues CropBlockShortfall() {
+  const CropBlockState& s = CropState();
+  MonthValues g{};
+  for (int m = kCropReportFirstMonth; m <= CropCalendarMonths; ++m)
+    g[s.Calendar.MonthOfYear[m]] = std::max(0.0, 1.0 - s.Water.Monthly.MeanTopsoilStore[m] / s.Water.FC60);
+  return g;
 }
 
 TEST(CropBlockFarm, CropBlockClosesAndLeachesMoreWithFertiliser) {
@@ -118,20 +129,63 @@ TEST(CropBlockFarm, GrazedResiduesLeaveOnceWithTheAnimals) {
 // (40 kg urea N/ha a month: 0.22 carried from each month before and 0.001 x (480 - 100) for the
 // year) on the dairy base of 3.8 % and the monthly factors (mean 11.99 / 12); its S class is that
 // of the default soil tests of the grazing's kind, dairy ones when the cows hold most of it.
+// A month that is drier than field capacity lowers it by its shortfall (the mean of them here).
 TEST(CropBlockFarm, PastureOfACropBlockFollowsItsMonthlyFertiliserAndGrazing) {
+  struct Pasture {
+    PerNutrient conc;
+    double shortfall = 0.0;
+  };
   const auto pasture = [](int urea, bool dairy) {
     auto farm = PastureCropFarm(urea, dairy);
     std::string message;
     EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
-    PerNutrient conc;
-    for (int n = 1; n <= kNutrients; ++n) conc(n) = ModelWorkingArrays.BlockPastureConc(kCropSlot, n);
-    return conc;
+    Pasture p;
+    for (int n = 1; n <= kNutrients; ++n) p.conc(n) = ModelWorkingArrays.BlockPastureConc(kCropSlot, n);
+    for (int m = 1; m <= 12; ++m) p.shortfall += CropBlockShortfall()[m] / 12;
+    return p;
   };
   const double base = 3.8 * 11.99 / 12;
-  const PerNutrient none = pasture(0, true), fertilised = pasture(40, true), ungrazed = pasture(40, false);
-  EXPECT_NEAR(none(kNutN), base, 1e-9);
-  EXPECT_NEAR(fertilised(kNutN), base + 0.22 + 0.001 * (480 - 100), 1e-9);
-  EXPECT_NE(fertilised(kNutS), ungrazed(kNutS)) << "dairy and other default soil tests";
+  const Pasture none = pasture(0, true), fertilised = pasture(40, true), ungrazed = pasture(40, false);
+  EXPECT_NEAR(none.conc(kNutN), base - none.shortfall, 1e-9);
+  EXPECT_NEAR(fertilised.conc(kNutN), base + 0.22 + 0.001 * (480 - 100) - fertilised.shortfall, 1e-9);
+  EXPECT_NE(fertilised.conc(kNutS), ungrazed.conc(kNutS)) << "dairy and other default soil tests";
+}
+
+// A month of the crop block's reporting year whose 60 cm store, irrigation included, stays below
+// field capacity grows pasture of lower N, as on a pastoral block: the pasture crop block,
+// irrigated in its summer months or not.
+TEST(CropBlockFarm, ADryMonthGrowsCropBlockPastureOfLowerNThanAWetOne) {
+  struct Run {
+    MonthValues n{}, shortfall{};
+  };
+  const auto run = [](bool irrigate) {
+    auto farm = PastureCropFarm(0, true);
+    if (irrigate) {
+      TBlockV6& block = *ChildOfClass<TBlockV6>(farm.get(), kCropSlot - 1);
+      block.IrrAppMethod = 1;
+      block.IrrHasMon = true;
+      for (int m = 1; m <= 24; ++m) {
+        const int moy = (m - 1) % 12 + 1;  // FinalMonth 12: calendar month 1 is January
+        if (moy > 3 && moy < 10) continue;
+        TIrrManagementMonV6& irr = *ChildOfClass<TCropBlockMonthV6>(&block, m - 1)->GetIrrManagement();
+        irr.Inputmethod = 3;
+        irr.ApplicationDepth = 60;
+      }
+    }
+    std::string message;
+    EXPECT_TRUE(RunFarmModel(*farm, kCase, 1, message)) << message;
+    EXPECT_GT(CropState().Water.FC60, 0.0);
+    Run r;
+    r.shortfall = CropBlockShortfall();
+    for (int m = 1; m <= 12; ++m) r.n[m] = ModelWorkingArrays.BlockMonthlyPastureN(kCropSlot, m);
+    return r;
+  };
+  const Run dry = run(false), wet = run(true);
+  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
+  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
 }
 
 // The animal products that the farm's cows take off the crop block they graze come into its

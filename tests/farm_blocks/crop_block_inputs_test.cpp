@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/crop_block.h"
@@ -10,6 +11,8 @@
 #include "farm/blocks/crop_soil_pass.h"
 #include "farm/data/UDataFertiliser.h"
 #include "farm/data/model_state.h"
+#include "farm/inputs/farm_queries.h"
+#include "farm/inputs/input_defaults.h"
 #include "farm/processes/block_soil_inputs.h"
 
 namespace tarvo::farm {
@@ -56,6 +59,39 @@ class CropBlockInputs : public ::testing::Test {
     CalcCropBlock(b, kRun, kBlockNo, kRegion, kTown, 0, settings, factors, false);
   }
 };
+
+// A crop whose table row holds no soil tests (pasture, 64) and whose months enter none takes the
+// default tests of the block's soil group by nutrient: its reporting-year Olsen P, QT K, QT Ca, QT Mg
+// and QT Na are the P, K, Ca, Mg and Na tests of the defaults, of the dairy kind when the animals
+// before the crops were dairy cows.
+TEST_F(CropBlockInputs, ACropWithoutSoilTestsTakesTheDefaultTestsByNutrient) {
+  ASSERT_EQ(CropParameter(PastureCrop, 36), 0.0) << "no Olsen P in the crop's row";
+  for (int prior : {1, 3}) {
+    SCOPED_TRACE(prior == 1 ? "dairy before" : "sheep before");
+    TBlockV6 b(nullptr);
+    b.BlockType = 5;
+    b.PreCrop = 1;
+    b.PriorAnimalType = prior;
+    b.FinalMonth = 12;
+    b.Area = 10.0;
+    b.Soilorder = 4;
+    b.AddCropMonths();
+    Month(b, 1).Cropmanagement = CropSown;
+    Month(b, 1).CropSeqNumber = PastureCrop;
+    auto s = std::make_unique<CropBlockState>();
+    LoadCropBlockMonths(*s, b);
+    int32_t order = 0, group = 0;
+    GetBlockSoilOrderAndGroup(b, order, group);
+    PerNutrient tests;
+    DefaultSoilTestValues(prior == 1 ? 1 : 2, 5, group > 0 ? group : 1, tests);
+    ASSERT_GT(tests(kNutP), 0.0);
+    EXPECT_DOUBLE_EQ(s->AverageOlsenP, tests(kNutP));
+    EXPECT_DOUBLE_EQ(s->AverageQTK, tests(kNutK));
+    EXPECT_DOUBLE_EQ(s->AverageQTCa, tests(kNutCa));
+    EXPECT_DOUBLE_EQ(s->AverageQTMg, tests(kNutMg));
+    EXPECT_DOUBLE_EQ(s->AverageQTNa, tests(kNutNa));
+  }
+}
 
 // Recycled outwash put on a crop adds the block's own share to the farm total, whatever the farm's
 // size, in the pre-pass as in the final pass.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -231,6 +232,35 @@ TEST(CutCarryBlockModel, GreenhouseGasIrrigationGoesToTheSlotOfItsMethod) {
     EXPECT_EQ(b, c.second) << c.method;
     EXPECT_EQ(d, c.third) << c.method;
   }
+}
+
+// A month whose 60 cm store, irrigation included, stays below field capacity grows herbage of lower
+// N, as on a pastoral block: irrigating the summer months keeps the cut herbage's N up (the mean of
+// the months, each lower by its shortfall 1 - store / field capacity), and the cuts take more N.
+TEST(CutCarryBlockModel, ADryMonthGrowsHerbageOfLowerNThanAWetOne) {
+  struct Run {
+    double n = 0.0, shortfall = 0.0, januaryShortfall = 0.0, removedN = 0.0;
+  };
+  const auto run = [](bool irrigate) {
+    auto farm =
+        BuildFarm({"", irrigate ? [](TBlockV6& b) { Irrigate(b, 1); } : std::function<void(TBlockV6&)>()});
+    std::string message;
+    EXPECT_TRUE(RunFarm(*farm, message)) << message;
+    const BlockSoilWater& soil = CutCarryState().Water;
+    EXPECT_GT(soil.FC60, 0.0);
+    Run r;
+    for (int m = 1; m <= 12; ++m)
+      r.shortfall += std::max(0.0, 1.0 - soil.Monthly.MeanTopsoilStore[m] / soil.FC60) / 12;
+    r.januaryShortfall = std::max(0.0, 1.0 - soil.Monthly.MeanTopsoilStore[1] / soil.FC60);
+    r.n = CutCarryHerbageConc(CutBlock(*farm), 3, ModelWorkingArrays.ModelClimateIndex)(kNutN);
+    r.removedN = ModelWorkingArrays.RemovedSuppBlockHarvestNutrient(3, kNutN);
+    return r;
+  };
+  const Run dry = run(false), wet = run(true);
+  EXPECT_GT(dry.januaryShortfall, wet.januaryShortfall + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n, dry.n + 0.01);
+  EXPECT_NEAR(wet.n - dry.n, dry.shortfall - wet.shortfall, 1e-9) << "nothing else tells the two apart";
+  EXPECT_GT(wet.removedN, dry.removedN) << "the same cuts of richer herbage";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/inputs/farm_queries.h"
+#include "farm/processes/block_nutrient_inputs.h"
 #include "farm/processes/soil_n_pools.h"
 #include "farm/processes/urine_patch.h"
 #include "farm/run/catchment_farm.h"
@@ -759,6 +761,63 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   lime.Units = 3, lime.limerate = 20000;
   PrepassFruitBlock(fruit, 3, climate, farm->NearestTown, true);
   EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
+}
+
+// A month whose 60 cm store, irrigation included, stays below field capacity grows understorey
+// pasture of lower N, as on a pastoral block: the pre-pass of the mature kiwifruit block, irrigated
+// in its summer months or not.
+TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  struct Run {
+    MonthValues n{}, shortfall{};
+  };
+  const auto prepass = [&](bool irrigate) {
+    if (irrigate) Irrigate(fruit);
+    PrepassFruitBlock(fruit, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, true);
+    const BlockSoilWater& soil = FruitState().Water;
+    EXPECT_GT(soil.FC60, 0.0);
+    Run r;
+    for (int m = 1; m <= 12; ++m) {
+      r.n[m] = ModelWorkingArrays.BlockMonthlyPastureN(3, m);
+      r.shortfall[m] = std::max(0.0, 1.0 - soil.Monthly.MeanTopsoilStore[m] / soil.FC60);
+    }
+    return r;
+  };
+  const Run dry = prepass(false), wet = prepass(true);
+  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
+  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+}
+
+// The month's soil water (the 60 cm store) is the exponent term of the fertiliser N uptake limit: a
+// soil holding any water takes (e^(-0.432 x water) + 1.187) / 2.187 of the limit of a dry one.
+TEST(FruitBlockModel, FertiliserUptakeLimitReadsTheMonthsSoilWater) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const FruitBlockState& s = FruitState();
+  const auto& nf = s.Months.FertNForms;
+  int fertilised = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const double n = nf[1][m] + nf[2][m] + nf[3][m] + nf[4][m] + nf[5][m];
+    if (!(n > 0)) continue;
+    ++fertilised;
+    const double water = s.Water.Monthly.MeanTopsoilStore[m];
+    ASSERT_GT(water, 0.0) << m;
+    const double dry =
+        CalcPlantNUptakeLimit(false, nf[1][m], nf[2][m], nf[3][m], nf[4][m], nf[5][m], s.Site.Temperature[m],
+                              s.Water.Sand, (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m],
+                              s.Water.FC60, 0.0, FruitCanopyCoverTable[kKiwifruit][m]);
+    ASSERT_GT(dry, 0.0) << m;
+    ASSERT_LT(dry, 0.8 * n) << m << ": the cap would hide the water term";
+    EXPECT_NEAR(s.Months.NUptakeLimit[m], dry * (std::exp(-0.432 * water) + 1.187) / 2.187, 1e-12) << m;
+  }
+  EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
 }
 
 TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {

@@ -14,6 +14,8 @@
 #include "farm/blocks/block_frame.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
+#include "farm/blocks/pastoral_maintenance.h"
+#include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/model_state.h"
 #include "farm/run/catchment_farm.h"
@@ -383,6 +385,38 @@ TEST(PastoralBlockModel, ADryMonthGrowsPastureOfLowerNThanAWetOne) {
   // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
   for (int m = 1; m <= 12; ++m)
     EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+}
+
+// The block's own lime reaches the Mg routine as the crop, cut-and-carry and fruit blocks pass it:
+// the routine's first lime term (the lime's form; above 5 it has no effect), its Mg content (%:
+// above 10 a dolomite raises pasture Mg, below it a lime lowers it slightly) and the Ca of the
+// dressing (t/ha x % Ca, which the routine turns into lime at 40 % Ca): Mg x (1 + q x Ca / 400).
+// The maintenance solver's concentration at the block's own fertiliser is the block's own.
+TEST(PastoralBlockModel, OwnLimeMovesPastureMgByItsFormMgAndCa) {
+  auto farm = BuildFarm({"dairy"});
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = ChildCountOfClass<TBlockV6>(farm.get());
+  TBlockV6& block = LastBlock(*farm);
+  const PastoralBlockState& s = PastoralState();
+  ASSERT_DOUBLE_EQ(s.Fert.LimeRate, 0.0) << "no lime in the fertiliser months";
+  const int region = ModelWorkingArrays.ModelClimateIndex;
+  TLimeV6& lime = *block.GetLime();
+  const auto mgWith = [&](int material, double rate, double ca, double mg) {
+    lime.limematerial = material, lime.Units = 3, lime.limerate = rate;  // kg/ha
+    lime.limeCa = ca, lime.limeMg = mg;
+    CalcPastoralBlockPastureConc(block, b, region);
+    return ModelWorkingArrays.BlockPastureConc(b, kNutMg);
+  };
+  const double none = mgWith(1, 0, 35, 0.36);
+  ASSERT_GT(none, 0.0);
+  const double q = s.Site.SoilGroup == 3 ? 0.112 : 0.04;
+  EXPECT_NEAR(mgWith(2, 2500, 23, 11), none * (1 + q * 23 * 2.5 / 400), 1e-12) << "dolomite, 2.5 t/ha";
+  double conc = 0.0;
+  CalcMaintenancePastureConc(block, b, kNutMg, conc, s.Terms(1, kNutMg));
+  EXPECT_DOUBLE_EQ(conc, ModelWorkingArrays.BlockPastureConc(b, kNutMg)) << "the solver's dolomite";
+  EXPECT_NEAR(mgWith(1, 2500, 35, 0.36), none * (1 - 0.003 * 35 * 2.5 / 400), 1e-12) << "lime, 2.5 t/ha";
+  EXPECT_DOUBLE_EQ(mgWith(10, 2500, 35, 11), none) << "a form above 5";
 }
 
 // The varied features reach the block: each case of the table changes what it names.
