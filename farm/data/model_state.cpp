@@ -93,24 +93,20 @@ Table<int, kCaseDim> ScenarioBlocksWritten = [] {
   return t;
 }();
 int ModelBlocksWritten = kMaxBlocks;
-// Whether the tables no stage of a run writes (AnimalIntakeReportTexts of case [1..5];
-// LysimeterMonthA and LysimeterMonthB of the run [0]) can hold anything:
-// only a caller after a reset that was not a run's can have written them. A stage that comes to
-// write one of them takes it out of this group.
-Table<bool, kCaseDim> CallerTablesHeld = [] {
-  Table<bool, kCaseDim> t;
-  t.Fill(true);
-  return t;
-}();
+// Whether the run's tables no stage writes (LysimeterMonthA and LysimeterMonthB) can hold
+// anything: only a caller after a reset that was not a run's can have written them. A stage that
+// comes to write one of them takes it out of this group.
+bool CallerRunTablesHeld = true;
 
 // How much of one case's results a reset clears.
 struct TScenarioReach {
   int blocks;             // slots 0..blocks of the slot- and block-indexed tables
   int stockPresenceRows;  // rows 1..stockPresenceRows of the stock presence table
   uint32_t dietTypes;     // the animal types of the diet-by-source tables
+  uint32_t intakeTypes;   // the animal types of the DM intake report
   uint32_t irrigationBlocks;  // the blocks of the irrigation labels and values
   bool dataRequirementRows;  // rows 0..held of each slot of the data-requirement table, not every row
-  bool callerCaseTables, callerRunTables;  // the tables no stage writes, of the case and of the run
+  bool callerRunTables;      // the run's tables no stage writes
 };
 
 void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach);
@@ -147,15 +143,16 @@ void Release(T& table) {
 }  // namespace
 
 void ClearScenarioResults(int c) {
-  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllDietTypes, kAllIrrigationBlocks, false,
-                                  true, true});
+  ClearScenarioResultsOfBlocks(c, {kMaxBlocks, kStockPresenceRows, kAllAnimalTypes, kAllAnimalTypes,
+                                  kAllIrrigationBlocks, false, true});
   if (c >= 1 && c <= kMaxCases) {
     ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(kDataRequirementRows);
     RunResultTables.FeedBalanceTableClear = false;  // the caller may write it next
     ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = kMaxBlocks;
-    CallerTablesHeld(c) = CallerTablesHeld(0) = true;
+    CallerRunTablesHeld = true;
     ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)] = kStockPresenceRows;
-    ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllDietTypes;
+    ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)] = kAllAnimalTypes;
+    ReportStringTables.IntakeReportTypesHeld[static_cast<std::size_t>(c)] = kAllAnimalTypes;
     ReportStringTables.IrrigationBlocksHeld[static_cast<std::size_t>(c)] = kAllIrrigationBlocks;
   }
 }
@@ -165,15 +162,16 @@ void ClearScenarioResultsForRun(int c, int blocks) {
   const int runBlocks = BoundedBlocks(blocks);
   int& stockPresenceRows = ReportStringTables.StockPresenceRowsHeld[static_cast<std::size_t>(c)];
   uint32_t& dietTypes = ReportStringTables.DietTypesHeld[static_cast<std::size_t>(c)];
+  uint32_t& intakeTypes = ReportStringTables.IntakeReportTypesHeld[static_cast<std::size_t>(c)];
   uint32_t& irrigationBlocks = ReportStringTables.IrrigationBlocksHeld[static_cast<std::size_t>(c)];
   ClearScenarioResultsOfBlocks(c, {std::max(ScenarioBlocksWritten(c), ScenarioBlocksWritten(0)), stockPresenceRows,
-                                  dietTypes, irrigationBlocks, true, CallerTablesHeld(c), CallerTablesHeld(0)});
+                                  dietTypes, intakeTypes, irrigationBlocks, true, CallerRunTablesHeld});
   irrigationBlocks = 0;
   ReportStringTables.DataRequirementRowsHeld[static_cast<std::size_t>(c)].fill(0);
   RunResultTables.FeedBalanceTableClear = true;
   stockPresenceRows = 0;  // row 0 is the builder's
-  dietTypes = 0;
-  CallerTablesHeld(c) = CallerTablesHeld(0) = false;
+  dietTypes = intakeTypes = 0;
+  CallerRunTablesHeld = false;
   ScenarioBlocksWritten(c) = ScenarioBlocksWritten(0) = runBlocks;
   // Should the run write the tables of another case, those count its blocks too.
   for (int other = 1; other <= kMaxCases; ++other)
@@ -201,6 +199,13 @@ void ClearDietTypes(int c, uint32_t types) {
     if ((types & (1u << t)) == 0) continue;
     for (CaseTypeMonthTexts* table : tables) ZeroRange(&(*table)(c, t, 0), 13);
   }
+}
+
+// The cells of the animal types in `types` (bit t for type t) of one case's DM intake report.
+void ClearIntakeReportTypes(int c, uint32_t types) {
+  auto& report = ReportStringTables.AnimalDMIntakeReport;
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    if ((types & (1u << t)) != 0) ZeroRange(&report(c, t, 1), kIntakeReportCells);
 }
 
 // The blocks in `blocks` (bit k for block k) of one case's irrigation labels and values.
@@ -279,7 +284,7 @@ void ClearScenarioResultsOfBlocks(int c, const TScenarioReach& reach) {
   ZeroCase(c, r.FarmStockingRates, r.CaseStockByType);
   ZeroCaseSlots(c, n, r.CaseIrrigationSystemNames);
   ClearIrrigationBlocks(c, reach.irrigationBlocks);
-  if (reach.callerCaseTables) ZeroCase(c, r.AnimalIntakeReportTexts);
+  ClearIntakeReportTypes(c, reach.intakeTypes);
   ZeroCaseSlots(c, n, r.BlockPastureReportCells, r.CropOtherValueNumbers, r.BlockEffluentMaintenanceTexts);
   ZeroCaseSlots(c, n, r.BlockMaintenanceComparisonA, r.BlockMaintenanceComparisonB, r.BlockMaintenanceKNotes,
                 r.BlockMaintenanceCompareTextsA, r.BlockMaintenanceCompareTextsB, r.BlockMaintenanceNutrientTexts,
@@ -601,7 +606,7 @@ void ReleaseReportTables() {
   Release(r.CaseIrrigationSystemNames);
   Release(r.CaseIrrigationLabels);
   Release(r.CaseIrrigationValues);
-  Release(r.AnimalIntakeReportTexts);
+  Release(r.AnimalDMIntakeReport);
   Release(r.BlockPastureReportCells);
   Release(r.BlockEffluentMaintenanceTexts);
   Release(r.BlockMaintenanceComparisonA);

@@ -157,12 +157,18 @@ constexpr std::array<int, kCaseDim> MakeStockPresenceRowsHeld() {
   return rows;
 }
 
-inline constexpr uint32_t kAllDietTypes = ((1u << kAnimalDim) - 1u) & ~1u;  // types 1..8
-constexpr std::array<uint32_t, kCaseDim> MakeDietTypesHeld() {
+inline constexpr uint32_t kAllAnimalTypes = ((1u << kAnimalDim) - 1u) & ~1u;  // types 1..8
+constexpr std::array<uint32_t, kCaseDim> MakeTypesHeld() {
   std::array<uint32_t, kCaseDim> types{};
-  types.fill(kAllDietTypes);
+  types.fill(kAllAnimalTypes);
   return types;
 }
+
+// The cell of the DM intake report that holds row `Row` (months 1..12, 13 the year) and column
+// `Column` (1..8) of an animal type: 1..104, row after row.
+inline constexpr int kIntakeReportColumns = 8;
+constexpr int IntakeReportCell(int Row, int Column) { return (Row - 1) * kIntakeReportColumns + Column; }
+inline constexpr int kIntakeReportCells = IntakeReportCell(13, kIntakeReportColumns);
 
 inline constexpr uint32_t kAllIrrigationBlocks = (1u << kBlockDim) - 1u;  // blocks 0..30
 static_assert(kBlockDim < 32, "a block is one bit of the irrigation record");
@@ -229,7 +235,7 @@ struct TReportStringTables {
   // The animal types (bit t for type t) whose rows of the eleven diet-by-source tables above can
   // hold text: their builder records the types it wrote, and the case's reset of a run empties
   // only those. Every type in a fresh library and after a reset that was not a run's.
-  std::array<uint32_t, kCaseDim> DietTypesHeld = MakeDietTypesHeld();
+  std::array<uint32_t, kCaseDim> DietTypesHeld = MakeTypesHeld();
   Table<double, kCaseDim, kBlockDim, kAnimalDim, 13>
       BlockStockingRates;  // [case][block][type][0 year, 1..12]
   Table<double, kCaseDim, kAnimalDim> FarmStockingRates;
@@ -242,9 +248,12 @@ struct TReportStringTables {
   // a run empties only those. Every block in a fresh library and after a reset that was not a
   // run's (the caller may write any block).
   std::array<uint32_t, kCaseDim> IrrigationBlocksHeld = MakeIrrigationBlocksHeld();
-  // [case][type][row 1..104]; no stage writes it yet: a run's reset clears it only after a reset
-  // that was not a run's.
-  Table<std::string, kCaseDim, kAnimalDim, 105> AnimalIntakeReportTexts;
+  // The DM intake of each animal type by source, kg DM ("0.000"): [case][type][cell 1..104], the
+  // cells of IntakeReportCell. The types (bit t) whose cells can hold text: the intake pass records
+  // those it writes, and the case's reset of a run empties only those. Every type in a fresh
+  // library and after a reset that was not a run's.
+  Table<std::string, kCaseDim, kAnimalDim, kIntakeReportCells + 1> AnimalDMIntakeReport;
+  std::array<uint32_t, kCaseDim> IntakeReportTypesHeld = MakeTypesHeld();
   Table<std::string, kCaseDim, kSlotDim, 5> BlockPastureReportCells;      // [case][slot][cell 1..4]
   CaseBySlot<double> CropOtherValueNumbers;
   Table<std::string, kCaseDim, kBlockDim, 15> BlockEffluentMaintenanceTexts;  // [case][block][column 1..14]
@@ -673,7 +682,6 @@ struct TModelWorkingArrays {
   std::array<BlockByNutrient, 6> BlockFeedingAreaNutrients;
   PerMonth SheepTradingDMIntake;         // kg DM of the trading sheep
   Table<double, 5> OtherStockDMIntake;   // [kind 1..4], kg DM
-  Table<std::string, kAnimalDim, 14, 9> AnimalDMIntakeReport;  // [type][row 1..13][column 1..8]
   // --- end of animal nutrient intake and excreta
 
   // Liveweight flows of the stock reconciliation (kg, and kg km), cleared with the per-type tables.

@@ -209,7 +209,7 @@ bool Calculation::FeedStages() {
   Check([&](std::string& m) { return CheckGoatLeftovers(m); });
   if (ok_) {
     CalcAnimalProductNutrients(farm_, w_.WoolProduced);
-    CalcAnimalNutrientIntake(farm_, w_.AnimalAnnualME, message_);
+    CalcAnimalNutrientIntake(farm_, case_, w_.AnimalAnnualME, message_);
     ok_ = message_.empty();
   }
   return true;
@@ -249,7 +249,7 @@ bool Calculation::PigAndEffluent() {
       }
     }
     if (ok_) {
-      CalcAnimalNutrientIntake(farm_, w_.AnimalAnnualME, message_);
+      CalcAnimalNutrientIntake(farm_, case_, w_.AnimalAnnualME, message_);
       ok_ = message_.empty();
       if (ok_) CalcFarmEffluent(farm_);
     }

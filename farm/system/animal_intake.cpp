@@ -37,7 +37,7 @@
 // Writes: AnimalMonthlyDMIntake, AnimalDungExcreta, AnimalUrineExcreta, AnimalExcretaN,
 // AnimalProductNutrientsFromPad, AnimalMineralNutrientsOnPad, the Excreta* and DungDM* effluent
 // inputs, BlockFeedingAreaNutrients, SheepTradingDMIntake, OtherStockDMIntake,
-// AnimalDMIntakeReport and the product-loss note.
+// the case's AnimalDMIntakeReport and the product-loss note.
 
 namespace tarvo::farm {
 
@@ -287,7 +287,8 @@ namespace {
 
 // What each DM report cell was last given and the text that gave: both intake passes of a run, and
 // runs alike, write the same DM figures, and a cell that still holds the text of its value is left
-// as it is. Texts that do not fit are written every time.
+// as it is; one that lost it (a case's reset empties the cells) takes the text kept here. Texts
+// that do not fit are written every time.
 struct ShownCell {
   double value = 0.0;
   bool known = false;
@@ -316,12 +317,14 @@ Table<ShownCell, kAnimalDim, kReportRows + 1, 9> shownCells;
 }
 
 // Inlined into the month's cells, which are mostly found to hold their texts already.
-[[gnu::always_inline]] inline void WriteIntakeCell(int t, int row, int c, double value) {
-  std::string& cell = W().AnimalDMIntakeReport(t, row, c);
+[[gnu::always_inline]] inline void WriteIntakeCell(int Case, int t, int row, int c, double value) {
+  std::string& cell = ReportStringTables.AnimalDMIntakeReport(Case, t, IntakeReportCell(row, c));
   ShownCell& shown = shownCells(t, row, c);
-  if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value) &&
-      cell.size() == shown.size && SameCellText(cell.data(), shown.text.data(), shown.size))
+  if (shown.known && std::bit_cast<uint64_t>(shown.value) == std::bit_cast<uint64_t>(value)) {
+    if (cell.size() != shown.size || !SameCellText(cell.data(), shown.text.data(), shown.size))
+      cell.assign(shown.text.data(), shown.size);
     return;
+  }
   platform::FormatFixedTo(cell, 3, value);  // IntakeCellText, in place
   shown.known = cell.size() <= shown.text.size();
   if (!shown.known) return;
@@ -448,8 +451,8 @@ struct NutrientMonth {
 
 class IntakeCalculation {
  public:
-  IntakeCalculation(TFarmDataV6& farm, const PerType<double>& annualME, std::string& message)
-      : farm_(farm), annualME_(annualME), message_(message) {}
+  IntakeCalculation(TFarmDataV6& farm, int Case, const PerType<double>& annualME, std::string& message)
+      : farm_(farm), case_(Case), annualME_(annualME), message_(message) {}
   void Run();
 
  private:
@@ -466,6 +469,7 @@ class IntakeCalculation {
   std::string MonthText(int m) const { return std::string(kMonthNames[m]); }
 
   TFarmDataV6& farm_;
+  const int case_;  // whose report the pass writes
   const PerType<double>& annualME_;
   std::string& message_;
   MonthDM dm_;
@@ -487,11 +491,11 @@ void IntakeCalculation::CalcMonthlyDMIntake(int t, int m) {
   // written once, in the last month.
   if (m == 1) totalRead_.fill(0.0);
   for (int c = 1; c <= 8; ++c) {
-    WriteIntakeCell(t, m, c, cells[c]);
+    WriteIntakeCell(case_, t, m, c, cells[c]);
     double& read = totalRead_[static_cast<std::size_t>(c)];
     const double sum = read + cells[c];
     if (m == 12)
-      WriteIntakeCell(t, kReportRows, c, sum);
+      WriteIntakeCell(case_, t, kReportRows, c, sum);
     else if (!(cells[c] == 0.0 && ReadsBackAsItself(read)))
       read = IntakeCellValue(sum);
   }
@@ -768,13 +772,15 @@ void IntakeCalculation::Run() {
   if (!std::exchange(IntakeTablesClearInRun, false)) ResetAnimalIntake();
   ResetIntakeState();
   // The types worked out below write every cell of their report.
+  uint32_t& typesHeld = ReportStringTables.IntakeReportTypesHeld[static_cast<std::size_t>(case_)];
   for (int t = 1; t <= kAnimalTypes; ++t) {
-    if (w.AnimalTypePresent(t) && t != kOutdoorPigs) continue;
-    for (int r = 1; r <= kReportRows; ++r)
-      for (int c = 1; c <= 8; ++c) {
-        std::string& cell = w.AnimalDMIntakeReport(t, r, c);
-        if (!cell.empty()) cell.clear();  // most are empty already: a read instead of two writes
-      }
+    if (w.AnimalTypePresent(t) && t != kOutdoorPigs) {
+      typesHeld |= 1u << t;
+      continue;
+    }
+    std::string* cells = &ReportStringTables.AnimalDMIntakeReport(case_, t, 1);
+    for (int k = 0; k < kIntakeReportCells; ++k)
+      if (!cells[k].empty()) cells[k].clear();  // most are empty already: a read instead of two writes
   }
   w.OtherStockDMIntake.Fill(0.0);
   CalcPaddockConcentrations();
@@ -848,8 +854,9 @@ double AnnualProductNutrientsOf(int AnimalType, int Nutrient) {
   return s.AnnualProductNutrients(AnimalType, Nutrient);
 }
 
-void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message) {
-  IntakeCalculation(Farm, AnnualME, Message).Run();
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, int Case, const PerType<double>& AnnualME,
+                              std::string& Message) {
+  IntakeCalculation(Farm, Case, AnnualME, Message).Run();
 }
 
 }  // namespace tarvo::farm

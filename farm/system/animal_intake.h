@@ -20,7 +20,9 @@ struct TIntakeRunReset {
   TIntakeRunReset(const TIntakeRunReset&) = delete;
   TIntakeRunReset& operator=(const TIntakeRunReset&) = delete;
 };
-void CalcAnimalNutrientIntake(TFarmDataV6& Farm, const PerType<double>& AnnualME, std::string& Message);
+// Writes the DM intake report of case `Case`.
+void CalcAnimalNutrientIntake(TFarmDataV6& Farm, int Case, const PerType<double>& AnnualME,
+                              std::string& Message);
 // The year's nutrient intake and products of a type as the last intake pass counted them, kg.
 double AnnualNutrientIntakeOf(int AnimalType, int Nutrient);
 double AnnualProductNutrientsOf(int AnimalType, int Nutrient);

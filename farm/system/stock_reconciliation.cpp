@@ -268,13 +268,16 @@ struct HerdValues {
   PerMonth Curve;
   PerMonth Numbers;
   double Peak = 0.0, RowPeaks = 0.0;
+  // The herd's own milk, protein and fat yield times the peak number of each of its rows with
+  // animals, and the sum of those peak numbers.
+  double Milk = 0, Protein = 0, FatYield = 0, MilkPeaks = 0;
   double RowShare(const GridRow& r) const { return RowPeaks > 0.0 ? r.Peak / RowPeaks : 1.0; }
 };
 
 // Running sums of one routine.
 struct KindSums {
   double HeadCount = 0;  // H: peak numbers of the breeding rows with animals
-  double Milk = 0, Protein = 0, FatYield = 0, Reference = 0, Liveweight = 0;  // x peak number
+  double Reference = 0, Liveweight = 0;  // x peak number
   double HerdWeight = 0, HerdBreed = 0;
   std::array<bool, 4> HerdCounted{};
   PerMonth LactationME;
@@ -785,9 +788,13 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
   }
   if (breeding && r.Peak > 0) {
     const double n = r.Peak;
-    s_.Milk += n * Y;
-    s_.Protein += n * proteinYield;
-    s_.FatYield += n * fatYield;
+    if (IsDairy()) {
+      HerdValues& h = herds_[static_cast<std::size_t>(cls)];
+      h.Milk += n * Y;
+      h.Protein += n * proteinYield;
+      h.FatYield += n * fatYield;
+      h.MilkPeaks += n;
+    }
     s_.Reference += n * reference;
     s_.Liveweight += n * L;
     s_.HeadCount += n;
@@ -811,9 +818,17 @@ void KindReconciliation::AfterRows() {
       y.MeanReferenceWeight = meanReference;
       AccumulateYoungStockFlows(y);
       AccumulateReplacementShortfall(kDairy, needed_, s_.Entering, replacementDistance_, brought_, firstCalvers);
-      const double M = s_.Milk / H * 1.032;
+      // The farm's milk is the sum of its herds' (each herd's the mean over its rows).
+      double milk = 0.0, protein = 0.0, fatYield = 0.0;
+      for (const HerdValues& h : herds_) {
+        if (!(h.MilkPeaks > 0.0)) continue;
+        milk += h.Milk / h.MilkPeaks;
+        protein += h.Protein / h.MilkPeaks;
+        fatYield += h.FatYield / h.MilkPeaks;
+      }
+      const double M = milk * 1.032;
       w_.MilkGHGAllocation = CalcMilkAllocationFactor(
-          SafeRatio(s_.FatYield / H, M) * 100.0, SafeRatio(s_.Protein / H, M) * 100.0, M,
+          SafeRatio(fatYield, M) * 100.0, SafeRatio(protein, M) * 100.0, M,
           w_.AnimalLiveweightSoldStore(kDairy) + w_.AnimalLiveweightSoldWorks(kDairy),
           w_.AnimalLiveweightSoldStore(kDairyReplacements) + w_.AnimalLiveweightSoldWorks(kDairyReplacements),
           farm_.GetGHGEmissionFactors()->AllocationDairy);

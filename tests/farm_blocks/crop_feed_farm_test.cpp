@@ -122,7 +122,9 @@ RunResult RunKaleFarm(KaleUse use, bool fodderCrop, const std::string& what) {
   // The cows eat the kale fed to them: the shed feed of their intake is the kale cut for the shed
   // (the farm feeds no supplement there), their crop column the kale they graze, each in the
   // months it is taken, and over the year all the crop the feed pass handed them.
-  const auto cell = [&](int m, int column) { return std::stod(w.AnimalDMIntakeReport(kDairy, m, column)); };
+  const auto cell = [&](int m, int column) {
+    return std::stod(ReportStringTables.AnimalDMIntakeReport(kCase, kDairy, IntakeReportCell(m, column)));
+  };
   for (int m = 1; m <= 12; ++m) {
     EXPECT_EQ(cell(m, 1) > 0.0, w.CropShedME(kDairy, m) > 0.0) << what << ": month " << m;
     EXPECT_EQ(cell(m, 4) > 0.0, w.CropInSituME(kDairy, m) + w.CropPaddockME(kDairy, m) > 0.0)

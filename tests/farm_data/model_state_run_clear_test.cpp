@@ -67,8 +67,9 @@ TEST(RunResets, ARunOfAnotherCaseCountsForEveryCase) {
   EXPECT_EQ(BlockNutrientBudget(1, 6, 1, 1), 0.0);
 }
 
-// The tables no stage writes hold only what a caller wrote after a plain reset: the next run's
-// reset, of that case or (for the tables of the run) of any case, clears them.
+// After a plain reset a caller may have written any table: the next run's reset, of that case or
+// (for the tables of the run) of any case, clears the tables no stage writes and every type of the
+// case's intake report.
 TEST(RunResets, TablesNoStageWritesAreClearedAfterAPlainReset) {
   struct Case {
     const char* name;
@@ -84,11 +85,11 @@ TEST(RunResets, TablesNoStageWritesAreClearedAfterAPlainReset) {
     RunResets(1);
     ClearScenarioResults(c.plainCase);
     if (c.caseTable)
-      ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104) = "left";
+      ReportStringTables.AnimalDMIntakeReport(c.runCase, 8, 104) = "left";
     else
       RunResultTables.LysimeterMonthA(30, 24) = RunResultTables.LysimeterMonthB(30, 24) = 1.0;
     ClearScenarioResultsForRun(c.runCase, 1);
-    EXPECT_EQ(ReportStringTables.AnimalIntakeReportTexts(c.runCase, 8, 104), "");
+    EXPECT_EQ(ReportStringTables.AnimalDMIntakeReport(c.runCase, 8, 104), "");
     EXPECT_EQ(RunResultTables.LysimeterMonthA(30, 24), 0.0);
     EXPECT_EQ(RunResultTables.LysimeterMonthB(30, 24), 0.0);
   }

@@ -194,7 +194,7 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   TARVO_DUMP_CASE(CaseIrrigationSystemNames);
   TARVO_DUMP_CASE(CaseIrrigationLabels);
   TARVO_DUMP_CASE(CaseIrrigationValues);
-  TARVO_DUMP_CASE(AnimalIntakeReportTexts);
+  TARVO_DUMP_CASE(AnimalDMIntakeReport);
   TARVO_DUMP_CASE(BlockPastureReportCells);
   TARVO_DUMP_CASE(CropOtherValueNumbers);
   TARVO_DUMP_CASE(BlockEffluentMaintenanceTexts);
@@ -274,7 +274,6 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   const TModelWorkingArrays& w = ModelWorkingArrays;
   DumpText(out, "ModelRunNote", w.ModelRunNote);
   DumpText(out, "ModelOutwashNote", w.ModelOutwashNote);
-  TARVO_DUMP_ALL(w, AnimalDMIntakeReport);
 #undef TARVO_DUMP_ALL
   return out.str();
 }

@@ -33,7 +33,7 @@ double EatenImportedPaddockDM(int t) {
 
 PerType<double> AnnualIntakeN(TFarmDataV6& farm) {
   std::string message;
-  CalcAnimalNutrientIntake(farm, w().AnimalAnnualME, message);
+  CalcAnimalNutrientIntake(farm, 1, w().AnimalAnnualME, message);
   EXPECT_EQ(message, "");
   PerType<double> n;
   for (int t = 1; t <= kAnimalTypes; ++t) n(t) = AnnualNutrientIntakeOf(t, kN);

@@ -92,6 +92,7 @@ std::size_t ReportDigest() {
   AddTable(h, r.CaseIrrigationSystemNames);
   AddTable(h, r.CaseIrrigationLabels);
   AddTable(h, r.CaseIrrigationValues);
+  AddTable(h, r.AnimalDMIntakeReport);
   AddTable(h, r.DataRequirementTable.Label);
   AddTable(h, r.DataRequirementTable.Basis);
   AddTable(h, r.DataRequirementTable.Unit);

@@ -12,6 +12,7 @@
 #include "farm/data/model_state.h"
 #include "farm/run/calculation_driver.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/system/animal_intake.h"
 #include "tests/farm_run/farm_run_fixture.h"
 
 namespace tarvo::farm {
@@ -150,6 +151,45 @@ TEST(RunWrapper, ClearsOnlyItsOwnCase) {
   ASSERT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4);
   ASSERT_TRUE(RunCase(*farm, kFullRun, 1).ok);
   EXPECT_EQ(ReportStringTables.BudgetInputRowCount(2, 0), 4) << "case 2 stays as its run left it";
+}
+
+// The DM intake report a run writes is its own case's: a run of another case leaves it, and a run
+// of the case that ends before the intake pass (a farm the checks refuse) leaves none of it.
+TEST(RunWrapper, TheIntakeReportIsTheCaseOfTheRun) {
+  const auto& report = ReportStringTables.AnimalDMIntakeReport;
+  const auto caseTexts = [&](int c) {
+    std::vector<std::string> texts;
+    for (int t = 1; t <= kAnimalTypes; ++t)
+      for (int k = 1; k <= kIntakeReportCells; ++k) texts.push_back(report(c, t, k));
+    return texts;
+  };
+  const std::vector<std::string> none(kAnimalTypes * kIntakeReportCells);
+  auto dairy = DairyFarm();
+  ASSERT_TRUE(RunCase(*dairy, kInputChecksOnly, 1).ok);  // the base case's area, for case 2
+  ASSERT_TRUE(RunCase(*dairy, kFullRun, 2).ok);
+  const TModelWorkingArrays& w = ModelWorkingArrays;
+  double year = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(report(2, 1, IntakeReportCell(m, 5)), IntakeCellText(w.MonthlyPastureDemand(1, m)));
+    EXPECT_EQ(report(2, 1, IntakeReportCell(m, 8)), IntakeCellText(w.AnimalMonthlyDMIntake(1, m)));
+    year += w.AnimalMonthlyDMIntake(1, m);
+  }
+  EXPECT_NEAR(std::stod(report(2, 1, IntakeReportCell(13, 8))), year, 1e-3 * 12);
+  EXPECT_EQ(report(2, 3, IntakeReportCell(1, 8)), "") << "no sheep";
+  const std::vector<std::string> dairyTexts = caseTexts(2);
+
+  auto sheep = SheepFarm();
+  ASSERT_TRUE(RunCase(*sheep, kFullRun, 1).ok);
+  EXPECT_EQ(caseTexts(2), dairyTexts);
+  EXPECT_NE(report(1, 3, IntakeReportCell(1, 8)), "");
+  EXPECT_EQ(report(1, 1, IntakeReportCell(1, 8)), "") << "no cows";
+  const std::vector<std::string> sheepTexts = caseTexts(1);
+
+  sheep->CaseName.clear();  // the checks ask for a case name
+  ASSERT_FALSE(RunCase(*sheep, kFullRun, 2).ok);
+  EXPECT_EQ(caseTexts(2), none);
+  EXPECT_EQ(caseTexts(1), sheepTexts);
 }
 
 // A case the input checks refuse is still set up, over all its blocks, for its not-run report: a

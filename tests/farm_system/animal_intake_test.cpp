@@ -30,6 +30,10 @@ constexpr double kCropConc[9] = {0, 2.4, 0.35, 3.0, 0.5, 1.2, 0.3, 0.1, 0};
 constexpr double kCropDigest = 80;  // %
 
 TModelWorkingArrays& w() { return ModelWorkingArrays; }
+// A cell of the herd's DM intake report: row 1..12 a month, 13 the year.
+std::string& Cell(int row, int column, int c = 1) {
+  return ReportStringTables.AnimalDMIntakeReport(c, kDairy, IntakeReportCell(row, column));
+}
 
 // A dairy herd on two pastoral blocks of 40 and 60 ha, eating 8 t DM of pasture a month, with stored
 // feed in the milking shed, imported feed on the feed pad and harvested feed on a wintering pad in
@@ -100,7 +104,7 @@ class AnimalIntake : public ::testing::Test {
   }
   std::string Run() {
     std::string message;
-    CalcAnimalNutrientIntake(farm_, w().AnimalAnnualME, message);
+    CalcAnimalNutrientIntake(farm_, 1, w().AnimalAnnualME, message);
     return message;
   }
   double Deposits(int t, int n) const {
@@ -373,7 +377,7 @@ TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
   constexpr double kCropDM = 2000;
   ASSERT_EQ(Run(), "");
   const TypeByMonth<double> before = w().AnimalMonthlyDMIntake;
-  const auto reportBefore = w().AnimalDMIntakeReport;
+  const auto reportBefore = ReportStringTables.AnimalDMIntakeReport;
   PerNutrient intakeBefore;
   for (int n = 1; n <= 7; ++n) intakeBefore(n) = AnnualNutrientIntakeOf(kDairy, n);
   for (const auto& f : fed) FeedCrop(f.place, f.month, kCropDM);
@@ -381,10 +385,10 @@ TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
   for (const auto& f : fed) {
     SCOPED_TRACE(f.place);
     EXPECT_NEAR(w().AnimalMonthlyDMIntake(kDairy, f.month), before(kDairy, f.month) + kCropDM, 1e-9);
-    const auto cell = [&](const auto& report) { return std::stod(report(kDairy, f.month, f.column)); };
-    EXPECT_NEAR(cell(w().AnimalDMIntakeReport) - cell(reportBefore), kCropDM, 1e-3);
+    const double was = std::stod(reportBefore(1, kDairy, IntakeReportCell(f.month, f.column)));
+    EXPECT_NEAR(std::stod(Cell(f.month, f.column)) - was, kCropDM, 1e-3);
   }
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 13, 4), "4000.000");
+  EXPECT_EQ(Cell(13, 4), "4000.000");
   // Na also carries the minerals, whose pad share moves with the pad intake.
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
@@ -399,12 +403,12 @@ TEST_F(AnimalIntake, CropEatenAtEveryPlaceIsIntake) {
 // the report's texts in between; a changed figure changes its cells.
 TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
   ASSERT_EQ(Run(), "");
-  const auto first = w().AnimalDMIntakeReport;
-  EXPECT_EQ(first(kDairy, 3, 5), "8000.000");
+  const auto first = ReportStringTables.AnimalDMIntakeReport;
+  EXPECT_EQ(Cell(3, 5), "8000.000");
   // The first cell whose text differs from the first run's, -1 for none.
   const auto firstDifference = [&] {
     for (std::size_t i = 0; i < first.size(); ++i)
-      if (w().AnimalDMIntakeReport.data()[i] != first.data()[i]) return static_cast<int>(i);
+      if (ReportStringTables.AnimalDMIntakeReport.data()[i] != first.data()[i]) return static_cast<int>(i);
     return -1;
   };
   const struct {
@@ -412,17 +416,17 @@ TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
     void (*change)();
   } changes[] = {
       {"nothing", [] {}},
-      {"a month cell rewritten", [] { w().AnimalDMIntakeReport(kDairy, 3, 5) = "8000.001"; }},
-      {"a total cell cleared", [] { w().AnimalDMIntakeReport(kDairy, 13, 8).clear(); }},
-      {"a longer text", [] { w().AnimalDMIntakeReport(kDairy, 7, 1) = "1234567890123456789012345"; }},
+      {"a month cell rewritten", [] { Cell(3, 5) = "8000.001"; }},
+      {"a total cell cleared", [] { Cell(13, 8).clear(); }},
+      {"a longer text", [] { Cell(7, 1) = "1234567890123456789012345"; }},
       // One character in place, where each part of a cell's text is compared.
-      {"the first character of a month cell", [] { w().AnimalDMIntakeReport(kDairy, 3, 5)[0] = '9'; }},
-      {"the last character of a total cell", [] { w().AnimalDMIntakeReport(kDairy, 13, 5).back() = 'x'; }},
+      {"the first character of a month cell", [] { Cell(3, 5)[0] = '9'; }},
+      {"the last character of a total cell", [] { Cell(13, 5).back() = 'x'; }},
       {"the last character of a short cell",
        [] {
          for (int r = 1; r <= 13; ++r)
            for (int c = 1; c <= 8; ++c) {
-             std::string& cell = w().AnimalDMIntakeReport(kDairy, r, c);
+             std::string& cell = Cell(r, c);
              if (cell.size() < 8) {
                cell.back() = 'x';
                return;
@@ -432,9 +436,8 @@ TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
        }},
       {"the whole report cleared",
        [] {
-         for (auto* cell = w().AnimalDMIntakeReport.data();
-              cell != w().AnimalDMIntakeReport.data() + w().AnimalDMIntakeReport.size(); ++cell)
-           cell->clear();
+         auto& report = ReportStringTables.AnimalDMIntakeReport;
+         for (auto* cell = report.data(); cell != report.data() + report.size(); ++cell) cell->clear();
        }},
   };
   for (const auto& c : changes) {
@@ -446,15 +449,15 @@ TEST_F(AnimalIntake, EveryRunWritesTheTextsOfItsDMFigures) {
   // A text past sixteen characters, changed in its middle.
   w().MonthlyPastureDemand(kDairy, 3) = 1e15;
   ASSERT_EQ(Run(), "");
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "1000000000000000.000");
-  w().AnimalDMIntakeReport(kDairy, 3, 5)[11] = '7';
+  EXPECT_EQ(Cell(3, 5), "1000000000000000.000");
+  Cell(3, 5)[11] = '7';
   ASSERT_EQ(Run(), "");
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "1000000000000000.000");
+  EXPECT_EQ(Cell(3, 5), "1000000000000000.000");
   w().MonthlyPastureDemand(kDairy, 3) = 9000.5;
   ASSERT_EQ(Run(), "");
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 3, 5), "9000.500");
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 13, 5), "97000.500");
-  EXPECT_EQ(w().AnimalDMIntakeReport(kDairy, 4, 5), first(kDairy, 4, 5));
+  EXPECT_EQ(Cell(3, 5), "9000.500");
+  EXPECT_EQ(Cell(13, 5), "97000.500");
+  EXPECT_EQ(Cell(4, 5), first(1, kDairy, IntakeReportCell(4, 5)));
 }
 
 // Products above intake set the excreta of that nutrient to 0 and leave a note, not a message, when
