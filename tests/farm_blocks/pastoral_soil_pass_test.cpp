@@ -184,10 +184,12 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
   EXPECT_LT(s.SoilPassNLeaching, annual);
   EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
 
-  // What it held back is the block's DCD leaching reduction; the urine patches, with no inhibitor
-  // of their own, add nothing to it and do not clear it.
+  // What it held back is the block's DCD leaching reduction: that of the reported July alone, as
+  // the year's leaching it is set against (40 % of the July's leaching before the inhibitor, not
+  // the warm-up July's as well); the urine patches, with no inhibitor of their own, add nothing to
+  // it and do not clear it.
   const double held = ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo);
-  EXPECT_GT(held, 0.0);
+  EXPECT_NEAR(held, leached(12 + kJuly) * 0.4 / 0.6, 1e-9);
   CalcPastoralBlockSoilN(block, kBlockNo);
   EXPECT_GT(PatchN(49), 0.0);
   EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo), held);
