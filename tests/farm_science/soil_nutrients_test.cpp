@@ -274,8 +274,8 @@ TEST(SmallFunctions, RatiosFactorsAndShares) {
   EXPECT_NEAR(CalcWeightedNetInput(10, 0.8, 12000, 500, 200, 1),
               0.0228 + 0.228 + 27.36 + 0.00114 * 0.2 * 500 + 0.171 - 1.875, 1e-12);
   for (double input : {0.0, 200.0, 2000.0}) {
-    const double added = CalcWeightedNetInput(10, 0.8, 12000, 500, input, 0) -
-                         CalcWeightedNetInput(10, 0.8, 12000, 500, 0, 0);
+    const double added =
+        CalcWeightedNetInput(10, 0.8, 12000, 500, input, 0) - CalcWeightedNetInput(10, 0.8, 12000, 500, 0, 0);
     EXPECT_GE(added, 0.0) << input;
     EXPECT_LE(added, input * 0.03) << input;
   }
