@@ -74,9 +74,9 @@ double CalcRainfallFactor(double annualRain);
 
 // Small functions
 void DrawDownPool(double& pool, double x);
-// The S gained by the organic pool: the sulphate test, the pasture production and the two effluent
-// inputs (S / 0.03), the first kept by the share of it the pasture does not take (1 - Fraction) and
-// 30 % more, less 1.875 a.
+// The S the organic pool gains: weights of the sulphate test, the pasture production and the two
+// effluent inputs (S / 0.03), the first input counted by the share 1 - Fraction and 30 % of it
+// again; less 1.875 a.
 double CalcWeightedNetInput(double SulphateTest, double Fraction, double PastureProduction, double Input1,
                             double Input2, double a);
 double CalcTypeIncreaseFactor(int type, int kind, double x);
