@@ -22,12 +22,14 @@
 // Writes: the site and soil-water parts of the block state; BlockMonthlyTemperature,
 // BlockUrineNLoad, BlockDCDLeachingReduction, BlockDCDN2OReduction, BlockDirectN2O (to 0),
 // BlockAnnualDrainage, BlockAnnualIrrigation, BlockAnnualRunoff, BlockProfileAvailableWater,
-// BlockFloodIrrigated; the daily water tables of the block.
+// BlockFloodIrrigated; the daily water tables of the block; for the soil N stages, the block's
+// urine-patch rows of RunResultTables.BlockMonthlySoilTerms.
 namespace tarvo::farm {
 
 namespace {
 
 constexpr int kAnionStorageParam = 23;
+constexpr int kUrinePatchRowValues = 9;  // the results of one patch run
 constexpr int kLucernePasture = 6;
 constexpr int kLucerneRootLayers = SoilLayerCount, kPastureRootLayers = 6;
 constexpr int kTopLayers = 6;  // the 60 cm sums
@@ -334,6 +336,27 @@ UrinePatchNInputs BlockUrinePatchSiteInputs(const BlockWorkState& s, TBlockV6& b
   GetSoilClassRateFactor(s.Site.SoilOrder, s.Site.SoilGroup, rateFactor, w.BlockDrainageClass(blockNo));
   in.DenitrificationFraction = rateFactor;
   return in;
+}
+
+void ClearBlockUrinePatchRows(int blockNo) {
+  for (int t = 1; t <= kAnimalTypes; ++t)
+    for (int m = 1; m <= MonthsPerYear; ++m)
+      for (int k = 1; k <= kUrinePatchRowValues; ++k)
+        RunResultTables.BlockMonthlySoilTerms(blockNo, t, m, k) = 0.0;
+}
+
+void StoreBlockUrinePatchRow(int blockNo, int animalType, int month, const UrinePatchNResults& r) {
+  const double values[kUrinePatchRowValues] = {r.Volatilised,
+                                               r.Denitrified,
+                                               r.Leached,
+                                               r.InitialImmobilised,
+                                               r.LaterImmobilised,
+                                               r.PlantUptake,
+                                               r.AvoidedVolatilisation,
+                                               r.AvoidedDenitrification,
+                                               r.AvoidedLeaching};
+  for (int k = 1; k <= kUrinePatchRowValues; ++k)
+    RunResultTables.BlockMonthlySoilTerms(blockNo, animalType, month, k) = values[k - 1];
 }
 
 }  // namespace tarvo::farm

@@ -31,6 +31,11 @@ void StoreBlockWaterBalance(BlockWorkState& s, int blockNo);
 // climate, the 60 cm water contents, the annual drainage, pugging and the soil class's
 // denitrification; the caller adds its monthly series.
 UrinePatchNInputs BlockUrinePatchSiteInputs(const BlockWorkState& s, TBlockV6& block, int blockNo);
+// The block's urine-patch rows of the nine-value soil N table (BlockMonthlySoilTerms): one row of
+// each animal type and month holds the nine results of that patch run, in the order of the result
+// record; a soil N stage clears the block's rows before its patch runs.
+void ClearBlockUrinePatchRows(int blockNo);
+void StoreBlockUrinePatchRow(int blockNo, int animalType, int month, const UrinePatchNResults& r);
 // The whole stage over the block's 12 TBlockMonthV6 months, running CalcDailyWaterBalance.
 void LoadBlockSoilAndMonths(BlockWorkState& s, TBlockV6& block, int blockNo, int region);
 

@@ -278,31 +278,6 @@ UrinePatchNInputs FruitUrinePatchInputs(TBlockV6& b, int blockNo, const MonthVal
 
 namespace {
 
-// Each patch run's nine results, in the order of its result record, go to the block's row of the
-// animal type and month in the urine-patch report table.
-constexpr int kPatchReportValues = 9;
-
-void ClearPatchReportRows(int blockNo) {
-  for (int c = 1; c <= kAnimalTypes; ++c)
-    for (int m = 1; m <= 12; ++m)
-      for (int k = 1; k <= kPatchReportValues; ++k)
-        RunResultTables.BlockMonthlySoilTerms(blockNo, c, m, k) = 0.0;
-}
-
-void StorePatchReportRow(int blockNo, int type, int month, const UrinePatchNResults& r) {
-  const double values[kPatchReportValues] = {r.Volatilised,
-                                             r.Denitrified,
-                                             r.Leached,
-                                             r.InitialImmobilised,
-                                             r.LaterImmobilised,
-                                             r.PlantUptake,
-                                             r.AvoidedVolatilisation,
-                                             r.AvoidedDenitrification,
-                                             r.AvoidedLeaching};
-  for (int k = 1; k <= kPatchReportValues; ++k)
-    RunResultTables.BlockMonthlySoilTerms(blockNo, type, month, k) = values[k - 1];
-}
-
 // The grower's own animals eat the understorey the canopy lets through, which the farm's intake
 // totals of the class count, and return 70 % of what they eat as dung and urine on the block.
 void AddOwnAnimalExcreta(TBlockV6& b, int blockNo, const MonthValues& effectiveGrowth) {
@@ -354,7 +329,7 @@ void CalcFruitBlockSoilMonths(TBlockV6& Block, int RunIndex, int BlockNo, int Cl
   auto& tables = ReportStringTables.BlockSoilMonthTables;
   for (int t = 1; t <= kSoilMonthTables; ++t)
     for (int k = 1; k <= SoilNStepCount; ++k) tables(RunIndex, t, b, k) = 0.0;
-  ClearPatchReportRows(b);
+  ClearBlockUrinePatchRows(b);
 
   FruitPoolTerms t;
   t.System = SystemOf(Block);
@@ -486,7 +461,7 @@ void CalcFruitBlockSoilN(TBlockV6& Block, int BlockNo, const FruitBlockUrine& Ur
       s.Terms(kRowPatchAir2, kNutN) += r.Denitrified;
       s.Terms(kRowPatchWater, kNutN) += r.Leached;
       W().BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
-      StorePatchReportRow(BlockNo, c, m, r);
+      StoreBlockUrinePatchRow(BlockNo, c, m, r);
     }
   }
   patches.StoreLast();

@@ -22,7 +22,8 @@
 // balance months, soil profile sums, temperatures, rain N (row 6), supplements removed (row 45) and the DCD
 // tables; the block's urine parameters, NImmobPotential, pasture type, irrigation source and effluent area.
 // Writes: BlockSoilMonthTables of the run and block, BlockSoilPassReportRow, BlockUrineNLoad,
-// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C; the terms
+// BlockDCDLeachingReduction (added to: the site set-up clears it), BlockMonthlyGHGA/B/C, the
+// block's urine-patch rows of RunResultTables.BlockMonthlySoilTerms [block][type][month]; the terms
 // of rows 7, 27, 35, 36 (N), 47, 48, 49 (N, K, Ca), the soil pass N leaching, the immobilisation and
 // the standing pasture N of the working state.
 namespace tarvo::farm {
@@ -269,6 +270,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
   s.Terms(49, kNutK) = s.Terms(49, kNutCa) = 0.0;
   s.UrinePatchLeaching.Fill(0.0);
   s.ReferenceUrineLeaching.fill(0.0);
+  ClearBlockUrinePatchRows(BlockNo);
 
   const double kLeachPotential =
       CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), s.Site.SoilOrder, s.Site.SoilGroup,
@@ -311,6 +313,7 @@ void CalcPastoralBlockSoilN(TBlockV6& Block, int BlockNo) {
       s.Terms(49, kNutN) += r.Leached;
       s.UrinePatchLeaching(c, m) = r.Leached;
       w.BlockDCDLeachingReduction(BlockNo) += r.AvoidedLeaching;
+      StoreBlockUrinePatchRow(BlockNo, c, m, r);
       s.Terms(49, kNutK) += w.BlockUrineExcreta(BlockNo, c, m, kNutK) * kCoefficient * temperatureResponse[m];
     }
 

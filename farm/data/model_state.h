@@ -347,12 +347,15 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 struct TRunResultTables {
   // Cleared by ClearScenarioResults of any case. No stage writes the two lysimeter series yet: a
   // run's reset clears them only after a reset that was not a run's.
-  // The nine-value soil N rows [block][layer 1..8][month][value 1..9]: a fruit block's urine patches
-  // by animal type; a lysimeter block's twelve rows are those of layer 1.
+  // The nine-value soil N rows [block][layer 1..8][month][value 1..9]: a grazed block's urine
+  // patches by animal type, the nine results of each patch run; a lysimeter block's twelve rows are
+  // those of layer 1.
   Table<double, kBlockDim, kNutrientDim, kMonthDim, 10> BlockMonthlySoilTerms;
   BlockByMonth<double> BlockMonthlyGHGA, BlockMonthlyGHGB, BlockMonthlyGHGC;
   BlockByMonth24 LysimeterMonthA, LysimeterMonthB;
-  Table<double, kBlockDim, kMonthDim, 13> BlockMonthlyNineValues;    // [block][month][column 1..12]
+  // [block][month][column 1..12], of the pastoral greenhouse-gas and other-value steps; not the
+  // nine-value rows above, and no stage writes it.
+  Table<double, kBlockDim, kMonthDim, 13> BlockMonthlyNineValues;
   Table<double, kAnimalDim, kMonthDim, 21> AnimalFeedBalanceTable;   // [type][month][column 1..20]
   bool FeedBalanceTableClear = false;  // as a run's scenario reset left it, until the feed-supply check
   Table<std::string, kBlockDim, kMonthDim, 3> IrrigationMonthTexts;  // [block][month][text 1..2]

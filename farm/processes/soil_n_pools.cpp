@@ -305,10 +305,10 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
     // deficit carried is smaller by as much, so the step closes, and the annual check keeps the
     // year's figure from falling below 0.
     double leached = std::max(available * f, kNetInputLeachShare * netInput * f);
+    double avoided = 0;
     if (reduction > 0) {
-      const double y = leached * reduction / 100;
-      leached -= y;
-      out.AvoidedLeaching += y;
+      avoided = leached * reduction / 100;
+      leached -= avoided;
     }
     const double remainder = available - leached;
     if (remainder >= kRemainderFloor) {
@@ -342,6 +342,8 @@ void CalcBlockSoilNPools(const SoilNPoolInputs& in, SoilNPoolResults& out) {
       out.AnnualRemovalA += in.RemovalA[s];
       out.AnnualWetLoss += wetLoss;
       out.AnnualLeached += leached;
+      // Held back in the year whose leaching it is set against, as the leaching itself.
+      out.AvoidedLeaching += avoided;
       out.AnnualWithdrawn += withdrawn;
       out.AnnualMineralisedAndDeficit += mineralised + deficit;
       out.AnnualDeficit += deficit;

@@ -87,7 +87,7 @@ struct SoilNPoolResults {
   SoilNSteps PlainCohortN{};
   SoilNSteps AgedCohortN{};
   double AvoidedWetLoss = 0;   // all 24 steps
-  double AvoidedLeaching = 0;  // all 24 steps
+  double AvoidedLeaching = 0;  // steps 13..24, as the annual leaching
 };
 
 // Age factors of cultivation codes 1..3.

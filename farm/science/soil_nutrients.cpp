@@ -447,10 +447,13 @@ void DrawDownPool(double& pool, double x) {
   pool -= std::min(x, (0.75 - 0.75 * std::exp(-0.03 * x)) * pool);
 }
 
-double CalcWeightedNetInput(double a, double b, double c, double d, double e, double f) {
+double CalcWeightedNetInput(double SulphateTest, double Fraction, double PastureProduction, double Input1,
+                            double Input2, double a) {
   constexpr double kOrganicSPerInput = 0.03 * 0.75 / 0.012;  // 1.875
-  return 0.00228 * a + 0.00114 * b + 0.00228 * c + 0.00114 * (1.0 - e) * d + 0.3 * 0.00114 * d -
-         kOrganicSPerInput * f;
+  // Fraction, a share, splits the first input; the second input is an amount (S / 0.03, hundreds
+  // of kg) with the plain weight: as the split it would drain the pool by hundreds of times the first.
+  return 0.00228 * SulphateTest + 0.00114 * Input2 + 0.00228 * PastureProduction +
+         0.00114 * (1.0 - Fraction) * Input1 + 0.3 * 0.00114 * Input1 - kOrganicSPerInput * a;
 }
 
 double CalcTypeIncreaseFactor(int type, int kind, double x) {

@@ -74,7 +74,11 @@ double CalcRainfallFactor(double annualRain);
 
 // Small functions
 void DrawDownPool(double& pool, double x);
-double CalcWeightedNetInput(double a, double b, double c, double d, double e, double f);
+// The S the organic pool gains: weights of the sulphate test, the pasture production and the two
+// effluent inputs (S / 0.03), the first input counted by the share 1 - Fraction and 30 % of it
+// again; less 1.875 a.
+double CalcWeightedNetInput(double SulphateTest, double Fraction, double PastureProduction, double Input1,
+                            double Input2, double a);
 double CalcTypeIncreaseFactor(int type, int kind, double x);
 double IonicBalance(double cl, double na, double mg, double ca, double s, double k, double p);
 double CalcNUptakeEstimate(int type, double yield, double c, double d);

@@ -601,7 +601,7 @@ TEST(FruitBlockModel, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
     ASSERT_TRUE(RunFarm(*farm, message)) << c.what << ": " << message;
     FruitBlockState& s = FruitState();
     // Each month keeps 1 - e of its leaching under the canopy, so the run held back e / (1 - e) of
-    // what it leached there: the reduction gives the canopy's leaching.
+    // what it leached there: the reduction gives the canopy's leaching of the reporting year.
     const double efficacies[] = {0.4, 0.2};
     double canopyLeached[2] = {}, leached[2] = {};
     for (int e = 0; e < 2; ++e) {
@@ -610,7 +610,7 @@ TEST(FruitBlockModel, FertiliserTimedInhibitorReportsTheLeachingItHeldBack) {
       RerunFruitSoilPass(*farm);
       canopyLeached[e] =
           ModelWorkingArrays.BlockDCDLeachingReduction(3) * (1.0 - efficacies[e]) / efficacies[e];
-      for (int k = 1; k <= SoilNStepCount; ++k)
+      for (int k = 13; k <= SoilNStepCount; ++k)
         leached[e] += ReportStringTables.BlockSoilMonthTables(kCase, 9, 3, k);
     }
     s.DCD.MonthEfficacy.Fill(0.0);

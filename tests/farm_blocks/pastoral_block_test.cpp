@@ -107,7 +107,15 @@ const FarmCase kFarms[] = {
      }},
     {"low immobilisation", 2, 1200, [](TFarmDataV6& f) { FirstBlock(f).NImmobPotential = 3; }},
     {"high immobilisation", 1, 1200, [](TFarmDataV6& f) { FirstBlock(f).NImmobPotential = 2; }},
+    {"imported dairy solids on the effluent block", 1, 1200,
+     [](TFarmDataV6& f) {
+       f.ImpDairyFile = "neighbour.dairy", f.DairyImportSolid = true;
+       f.ImportDairySolidst = "500,80,60,100,120,30,10,-20";  // kg a year
+       TSolidEffAppV6& app = *LastBlock(f).AddNewChild<TSolidEffAppV6>();
+       app.SolidEffType = 7, app.Month = 9;
+     }},
 };
+const FarmCase& kImportedSolids = kFarms[std::size(kFarms) - 1];
 
 TEST(PastoralBlockModel, EveryBlockLineClosesForAllNutrients) {
   for (const FarmCase& c : kFarms) {
@@ -291,10 +299,11 @@ TEST(PastoralBlockModel, CloverLevelRaisesThePastureNOfADairyBlock) {
   EXPECT_DOUBLE_EQ(nConcAt(6, 5), nConcAt(6, 3)) << "lucerne keeps its concentration";
 }
 
-// Dung S returned to a block does not drain its organic S pool: neither the pool's change nor the
-// leaching the settlement gives S exceeds the S that comes in (the soil's release among it).
+// Neither dung S returned to a block nor the S of effluent solids spread on it drains its organic S
+// pool: neither the pool's change nor the leaching the settlement gives S exceeds the S that comes
+// in (the soil's release among it).
 TEST(PastoralBlockModel, SulphurPoolChangeAndLeachingStayWithinTheInputs) {
-  for (const FarmCase& c : {kFarms[0], kFarms[1]}) {
+  for (const FarmCase& c : {kFarms[0], kFarms[1], kImportedSolids}) {
     auto farm = BuildFarm(c);
     std::string message;
     ASSERT_TRUE(RunFarm(*farm, message)) << message;

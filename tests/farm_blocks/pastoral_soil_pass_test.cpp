@@ -184,13 +184,39 @@ TEST_F(PastoralSoilN, FertiliserTimedInhibitorHoldsBackTheSoilsLeachingInItsMont
   EXPECT_LT(s.SoilPassNLeaching, annual);
   EXPECT_EQ(s.Terms(27, kNutN), s.SoilPassNLeaching);
 
-  // What it held back is the block's DCD leaching reduction; the urine patches, with no inhibitor
-  // of their own, add nothing to it and do not clear it.
+  // What it held back is the block's DCD leaching reduction: that of the reported July alone, as
+  // the year's leaching it is set against (40 % of the July's leaching before the inhibitor, not
+  // the warm-up July's as well); the urine patches, with no inhibitor of their own, add nothing to
+  // it and do not clear it.
   const double held = ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo);
-  EXPECT_GT(held, 0.0);
+  EXPECT_NEAR(held, leached(12 + kJuly) * 0.4 / 0.6, 1e-9);
   CalcPastoralBlockSoilN(block, kBlockNo);
   EXPECT_GT(PatchN(49), 0.0);
   EXPECT_DOUBLE_EQ(ModelWorkingArrays.BlockDCDLeachingReduction(kBlockNo), held);
+}
+
+TEST_F(PastoralSoilN, EachPatchRunKeepsItsNineResultsInTheBlocksRowOfItsTypeAndMonth) {
+  constexpr int kSheep = 3;
+  auto row = [](int type, int month, int value) {
+    return RunResultTables.BlockMonthlySoilTerms(kBlockNo, type, month, value);
+  };
+  RunResultTables.BlockMonthlySoilTerms(kBlockNo, kSheep, 3, 5) = 7.0;  // an earlier block's row
+  CalcPastoralBlockSoilN(block, kBlockNo);
+  const PastoralBlockState& s = PastoralState();
+  double volatilised = 0, denitrified = 0, leached = 0;
+  for (int m = 1; m <= 12; ++m) {
+    volatilised += row(kDairy, m, 1);
+    denitrified += row(kDairy, m, 2);
+    leached += row(kDairy, m, 3);
+    EXPECT_EQ(row(kDairy, m, 3), s.UrinePatchLeaching(kDairy, m)) << m;
+    EXPECT_GT(row(kDairy, m, 4), 0.0) << m;  // immobilised at deposition (patch)
+    EXPECT_GT(row(kDairy, m, 6), 0.0) << m;  // taken up (patch)
+    for (int k = 7; k <= 9; ++k) EXPECT_EQ(row(kDairy, m, k), 0.0) << m << "/" << k;  // no inhibitor
+  }
+  EXPECT_NEAR(volatilised, PatchN(47), 1e-9);
+  EXPECT_NEAR(denitrified, PatchN(48), 1e-9);
+  EXPECT_NEAR(leached, PatchN(49), 1e-9);
+  EXPECT_EQ(row(kSheep, 3, 5), 0.0);
 }
 
 TEST_F(PastoralSoilN, ASoilWithoutRoomForWaterKeepsNoPatchLossesOfTheBlockBefore) {
@@ -202,6 +228,8 @@ TEST_F(PastoralSoilN, ASoilWithoutRoomForWaterKeepsNoPatchLossesOfTheBlockBefore
   for (int row : {47, 48, 49}) EXPECT_EQ(PatchN(row), 0.0) << row;
   EXPECT_EQ(s.Terms(49, kNutK), 0.0);
   EXPECT_EQ(s.Terms(49, kNutCa), 0.0);
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(RunResultTables.BlockMonthlySoilTerms(kBlockNo, kDairy, m, 3), 0.0) << m;
 }
 
 TEST(PastoralRerun, GrazingFactorOfTheShareLeft) {

@@ -273,6 +273,20 @@ TEST(SoilNPools, LossReductionKeepsNAndReportsIt) {
   EXPECT_GT(reduced.StepMineralN[24], plain.StepMineralN[24]);
 }
 
+// The leaching held back is the reporting year's, as the annual leaching it is set against: an
+// inhibitor working every July holds back the July of step 19, not that of the warm-up year too.
+TEST(SoilNPools, AvoidedLeachingIsThatOfTheReportingYear) {
+  SoilNPoolInputs in = MoistBlock();
+  constexpr int kJuly = 7;
+  constexpr double kPercentHeld = 40;
+  in.LossReductionPercent[kJuly] = kPercentHeld;
+  SoilNPoolResults out;
+  CalcBlockSoilNPools(in, out);
+  ASSERT_GT(out.AnnualLeached, 5.0);  // the annual check leaves the steps as they are
+  ASSERT_GT(out.StepLeached[kJuly], 0.0);
+  EXPECT_NEAR(out.AvoidedLeaching, out.StepLeached[12 + kJuly] * kPercentHeld / (100 - kPercentHeld), kTol);
+}
+
 TEST(AdjustAnnualNLeaching, ChecksOfTheAnnualFigure) {
   struct Case {
     const char* name;

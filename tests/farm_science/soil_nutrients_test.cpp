@@ -269,8 +269,16 @@ TEST(SmallFunctions, RatiosFactorsAndShares) {
   SplitInputByKind(3, 1, a, b, c, 50);
   EXPECT_EQ(a + b + c, 0);
 
-  EXPECT_DOUBLE_EQ(CalcWeightedNetInput(100, 100, 100, 100, 0.5, 1),
-                   0.228 + 0.114 + 0.228 + 0.057 + 0.0342 - 1.875);
+  // Sulphate test 10, a pasture taking 80 %, 12000 kg DM/ha, inputs of 15 and 6 kg S (/ 0.03): the
+  // share split off is of the first input; each input adds to the pool, at most its own S.
+  EXPECT_NEAR(CalcWeightedNetInput(10, 0.8, 12000, 500, 200, 1),
+              0.0228 + 0.228 + 27.36 + 0.00114 * 0.2 * 500 + 0.171 - 1.875, 1e-12);
+  for (double input : {0.0, 200.0, 2000.0}) {
+    const double added =
+        CalcWeightedNetInput(10, 0.8, 12000, 500, input, 0) - CalcWeightedNetInput(10, 0.8, 12000, 500, 0, 0);
+    EXPECT_GE(added, 0.0) << input;
+    EXPECT_LE(added, input * 0.03) << input;
+  }
   EXPECT_DOUBLE_EQ(PercentOf(250, 8), 20);
 }
 
