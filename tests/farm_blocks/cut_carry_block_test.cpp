@@ -15,6 +15,7 @@
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/cut_carry_block_budget.h"
 #include "farm/blocks/cut_carry_block_soil_pass.h"
+#include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataSupplement.h"
 #include "farm/data/float_compare.h"
@@ -383,15 +384,42 @@ TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
     EXPECT_DOUBLE_EQ(t.MgShare, 2);
     EXPECT_EQ(t.CapitalYears, 3);
   }
-  // Lime in the fertiliser programme takes the place of the block's own: its Ca, and its Mg per kg of
-  // the programme's lime.
+  // Lime in the fertiliser programme takes the place of the block's own: its Ca, and its Mg content
+  // (%) as the block's own lime gives it.
   ModelWorkingArrays.BlockFertLime(3) = 2000.0;
   CutCarryState().Terms(2, kNutCa) = 600.0;
   CutCarryState().Terms(2, kNutMg) = 5.0;
   const CutCarryLimeTerms t = CutCarryBlockLimeTerms(b, 3);
   EXPECT_EQ(t.CaAmount, 600.0);
-  EXPECT_DOUBLE_EQ(t.MgShare, 5.0 / 2000.0);
+  EXPECT_DOUBLE_EQ(t.MgShare, 5.0 / 2000.0 * 100);
   EXPECT_EQ(t.CapitalYears, 0);
+}
+
+// Lime of the fertiliser programme moves the herbage Mg by its Mg content as the block's own lime
+// does: a dolomite (above 10 % Mg) raises it and a lime lowers it slightly, each by the Ca the
+// programme's lime brings (kg/ha): Mg x (1 + q x Ca / 1000 x 100 / 40).
+TEST_F(CutCarryStages, ProgrammeDolomiteRaisesHerbageMgAndLimeLowersIt) {
+  TBlockV6& b = Block();
+  CutCarryBlockState& s = CutCarryState();
+  const int region = ModelWorkingArrays.ModelClimateIndex;
+  b.GetLime()->limerate = 0;
+  TMonthFertInputV6& may = *b.AddNewChild<TMonthFertInputV6>();
+  may.Month = 5;
+  TLimeV6& lime = *may.GetLime();
+  const auto mgWith = [&](double rate, double ca, double mg) {
+    lime.Units = 3, lime.limerate = rate, lime.limeCa = ca, lime.limeMg = mg;  // kg/ha
+    CalcBlockFertiliser(s, b, 3, false);
+    return CutCarryHerbageConc(b, 3, region)(kNutMg);
+  };
+  const double none = mgWith(0, 23, 11);
+  ASSERT_GT(none, 0.0);
+  ASSERT_DOUBLE_EQ(ModelWorkingArrays.BlockFertLime(3), 0.0);
+  const double q = s.Site.SoilGroup == 3 ? 0.112 : 0.04;
+  EXPECT_NEAR(mgWith(2500, 23, 11), none * (1 + q * 2500 * 0.23 / 1000 * 100 / 40), 1e-12)
+      << "dolomite, 2.5 t/ha";
+  EXPECT_DOUBLE_EQ(CutCarryBlockLimeTerms(b, 3).MgShare, 11.0);
+  EXPECT_NEAR(mgWith(2500, 38, 0.5), none * (1 - 0.003 * 2500 * 0.38 / 1000 * 100 / 40), 1e-12)
+      << "lime, 2.5 t/ha";
 }
 
 TEST_F(CutCarryStages, BlockWithoutAreaOrHarvestStaysFiniteAndCloses) {
