@@ -847,6 +847,32 @@ TEST(FruitBlockModel, FertiliserUptakeLimitReadsTheMonthsSoilWater) {
   EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
 }
 
+// Banded fertiliser N lies along the rows: the inter-row plants take none of it, so the block has no
+// uptake limit, while the same block fertilised across the rows has one in each fertilised month.
+TEST(FruitBlockModel, BandedFertiliserGivesNoInterRowUptakeLimit) {
+  for (const bool banded : {false, true}) {
+    auto farm = BuildFruitFarm({"young apples", [banded](TBlockV6& b) {
+                                  b.HortSystem = 2, b.FruitAge = 2, b.ProductYield = 100;
+                                  b.BandedNfert = banded;
+                                }});
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    const FruitBlockState& s = FruitState();
+    ASSERT_LT(s.Cover, 1.0) << "the canopy leaves an inter-row";
+    int fertilised = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const auto& nf = s.Months.FertNForms;
+      if (!(nf[1][m] + nf[2][m] + nf[3][m] + nf[4][m] + nf[5][m] > 0)) continue;
+      ++fertilised;
+      if (banded)
+        EXPECT_EQ(s.Months.NUptakeLimit[m], 0.0) << "banded, month " << m;
+      else
+        EXPECT_GT(s.Months.NUptakeLimit[m], 0.0) << "across the rows, month " << m;
+    }
+    EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
+  }
+}
+
 TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
   auto farm = BuildFruitFarm(
       {"unknown codes", [](TBlockV6& b) { b.HortSystem = 0, b.Understorey = 7, b.Prunings = 3; }});
