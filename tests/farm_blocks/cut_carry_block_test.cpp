@@ -15,7 +15,6 @@
 #include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/cut_carry_block_budget.h"
 #include "farm/blocks/cut_carry_block_soil_pass.h"
-#include "farm/data/UDataFertiliser.h"
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataSupplement.h"
 #include "farm/data/float_compare.h"
@@ -395,31 +394,17 @@ TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
   EXPECT_EQ(t.CapitalYears, 0);
 }
 
-// Lime of the fertiliser programme moves the herbage Mg by its Mg content as the block's own lime
-// does: a dolomite (above 10 % Mg) raises it and a lime lowers it slightly, each by the Ca the
-// programme's lime brings (kg/ha): Mg x (1 + q x Ca / 1000 x 100 / 40).
+// Lime of the fertiliser programme moves the herbage Mg by its Mg content (%), which the lime terms
+// hand on.
 TEST_F(CutCarryStages, ProgrammeDolomiteRaisesHerbageMgAndLimeLowersIt) {
   TBlockV6& b = Block();
   CutCarryBlockState& s = CutCarryState();
-  const int region = ModelWorkingArrays.ModelClimateIndex;
-  b.GetLime()->limerate = 0;
-  TMonthFertInputV6& may = *b.AddNewChild<TMonthFertInputV6>();
-  may.Month = 5;
-  TLimeV6& lime = *may.GetLime();
-  const auto mgWith = [&](double rate, double ca, double mg) {
-    lime.Units = 3, lime.limerate = rate, lime.limeCa = ca, lime.limeMg = mg;  // kg/ha
+  TLimeV6& lime = testing::AddProgrammeLime(b);
+  testing::ExpectProgrammeLimeMovesPastureMg(lime, s.Site.SoilGroup, [&] {
     CalcBlockFertiliser(s, b, 3, false);
-    return CutCarryHerbageConc(b, 3, region)(kNutMg);
-  };
-  const double none = mgWith(0, 23, 11);
-  ASSERT_GT(none, 0.0);
-  ASSERT_DOUBLE_EQ(ModelWorkingArrays.BlockFertLime(3), 0.0);
-  const double q = s.Site.SoilGroup == 3 ? 0.112 : 0.04;
-  EXPECT_NEAR(mgWith(2500, 23, 11), none * (1 + q * 2500 * 0.23 / 1000 * 100 / 40), 1e-12)
-      << "dolomite, 2.5 t/ha";
-  EXPECT_DOUBLE_EQ(CutCarryBlockLimeTerms(b, 3).MgShare, 11.0);
-  EXPECT_NEAR(mgWith(2500, 38, 0.5), none * (1 - 0.003 * 2500 * 0.38 / 1000 * 100 / 40), 1e-12)
-      << "lime, 2.5 t/ha";
+    return CutCarryHerbageConc(b, 3, ModelWorkingArrays.ModelClimateIndex)(kNutMg);
+  });
+  EXPECT_DOUBLE_EQ(CutCarryBlockLimeTerms(b, 3).MgShare, 0.5);
 }
 
 TEST_F(CutCarryStages, BlockWithoutAreaOrHarvestStaysFiniteAndCloses) {

@@ -1,5 +1,6 @@
 // The fruit-crop block model: its crop terms worked by hand, the closure of its budget line, its
 // comments, and orchards and vineyards run inside whole farms as the entry point runs them.
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/fruit_block.h"
 
 #include <gtest/gtest.h>
@@ -763,31 +764,17 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
 }
 
-// Lime of the fertiliser programme moves the understorey's Mg by its Mg content as the block's own
-// lime does: a dolomite (above 10 % Mg) raises it and a lime lowers it slightly, each by the Ca the
-// programme's lime brings (kg/ha): Mg x (1 + q x Ca / 1000 x 100 / 40).
+// Lime of the fertiliser programme moves the understorey's Mg by its Mg content.
 TEST(FruitBlockModel, ProgrammeDolomiteRaisesUnderstoreyMgAndLimeLowersIt) {
   auto farm = BuildFruitFarm(kFruitFarms[0]);
   std::string message;
   ASSERT_TRUE(RunFarm(*farm, message)) << message;
   TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
-  fruit.GetLime()->limerate = 0;
-  TMonthFertInputV6& may = *fruit.AddNewChild<TMonthFertInputV6>();
-  may.Month = 5;
-  TLimeV6& lime = *may.GetLime();
-  const auto mgWith = [&](double rate, double ca, double mg) {
-    lime.Units = 3, lime.limerate = rate, lime.limeCa = ca, lime.limeMg = mg;  // kg/ha
+  TLimeV6& lime = testing::AddProgrammeLime(fruit);
+  testing::ExpectProgrammeLimeMovesPastureMg(lime, FruitState().Site.SoilGroup, [&] {
     PrepassFruitBlock(fruit, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, true);
     return ModelWorkingArrays.BlockPastureConc(3, kNutMg);
-  };
-  const double none = mgWith(0, 23, 11);
-  ASSERT_GT(none, 0.0);
-  ASSERT_DOUBLE_EQ(ModelWorkingArrays.BlockFertLime(3), 0.0);
-  const double q = FruitState().Site.SoilGroup == 3 ? 0.112 : 0.04;
-  EXPECT_NEAR(mgWith(2500, 23, 11), none * (1 + q * 2500 * 0.23 / 1000 * 100 / 40), 1e-12)
-      << "dolomite, 2.5 t/ha";
-  EXPECT_NEAR(mgWith(2500, 38, 0.5), none * (1 - 0.003 * 2500 * 0.38 / 1000 * 100 / 40), 1e-12)
-      << "lime, 2.5 t/ha";
+  });
 }
 
 // A month whose 60 cm store, irrigation included, stays below field capacity grows understorey
