@@ -34,6 +34,7 @@ constexpr int kRowFertiliser = 1, kRowLime = 2, kRowOtherInput = 4, kRowRain = 6
 
 constexpr double kKLevelFactor = 27.0;  // QtK to kg K/ha
 constexpr double kKgPerTonne = 1000.0;
+constexpr double kPercent = 100.0;
 constexpr int kLimeTonnesForBlock = 1, kLimeKgForBlock = 2, kLimeKgPerHa = 3;
 
 // Routes of an other input: none (the block's other-input term), piggery effluent (the first farm
@@ -91,6 +92,10 @@ double BlockLimeTonnesPerHa(const TLimeV6& lime, double area) {
     default:
       return 0.0;
   }
+}
+
+double ProgrammeLimeMgPercent(const BlockWorkState& s, double programmeLime) {
+  return IsPositive(programmeLime) ? s.Terms(kRowLime, kNutMg) / programmeLime * kPercent : 0.0;
 }
 
 double BlockMonthlyEffluentN(const BlockWorkState& s, int month) {

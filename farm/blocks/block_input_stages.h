@@ -12,6 +12,9 @@ namespace tarvo::farm {
 // Lime entered for the block as t/ha, by its Units code (1 tonnes for the block, 2 kg for the
 // block, 3 kg/ha); a block without area has none.
 double BlockLimeTonnesPerHa(const TLimeV6& lime, double area);
+// The Mg content (%) of the lime the block's fertiliser programme brings this year: the Mg of its
+// lime term over the programme's lime rate (kg/ha, BlockFertLime); 0 without programme lime.
+double ProgrammeLimeMgPercent(const BlockWorkState& s, double programmeLime);
 
 // The monthly effluent N that reaches the pasture: all effluent kinds of month m.
 double BlockMonthlyEffluentN(const BlockWorkState& s, int month);

@@ -260,7 +260,7 @@ CutCarryLimeTerms CutCarryBlockLimeTerms(TBlockV6& Block, int BlockNo) {
   if (programme > 0) {
     const double ca = s.Terms(2, kNutCa);
     terms.CaAmount = ca;
-    terms.MgShare = s.Terms(2, kNutMg) / programme;
+    terms.MgShare = ProgrammeLimeMgPercent(s, programme);
     return terms;
   }
   TLimeV6& lime = *Block.GetLime();

@@ -32,7 +32,7 @@ void CalcCutCarryBlockPoolChange(int BlockNo);
 // brings none (amount in t/ha by the lime's Units, times its Ca %), else the programme's lime.
 struct CutCarryLimeTerms {
   double CapitalYears = 0;
-  double MgShare = 0;  // the lime's Mg, % (or Mg per kg of the programme's lime)
+  double MgShare = 0;  // the lime's Mg content, %
   double CaAmount = 0;
 };
 CutCarryLimeTerms CutCarryBlockLimeTerms(TBlockV6& Block, int BlockNo);

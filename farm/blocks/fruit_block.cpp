@@ -310,9 +310,14 @@ void CalcFruitBlockFertiliser(TBlockV6& b, int blockNo, bool finalPass) {
   (void)finalPass;
   FruitBlockState& s = S();
   CalcBlockFertiliser(s, b, blockNo, false);
-  // The N a month's fertiliser leaves for the plants follows the canopy's share of the month and
-  // the month's soil water (the 60 cm store, the exponent term).
+  // The N a month's fertiliser leaves for the inter-row plants follows the canopy's share of the
+  // month and the month's soil water (the 60 cm store, the exponent term). Banded fertiliser lies
+  // along the rows, so the inter-row plants take none of it.
   BlockMonthSeries& ms = s.Months;
+  if (b.BandedNfert) {
+    ms.NUptakeLimit.fill(0.0);
+    return;
+  }
   for (int m = 1; m <= MonthsPerYear; ++m) {
     const auto& nf = ms.FertNForms;
     const double water = (s.Site.Rainfall[m] + s.Water.SnowWater[m]) / MonthLength[m];

@@ -540,11 +540,12 @@ void CalcFruitUnderstoreyPastureConc(TBlockV6& Block, int BlockNo, int ClimateRe
   in.SDrainageType = w.BlockDrainageClass(b);
   in.SDrainageA = RoundToInt(AnnualDrainage);
   in.SDrainageB = s.Site.AnionStorage;
-  // Lime: that of the fertiliser programme, else the block's own lime in t/ha.
+  // Lime: that of the fertiliser programme, else the block's own lime in t/ha; either way its Mg
+  // content in %.
   const double fertLime = w.BlockFertLime(b);
   if (fertLime > 0) {
     in.MgG = s.Terms(2, kNutCa);
-    in.MgS = s.Terms(2, kNutMg) / fertLime;
+    in.MgS = ProgrammeLimeMgPercent(s, fertLime);
   } else {
     const TLimeV6& lime = *Block.GetLime();
     if (lime.limerate >= 1) {

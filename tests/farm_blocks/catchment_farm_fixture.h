@@ -2,6 +2,9 @@
 // The block tests' whole farm: the dairy farm of the catchment builder (region 4, 1,200 mm, 2.8
 // cows/ha) with a third block of another kind copied from its main block, so that the new block
 // shares the main block's site and only its own entries differ.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,6 +78,31 @@ inline TBlockSuppRemovedV6& AddSupplementCut(TBlockV6& block, int suppType, int 
   item.Weight = tonnes;
   item.DryWeightBasis = true;
   return cut;
+}
+
+// Lime of the block's fertiliser programme (a May month) in place of the block's own lime.
+inline TLimeV6& AddProgrammeLime(TBlockV6& block) {
+  block.GetLime()->limerate = 0;
+  TMonthFertInputV6& may = *block.AddNewChild<TMonthFertInputV6>();
+  may.Month = 5;
+  return *may.GetLime();
+}
+
+// Programme lime moves the pasture Mg that `mg` works out by its Mg content as the block's own lime
+// does: a dolomite (above 10 % Mg) raises it and a lime lowers it slightly, each by the Ca the
+// programme's lime brings (kg/ha): Mg x (1 + q x Ca / 1000 x 100 / 40).
+inline void ExpectProgrammeLimeMovesPastureMg(TLimeV6& lime, int soilGroup, const std::function<double()>& mg) {
+  const auto mgWith = [&](double rate, double ca, double mgContent) {
+    lime.Units = 3, lime.limerate = rate, lime.limeCa = ca, lime.limeMg = mgContent;  // kg/ha
+    return mg();
+  };
+  const double none = mgWith(0, 23, 11);
+  ASSERT_GT(none, 0.0);
+  const double q = soilGroup == 3 ? 0.112 : 0.04;
+  EXPECT_NEAR(mgWith(2500, 23, 11), none * (1 + q * 2500 * 0.23 / 1000 * 100 / 40), 1e-12)
+      << "dolomite, 2.5 t/ha";
+  EXPECT_NEAR(mgWith(2500, 38, 0.5), none * (1 - 0.003 * 2500 * 0.38 / 1000 * 100 / 40), 1e-12)
+      << "lime, 2.5 t/ha";
 }
 
 }  // namespace tarvo::farm::testing

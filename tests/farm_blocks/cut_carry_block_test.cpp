@@ -383,15 +383,28 @@ TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
     EXPECT_DOUBLE_EQ(t.MgShare, 2);
     EXPECT_EQ(t.CapitalYears, 3);
   }
-  // Lime in the fertiliser programme takes the place of the block's own: its Ca, and its Mg per kg of
-  // the programme's lime.
+  // Lime in the fertiliser programme takes the place of the block's own: its Ca, and its Mg content
+  // (%) as the block's own lime gives it.
   ModelWorkingArrays.BlockFertLime(3) = 2000.0;
   CutCarryState().Terms(2, kNutCa) = 600.0;
   CutCarryState().Terms(2, kNutMg) = 5.0;
   const CutCarryLimeTerms t = CutCarryBlockLimeTerms(b, 3);
   EXPECT_EQ(t.CaAmount, 600.0);
-  EXPECT_DOUBLE_EQ(t.MgShare, 5.0 / 2000.0);
+  EXPECT_DOUBLE_EQ(t.MgShare, 5.0 / 2000.0 * 100);
   EXPECT_EQ(t.CapitalYears, 0);
+}
+
+// Lime of the fertiliser programme moves the herbage Mg by its Mg content (%), which the lime terms
+// hand on.
+TEST_F(CutCarryStages, ProgrammeDolomiteRaisesHerbageMgAndLimeLowersIt) {
+  TBlockV6& b = Block();
+  CutCarryBlockState& s = CutCarryState();
+  TLimeV6& lime = testing::AddProgrammeLime(b);
+  testing::ExpectProgrammeLimeMovesPastureMg(lime, s.Site.SoilGroup, [&] {
+    CalcBlockFertiliser(s, b, 3, false);
+    return CutCarryHerbageConc(b, 3, ModelWorkingArrays.ModelClimateIndex)(kNutMg);
+  });
+  EXPECT_DOUBLE_EQ(CutCarryBlockLimeTerms(b, 3).MgShare, 0.5);
 }
 
 TEST_F(CutCarryStages, BlockWithoutAreaOrHarvestStaysFiniteAndCloses) {

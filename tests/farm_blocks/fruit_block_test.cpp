@@ -1,5 +1,6 @@
 // The fruit-crop block model: its crop terms worked by hand, the closure of its budget line, its
 // comments, and orchards and vineyards run inside whole farms as the entry point runs them.
+#include "tests/farm_blocks/catchment_farm_fixture.h"
 #include "farm/blocks/fruit_block.h"
 
 #include <gtest/gtest.h>
@@ -763,6 +764,19 @@ TEST(FruitBlockModel, OwnLimeInAnyUnitGivesTheSameUnderstoreyConcentrations) {
   EXPECT_NE(ModelWorkingArrays.BlockPastureConc(3, kNutMg), mg[0]);
 }
 
+// Lime of the fertiliser programme moves the understorey's Mg by its Mg content.
+TEST(FruitBlockModel, ProgrammeDolomiteRaisesUnderstoreyMgAndLimeLowersIt) {
+  auto farm = BuildFruitFarm(kFruitFarms[0]);
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
+  TLimeV6& lime = testing::AddProgrammeLime(fruit);
+  testing::ExpectProgrammeLimeMovesPastureMg(lime, FruitState().Site.SoilGroup, [&] {
+    PrepassFruitBlock(fruit, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, true);
+    return ModelWorkingArrays.BlockPastureConc(3, kNutMg);
+  });
+}
+
 // A month whose 60 cm store, irrigation included, stays below field capacity grows understorey
 // pasture of lower N, as on a pastoral block: the pre-pass of the mature kiwifruit block, irrigated
 // in its summer months or not.
@@ -818,6 +832,32 @@ TEST(FruitBlockModel, FertiliserUptakeLimitReadsTheMonthsSoilWater) {
     EXPECT_NEAR(s.Months.NUptakeLimit[m], dry * (std::exp(-0.432 * water) + 1.187) / 2.187, 1e-12) << m;
   }
   EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
+}
+
+// Banded fertiliser N lies along the rows: the inter-row plants take none of it, so the block has no
+// uptake limit, while the same block fertilised across the rows has one in each fertilised month.
+TEST(FruitBlockModel, BandedFertiliserGivesNoInterRowUptakeLimit) {
+  for (const bool banded : {false, true}) {
+    auto farm = BuildFruitFarm({"young apples", [banded](TBlockV6& b) {
+                                  b.HortSystem = 2, b.FruitAge = 2, b.ProductYield = 100;
+                                  b.BandedNfert = banded;
+                                }});
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm, message)) << message;
+    const FruitBlockState& s = FruitState();
+    ASSERT_LT(s.Cover, 1.0) << "the canopy leaves an inter-row";
+    int fertilised = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const auto& nf = s.Months.FertNForms;
+      if (!(nf[1][m] + nf[2][m] + nf[3][m] + nf[4][m] + nf[5][m] > 0)) continue;
+      ++fertilised;
+      if (banded)
+        EXPECT_EQ(s.Months.NUptakeLimit[m], 0.0) << "banded, month " << m;
+      else
+        EXPECT_GT(s.Months.NUptakeLimit[m], 0.0) << "across the rows, month " << m;
+    }
+    EXPECT_GT(fertilised, 0) << "the block has fertiliser N";
+  }
 }
 
 TEST(FruitBlockModel, CodesOutsideTheirListsGiveNoCropAndStayFinite) {
