@@ -3,7 +3,6 @@
 #include <cfenv>
 #include <exception>
 
-#include "farm/blocks/block_state.h"
 #include "farm/checks/check_preparation.h"
 #include "farm/checks/input_check_driver.h"
 #include "farm/data/model_state.h"
@@ -113,10 +112,6 @@ bool RunFarmModel(TFarmDataV6& Farm, int Case, int Mode, std::string& Message) {
   ResetEffluentResults();
   const TIntakeRunReset intakeReset;
   ResetGHGResults();
-  // The pastoral block model keeps its working state from pass to pass and block to block, and a
-  // pass may read a part it does not set (the outdoor-pig pass reads the fertiliser months): each run
-  // starts it as a fresh library holds it, so that nothing of an earlier call reaches this one.
-  ResetInPlace(PastoralState());
   return CalculateFarm(Farm, Case, Mode, Message);
 }
 
