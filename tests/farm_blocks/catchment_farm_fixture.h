@@ -14,6 +14,7 @@
 #include "farm/data/UdataMonthlyData.h"
 #include "farm/data/UdataSupplement.h"
 #include "farm/run/catchment_farm.h"
+#include "farm/science/climate.h"
 #include "farm/science/crop_table.h"
 
 namespace tarvo::farm::testing {
@@ -103,6 +104,21 @@ inline void ExpectProgrammeLimeMovesPastureMg(TLimeV6& lime, int soilGroup, cons
       << "dolomite, 2.5 t/ha";
   EXPECT_NEAR(mgWith(2500, 38, 0.5), none * (1 - 0.003 * 2500 * 0.38 / 1000 * 100 / 40), 1e-12)
       << "lime, 2.5 t/ha";
+}
+
+// A block's monthly pasture N and its water shortfall (1 - soil water / field capacity), run once
+// dry and once irrigated.
+struct PastureNRun {
+  MonthValues n{}, shortfall{};
+};
+
+// Irrigation that keeps January's soil wetter keeps its pasture N up, and nothing but the soil water
+// tells the two runs apart: each month's N differs by the shortfall's change.
+inline void ExpectPastureNFollowsTheShortfall(const PastureNRun& dry, const PastureNRun& wet) {
+  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
+  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
 }
 
 }  // namespace tarvo::farm::testing

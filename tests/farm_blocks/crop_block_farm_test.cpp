@@ -155,9 +155,7 @@ TEST(CropBlockFarm, PastureOfACropBlockFollowsItsMonthlyFertiliserAndGrazing) {
 // field capacity grows pasture of lower N, as on a pastoral block: the pasture crop block,
 // irrigated in its summer months or not.
 TEST(CropBlockFarm, ADryMonthGrowsCropBlockPastureOfLowerNThanAWetOne) {
-  struct Run {
-    MonthValues n{}, shortfall{};
-  };
+  using Run = testing::PastureNRun;
   const auto run = [](bool irrigate) {
     auto farm = PastureCropFarm(0, true);
     if (irrigate) {
@@ -180,12 +178,8 @@ TEST(CropBlockFarm, ADryMonthGrowsCropBlockPastureOfLowerNThanAWetOne) {
     for (int m = 1; m <= 12; ++m) r.n[m] = ModelWorkingArrays.BlockMonthlyPastureN(kCropSlot, m);
     return r;
   };
-  const Run dry = run(false), wet = run(true);
-  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
-  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
-  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
-  for (int m = 1; m <= 12; ++m)
-    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+  const Run dry = run(false), wet = run(true);  // in this order: the wet run irrigates the block
+  testing::ExpectPastureNFollowsTheShortfall(dry, wet);
 }
 
 // The animal products that the farm's cows take off the crop block they graze come into its

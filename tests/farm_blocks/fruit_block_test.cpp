@@ -785,9 +785,7 @@ TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
   std::string message;
   ASSERT_TRUE(RunFarm(*farm, message)) << message;
   TBlockV6& fruit = *ChildOfClass<TBlockV6>(farm.get(), 2);
-  struct Run {
-    MonthValues n{}, shortfall{};
-  };
+  using Run = testing::PastureNRun;
   const auto prepass = [&](bool irrigate) {
     if (irrigate) Irrigate(fruit);
     PrepassFruitBlock(fruit, 3, ModelWorkingArrays.ModelClimateIndex, farm->NearestTown, true);
@@ -800,12 +798,8 @@ TEST(FruitBlockModel, ADryMonthGrowsUnderstoreyPastureOfLowerNThanAWetOne) {
     }
     return r;
   };
-  const Run dry = prepass(false), wet = prepass(true);
-  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
-  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
-  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
-  for (int m = 1; m <= 12; ++m)
-    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+  const Run dry = prepass(false), wet = prepass(true);  // in this order: the wet run irrigates the block
+  testing::ExpectPastureNFollowsTheShortfall(dry, wet);
 }
 
 // The month's soil water (the 60 cm store) is the exponent term of the fertiliser N uptake limit: a

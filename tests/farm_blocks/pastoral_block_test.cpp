@@ -369,9 +369,7 @@ TEST(PastoralBlockModel, OutdoorPigPassPastureIsTheSameWhateverRanBefore) {
 // soil wetter keeps its N up. The effluent block (the last, whose working state the run leaves) on
 // 700 mm, with and without irrigation in its summer months.
 TEST(PastoralBlockModel, ADryMonthGrowsPastureOfLowerNThanAWetOne) {
-  struct Run {
-    MonthValues n{}, shortfall{};
-  };
+  using Run = testing::PastureNRun;
   auto run = [](bool irrigate) {
     auto farm = BuildFarm({"dry dairy", 1, 700, [&](TFarmDataV6& f) {
                              if (irrigate) Irrigate(LastBlock(f));
@@ -388,12 +386,8 @@ TEST(PastoralBlockModel, ADryMonthGrowsPastureOfLowerNThanAWetOne) {
     }
     return r;
   };
-  const Run dry = run(false), wet = run(true);
-  EXPECT_GT(dry.shortfall[1], wet.shortfall[1] + 0.05) << "January's irrigation wets the soil";
-  EXPECT_GT(wet.n[1], dry.n[1] + 0.05);
-  // Nothing but the soil water tells the two apart: each month's N differs by the shortfall's change.
-  for (int m = 1; m <= 12; ++m)
-    EXPECT_NEAR(wet.n[m] - dry.n[m], dry.shortfall[m] - wet.shortfall[m], 1e-9) << "month " << m;
+  const Run dry = run(false), wet = run(true);  // in this order: the wet run irrigates the block
+  testing::ExpectPastureNFollowsTheShortfall(dry, wet);
 }
 
 // The block's own lime reaches the Mg routine as the crop, cut-and-carry and fruit blocks pass it:
