@@ -325,10 +325,12 @@ void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& b, int blockNo, i
                                 b.QTMg);
       break;
     }
-    case kNutNa:
+    case kNutNa: {
+      const double naDriver = policy.NaFollowsDrainage ? w.BlockAnnualDrainage(blockNo) : nLeached;
       leaching =
-          CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, nLeached, b.QtK, b.QTCa, b.QTMg);
+          CalcNaLeaching(order, group, flood, depth, b.ParentMaterial, naDriver, b.QtK, b.QTCa, b.QTMg);
       break;
+    }
     default:
       break;
   }

@@ -31,6 +31,7 @@ struct BlockLeachingPolicy {
   bool BulkDensityClass = false;
   bool CaFollowsKLeaching = false;  // Ca leaching driven by the K leached instead of the N leached
   bool SSecondFlagSet = false;      // S leaching's second flag set, instead of the block's dairy share > 0
+  bool NaFollowsDrainage = false;   // Na leaching driven by the block's annual drainage, not the N leached
 };
 // Leaching (row 27) of nutrient 1..8; nLeaching is the N leaching of the model's soil pass.
 void CalcBlockFertiliserNutrients(BlockWorkState& s, TBlockV6& block, int blockNo, int nutrient,

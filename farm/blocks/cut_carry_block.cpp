@@ -230,14 +230,16 @@ void LoadCutCarryBlockRemoval(int BlockNo) {
 
 void CalcCutCarryBlockLeaching(TBlockV6& Block, int BlockNo) {
   CutCarryBlockState& s = S();
-  // The shared leaching of the fertiliser stage, nutrient by nutrient (Mg and Na follow the N leached
-  // and Ca the K leached, so N and K go first); it adds the nutrients of the irrigation water that
-  // drains. The block's bulk density stands in the place of the parent material of K and Ca, and S
-  // leaches as from a dairy block.
+  // The shared leaching of the fertiliser stage, nutrient by nutrient (Mg follows the N leached and
+  // Ca the K leached, so N and K go first); it adds the nutrients of the irrigation water that
+  // drains. The outwash of flood irrigation is not added: it leaves in its own row (46), which the
+  // balance and the "To water" line count already. The block's bulk density stands in the place of
+  // the parent material of K and Ca, S leaches as from a dairy block, and Na follows the drainage.
   BlockLeachingPolicy policy;
   policy.BulkDensityClass = true;
   policy.CaFollowsKLeaching = true;
   policy.SSecondFlagSet = true;
+  policy.NaFollowsDrainage = true;
   for (int n = 1; n <= kNutrients; ++n)
     CalcBlockFertiliserNutrients(s, Block, BlockNo, n, s.SoilPassNLeaching, policy);
 }

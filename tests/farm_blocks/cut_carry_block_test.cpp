@@ -324,7 +324,9 @@ TEST_F(CutCarryStages, NitrogenClosureWorksOnTheFixation) {
 }
 
 // K and Ca take the block's bulk density where the pastoral stage takes the parent material, Ca
-// follows the K leached, and S leaches with its second flag set whatever the block's dairy share.
+// follows the K leached, S leaches with its second flag set whatever the block's dairy share, and Na
+// follows the block's drainage. The irrigation water that drains takes its nutrients with it; the
+// outwash of flood irrigation keeps its own row, so that no loss is counted twice.
 TEST_F(CutCarryStages, LeachingTakesTheCutAndCarryArguments) {
   // Parent material and bulk density differ, and the flood flag lets the class show.
   TBlockV6& b = Block();
@@ -333,35 +335,46 @@ TEST_F(CutCarryStages, LeachingTakesTheCutAndCarryArguments) {
   b.QtK = 8;
   CutCarryBlockState& s = CutCarryState();
   s.SoilPassNLeaching = 40.0;
-  s.Water.IrrigationDrainage = 0.0;
   s.Water.FloodIrrigated = true;
+  s.Water.IrrigationDrainage = 18.0;
+  s.Water.OutwashWater = 57.6;
+  for (int n = 1; n <= kNutrients; ++n) {
+    s.IrrigationDrainageNutrients[n] = 0.1 * n;
+    s.Terms(46, n) = 5.0 * n;
+  }
   s.Terms(1, kNutS) = 0.0;  // without S fertiliser the second flag tells
+  const double drainage = ModelWorkingArrays.BlockAnnualDrainage(3);
+  ASSERT_GT(drainage, 100.0);
   ASSERT_EQ(ModelWorkingArrays.BlockAnimalTypeShare(3, 1), 0.0) << "no dairy share on the block";
   CalcCutCarryBlockLeaching(b, 3);
+  const auto leached = [&](int n) { return s.Terms(27, n) - 0.1 * n; };  // less the drained water's
   const int order = s.Site.SoilOrder, group = s.Site.SoilGroup;
   const double potential = CalcKLeachingPotential(RoundToInt(s.Site.AnnualRainfall), order, group,
                                                   b.KleachingPot, s.Site.SoilDepth, b.BD);
   const double k = CalcKLeaching(true, b.BD, b.QtK * 27 + s.Terms(1, kNutK), potential);
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutN), 40.0);
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutP), 0.0);
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutK), k);
+  EXPECT_DOUBLE_EQ(leached(kNutN), 40.0);
+  EXPECT_DOUBLE_EQ(leached(kNutP), 0.0);
+  EXPECT_DOUBLE_EQ(leached(kNutK), k);
   EXPECT_NE(k, CalcKLeaching(true, b.ParentMaterial, b.QtK * 27 + s.Terms(1, kNutK), potential));
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutCa),
-                   CalcCaLeaching(order, group, true, s.Site.SoilDepth, b.BD, k, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_DOUBLE_EQ(leached(kNutCa), CalcCaLeaching(order, group, true, s.Site.SoilDepth, b.BD,
+                                                   s.Terms(27, kNutK), b.QtK, b.QTCa, b.QTMg));
   const auto sLeaching = [&](bool secondFlag) {
-    return CalcSLeaching(false, secondFlag, RoundToInt(ModelWorkingArrays.BlockAnnualDrainage(3)), 0.0, true,
-                         group, s.Site.AnionStorage, ModelWorkingArrays.BlockDrainageClass(3),
-                         s.Terms(6, kNutS));
+    return CalcSLeaching(false, secondFlag, RoundToInt(drainage), 0.0, true, group, s.Site.AnionStorage,
+                         ModelWorkingArrays.BlockDrainageClass(3), s.Terms(6, kNutS));
   };
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutS), sLeaching(true));
-  EXPECT_NE(s.Terms(27, kNutS), sLeaching(false));
-  // Mg and Na keep the shared stage's parent material and N leached.
+  EXPECT_DOUBLE_EQ(leached(kNutS), sLeaching(true));
+  EXPECT_NE(leached(kNutS), sLeaching(false));
+  // Mg keeps the shared stage's parent material and N leached; Na its parent material.
   const double mgTerm = s.Fert.MgLeachingRate > 0 ? s.Fert.MgLeachingTerm / s.Fert.MgLeachingRate : 0.0;
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutMg), CalcMgLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
-                                                       40.0, mgTerm, b.QtK, b.QTCa, b.QTMg));
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutNa), CalcNaLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
-                                                       40.0, b.QtK, b.QTCa, b.QTMg));
-  EXPECT_DOUBLE_EQ(s.Terms(27, kNutH), 0.0);
+  EXPECT_DOUBLE_EQ(leached(kNutMg), CalcMgLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
+                                                   s.Terms(27, kNutN), mgTerm, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_DOUBLE_EQ(leached(kNutNa), CalcNaLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial,
+                                                   drainage, b.QtK, b.QTCa, b.QTMg));
+  EXPECT_GT(leached(kNutNa), CalcNaLeaching(order, group, true, s.Site.SoilDepth, b.ParentMaterial, 40.0,
+                                            b.QtK, b.QTCa, b.QTMg) +
+                                 10.0)
+      << "drainage, not the N leached";
+  EXPECT_DOUBLE_EQ(leached(kNutH), 0.0);
 }
 
 TEST_F(CutCarryStages, LimeOfTheBlockComesInTonnesPerHectareByItsUnits) {
