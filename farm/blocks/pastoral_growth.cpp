@@ -14,10 +14,11 @@
 #include "farm/system/outdoor_pigs.h"
 
 // Reads: the working state's site (temperatures, PET, growth rates), soil water (60 cm wilting
-// point, monthly stores), monthly fertiliser, organic and effluent N, irrigation, soil tests and
-// terms 1, 8, 13; the shared tables BlockPastureGrown, BlockProfileAvailableWater,
-// BlockAnimalTypeShare, BlockProductRemovalPerHa, BlockMineralBalancePerHa and the supplement
-// tables of the block; the block's pasture, lime and soil-test entries.
+// point, monthly stores), monthly fertiliser, organic and effluent N, irrigation, soil tests, the
+// fertiliser months' lime rate and terms 1, 2, 8, 13; the shared tables BlockPastureGrown,
+// BlockProfileAvailableWater, BlockAnimalTypeShare, BlockProductRemovalPerHa,
+// BlockMineralBalancePerHa and the supplement tables of the block; the block's pasture, lime and
+// soil-test entries.
 // Writes: the growth series and shares, growth factors, plant N uptake, clover fixation (row 7),
 // animal products (26), supplements removed (45), feed inputs (10, 11, 12, 15), BlockPastureConc,
 // BlockMonthlyPastureN, BlockMonthlyPastureSecond and BlockRelativeYield.
@@ -165,16 +166,7 @@ void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region) {
   in.SDrainageType = w.BlockDrainageClass(BlockNo);
   in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(BlockNo));
   in.SDrainageB = s.Site.AnionStorage;
-  // Lime of the block itself when the fertiliser months bring none: its form, its Mg content (%)
-  // and the Ca of the dressing (t/ha x % Ca), in the Mg routine's order as the other blocks pass them.
-  if (IsZero(s.Fert.LimeRate)) {
-    TLimeV6& lime = *Block.GetLime();
-    if (lime.limerate > 0) {
-      in.MgB = lime.limematerial;
-      in.MgS = lime.limeMg;
-      in.MgG = lime.limeCa * BlockLimeTonnesPerHa(lime, w.ModelBlockAreas(BlockNo));
-    }
-  }
+  SetPastoralBlockLimeTerms(s, Block.GetLime(), w.ModelBlockAreas(BlockNo), in);
   PastureConcResults out;
   CalcPastureNutrientConc(in, out);
   if (Block.pasturetype != kLucerne && Block.Cloverlevel != kReferenceCloverLevel && Block.Cloverlevel >= 1 &&
@@ -191,6 +183,21 @@ void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region) {
     w.BlockMonthlyPastureN(BlockNo, m) = out.MonthlyN[m];
     w.BlockMonthlyPastureSecond(BlockNo, m) = out.MonthlyP[m];
   }
+}
+
+void SetPastoralBlockLimeTerms(const PastoralBlockState& s, const TLimeV6* OwnLime, double Area,
+                               PastureConcInputs& In) {
+  // The fertiliser months' lime takes the place of the block's own, as on the other blocks with a
+  // fertiliser programme.
+  if (!IsZero(s.Fert.LimeRate)) {
+    In.MgS = ProgrammeLimeMgPercent(s, s.Fert.LimeRate);
+    In.MgG = s.Terms(2, kNutCa);
+    return;
+  }
+  if (OwnLime == nullptr || !(OwnLime->limerate > 0)) return;
+  In.MgB = OwnLime->limematerial;
+  In.MgS = OwnLime->limeMg;
+  In.MgG = OwnLime->limeCa * BlockLimeTonnesPerHa(*OwnLime, Area);
 }
 
 void CalcPrepassRelativeYield(TBlockV6& Block, int BlockNo) {

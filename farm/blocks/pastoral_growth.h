@@ -4,6 +4,7 @@
 // and the per-ha nutrient flows the animal, feed and supplement models leave for the block.
 #include "farm/blocks/block_state.h"
 #include "farm/data/UdataBlock.h"
+#include "farm/processes/pasture_concentrations.h"
 
 namespace tarvo::farm {
 
@@ -17,6 +18,11 @@ void CalcPastoralBlockMonthlyGrowth(int PastureType, int IrrSource, int CloverLe
 void CalcPastoralBlockGrowthSeries(int BlockNo, int PastureType, int CloverLevel,
                                    const AnimalShares& ClassShares);
 void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region);
+// The lime the pasture Mg routine weighs: that of the fertiliser months when they bring lime (its Ca,
+// kg/ha, and its Mg content, %), else the block's own lime (its form, its Mg content, % and the Ca of
+// the dressing, t/ha x % Ca); none without either. OwnLime may be null: a block without its lime child.
+void SetPastoralBlockLimeTerms(const PastoralBlockState& s, const TLimeV6* OwnLime, double Area,
+                               PastureConcInputs& In);
 void CalcPrepassRelativeYield(TBlockV6& Block, int BlockNo);
 
 // The five animal transfer terms of one nutrient (rows 52, 56, 54, 51, 53), per ha of block.

@@ -190,15 +190,8 @@ MaintenanceEvaluation::MaintenanceEvaluation(TBlockV6& block, int blockNo)
   in.SDrainageType = w.BlockDrainageClass(blockNo);
   in.SDrainageA = RoundToInt(w.BlockAnnualDrainage(blockNo));
   in.SDrainageB = s.Site.AnionStorage;
-  if (IsZero(s.Fert.LimeRate)) {
-    // A block without its lime child has none (a new one would hold no rate).
-    const TLimeV6* lime = ExistingChild<TLimeV6>(&block);
-    if (lime != nullptr && lime->limerate > 0) {
-      in.MgB = lime->limematerial;
-      in.MgS = lime->limeMg;
-      in.MgG = lime->limeCa * BlockLimeTonnesPerHa(*lime, area_);
-    }
-  }
+  // A block without its lime child has none (a new one would hold no rate).
+  SetPastoralBlockLimeTerms(s, ExistingChild<TLimeV6>(&block), area_, in);
 
   for (int k = 1; k <= kNutrients; ++k) pasture_(k) = w.BlockPastureConc(blockNo, k);
   lucerne_ = block.pasturetype == kLucerne;

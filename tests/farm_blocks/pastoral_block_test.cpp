@@ -12,6 +12,7 @@
 #include <string>
 
 #include "farm/blocks/block_frame.h"
+#include "farm/blocks/block_input_stages.h"
 #include "farm/blocks/block_state.h"
 #include "farm/blocks/pastoral_growth.h"
 #include "farm/blocks/pastoral_maintenance.h"
@@ -420,6 +421,36 @@ TEST(PastoralBlockModel, OwnLimeMovesPastureMgByItsFormMgAndCa) {
   EXPECT_DOUBLE_EQ(conc, ModelWorkingArrays.BlockPastureConc(b, kNutMg)) << "the solver's dolomite";
   EXPECT_NEAR(mgWith(1, 2500, 35, 0.36), none * (1 - 0.003 * 35 * 2.5 / 400), 1e-12) << "lime, 2.5 t/ha";
   EXPECT_DOUBLE_EQ(mgWith(10, 2500, 35, 11), none) << "a form above 5";
+}
+
+// Lime of the fertiliser months takes the place of the block's own in the pasture Mg routine, as on
+// the other blocks with a fertiliser programme: its Ca (kg/ha) and its Mg content (%). The maintenance
+// solver's concentration at the block's own fertiliser is the block's own.
+TEST(PastoralBlockModel, ProgrammeLimeMovesPastureMgInPlaceOfTheBlocksOwn) {
+  auto farm = BuildFarm({"dairy"});
+  std::string message;
+  ASSERT_TRUE(RunFarm(*farm, message)) << message;
+  const int b = ChildCountOfClass<TBlockV6>(farm.get());
+  TBlockV6& block = LastBlock(*farm);
+  const PastoralBlockState& s = PastoralState();
+  const int region = ModelWorkingArrays.ModelClimateIndex;
+  const auto mg = [&] {
+    CalcPastoralBlockFertiliser(block, b);
+    CalcPastoralBlockPastureConc(block, b, region);
+    double conc = 0.0;
+    CalcMaintenancePastureConc(block, b, kNutMg, conc, s.Terms(1, kNutMg));
+    EXPECT_DOUBLE_EQ(conc, ModelWorkingArrays.BlockPastureConc(b, kNutMg)) << "the solver's";
+    return ModelWorkingArrays.BlockPastureConc(b, kNutMg);
+  };
+  TLimeV6& programme = testing::AddProgrammeLime(block);
+  testing::ExpectProgrammeLimeMovesPastureMg(programme, s.Site.SoilGroup, mg);
+  // The block's own dolomite counts only without the programme's lime.
+  const double programmeOnly = mg();
+  TLimeV6& own = *block.GetLime();
+  own.limematerial = 2, own.Units = 3, own.limerate = 2500, own.limeCa = 23, own.limeMg = 11;
+  EXPECT_DOUBLE_EQ(mg(), programmeOnly);
+  programme.limerate = 0;
+  EXPECT_GT(mg(), programmeOnly);
 }
 
 // The varied features reach the block: each case of the table changes what it names.
