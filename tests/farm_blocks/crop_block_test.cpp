@@ -396,6 +396,25 @@ TEST_F(CropBlock, ClosureByNutrient) {
   for (int n = 1; n <= kNutrients; ++n) EXPECT_NEAR(BudgetBalance(kRun, kBlockNo, n), 0.0, 1e-9) << n;
 }
 
+// The organic pool's S: the sulphate test (rounded) and the block's pasture production weigh
+// 0.00228 a unit; the solid effluent S (rows 14 and 20) / 0.03 is split by 0.9 and 30 % of it counted
+// again, the liquid and imported effluent S (rows 13 and 19) / 0.03 weighs 0.00114.
+TEST_F(CropBlock, OrganicSPoolWeighsTheSulphateTestPastureProductionAndEffluentS) {
+  CropBlockState s;
+  ClearCropBlockState(s);
+  TBlockV6 b(nullptr);
+  s.Site.SulphateTest = 9.6;
+  ModelWorkingArrays.BlockPastureGrown(kBlockNo) = 6000.0;
+  s.Terms(14, kNutS) = 2.0, s.Terms(20, kNutS) = 1.0;
+  s.Terms(13, kNutS) = 4.0, s.Terms(19, kNutS) = 2.0;
+  CalcCropBlockOrganicMatterChange(s, b, kBlockNo);
+  const double solids = 3.0 / 0.03, liquid = 6.0 / 0.03;
+  EXPECT_NEAR(s.Terms(31, kNutS),
+              0.00228 * 10 + 0.00228 * 6000 + 0.00114 * (1 - 0.9) * solids + 0.3 * 0.00114 * solids +
+                  0.00114 * liquid,
+              1e-12);
+}
+
 TEST_F(CropBlock, FractionRowHoldsNothingOfAnEarlierBlock) {
   BlockGHGRows fractions;
   std::array<double, 12> source{};
