@@ -391,20 +391,28 @@ TEST(PastoralBlockModel, ADryMonthGrowsPastureOfLowerNThanAWetOne) {
   testing::ExpectPastureNFollowsTheShortfall(dry, wet);
 }
 
+// The dairy farm's effluent block after a run, for the lime terms of its pasture Mg.
+class PastoralBlockLime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string message;
+    ASSERT_TRUE(RunFarm(*farm_, message)) << message;
+    region = ModelWorkingArrays.ModelClimateIndex;
+  }
+  std::unique_ptr<TFarmDataV6> farm_ = BuildFarm({"dairy"});
+  const int b = ChildCountOfClass<TBlockV6>(farm_.get());
+  TBlockV6& block = LastBlock(*farm_);
+  const PastoralBlockState& s = PastoralState();
+  int region = 0;
+};
+
 // The block's own lime reaches the Mg routine as the crop, cut-and-carry and fruit blocks pass it:
 // the routine's first lime term (the lime's form; above 5 it has no effect), its Mg content (%:
 // above 10 a dolomite raises pasture Mg, below it a lime lowers it slightly) and the Ca of the
 // dressing (t/ha x % Ca, which the routine turns into lime at 40 % Ca): Mg x (1 + q x Ca / 400).
 // The maintenance solver's concentration at the block's own fertiliser is the block's own.
-TEST(PastoralBlockModel, OwnLimeMovesPastureMgByItsFormMgAndCa) {
-  auto farm = BuildFarm({"dairy"});
-  std::string message;
-  ASSERT_TRUE(RunFarm(*farm, message)) << message;
-  const int b = ChildCountOfClass<TBlockV6>(farm.get());
-  TBlockV6& block = LastBlock(*farm);
-  const PastoralBlockState& s = PastoralState();
+TEST_F(PastoralBlockLime, OwnLimeMovesPastureMgByItsFormMgAndCa) {
   ASSERT_DOUBLE_EQ(s.Fert.LimeRate, 0.0) << "no lime in the fertiliser months";
-  const int region = ModelWorkingArrays.ModelClimateIndex;
   TLimeV6& lime = *block.GetLime();
   const auto mgWith = [&](int material, double rate, double ca, double mg) {
     lime.limematerial = material, lime.Units = 3, lime.limerate = rate;  // kg/ha
@@ -426,14 +434,7 @@ TEST(PastoralBlockModel, OwnLimeMovesPastureMgByItsFormMgAndCa) {
 // Lime of the fertiliser months takes the place of the block's own in the pasture Mg routine, as on
 // the other blocks with a fertiliser programme: its Ca (kg/ha) and its Mg content (%). The maintenance
 // solver's concentration at the block's own fertiliser is the block's own.
-TEST(PastoralBlockModel, ProgrammeLimeMovesPastureMgInPlaceOfTheBlocksOwn) {
-  auto farm = BuildFarm({"dairy"});
-  std::string message;
-  ASSERT_TRUE(RunFarm(*farm, message)) << message;
-  const int b = ChildCountOfClass<TBlockV6>(farm.get());
-  TBlockV6& block = LastBlock(*farm);
-  const PastoralBlockState& s = PastoralState();
-  const int region = ModelWorkingArrays.ModelClimateIndex;
+TEST_F(PastoralBlockLime, ProgrammeLimeMovesPastureMgInPlaceOfTheBlocksOwn) {
   const auto mg = [&] {
     CalcPastoralBlockFertiliser(block, b);
     CalcPastoralBlockPastureConc(block, b, region);
