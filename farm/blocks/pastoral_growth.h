@@ -18,9 +18,10 @@ void CalcPastoralBlockMonthlyGrowth(int PastureType, int IrrSource, int CloverLe
 void CalcPastoralBlockGrowthSeries(int BlockNo, int PastureType, int CloverLevel,
                                    const AnimalShares& ClassShares);
 void CalcPastoralBlockPastureConc(TBlockV6& Block, int BlockNo, int Region);
-// The lime the pasture Mg routine weighs: that of the fertiliser months when they bring lime (its Ca,
-// kg/ha, and its Mg content, %), else the block's own lime (its form, its Mg content, % and the Ca of
-// the dressing, t/ha x % Ca); none without either. OwnLime may be null: a block without its lime child.
+// The lime the pasture Mg routine weighs: that of the fertiliser months when they bring lime (its Ca
+// in kg/ha and its Mg content in %), else the block's own lime (its form, its Mg content in % and the
+// Ca of the dressing as t/ha x % Ca); none without either. OwnLime is null for a block without its
+// lime child.
 void SetPastoralBlockLimeTerms(const PastoralBlockState& s, const TLimeV6* OwnLime, double Area,
                                PastureConcInputs& In);
 void CalcPrepassRelativeYield(TBlockV6& Block, int BlockNo);
