@@ -787,7 +787,8 @@ void KindReconciliation::Row(int32_t row, const GridRow& r) {
     }
   }
   if (breeding && r.Peak > 0) {
-    const double n = r.Peak;
+    // A milking herd's rows weigh its peak cows by their share, so that they add up to the herd's.
+    const double n = herd != nullptr ? herd->Peak * rowShare : r.Peak;
     if (IsDairy()) {
       HerdValues& h = herds_[static_cast<std::size_t>(cls)];
       h.Milk += n * Y;
@@ -936,7 +937,7 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     const int32_t cls = r(kClassField);
     if (cls <= 0) continue;
-    if (IsBreedingClass(cls)) breedingPeak_ += r.Peak;
+    if (IsBreedingClass(cls) && !IsDairy()) breedingPeak_ += r.Peak;
     if (IsDairy() && IsBreedingClass(cls)) {
       HerdValues& h = herds_[static_cast<std::size_t>(cls)];
       for (int32_t m = 1; m <= 12; ++m) h.Numbers(m) += r.Numbers(m);
@@ -945,9 +946,12 @@ bool KindReconciliation::Run(std::string& message, bool* deerStag, double* dairy
     if (cls == k_.BullClass) bulls_ = true;
     if (r(kSourceField) == kSourceWeaned || (IsDairy() && cls == k_.YoungClass)) weaned_ += r.Peak;
   }
-  needed_ = RoundToInt(breedingPeak_ * rate_ / 100.0);
-  for (HerdValues& h : herds_)
+  // A milking herd counts its peak cows once, however many rows it is entered on.
+  for (HerdValues& h : herds_) {
     for (int32_t m = 1; m <= 12; ++m) h.Peak = std::max(h.Peak, h.Numbers(m));
+    breedingPeak_ += RoundToInt(h.Peak);
+  }
+  needed_ = RoundToInt(breedingPeak_ * rate_ / 100.0);
   for (int32_t row = 1; row <= kRows; ++row) {
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     if (r(kClassField) > 0) Row(row, r);

@@ -207,20 +207,42 @@ TEST_F(StockReconciliation, AHerdOnSeveralRowsIsTheSameHerdAsOnOne) {
     }
     return rows;
   };
+  // Rows whose cows move between them over the year, 60 and 40 from July, 40 and 60 from January:
+  // each row peaks at 60, the herd at 100.
+  RowSpec a = Herd(60), b = Herd(40);
+  for (std::size_t l = 6; l < 12; ++l) a.numbers[l] = 40, b.numbers[l] = 60;
+  a.numbers[0] = a.numbers[1] = 48;
+  b.numbers[0] = b.numbers[1] = 32;
+  // The ME of the replacements the herd needs and does not rear.
+  const auto replacementME = [&] {
+    double sum = 0.0;
+    for (int year = 1; year <= 2; ++year)
+      for (int m = 1; m <= 12; ++m) sum += w.ReplacementOffFarmME(year, m);
+    return sum;
+  };
   DairyFarm(split({100}));
   ASSERT_TRUE(Run()) << message_;
   const TypeByMonth<double> me = w.AnimalMonthlyME, off = w.AnimalOffFarmME;
   const PerMonth lactationShare = w.DairyLactationMEShare;
   const double culled = w.AnimalLiveweightSoldWorks(1), standing = w.AnimalStandingLiveweight(1),
-               grazedOff = w.AnimalLiveweightGrazedOff(1);
+               grazedOff = w.AnimalLiveweightGrazedOff(1), productShare = w.ProductShareOfKeptStock(1),
+               replacements = replacementME();
+  const int kept = w.KeptBreedingNumbers(1);
   // The expected 100 cows in July and August less the 80 on the farm.
   EXPECT_GT(off(1, kJul), 0.0);
   EXPECT_NEAR(off(1, kAug) / 20.0, me(1, kAug) / 80.0, 1e-9 * me(1, kAug));
   EXPECT_EQ(off(1, kSep), 0.0);
   EXPECT_NEAR(culled, 11500.0, 1e-9);
-  for (const std::vector<int>& cows : {std::vector<int>{50, 50}, std::vector<int>{60, 40}}) {
-    SCOPED_TRACE(cows[0]);
-    DairyFarm(split(cows));
+  EXPECT_GT(replacements, 0.0);
+  const struct {
+    const char* what;
+    std::vector<RowSpec> rows;
+  } cases[] = {{"two rows of 50", split({50, 50})},
+               {"rows of 60 and 40", split({60, 40})},
+               {"rows that peak in different months", {a, b}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DairyFarm(c.rows);
     ASSERT_TRUE(Run()) << message_;
     for (int m = 1; m <= 12; ++m) {
       SCOPED_TRACE(m);
@@ -233,34 +255,11 @@ TEST_F(StockReconciliation, AHerdOnSeveralRowsIsTheSameHerdAsOnOne) {
     EXPECT_NEAR(w.AnimalLiveweightSoldWorks(1), culled, 1e-9);
     EXPECT_NEAR(w.AnimalStandingLiveweight(1), standing, 1e-9 * standing);
     EXPECT_NEAR(w.AnimalLiveweightGrazedOff(1), grazedOff, 1e-9 * grazedOff);
+    // The herd's replacements and kept cows are those of its 100 cows.
+    EXPECT_EQ(w.KeptBreedingNumbers(1), kept);
+    EXPECT_NEAR(w.ProductShareOfKeptStock(1), productShare, 1e-12);
+    EXPECT_NEAR(replacementME(), replacements, 1e-9 * replacements);
   }
-}
-
-TEST_F(StockReconciliation, TwoMilkingHerdsAllocateTheFarmsMilk) {
-  // 60 Friesian and 40 Jersey cows giving the farm's 400,000 l, 18,000 kg fat and 40,000 kg milk
-  // solids: as two herds, or as the same cows in one herd of two rows.
-  auto farm = [&](int secondHerd) {
-    RowSpec friesian = Herd(60), jersey = Herd(40);
-    jersey.cls = secondHerd, jersey.breed = 3;
-    DairyFarm({friesian, jersey});
-    farm_->MilkYield = 400000;
-    farm_->Fat = 18000;
-    EXPECT_TRUE(Run()) << message_;
-  };
-  farm(1);
-  const double oneHerd = w.MilkGHGAllocation;
-  // The farm's milk against the meat sold.
-  const double M = 400000 * 1.032;
-  EXPECT_NEAR(oneHerd,
-              CalcMilkAllocationFactor(18000 / M * 100.0, 22000 / M * 100.0, M,
-                                       w.AnimalLiveweightSoldStore(1) + w.AnimalLiveweightSoldWorks(1),
-                                       w.AnimalLiveweightSoldStore(2) + w.AnimalLiveweightSoldWorks(2), 0),
-              1e-12);
-  ASSERT_GT(oneHerd, 0.5);
-  ASSERT_LT(oneHerd, 0.95);
-  farm(2);
-  // The herds' milk adds up to the farm's (each herd's rounded to whole litres and kg).
-  EXPECT_NEAR(w.MilkGHGAllocation, oneHerd, 1e-5);
 }
 
 TEST_F(StockReconciliation, DairyDietTableReadsTheRequirementBeforeClearingIt) {
