@@ -8,7 +8,7 @@ namespace tarvo::farm {
 struct TFeedPassResults {
   // Digestibility, %, by animal type: digestible dry matter over dry matter fed.
   PerType<double> ImportedSupplementDigest, StoredSupplementDigest, RemovedSupplementDigest, CropDigest;
-  // ME of imported forages (hay and silage) over all imported ME.
+  // ME of imported forages (hay and silage) over all imported ME; every feed pass rewrites it.
   double ImportedForageFactor = 0.0;
 };
 extern TFeedPassResults FeedPassResults;

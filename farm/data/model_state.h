@@ -211,7 +211,7 @@ struct TReportStringTables {
   CaseTable<double> CaseTotalArea;  // written by the case report; not cleared per case
   CaseTable<int> CaseBlockCount;    // also set for a case that was checked but not run
   CaseTable<bool> CaseHasEffluentArea, CaseHasPondPLoss, CaseHasFodderArea, CaseDrainageNotApplicable;
-  CaseTable<bool> CaseLysimeterPLossFlag;  // P-loss steps of the block models
+  CaseTable<bool> CaseLysimeterPLossFlag;  // no stage writes it: the P-loss steps leave texts and totals
   CaseByBlock<std::string> CaseBlockNames, CaseBlockAreaTexts;
   CaseByBlock<int> CaseBlockTypes;
   Table<std::string, kCaseDim, 9> CaseNSummaryValues;    // [case][row 0..8]
@@ -261,7 +261,8 @@ struct TReportStringTables {
   Table<std::string, kCaseDim, kBlockDim, kNutrientDim> BlockMaintenanceCompareTextsA,
       BlockMaintenanceCompareTextsB;
   Table<std::string, kCaseDim, kBlockDim, 10> BlockMaintenanceNutrientTexts, BlockRelativeYieldTexts;
-  Table<std::string, kCaseDim, kBlockDim, 10> BlockMaintenanceSummaryTexts;       // not cleared per case
+  // No stage writes it; not cleared per case.
+  Table<std::string, kCaseDim, kBlockDim, 10> BlockMaintenanceSummaryTexts;
   Table<std::string, kCaseDim, kSlotDim, kMonthDim, 4> BlockMonthlyClimateTexts;  // [case][slot][month][1..3]
   CaseBySlot<std::string> BlockClimateSourceTexts;
   CaseByBlock<bool> BlockLysimeterUrineFlag;
@@ -345,8 +346,9 @@ extern TAnimalFeedReportTables AnimalFeedReportTables;
 
 // Case-free tables: the current run and the current report only.
 struct TRunResultTables {
-  // Cleared by ClearScenarioResults of any case. No stage writes the two lysimeter series yet: a
-  // run's reset clears them only after a reset that was not a run's.
+  // Cleared by ClearScenarioResults of any case. No stage writes the two lysimeter series (the
+  // lysimeter hands its two-year root and residue series straight to the soil N pools), so a run's
+  // reset clears them only after a reset that was not a run's.
   // The nine-value soil N rows [block][layer 1..8][month][value 1..9]: a grazed block's urine
   // patches by animal type, the nine results of each patch run; a lysimeter block's twelve rows are
   // those of layer 1.
@@ -373,7 +375,6 @@ struct TRunResultTables {
   // Rewritten by their builders, never cleared.
   Table<double, kMonth24Dim> UrineLeachSteps, UrineUptakeSteps;
   std::array<std::string, 4> UrineBreakpointTexts;
-  double FeedIterationValue = 0.0;
   double FarmN2OTotal = 0.0;
   // Labels of the greenhouse-gas and energy report rows [row 1..43] and categories [1..11], written
   // with case 1 and shared by all cases, and the per-product footprints [table 1..8][animal type].

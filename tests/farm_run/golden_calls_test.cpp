@@ -264,8 +264,7 @@ std::string DumpRun(int32_t result, double n, double p, const std::string& messa
   TARVO_DUMP_ALL(run, UrineUptakeSteps);
   for (std::size_t k = 0; k < run.UrineBreakpointTexts.size(); ++k)
     DumpText(out, ("UrineBreakpointTexts[" + std::to_string(k) + "]").c_str(), run.UrineBreakpointTexts[k]);
-  out << "FeedIterationValue = " << Number(run.FeedIterationValue) << "\nFarmN2OTotal = " << Number(run.FarmN2OTotal)
-      << '\n';
+  out << "FarmN2OTotal = " << Number(run.FarmN2OTotal) << '\n';
   TARVO_DUMP_ALL(run, GHGReportRowLabels);
   TARVO_DUMP_ALL(run, EnergyReportRowLabels);
   TARVO_DUMP_ALL(run, GHGCategoryLabels);
