@@ -262,6 +262,33 @@ TEST_F(StockReconciliation, AHerdOnSeveralRowsIsTheSameHerdAsOnOne) {
   }
 }
 
+TEST_F(StockReconciliation, TwoMilkingHerdsAllocateTheFarmsMilk) {
+  // 60 Friesian and 40 Jersey cows giving the farm's 400,000 l, 18,000 kg fat and 40,000 kg milk
+  // solids: as two herds, or as the same cows in one herd of two rows.
+  auto farm = [&](int secondHerd) {
+    RowSpec friesian = Herd(60), jersey = Herd(40);
+    jersey.cls = secondHerd, jersey.breed = 3;
+    DairyFarm({friesian, jersey});
+    farm_->MilkYield = 400000;
+    farm_->Fat = 18000;
+    EXPECT_TRUE(Run()) << message_;
+  };
+  farm(1);
+  const double oneHerd = w.MilkGHGAllocation;
+  // The farm's milk against the meat sold.
+  const double M = 400000 * 1.032;
+  EXPECT_NEAR(oneHerd,
+              CalcMilkAllocationFactor(18000 / M * 100.0, 22000 / M * 100.0, M,
+                                       w.AnimalLiveweightSoldStore(1) + w.AnimalLiveweightSoldWorks(1),
+                                       w.AnimalLiveweightSoldStore(2) + w.AnimalLiveweightSoldWorks(2), 0),
+              1e-12);
+  ASSERT_GT(oneHerd, 0.5);
+  ASSERT_LT(oneHerd, 0.95);
+  farm(2);
+  // The herds' milk adds up to the farm's (each herd's rounded to whole litres and kg).
+  EXPECT_NEAR(w.MilkGHGAllocation, oneHerd, 1e-5);
+}
+
 TEST_F(StockReconciliation, DairyDietTableReadsTheRequirementBeforeClearingIt) {
   // Shed feed of high ME for the whole year: it only counts where there is a requirement to meet.
   DairyFarm({Herd()});
